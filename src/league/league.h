@@ -1,0 +1,132 @@
+#pragma once
+// The one league in memory: settings, fixed-size tables and the working state
+// the screens share. Tables are indexed exactly as the program names them
+// (teams 1..36, slots 0..10 with slot 0 the team's own line, items 0..14,
+// subs 0..10, high-score entries 1..36); index 0 of a 1-based table is unused.
+// Nothing grows after construction. Every change to league data sets
+// dataChanged to "T"; only loading and saving set it to "F".
+
+#include <array>
+#include <string>
+
+namespace tallix::league {
+
+inline constexpr int maxTeams = 36;
+inline constexpr int maxBowlersPerTeam = 6;
+inline constexpr int maxSlot = 10;  // slots 1..10: regular bowlers, then the week's subs
+inline constexpr int maxItem = 14;
+inline constexpr int maxSubs = 10;
+inline constexpr int highScoreEntries = 36;
+inline constexpr int maxPickItem = 150;
+
+// Items of a bowler's or sub's figures.
+namespace item {
+inline constexpr int game1 = 1;
+inline constexpr int game2 = 2;
+inline constexpr int game3 = 3;
+inline constexpr int series = 4;
+inline constexpr int average = 5;
+inline constexpr int totalPins = 6;
+inline constexpr int gamesBowled = 7;
+inline constexpr int sex = 8;
+inline constexpr int averageMode = 9;
+inline constexpr int highGame = 10;
+inline constexpr int highSeries = 11;
+inline constexpr int handicapThisWeek = 12;
+inline constexpr int handicapNextWeek = 13;
+inline constexpr int seriesHandicap = 14;
+}  // namespace item
+
+// Items of a team's figures (slot 0).
+namespace teamItem {
+inline constexpr int game1 = 1;
+inline constexpr int game2 = 2;
+inline constexpr int game3 = 3;
+inline constexpr int series = 4;
+inline constexpr int totalPins = 5;
+inline constexpr int gamesWon = 6;
+inline constexpr int gamesBowled = 7;
+inline constexpr int highGame = 8;
+inline constexpr int highSeries = 9;
+inline constexpr int handicapGame1 = 10;
+inline constexpr int handicapGame2 = 11;
+inline constexpr int handicapGame3 = 12;
+inline constexpr int seriesHandicap = 13;
+}  // namespace teamItem
+
+using Figures = std::array<float, maxItem + 1>;
+
+struct League {
+  // Settings (persistent).
+  std::string leagueName;
+  std::string presidentName;
+  std::string secretaryName;
+  std::string associationName;
+  std::string weekDate;
+  int weekNumber = 0;
+  std::string mixedLeague;
+  std::string scratchLeague;
+  std::string manualTeamHandicap;
+  float handicapPercent = 0;
+  int handicapBase = 0;
+  int pointsPerGame = 0;
+  int pointsPerSeries = 0;
+  int teamCount = 0;
+  int bowlersPerTeam = 0;
+  int subCount = 0;
+  int averageGames = 0;
+  std::string nameCase = "P";
+  std::string recapFormFeed = "Y";
+  int snowCheck = 0;
+  int soundMode = 1;
+  int helpPanelOn = 1;
+  int bowlerItemZeroStored = 1;
+  std::string reservedText;
+  std::array<std::string, 5> reservedNames;  // 1..4
+  std::array<float, 5> reservedValues{};     // 1..4
+
+  // Tables (persistent).
+  std::array<std::string, maxTeams + 1> teamNames;
+  std::array<std::array<std::string, maxSlot + 1>, maxTeams + 1> bowlerNames;
+  std::array<std::array<Figures, maxSlot + 1>, maxTeams + 1> figures{};
+  std::array<std::string, maxSubs + 1> subNames;
+  std::array<Figures, maxSubs + 1> subFigures{};
+  std::array<std::string, highScoreEntries + 1> highNames;
+  std::array<float, highScoreEntries + 1> highScores{};
+
+  // Work tables.
+  std::array<std::string, maxTeams + 1> standNames;
+  std::array<std::array<float, 8>, maxTeams + 1> standFigures{};  // k 1..7
+  std::array<int, maxTeams + 1> laneOrder{};                      // 0..36
+  std::array<int, maxSubs + 1> subUsed{};                         // 1..10
+  std::array<std::string, maxPickItem + 1> pickItems;             // 0..150
+
+  // Working state.
+  std::string dataChanged = "F";
+  std::string leagueLoaded = "F";
+  std::string leagueFileName;
+  std::string homeDir;
+  std::string lastFileName;
+  int currentTeam = 0;
+  int currentSlot = 0;
+  int currentSub = 0;
+  int lastKey = 0;
+  std::string editBuffer = "Y";
+  std::string allowedChars;
+  int fieldRow = 0;
+  int fieldCol = 0;
+  int fieldWidth = 1;
+  int displayPass = 0;
+  int helpTopic = 0;
+  int choiceResult = 0;
+  std::string midSeasonAnswer;
+  int mainFg = 0;
+  int mainBg = 0;
+  int dialogFg = 0;
+  int dialogBg = 3;
+
+  // A league is present when teamCount + bowlersPerTeam is not 0.
+  bool present() const { return teamCount + bowlersPerTeam != 0; }
+};
+
+}  // namespace tallix::league

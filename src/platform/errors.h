@@ -1,0 +1,57 @@
+#pragma once
+// How failures travel. A run-time failure of a command carries the program's
+// error number to the one error recovery of the main loop. The fatal window and
+// video-mode errors and the end of the program unwind to main, which restores
+// the terminal, prints the message and exits. No library code calls exit.
+
+#include <stdexcept>
+#include <string>
+
+namespace tallix::platform {
+
+// The program's error numbers (the message for each belongs to the recovery).
+namespace error {
+inline constexpr int illegalFunctionCall = 5;
+inline constexpr int outOfMemory = 7;
+inline constexpr int outOfStringSpace = 14;
+inline constexpr int deviceTimeout = 24;
+inline constexpr int printerError = 27;
+inline constexpr int badFileName = 52;
+inline constexpr int fileNotFound = 53;
+inline constexpr int deviceIoError = 57;
+inline constexpr int diskFull = 61;
+inline constexpr int inputPastEnd = 62;
+inline constexpr int deviceUnavailable = 68;
+inline constexpr int permissionDenied = 70;
+inline constexpr int diskNotReady = 71;
+inline constexpr int diskMediaError = 72;
+inline constexpr int pathNotFound = 76;
+}  // namespace error
+
+class RunTimeError : public std::runtime_error {
+ public:
+  RunTimeError(int number, const std::string& detail)
+      : std::runtime_error(detail), number_(number) {}
+  int number() const { return number_; }
+
+ private:
+  int number_;
+};
+
+// Ends the program with a message: "Too many windows.", "No window to remove.",
+// "Not a supported video mode."
+class FatalError : public std::runtime_error {
+ public:
+  using std::runtime_error::runtime_error;
+};
+
+// The user confirmed the end of the program.
+class ProgramEnd : public std::exception {
+ public:
+  const char* what() const noexcept override { return "program ended"; }
+};
+
+// The program's error number for a failed system call's errno.
+int errorNumberForErrno(int errnoValue);
+
+}  // namespace tallix::platform

@@ -1,0 +1,133 @@
+#include "platform/headless_console.h"
+
+#include <array>
+#include <cctype>
+#include <charconv>
+#include <string>
+
+#include "platform/cp437.h"
+
+namespace tallix::platform {
+namespace {
+
+struct NamedKey {
+  std::string_view name;
+  Key key;
+};
+
+constexpr std::array<NamedKey, 25> kNamedKeys = {{
+    {"Enter", plainKey(keys::enter)},   {"Esc", plainKey(keys::esc)},
+    {"Tab", plainKey(keys::tab)},       {"Backspace", plainKey(keys::backspace)},
+    {"Space", plainKey(' ')},           {"Up", extendedKey(scan::up)},
+    {"Down", extendedKey(scan::down)},  {"Left", extendedKey(scan::left)},
+    {"Right", extendedKey(scan::right)}, {"Home", extendedKey(scan::home)},
+    {"End", extendedKey(scan::end)},    {"PgUp", extendedKey(scan::pgUp)},
+    {"PgDn", extendedKey(scan::pgDn)},  {"Ins", extendedKey(scan::ins)},
+    {"Del", extendedKey(scan::del)},    {"F1", extendedKey(scan::f1)},
+    {"F2", extendedKey(scan::f2)},      {"F3", extendedKey(scan::f3)},
+    {"F4", extendedKey(scan::f4)},      {"F5", extendedKey(scan::f5)},
+    {"F6", extendedKey(scan::f6)},      {"F7", extendedKey(scan::f7)},
+    {"F8", extendedKey(scan::f8)},      {"F9", extendedKey(scan::f9)},
+    {"F10", extendedKey(scan::f10)},
+}};
+
+int parseNumber(std::string_view text, std::string_view whole) {
+  int value = 0;
+  auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
+  if (ec != std::errc() || end != text.data() + text.size() || value < 0 || value > 255) {
+    throw std::invalid_argument("bad key number in script: " + std::string(whole));
+  }
+  return value;
+}
+
+Key namedKey(std::string_view name) {
+  for (const auto& named : kNamedKeys) {
+    if (named.name == name) return named.key;
+  }
+  if (name.size() == 6 && name.substr(0, 5) == "Ctrl-" && std::isalpha(name[5])) {
+    return plainKey(static_cast<std::uint8_t>(std::toupper(name[5]) - 'A' + 1));
+  }
+  if (name.size() > 1 && name[0] == '#') {
+    return plainKey(static_cast<std::uint8_t>(parseNumber(name.substr(1), name)));
+  }
+  if (name.size() > 1 && name[0] == '@') {
+    return extendedKey(static_cast<std::uint8_t>(parseNumber(name.substr(1), name)));
+  }
+  if (name == "{") return plainKey('{');
+  throw std::invalid_argument("unknown key in script: {" + std::string(name) + "}");
+}
+
+}  // namespace
+
+std::vector<Key> parseKeyScript(std::string_view script) {
+  std::vector<Key> keys;
+  std::size_t i = 0;
+  while (i < script.size()) {
+    if (script[i] == '{') {
+      // "{{}" is a literal brace; otherwise the name runs to the next "}".
+      if (script.substr(i, 3) == "{{}") {
+        keys.push_back(plainKey('{'));
+        i += 3;
+        continue;
+      }
+      const auto close = script.find('}', i);
+      if (close == std::string_view::npos) {
+        throw std::invalid_argument("unclosed { in key script");
+      }
+      keys.push_back(namedKey(script.substr(i + 1, close - i - 1)));
+      i = close + 1;
+      continue;
+    }
+    // Plain characters are UTF-8; each becomes its code page 437 code.
+    std::size_t length = 1;
+    const auto lead = static_cast<std::uint8_t>(script[i]);
+    if (lead >= 0xF0) length = 4;
+    else if (lead >= 0xE0) length = 3;
+    else if (lead >= 0xC0) length = 2;
+    const std::string code = utf8ToCp437(script.substr(i, length));
+    keys.push_back(plainKey(static_cast<std::uint8_t>(code[0])));
+    i += length;
+  }
+  return keys;
+}
+
+void HeadlessConsole::type(std::string_view script) {
+  for (Key key : parseKeyScript(script)) keys_.push_back(key);
+}
+
+void HeadlessConsole::present(const CellScreen& screen) {
+  presented_ = screen;
+  ++presentCount_;
+}
+
+Key HeadlessConsole::readKey() {
+  if (keys_.empty()) {
+    throw ScriptExhausted("key script used up; the screen was:\n" + screenDump(presented_));
+  }
+  const Key key = keys_.front();
+  keys_.pop_front();
+  return key;
+}
+
+std::string rowText(const CellScreen& screen, int row, int first, int last) {
+  std::string text;
+  for (int col = first; col <= last; ++col) {
+    appendUtf8(text, cp437ToUnicode(cellChar(screen.at(row, col))));
+  }
+  return text;
+}
+
+std::string rowText(const CellScreen& screen, int row) {
+  return rowText(screen, row, 1, screenCols);
+}
+
+std::string screenDump(const CellScreen& screen) {
+  std::string dump;
+  for (int row = 1; row <= screenRows; ++row) {
+    dump += rowText(screen, row);
+    dump += '\n';
+  }
+  return dump;
+}
+
+}  // namespace tallix::platform

@@ -1,0 +1,66 @@
+#pragma once
+// The do-nothing twin of the terminal: keys come from a script, the screen is
+// kept for inspection, sounds are recorded. A test that waits for a key after
+// the script is used up fails at once with the screen in the message.
+//
+// Script syntax: plain characters stand for themselves; names in braces are
+// keys: {Enter} {Esc} {Tab} {Backspace} {Space} {Up} {Down} {Left} {Right}
+// {Home} {End} {PgUp} {PgDn} {Ins} {Del} {F1}..{F10} {Ctrl-A}..{Ctrl-Z},
+// {#N} for the plain code N, {@N} for the extended scan code N, {{} for "{".
+
+#include <deque>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/console.h"
+
+namespace tallix::platform {
+
+class ScriptExhausted : public std::runtime_error {
+ public:
+  using std::runtime_error::runtime_error;
+};
+
+std::vector<Key> parseKeyScript(std::string_view script);
+
+class HeadlessConsole : public Console {
+ public:
+  HeadlessConsole() = default;
+  explicit HeadlessConsole(std::string_view script) { type(script); }
+
+  // Appends keys to the script.
+  void type(std::string_view script);
+  void press(Key key) { keys_.push_back(key); }
+  std::size_t keysLeft() const { return keys_.size(); }
+
+  void present(const CellScreen& screen) override;
+  bool keyWaiting() override { return !keys_.empty(); }
+  Key readKey() override;
+  void sound(const Sound& sound) override { sounds_.push_back(sound); }
+  void animationPause() override { ++pauses_; }
+
+  // The screen as last presented (the keyboard presents before each key wait).
+  const CellScreen& lastPresented() const { return presented_; }
+  const std::vector<Sound>& sounds() const { return sounds_; }
+  void clearSounds() { sounds_.clear(); }
+  int presentCount() const { return presentCount_; }
+  int pauses() const { return pauses_; }
+
+ private:
+  std::deque<Key> keys_;
+  CellScreen presented_;
+  std::vector<Sound> sounds_;
+  int presentCount_ = 0;
+  int pauses_ = 0;
+};
+
+// The screen's rows as UTF-8 text, one line each, for failure messages.
+std::string screenDump(const CellScreen& screen);
+// Row `row` (1-based) as UTF-8 text, all 80 columns.
+std::string rowText(const CellScreen& screen, int row);
+// Columns first..last of a row as UTF-8 text.
+std::string rowText(const CellScreen& screen, int row, int first, int last);
+
+}  // namespace tallix::platform

@@ -1,0 +1,31 @@
+#pragma once
+// The machine the program runs on: video memory, keyboard, speaker, printer,
+// BIOS data area and clock over one console backend. main creates one over
+// the terminal; every test creates a fresh one over the headless backend.
+
+#include "platform/bios_data_area.h"
+#include "platform/cell_screen.h"
+#include "platform/clock.h"
+#include "platform/console.h"
+#include "platform/keyboard.h"
+#include "platform/printer.h"
+#include "platform/speaker.h"
+
+namespace tallix::platform {
+
+struct Platform {
+  Platform(Console& consoleBackend, Clock& systemClock, Printer& printerDestination)
+      : console(consoleBackend), clock(systemClock), printer(printerDestination) {}
+  Platform(const Platform&) = delete;
+  Platform& operator=(const Platform&) = delete;
+
+  Console& console;
+  Clock& clock;
+  Printer& printer;
+  CellScreen screen;
+  BiosDataArea bios;
+  Keyboard keyboard{console, screen, bios};
+  Speaker speaker{console};
+};
+
+}  // namespace tallix::platform

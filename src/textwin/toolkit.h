@@ -1,0 +1,60 @@
+#pragma once
+// The toolkit's context: the machine, the window stack and the few records
+// that every widget shares. The shell creates one for the run; each test makes
+// a fresh one. lastKey, snowCheck and soundMode are the league's own variables,
+// referred to here so that there is only one of each.
+
+#include <array>
+#include <string>
+
+#include "platform/platform.h"
+#include "textwin/window_stack.h"
+
+namespace tallix::textwin {
+
+struct HelpSettings {
+  int helpMode = 1;       // 1 show and close, 2 show and leave open, 0 draw only
+  int perTopicFiles = 0;  // 0 = one help file for all topics
+  std::string helpFileName;  // 12 characters
+  std::string helpDir;       // 52 characters
+  std::string topicExt;      // 4 characters
+};
+
+// listColours: 0 window/items, 1 highlight, 3 border, 5 pointer, 6 shadow, 7 opening.
+using ListColours = std::array<int, 8>;
+
+struct SharedVariables {
+  int& lastKey;
+  int& snowCheck;
+  int& soundMode;
+};
+
+struct Toolkit {
+  Toolkit(platform::Platform& machine, SharedVariables shared)
+      : pc(machine),
+        lastKey(shared.lastKey),
+        snowCheck(shared.snowCheck),
+        soundMode(shared.soundMode),
+        windows(machine, shared.snowCheck, shared.soundMode) {}
+  Toolkit(const Toolkit&) = delete;
+  Toolkit& operator=(const Toolkit&) = delete;
+
+  platform::Platform& pc;
+  int& lastKey;
+  int& snowCheck;
+  int& soundMode;
+  WindowStack windows;
+  HelpSettings helpSettings;
+  int toolkitHelpTopic = 0;
+  ListColours listColours{};
+};
+
+// For toolkit tests: the shared variables and a toolkit over a headless machine.
+struct ToolkitVariables {
+  int lastKey = 0;
+  int snowCheck = 0;
+  int soundMode = 0;
+  SharedVariables refs() { return {lastKey, snowCheck, soundMode}; }
+};
+
+}  // namespace tallix::textwin

@@ -1,0 +1,79 @@
+#pragma once
+// The window stack and its save pool. Opening a window saves the screen area
+// it will cover (shadow included), compressed, in the one pool of 4,001 words,
+// level after level; closing it puts the area back cell for cell. Windows are
+// closed in reverse order of opening. The pool is never written outside its
+// bounds: an area that would not fit is kept uncompressed in a reserve made
+// once at construction, so closing always restores the screen exactly.
+
+#include <array>
+#include <cstdint>
+#include <string_view>
+#include <vector>
+
+#include "platform/cell_screen.h"
+#include "platform/platform.h"
+
+namespace tallix::textwin {
+
+inline constexpr int maxWindows = 30;
+inline constexpr int savePoolWords = 4001;
+inline constexpr int workBufferWords = 2049;
+
+struct WindowRecord {
+  int row = 0;
+  int col = 0;
+  int height = 0;
+  int width = 0;
+  int colour = 0;
+  int border = 0;  // the style the caller gave (256 and up for a custom frame)
+  int shadow = 0;
+  int saveOffset = 0;
+  int charBytes = 0;
+  int attrBytes = 0;
+};
+
+class WindowStack {
+ public:
+  // snowCheck and soundMode are the program's one copy of those settings.
+  WindowStack(platform::Platform& pc, int& snowCheck, int& soundMode);
+
+  void openWindow(int row, int col, int height, int width, int colour, int borderStyle,
+                  int shadowType, int openingStyle);
+  void closeWindow();
+  void clearWindow();
+  void windowTitle(int position, std::string_view text);
+  void printAt(int relRow, int relCol, int attribute, std::string_view text);
+  void printCentredAttr(int relRow, int attribute, std::string_view text);
+  void printInWindow(int relRow, int relCol, std::string_view text);
+  void printCentred(int relRow, std::string_view text);
+  void closingSound();
+  void openingSound();
+
+  // Draws a window's box at its place without saving the screen or pushing
+  // a level (help screens drawn in place, the colour picker's sample).
+  void drawWindow(int row, int col, int height, int width, int colour, int borderStyle,
+                  int shadowType, int openingStyle);
+  void drawFrame(int top, int left, int height, int width, int colour, int borderStyle);
+  void drawShadow(int top, int left, int height, int width, int shadowType);
+
+  int windowCount() const { return windowCount_; }
+  // The record of level 1..windowCount.
+  const WindowRecord& level(int n) const { return table_[n]; }
+  const WindowRecord& top() const { return table_[windowCount_]; }
+
+ private:
+  platform::Platform& pc_;
+  int& snowCheck_;
+  int& soundMode_;
+  std::array<WindowRecord, maxWindows + 2> table_{};  // levels 1..30, and 31's saveOffset
+  int windowCount_ = 0;
+};
+
+// Start column for centring a text of `length` in a window at col, `width` wide:
+// col + width / 2 - length / 2 in real arithmetic, halves to even.
+int centredColumn(int col, int width, int length);
+// Rounds to the nearest integer, halves to the even neighbour.
+int roundHalfEven(double value);
+
+}  // namespace tallix::textwin

@@ -1,0 +1,57 @@
+#include "platform/headless_console.h"
+
+#include <gtest/gtest.h>
+
+#include "platform/headless_platform.h"
+
+namespace tallix::platform {
+namespace {
+
+TEST(KeyScript, NamesAndCharacters) {
+  const auto keys = parseKeyScript("Ab{Enter}{Down}{F2}{Ctrl-Y}{#200}{@133}{{}é");
+  const std::vector<Key> expected = {plainKey('A'),         plainKey('b'),
+                                     plainKey(13),          extendedKey(80),
+                                     extendedKey(60),       plainKey(25),
+                                     plainKey(200),         extendedKey(133),
+                                     plainKey('{'),         plainKey(130)};
+  EXPECT_EQ(keys, expected);
+}
+
+TEST(KeyScript, UnknownNameIsRefused) {
+  EXPECT_THROW(parseKeyScript("{Bogus}"), std::invalid_argument);
+  EXPECT_THROW(parseKeyScript("{Enter"), std::invalid_argument);
+}
+
+TEST(HeadlessConsole, RunningOutOfKeysFailsWithTheScreen) {
+  HeadlessPlatform machine("x");
+  machine.pc.screen.put(1, 1, makeCell('Q', 7));
+  EXPECT_EQ(machine.pc.keyboard.waitKey(), plainKey('x'));
+  try {
+    machine.pc.keyboard.waitKey();
+    FAIL() << "no exception";
+  } catch (const ScriptExhausted& e) {
+    EXPECT_NE(std::string(e.what()).find("Q"), std::string::npos);
+  }
+}
+
+TEST(Keyboard, InsToggleIsKeptAndDelivered) {
+  HeadlessPlatform machine("{Ins}{Ins}");
+  EXPECT_FALSE(machine.pc.keyboard.insertOn());
+  EXPECT_EQ(machine.pc.keyboard.waitKey(), extendedKey(scan::ins));
+  EXPECT_TRUE(machine.pc.keyboard.insertOn());
+  EXPECT_EQ(machine.pc.bios.peek(0, 0x417) & 0x80, 0x80);
+  machine.pc.keyboard.waitKey();
+  EXPECT_FALSE(machine.pc.keyboard.insertOn());
+}
+
+TEST(CellScreen, WritesRunOnLinearlyAndStopAtTheEnd) {
+  CellScreen screen;
+  screen.put(1, 81, makeCell('A', 7));  // the first cell of row 2
+  EXPECT_EQ(cellChar(screen.at(2, 1)), 'A');
+  screen.put(25, 81, makeCell('B', 7));  // past the end: dropped
+  screen.put(0, 80, makeCell('C', 7));   // before the start: dropped
+  EXPECT_EQ(cellChar(screen.at(25, 80)), ' ');
+}
+
+}  // namespace
+}  // namespace tallix::platform
