@@ -1,0 +1,37 @@
+#pragma once
+// The number forms of the program, one set used everywhere: league file,
+// screens, calculator, calendar and reports.
+//
+//   signed decimal form: a sign position (blank for zero and positive values,
+//     "-" for negative ones) and the value in its shortest form: no point for
+//     whole values, no zero before the point below 1, no trailing zeros, at
+//     most 7 significant digits for single precision (16 for double), exponent
+//     form from 10,000,000 up (single) or 1E16 up (double): " 80", " .8",
+//     "-3", " 156.3333", " 1.234568E+07". The plain integer and plain real
+//     formats are this form.
+//   file form: the signed decimal form followed by one blank: " 12 ", "-3 ".
+//   masks: "#" characters with at most one "."; the value is rounded to the
+//     number of "#" after the point and right-aligned in the mask's width;
+//     a value too wide is printed in full with "%" in front.
+
+#include <string>
+#include <string_view>
+
+namespace tallix::textwin {
+
+std::string signedDecimal(int value);
+std::string signedDecimal(float value);
+std::string signedDecimalDouble(double value);
+
+// File forms: the signed decimal form and one blank.
+std::string integerField(int value);
+std::string realField(float value);
+
+std::string formatMask(double value, std::string_view mask);
+
+// Reads a number the way the league file and the fields read it: optional
+// blanks, a sign, digits with at most one point, an optional exponent (E or D).
+// Returns false when the text is not such a number (letters, two points, ...).
+bool parseNumber(std::string_view text, double& value);
+
+}  // namespace tallix::textwin
