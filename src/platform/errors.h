@@ -26,6 +26,9 @@ inline constexpr int permissionDenied = 70;
 inline constexpr int diskNotReady = 71;
 inline constexpr int diskMediaError = 72;
 inline constexpr int pathNotFound = 76;
+// Not a number of the message table: a league file whose counts do not fit the
+// tables or whose numbers are not numbers; the recovery names the file.
+inline constexpr int badLeagueFile = 100;
 }  // namespace error
 
 class RunTimeError : public std::runtime_error {
