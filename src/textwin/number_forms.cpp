@@ -1,0 +1,213 @@
+#include "textwin/number_forms.h"
+
+#include <charconv>
+#include <cmath>
+#include <cstdlib>
+#include <limits>
+#include <string>
+#include <system_error>
+
+// Everything here goes through <charconv>, never printf or strtod: those follow
+// the locale, and a league file must read the same whatever the user's locale.
+
+namespace tallix::textwin {
+namespace {
+
+// A value as its significant digits (no trailing zeros) and the power of ten of
+// the first digit: 156.3333 is {"1563333", 2}.
+struct Digits {
+  bool negative = false;
+  std::string digits;
+  int exponent = 0;
+};
+
+Digits significantDigits(double value, int significant) {
+  char text[64];
+  auto result = std::to_chars(text, text + sizeof text, value, std::chars_format::scientific,
+                              significant - 1);
+  std::string_view s(text, result.ptr);
+  Digits out;
+  if (!s.empty() && s.front() == '-') {
+    out.negative = true;
+    s.remove_prefix(1);
+  }
+  std::size_t e = s.find('e');
+  for (char c : s.substr(0, e)) {
+    if (c != '.') out.digits += c;
+  }
+  std::from_chars(s.data() + e + (s[e + 1] == '+' ? 2 : 1), s.data() + s.size(), out.exponent);
+  while (out.digits.size() > 1 && out.digits.back() == '0') out.digits.pop_back();
+  return out;
+}
+
+// The shortest form with at most `significant` digits: plain while it needs no
+// more digits than that, exponent form otherwise (1E-07 is .0000001, 1E-08 is
+// 1E-08; 9999999 is plain, 10000000 is 1E+07).
+std::string shortestForm(double value, int significant, char exponentLetter) {
+  if (std::isnan(value)) return " NAN";
+  if (std::isinf(value)) return value < 0 ? "-INF" : " INF";
+  if (value == 0) return " 0";
+  Digits d = significantDigits(value, significant);
+  const int n = static_cast<int>(d.digits.size());
+  const int x = d.exponent;
+  std::string out(1, d.negative ? '-' : ' ');
+  if (x >= significant || (x < 0 && -x - 1 + n > significant)) {
+    out += d.digits[0];
+    if (n > 1) {
+      out += '.';
+      out.append(d.digits, 1);
+    }
+    out += exponentLetter;
+    out += x < 0 ? '-' : '+';
+    int magnitude = std::abs(x);
+    if (magnitude < 10) out += '0';
+    out += std::to_string(magnitude);
+  } else if (x >= 0) {
+    if (n <= x + 1) {
+      out += d.digits;
+      out.append(static_cast<std::size_t>(x + 1 - n), '0');
+    } else {
+      out.append(d.digits, 0, static_cast<std::size_t>(x + 1));
+      out += '.';
+      out.append(d.digits, static_cast<std::size_t>(x + 1));
+    }
+  } else {
+    out += '.';
+    out.append(static_cast<std::size_t>(-x - 1), '0');
+    out += d.digits;
+  }
+  return out;
+}
+
+// The decimal text a mask rounds: a figure (exactly a single-precision value)
+// by its own shortest form, so that 0.145 stored as a figure rounds as 0.145
+// and not as the binary value just below it; any other value by its shortest
+// double form.
+std::string plainDecimal(double magnitude) {
+  char text[400];
+  std::to_chars_result result;
+  if (magnitude <= std::numeric_limits<float>::max() &&
+      static_cast<double>(static_cast<float>(magnitude)) == magnitude) {
+    result = std::to_chars(text, text + sizeof text, static_cast<float>(magnitude),
+                           std::chars_format::fixed);
+  } else {
+    result = std::to_chars(text, text + sizeof text, magnitude, std::chars_format::fixed);
+  }
+  return std::string(text, result.ptr);
+}
+
+// Adds one to the last digit of a digit string, carrying leftwards.
+void incrementDigits(std::string& digits) {
+  for (auto i = digits.size(); i-- > 0;) {
+    if (digits[i] != '9') {
+      ++digits[i];
+      return;
+    }
+    digits[i] = '0';
+  }
+  digits.insert(digits.begin(), '1');
+}
+
+bool isDigit(char c) {
+  return c >= '0' && c <= '9';
+}
+
+}  // namespace
+
+std::string signedDecimal(int value) {
+  std::string digits = std::to_string(value);
+  return value < 0 ? digits : " " + digits;
+}
+
+std::string signedDecimal(float value) {
+  return shortestForm(value, 7, 'E');
+}
+
+std::string signedDecimalDouble(double value) {
+  return shortestForm(value, 16, 'D');
+}
+
+std::string integerField(int value) {
+  return signedDecimal(value) + " ";
+}
+
+std::string realField(float value) {
+  return signedDecimal(value) + " ";
+}
+
+std::string formatMask(double value, std::string_view mask) {
+  const auto point = mask.find('.');
+  const bool hasPoint = point != std::string_view::npos;
+  const auto leading = static_cast<int>(mask.substr(0, point).size());
+  const auto decimals = hasPoint ? mask.size() - point - 1 : 0;
+
+  std::string whole = "INF";
+  std::string fraction(decimals, '0');
+  if (std::isfinite(value)) {
+    // Half away from zero on the decimal text: only the first dropped digit counts.
+    std::string text = plainDecimal(std::fabs(value));
+    const auto textPoint = text.find('.');
+    whole = text.substr(0, textPoint);
+    std::string dropped = textPoint == std::string::npos ? "" : text.substr(textPoint + 1);
+    dropped.resize(decimals + 1, '0');
+    std::string kept = whole + dropped.substr(0, decimals);
+    if (dropped[decimals] >= '5') incrementDigits(kept);
+    whole = kept.substr(0, kept.size() - decimals);
+    fraction = kept.substr(kept.size() - decimals);
+    whole.erase(0, whole.find_first_not_of('0'));
+  }
+  const bool zero = whole.empty() && fraction.find_first_not_of('0') == std::string::npos;
+  std::string sign = value < 0 && !zero ? "-" : "";
+
+  std::string front = sign + whole;
+  if (whole.empty() && static_cast<int>(front.size()) < leading) front += '0';
+  std::string back = hasPoint ? "." + fraction : "";
+  if (static_cast<int>(front.size()) > leading) return "%" + front + back;
+  return std::string(static_cast<std::size_t>(leading) - front.size(), ' ') + front + back;
+}
+
+bool parseNumber(std::string_view text, double& value) {
+  std::size_t i = 0;
+  const std::size_t end = text.size();
+  while (i < end && text[i] == ' ') ++i;
+
+  // Rebuilt in the one form from_chars takes: [-]digits[.digits][e[-]digits].
+  std::string plain;
+  if (i < end && (text[i] == '+' || text[i] == '-')) {
+    if (text[i] == '-') plain += '-';
+    ++i;
+  }
+  std::string whole;
+  std::string fraction;
+  while (i < end && isDigit(text[i])) whole += text[i++];
+  bool point = i < end && text[i] == '.';
+  if (point) {
+    ++i;
+    while (i < end && isDigit(text[i])) fraction += text[i++];
+  }
+  if (whole.empty() && fraction.empty()) return false;
+  plain += whole.empty() ? "0" : whole;
+  if (!fraction.empty()) plain += "." + fraction;
+
+  if (i < end && (text[i] == 'E' || text[i] == 'e' || text[i] == 'D' || text[i] == 'd')) {
+    ++i;
+    plain += 'e';
+    if (i < end && (text[i] == '+' || text[i] == '-')) {
+      if (text[i] == '-') plain += '-';
+      ++i;
+    }
+    std::size_t first = i;
+    while (i < end && isDigit(text[i])) plain += text[i++];
+    if (i == first) return false;
+  }
+  while (i < end && text[i] == ' ') ++i;
+  if (i != end) return false;
+
+  double parsed = 0;
+  auto result = std::from_chars(plain.data(), plain.data() + plain.size(), parsed);
+  if (result.ec != std::errc() || !std::isfinite(parsed)) return false;
+  value = parsed;
+  return true;
+}
+
+}  // namespace tallix::textwin
