@@ -4,10 +4,12 @@
 // level after level; closing it puts the area back cell for cell. Windows are
 // closed in reverse order of opening. The pool is never written outside its
 // bounds: an area that would not fit is kept uncompressed in a reserve made
-// once at construction, so closing always restores the screen exactly.
+// once at construction, so closing always restores the screen exactly. An
+// area larger than the work buffer is saved as the whole screen.
 
 #include <array>
 #include <cstdint>
+#include <span>
 #include <string_view>
 #include <vector>
 
@@ -61,13 +63,39 @@ class WindowStack {
   // The record of level 1..windowCount.
   const WindowRecord& level(int n) const { return table_[n]; }
   const WindowRecord& top() const { return table_[windowCount_]; }
+  // The saveOffset the next window opened will use (level windowCount + 1).
+  int nextSaveOffset() const { return table_[windowCount_ + 1].saveOffset; }
+  std::span<const std::uint16_t, savePoolWords> savePool() const { return savePool_; }
+  // True when level n's area did not fit in the pool and is kept in the reserve.
+  bool inReserve(int n) const { return inReserve_[n]; }
 
  private:
+  struct Region {
+    int row = 0;
+    int col = 0;
+    int height = 0;
+    int width = 0;
+  };
+  Region savedRegion(const WindowRecord& record) const;
+  void checkVideoMode();
+  [[noreturn]] void fatal(std::string_view message);
+  void saveArea(int row, int col, int height, int width, int shadow);
+  void restoreArea();
+  void fillInterior(int top, int left, int height, int width, int colour, int borderStyle);
+
   platform::Platform& pc_;
   int& snowCheck_;
   int& soundMode_;
   std::array<WindowRecord, maxWindows + 2> table_{};  // levels 1..30, and 31's saveOffset
   int windowCount_ = 0;
+  std::array<std::uint16_t, savePoolWords> savePool_{};
+  std::array<platform::Cell, workBufferWords> workBuffer_{};
+  // Scratch for coding an area; its capacity is made once for the worst case.
+  std::vector<std::uint8_t> packed_;
+  // One uncompressed area per level, for areas that would not fit in the pool.
+  std::vector<platform::Cell> reserve_;
+  std::array<bool, maxWindows + 2> inReserve_{};
+  unsigned char customFrameChar_ = ' ';
 };
 
 // Start column for centring a text of `length` in a window at col, `width` wide:
