@@ -154,22 +154,15 @@ void WindowStack::printCentred(int relRow, std::string_view text) {
 }
 
 void WindowStack::openingSound() {
-  switch (soundMode_) {
-    case 1:
-      pc_.speaker.click();
-      break;
-    case 2:
-      pc_.speaker.beep();
-      break;
-    case 3:
-      for (int step = 0; step <= 14; ++step) pc_.speaker.tone(step * 250, 1);
-      break;
-    default:
-      break;
-  }
+  playSound(true);
 }
 
 void WindowStack::closingSound() {
+  playSound(false);
+}
+
+// The sweep rises when a window opens and falls when it closes.
+void WindowStack::playSound(bool rising) {
   switch (soundMode_) {
     case 1:
       pc_.speaker.click();
@@ -178,7 +171,7 @@ void WindowStack::closingSound() {
       pc_.speaker.beep();
       break;
     case 3:
-      for (int step = 14; step >= 0; --step) pc_.speaker.tone(step * 250, 1);
+      for (int step = 0; step <= 14; ++step) pc_.speaker.tone((rising ? step : 14 - step) * 250, 1);
       break;
     default:
       break;

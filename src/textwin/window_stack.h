@@ -78,6 +78,7 @@ class WindowStack {
   };
   Region savedRegion(const WindowRecord& record) const;
   void checkVideoMode();
+  void playSound(bool rising);
   [[noreturn]] void fatal(std::string_view message);
   void saveArea(int row, int col, int height, int width, int shadow);
   void restoreArea();
