@@ -14,7 +14,7 @@ enum class SoundKind { click, beep, tone };
 
 struct Sound {
   SoundKind kind = SoundKind::beep;
-  int hertz = 0;        // tone only; 0 is a silent step
+  int hertz = 0;         // tone only; 0 is a silent step
   int tenthsOfTick = 0;  // tone only: length in tenths of a clock tick
   friend bool operator==(const Sound&, const Sound&) = default;
 };
@@ -31,6 +31,10 @@ class Console {
   // Waits for the next key stroke and takes it. The headless backend throws
   // ScriptExhausted instead of waiting when its script is used up.
   virtual Key readKey() = 0;
+  // Drops the key strokes typed ahead, before the program asked for them.
+  virtual void discardKeys() {
+    while (keyWaiting()) readKey();
+  }
   virtual void sound(const Sound& sound) = 0;
   // The pause between two steps of a window's opening animation.
   virtual void animationPause() = 0;

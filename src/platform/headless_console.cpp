@@ -16,18 +16,30 @@ struct NamedKey {
 };
 
 constexpr std::array<NamedKey, 25> kNamedKeys = {{
-    {"Enter", plainKey(keys::enter)},   {"Esc", plainKey(keys::esc)},
-    {"Tab", plainKey(keys::tab)},       {"Backspace", plainKey(keys::backspace)},
-    {"Space", plainKey(' ')},           {"Up", extendedKey(scan::up)},
-    {"Down", extendedKey(scan::down)},  {"Left", extendedKey(scan::left)},
-    {"Right", extendedKey(scan::right)}, {"Home", extendedKey(scan::home)},
-    {"End", extendedKey(scan::end)},    {"PgUp", extendedKey(scan::pgUp)},
-    {"PgDn", extendedKey(scan::pgDn)},  {"Ins", extendedKey(scan::ins)},
-    {"Del", extendedKey(scan::del)},    {"F1", extendedKey(scan::f1)},
-    {"F2", extendedKey(scan::f2)},      {"F3", extendedKey(scan::f3)},
-    {"F4", extendedKey(scan::f4)},      {"F5", extendedKey(scan::f5)},
-    {"F6", extendedKey(scan::f6)},      {"F7", extendedKey(scan::f7)},
-    {"F8", extendedKey(scan::f8)},      {"F9", extendedKey(scan::f9)},
+    {"Enter", plainKey(keys::enter)},
+    {"Esc", plainKey(keys::esc)},
+    {"Tab", plainKey(keys::tab)},
+    {"Backspace", plainKey(keys::backspace)},
+    {"Space", plainKey(' ')},
+    {"Up", extendedKey(scan::up)},
+    {"Down", extendedKey(scan::down)},
+    {"Left", extendedKey(scan::left)},
+    {"Right", extendedKey(scan::right)},
+    {"Home", extendedKey(scan::home)},
+    {"End", extendedKey(scan::end)},
+    {"PgUp", extendedKey(scan::pgUp)},
+    {"PgDn", extendedKey(scan::pgDn)},
+    {"Ins", extendedKey(scan::ins)},
+    {"Del", extendedKey(scan::del)},
+    {"F1", extendedKey(scan::f1)},
+    {"F2", extendedKey(scan::f2)},
+    {"F3", extendedKey(scan::f3)},
+    {"F4", extendedKey(scan::f4)},
+    {"F5", extendedKey(scan::f5)},
+    {"F6", extendedKey(scan::f6)},
+    {"F7", extendedKey(scan::f7)},
+    {"F8", extendedKey(scan::f8)},
+    {"F9", extendedKey(scan::f9)},
     {"F10", extendedKey(scan::f10)},
 }};
 
@@ -81,9 +93,12 @@ std::vector<Key> parseKeyScript(std::string_view script) {
     // Plain characters are UTF-8; each becomes its code page 437 code.
     std::size_t length = 1;
     const auto lead = static_cast<std::uint8_t>(script[i]);
-    if (lead >= 0xF0) length = 4;
-    else if (lead >= 0xE0) length = 3;
-    else if (lead >= 0xC0) length = 2;
+    if (lead >= 0xF0)
+      length = 4;
+    else if (lead >= 0xE0)
+      length = 3;
+    else if (lead >= 0xC0)
+      length = 2;
     const std::string code = utf8ToCp437(script.substr(i, length));
     keys.push_back(plainKey(static_cast<std::uint8_t>(code[0])));
     i += length;
@@ -100,7 +115,18 @@ void HeadlessConsole::present(const CellScreen& screen) {
   ++presentCount_;
 }
 
+bool HeadlessConsole::keyWaiting() {
+  frontSeen_ = !keys_.empty();
+  return frontSeen_;
+}
+
+void HeadlessConsole::discardKeys() {
+  if (frontSeen_) keys_.pop_front();
+  frontSeen_ = false;
+}
+
 Key HeadlessConsole::readKey() {
+  frontSeen_ = false;
   if (keys_.empty()) {
     throw ScriptExhausted("key script used up; the screen was:\n" + screenDump(presented_));
   }

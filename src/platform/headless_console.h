@@ -7,6 +7,10 @@
 // keys: {Enter} {Esc} {Tab} {Backspace} {Space} {Up} {Down} {Left} {Right}
 // {Home} {End} {PgUp} {PgDn} {Ins} {Del} {F1}..{F10} {Ctrl-A}..{Ctrl-Z},
 // {#N} for the plain code N, {@N} for the extended scan code N, {{} for "{".
+//
+// The script stands for keys typed in answer to the screen, so discarding the
+// waiting keys drops only a key the program has already seen waiting (tested
+// with keyWaiting) without taking it: the rest are not typed yet.
 
 #include <deque>
 #include <stdexcept>
@@ -36,8 +40,9 @@ class HeadlessConsole : public Console {
   std::size_t keysLeft() const { return keys_.size(); }
 
   void present(const CellScreen& screen) override;
-  bool keyWaiting() override { return !keys_.empty(); }
+  bool keyWaiting() override;
   Key readKey() override;
+  void discardKeys() override;
   void sound(const Sound& sound) override { sounds_.push_back(sound); }
   void animationPause() override { ++pauses_; }
 
@@ -50,6 +55,7 @@ class HeadlessConsole : public Console {
 
  private:
   std::deque<Key> keys_;
+  bool frontSeen_ = false;  // the first key was reported waiting and not taken yet
   CellScreen presented_;
   std::vector<Sound> sounds_;
   int presentCount_ = 0;

@@ -15,7 +15,7 @@ bool Keyboard::keyWaiting() {
 }
 
 void Keyboard::discardKeys() {
-  while (console_.keyWaiting()) console_.readKey();
+  console_.discardKeys();
 }
 
 }  // namespace tallix::platform

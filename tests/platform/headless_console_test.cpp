@@ -9,11 +9,9 @@ namespace {
 
 TEST(KeyScript, NamesAndCharacters) {
   const auto keys = parseKeyScript("Ab{Enter}{Down}{F2}{Ctrl-Y}{#200}{@133}{{}é");
-  const std::vector<Key> expected = {plainKey('A'),         plainKey('b'),
-                                     plainKey(13),          extendedKey(80),
-                                     extendedKey(60),       plainKey(25),
-                                     plainKey(200),         extendedKey(133),
-                                     plainKey('{'),         plainKey(130)};
+  const std::vector<Key> expected = {
+      plainKey('A'), plainKey('b'), plainKey(13),     extendedKey(80), extendedKey(60),
+      plainKey(25),  plainKey(200), extendedKey(133), plainKey('{'),   plainKey(130)};
   EXPECT_EQ(keys, expected);
 }
 
@@ -42,6 +40,15 @@ TEST(Keyboard, InsToggleIsKeptAndDelivered) {
   EXPECT_EQ(machine.pc.bios.peek(0, 0x417) & 0x80, 0x80);
   machine.pc.keyboard.waitKey();
   EXPECT_FALSE(machine.pc.keyboard.insertOn());
+}
+
+TEST(Keyboard, DiscardDropsOnlyAKeySeenWaiting) {
+  HeadlessPlatform machine("ab");
+  machine.pc.keyboard.discardKeys();  // nothing typed ahead yet
+  EXPECT_EQ(machine.console.keysLeft(), 2u);
+  EXPECT_TRUE(machine.pc.keyboard.keyWaiting());
+  machine.pc.keyboard.discardKeys();  // the key seen waiting goes
+  EXPECT_EQ(machine.pc.keyboard.waitKey(), plainKey('b'));
 }
 
 TEST(CellScreen, WritesRunOnLinearlyAndStopAtTheEnd) {
