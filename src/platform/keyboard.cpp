@@ -4,18 +4,30 @@ namespace tallix::platform {
 
 Key Keyboard::waitKey() {
   console_.present(screen_);
-  const Key key = console_.readKey();
+  Key key;
+  if (held_.empty()) {
+    key = console_.readKey();
+  } else {
+    key = held_.front();
+    held_.pop_front();
+  }
   if (key.extended() && key.scan == scan::ins) bios_.toggleInsert();
   return key;
 }
 
 bool Keyboard::keyWaiting() {
   console_.present(screen_);
-  return console_.keyWaiting();
+  return !held_.empty() || console_.keyWaiting();
 }
 
 void Keyboard::discardKeys() {
+  held_.clear();
   console_.discardKeys();
+}
+
+void Keyboard::waitNewKey() {
+  console_.present(screen_);
+  held_.push_back(console_.readKey());
 }
 
 }  // namespace tallix::platform

@@ -2,6 +2,10 @@
 // Key reading as the toolkit uses it: the screen is brought up to date before
 // every wait, and the Insert toggle lives in the emulated BIOS keyboard flags
 // (off at start, flipped by Ins; the Ins key itself is still delivered).
+// Keys taken from the console by waitNewKey stay waiting here, ahead of the
+// console's own, until they are read or discarded.
+
+#include <deque>
 
 #include "platform/bios_data_area.h"
 #include "platform/cell_screen.h"
@@ -21,12 +25,16 @@ class Keyboard {
   bool keyWaiting();
   // Drops every waiting key stroke.
   void discardKeys();
+  // Shows the screen and waits for the next key stroke the program has not
+  // seen, leaving it waiting behind those held before.
+  void waitNewKey();
   bool insertOn() const { return bios_.insertOn(); }
 
  private:
   Console& console_;
   CellScreen& screen_;
   BiosDataArea& bios_;
+  std::deque<Key> held_;
 };
 
 }  // namespace tallix::platform

@@ -51,6 +51,24 @@ TEST(Keyboard, DiscardDropsOnlyAKeySeenWaiting) {
   EXPECT_EQ(machine.pc.keyboard.waitKey(), plainKey('b'));
 }
 
+TEST(Keyboard, NewKeysStayWaitingUntilReadOrDiscarded) {
+  HeadlessPlatform machine("abc");
+  machine.pc.keyboard.waitNewKey();
+  machine.pc.keyboard.waitNewKey();
+  EXPECT_EQ(machine.console.keysLeft(), 1u);
+  EXPECT_TRUE(machine.pc.keyboard.keyWaiting());
+  EXPECT_EQ(machine.pc.keyboard.waitKey(), plainKey('a'));
+  machine.pc.keyboard.waitNewKey();  // takes c behind the held b
+  EXPECT_EQ(machine.pc.keyboard.waitKey(), plainKey('b'));
+  EXPECT_EQ(machine.pc.keyboard.waitKey(), plainKey('c'));
+  EXPECT_FALSE(machine.pc.keyboard.keyWaiting());
+
+  HeadlessPlatform other("xyz");
+  other.pc.keyboard.waitNewKey();
+  other.pc.keyboard.discardKeys();  // the held x goes; y and z are typed later
+  EXPECT_EQ(other.pc.keyboard.waitKey(), plainKey('y'));
+}
+
 TEST(CellScreen, WritesRunOnLinearlyAndStopAtTheEnd) {
   CellScreen screen;
   screen.put(1, 81, makeCell('A', 7));  // the first cell of row 2
