@@ -1,0 +1,348 @@
+#include "league/league_file.h"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+#include <string>
+#include <string_view>
+
+#include "platform/atomic_file.h"
+#include "platform/errors.h"
+#include "textwin/number_forms.h"
+
+namespace tallix::league {
+namespace {
+
+using platform::RunTimeError;
+namespace error = platform::error;
+using textwin::integerField;
+using textwin::realField;
+
+constexpr std::string_view lineEnd = "\r\n";
+
+// Bowlers carry item 0 in the file only when the league's flag says so.
+int firstBowlerItem(const League& league) {
+  return league.bowlerItemZeroStored != 0 ? 0 : 1;
+}
+
+class Writer {
+ public:
+  void text(const std::string& value) { bytes_ += value; }
+  void comma() { bytes_ += ','; }
+  void integer(int value) { bytes_ += integerField(value); }
+  void real(float value) { bytes_ += realField(value); }
+  void endLine() { bytes_ += lineEnd; }
+  void textLine(const std::string& value) {
+    text(value);
+    endLine();
+  }
+  void realLine(float value) {
+    real(value);
+    endLine();
+  }
+  std::string take() { return std::move(bytes_); }
+
+ private:
+  std::string bytes_;
+};
+
+// Walks the bytes as the file was written: a text runs to the next "," or line
+// end after its leading blanks; a number runs to the next blank, "," or line end
+// after leading blanks and line ends. Each item then takes its delimiter (for a
+// number, after its trailing blanks): one "," or one line end.
+class Reader {
+ public:
+  explicit Reader(std::string_view bytes) : bytes_(bytes) {}
+
+  std::string text() {
+    skip(" ");
+    if (pos_ == bytes_.size()) endsEarly();
+    const auto start = pos_;
+    while (pos_ < bytes_.size() && !isOneOf(bytes_[pos_], ",\r\n")) ++pos_;
+    std::string value(bytes_.substr(start, pos_ - start));
+    takeDelimiter();
+    return value;
+  }
+
+  float real() {
+    const double value = number();
+    if (std::fabs(value) > std::numeric_limits<float>::max()) refuse("too large a figure");
+    return static_cast<float>(value);
+  }
+
+  int integer() {
+    const double value = std::nearbyint(number());
+    if (value < std::numeric_limits<short>::min() || value > std::numeric_limits<short>::max()) {
+      refuse("a whole number out of range");
+    }
+    return static_cast<int>(value);
+  }
+
+  // Raises badLeagueFile naming the line of the last item read.
+  [[noreturn]] void refuse(const std::string& problem) const {
+    throw RunTimeError(error::badLeagueFile,
+                       "line " + std::to_string(lineOf(itemStart_)) + ": " + problem);
+  }
+
+ private:
+  static bool isOneOf(char c, std::string_view set) {
+    return set.find(c) != std::string_view::npos;
+  }
+
+  void skip(std::string_view set) {
+    while (pos_ < bytes_.size() && isOneOf(bytes_[pos_], set)) ++pos_;
+    itemStart_ = pos_;
+  }
+
+  double number() {
+    skip(" \r\n");
+    if (pos_ == bytes_.size()) endsEarly();
+    const auto start = pos_;
+    while (pos_ < bytes_.size() && !isOneOf(bytes_[pos_], " ,\r\n")) ++pos_;
+    const auto token = bytes_.substr(start, pos_ - start);
+    double value = 0;
+    if (!textwin::parseNumber(token, value)) {
+      refuse("\"" + std::string(token) + "\" where a number belongs");
+    }
+    while (pos_ < bytes_.size() && bytes_[pos_] == ' ') ++pos_;
+    takeDelimiter();
+    return value;
+  }
+
+  void takeDelimiter() {
+    if (pos_ == bytes_.size()) return;
+    if (bytes_[pos_] == ',') {
+      ++pos_;
+    } else if (bytes_[pos_] == '\r') {
+      ++pos_;
+      if (pos_ < bytes_.size() && bytes_[pos_] == '\n') ++pos_;
+    } else if (bytes_[pos_] == '\n') {
+      ++pos_;
+    }
+  }
+
+  [[noreturn]] void endsEarly() const {
+    throw RunTimeError(error::inputPastEnd,
+                       "the file ends at line " + std::to_string(lineOf(pos_)) + " too early");
+  }
+
+  int lineOf(std::size_t pos) const {
+    return 1 + static_cast<int>(std::count(bytes_.begin(), bytes_.begin() + pos, '\n'));
+  }
+
+  std::string_view bytes_;
+  std::size_t pos_ = 0;
+  std::size_t itemStart_ = 0;
+};
+
+// Counts above a table's size, where the loader has no cut for them, and
+// negative counts are refused.
+void checkCount(const Reader& in, const char* name, int count, int largest) {
+  if (count < 0) in.refuse(std::string(name) + " " + std::to_string(count) + " is negative");
+  if (count > largest) {
+    in.refuse(std::string(name) + " " + std::to_string(count) + " is above " +
+              std::to_string(largest));
+  }
+}
+
+// Everything the file holds, from a league read in full into the one in memory.
+void takePersistentPart(League&& from, League& to) {
+  to.leagueName = std::move(from.leagueName);
+  to.presidentName = std::move(from.presidentName);
+  to.secretaryName = std::move(from.secretaryName);
+  to.associationName = std::move(from.associationName);
+  to.weekDate = std::move(from.weekDate);
+  to.weekNumber = from.weekNumber;
+  to.mixedLeague = std::move(from.mixedLeague);
+  to.scratchLeague = std::move(from.scratchLeague);
+  to.manualTeamHandicap = std::move(from.manualTeamHandicap);
+  to.handicapPercent = from.handicapPercent;
+  to.handicapBase = from.handicapBase;
+  to.pointsPerGame = from.pointsPerGame;
+  to.pointsPerSeries = from.pointsPerSeries;
+  to.teamCount = from.teamCount;
+  to.bowlersPerTeam = from.bowlersPerTeam;
+  to.subCount = from.subCount;
+  to.averageGames = from.averageGames;
+  to.nameCase = std::move(from.nameCase);
+  to.recapFormFeed = std::move(from.recapFormFeed);
+  to.snowCheck = from.snowCheck;
+  to.soundMode = from.soundMode;
+  to.helpPanelOn = from.helpPanelOn;
+  to.bowlerItemZeroStored = from.bowlerItemZeroStored;
+  to.reservedText = std::move(from.reservedText);
+  to.reservedNames = std::move(from.reservedNames);
+  to.reservedValues = from.reservedValues;
+  to.teamNames = std::move(from.teamNames);
+  to.bowlerNames = std::move(from.bowlerNames);
+  to.figures = from.figures;
+  to.subNames = std::move(from.subNames);
+  to.subFigures = from.subFigures;
+  to.highNames = std::move(from.highNames);
+  to.highScores = from.highScores;
+}
+
+std::string replaced(std::string_view text, std::string_view characters) {
+  std::string out(text);
+  std::replace_if(
+      out.begin(), out.end(),
+      [characters](char c) { return characters.find(c) != std::string_view::npos; }, '0');
+  return out;
+}
+
+}  // namespace
+
+std::string sanitiseBaseName(std::string_view typed) {
+  return replaced(typed, " ./\\");
+}
+
+std::string leagueFileName(int weekNumber, std::string_view baseName) {
+  std::string week = std::to_string(weekNumber);
+  if (weekNumber >= 0 && weekNumber < 10) week = "0" + week;
+  return week + replaced(baseName, "/\\") + ".TLX";
+}
+
+std::string formatLeagueFile(const League& league, const LeagueProgress& progress) {
+  Writer out;
+  out.text(league.leagueName);
+  for (const auto* name :
+       {&league.presidentName, &league.secretaryName, &league.associationName, &league.weekDate}) {
+    out.comma();
+    out.text(*name);
+  }
+  out.endLine();
+
+  out.text(league.manualTeamHandicap);
+  for (const auto* flag : {&league.recapFormFeed, &league.mixedLeague, &league.scratchLeague}) {
+    out.comma();
+    out.text(*flag);
+  }
+  out.endLine();
+
+  out.textLine(league.reservedText + "," + league.reservedText + ",," + league.nameCase + ",");
+
+  out.real(league.handicapPercent);
+  for (int value : {league.handicapBase, league.teamCount, league.bowlersPerTeam, league.subCount,
+                    league.pointsPerGame, league.pointsPerSeries, league.averageGames}) {
+    out.integer(value);
+  }
+  out.endLine();
+
+  for (int value : {league.snowCheck, league.soundMode, league.helpPanelOn, league.weekNumber,
+                    league.bowlerItemZeroStored, 0, 0, 0}) {
+    out.integer(value);
+  }
+  out.endLine();
+
+  out.textLine(league.reservedNames[1] + "," + league.reservedNames[2] + "," +
+               league.reservedNames[3] + "," + league.reservedNames[4]);
+  for (int i = 1; i <= 4; ++i) out.real(league.reservedValues[i]);
+  out.endLine();
+
+  for (int t = 1; t <= league.teamCount; ++t) {
+    out.textLine(league.teamNames[t]);
+    for (int i = 1; i <= maxItem; ++i) out.realLine(league.figures[t][0][i]);
+    for (int k = 1; k <= league.bowlersPerTeam; ++k) {
+      if (progress) progress(t, k);
+      out.textLine(league.bowlerNames[t][k]);
+      for (int i = firstBowlerItem(league); i <= maxItem; ++i)
+        out.realLine(league.figures[t][k][i]);
+    }
+  }
+
+  for (int n = 1; n <= highScoreEntries; ++n) {
+    out.textLine(league.highNames[n]);
+    out.realLine(league.highScores[n]);
+  }
+
+  for (int m = 1; m <= league.subCount; ++m) {
+    out.textLine(league.subNames[m]);
+    for (int i = 1; i <= maxItem; ++i) out.realLine(league.subFigures[m][i]);
+  }
+  return out.take();
+}
+
+void parseLeagueFile(std::string_view bytes, League& league, const LeagueProgress& progress) {
+  League fresh = league;
+  Reader in(bytes);
+
+  fresh.leagueName = in.text();
+  fresh.presidentName = in.text();
+  fresh.secretaryName = in.text();
+  fresh.associationName = in.text();
+  fresh.weekDate = in.text();
+
+  fresh.manualTeamHandicap = in.text();
+  fresh.recapFormFeed = in.text();
+  fresh.mixedLeague = in.text();
+  fresh.scratchLeague = in.text();
+
+  fresh.reservedText = in.text();
+  fresh.reservedText = in.text();  // written twice; the second one counts
+  in.text();
+  fresh.nameCase = in.text();
+  in.text();
+
+  fresh.handicapPercent = in.real();
+  fresh.handicapBase = in.integer();
+  fresh.teamCount = in.integer();
+  checkCount(in, "teamCount", fresh.teamCount, maxTeams);
+  fresh.bowlersPerTeam = in.integer();
+  fresh.bowlersPerTeam = std::min(fresh.bowlersPerTeam, maxBowlersPerTeam);
+  checkCount(in, "bowlersPerTeam", fresh.bowlersPerTeam, maxBowlersPerTeam);
+  fresh.subCount = in.integer();
+  fresh.subCount = std::min(fresh.subCount, maxSubs);
+  checkCount(in, "subCount", fresh.subCount, maxSubs);
+  fresh.pointsPerGame = in.integer();
+  fresh.pointsPerSeries = in.integer();
+  fresh.averageGames = in.integer();
+
+  fresh.snowCheck = in.integer();
+  fresh.soundMode = in.integer();
+  fresh.helpPanelOn = in.integer();
+  fresh.weekNumber = in.integer();
+  fresh.bowlerItemZeroStored = in.integer();
+  for (int reserved = 0; reserved < 3; ++reserved) in.integer();
+
+  for (int i = 1; i <= 4; ++i) fresh.reservedNames[i] = in.text();
+  for (int i = 1; i <= 4; ++i) fresh.reservedValues[i] = in.real();
+
+  for (int t = 1; t <= fresh.teamCount; ++t) {
+    fresh.teamNames[t] = in.text();
+    for (int i = 1; i <= maxItem; ++i) fresh.figures[t][0][i] = in.real();
+    for (int k = 1; k <= fresh.bowlersPerTeam; ++k) {
+      if (progress) progress(t, k);
+      fresh.bowlerNames[t][k] = in.text();
+      for (int i = firstBowlerItem(fresh); i <= maxItem; ++i) fresh.figures[t][k][i] = in.real();
+    }
+  }
+
+  for (int n = 1; n <= highScoreEntries; ++n) {
+    fresh.highNames[n] = in.text();
+    fresh.highScores[n] = in.real();
+  }
+
+  for (int m = 1; m <= fresh.subCount; ++m) {
+    fresh.subNames[m] = in.text();
+    for (int i = 1; i <= maxItem; ++i) fresh.subFigures[m][i] = in.real();
+  }
+
+  takePersistentPart(std::move(fresh), league);
+  league.dataChanged = "F";
+}
+
+void saveLeagueFile(League& league, const std::string& path, const LeagueProgress& progress) {
+  platform::writeFileAtomically(path, formatLeagueFile(league, progress));
+  league.dataChanged = "F";
+}
+
+void loadLeagueFile(const std::string& path, League& league, const LeagueProgress& progress) {
+  const std::string bytes = platform::readWholeFile(path);
+  try {
+    parseLeagueFile(bytes, league, progress);
+  } catch (const RunTimeError& failure) {
+    throw RunTimeError(failure.number(), path + ": " + failure.what());
+  }
+}
+
+}  // namespace tallix::league

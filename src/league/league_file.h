@@ -1,0 +1,48 @@
+#pragma once
+// The league file: the one persistent form of a league, one file per week,
+// named by the week number in two digits, a base name and ".TLX". Code page 437
+// text with CR LF line ends; texts are separated by "," on a line, numbers are
+// in the file forms of textwin/number_forms.h.
+//
+// Reading never leaves a half-read league behind: the file is read into a copy
+// and the persistent fields and tables are replaced only when the whole file
+// was read and its counts fit the tables. Entries beyond the counts read keep
+// their previous contents; of the working state only dataChanged changes.
+
+#include <functional>
+#include <string>
+#include <string_view>
+
+#include "league/league.h"
+
+namespace tallix::league {
+
+// Called with the team and slot numbers before each bowler is written or read.
+using LeagueProgress = std::function<void(int team, int slot)>;
+
+// The base name as it is stored: every blank, ".", "/" and "\" becomes "0".
+std::string sanitiseBaseName(std::string_view typed);
+
+// Week in two digits + base name + ".TLX": 5 and "MAR02" give "05MAR02.TLX".
+// A "/" or "\" in the base name becomes "0", so the name is always a file of
+// the current directory.
+std::string leagueFileName(int weekNumber, std::string_view baseName);
+
+// The file's bytes for the persistent part of league.
+std::string formatLeagueFile(const League& league, const LeagueProgress& progress = {});
+
+// Reads a league file's bytes into league. A file that ends early raises
+// RunTimeError inputPastEnd; counts that do not fit the tables and numbers that
+// are not numbers raise badLeagueFile. On any failure league is unchanged; on
+// success dataChanged is "F".
+void parseLeagueFile(std::string_view bytes, League& league, const LeagueProgress& progress = {});
+
+// Writes the league file at path without ever destroying the file already
+// there; dataChanged becomes "F" only when the file is safely written.
+void saveLeagueFile(League& league, const std::string& path, const LeagueProgress& progress = {});
+
+// Reads the league file at path (a missing file raises error 53, a missing
+// directory 76), then as parseLeagueFile.
+void loadLeagueFile(const std::string& path, League& league, const LeagueProgress& progress = {});
+
+}  // namespace tallix::league

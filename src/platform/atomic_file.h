@@ -1,0 +1,24 @@
+#pragma once
+// Whole-file reading and writing for the files users keep (league files, the
+// menu file). A write never leaves a half-written file under the target's
+// name: the bytes go to a temporary file in the same directory, which is
+// flushed to the disk and then renamed over the target. Every failure raises
+// RunTimeError with the program's error number for it.
+
+#include <string>
+#include <string_view>
+
+namespace tallix::platform {
+
+// The program's error number for a failed call on path: as errorNumberForErrno,
+// except that a missing directory on the way to path is "path not found".
+int errorNumberForPath(int errnoValue, const std::string& path);
+
+// The whole file as bytes. A missing file raises error 53, a missing directory 76.
+std::string readWholeFile(const std::string& path);
+
+// Replaces (or creates) path with bytes. On failure the temporary file is
+// removed and whatever was at path before is still there, unchanged.
+void writeFileAtomically(const std::string& path, std::string_view bytes);
+
+}  // namespace tallix::platform

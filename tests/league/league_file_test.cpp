@@ -1,0 +1,481 @@
+#include "league/league_file.h"
+
+#include <gtest/gtest.h>
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <csignal>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "platform/atomic_file.h"
+#include "platform/errors.h"
+#include "textwin/number_forms.h"
+
+namespace tallix::league {
+namespace {
+
+namespace fs = std::filesystem;
+using platform::RunTimeError;
+namespace error = platform::error;
+
+const std::string fixturePath =
+    std::string(TALLIX_SOURCE_DIR) + "/tests/league/fixtures/05MAR02.TLX";
+
+std::string readBytes(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  std::ostringstream bytes;
+  bytes << in.rdbuf();
+  return bytes.str();
+}
+
+void writeBytes(const std::string& path, const std::string& bytes) {
+  std::ofstream(path, std::ios::binary) << bytes;
+}
+
+class TempDir {
+ public:
+  TempDir() {
+    std::string pattern = (fs::temp_directory_path() / "tallix-league-XXXXXX").string();
+    path_ = ::mkdtemp(pattern.data());
+  }
+  ~TempDir() {
+    std::error_code ignored;
+    fs::permissions(path_, fs::perms::owner_all, fs::perm_options::add, ignored);
+    fs::remove_all(path_, ignored);
+  }
+  std::string file(const std::string& name) const { return path_ + "/" + name; }
+  std::vector<std::string> names() const {
+    std::vector<std::string> out;
+    for (const auto& entry : fs::directory_iterator(path_)) {
+      out.push_back(entry.path().filename().string());
+    }
+    return out;
+  }
+
+ private:
+  std::string path_;
+};
+
+// A league whose every persistent entry, in the counts or not, holds a value
+// of its own that the file's seven digits keep exactly.
+League sampleLeague(int teams, int bowlers, int subs, int zeroStored, int seed) {
+  League l;
+  const std::string s = std::to_string(seed);
+  l.leagueName = "League " + s;
+  l.presidentName = "President " + s;
+  l.secretaryName = "Secretary " + s;
+  l.associationName = "Assoc " + s;
+  l.weekDate = "03-0" + s + "-2002";
+  l.weekNumber = 10 + seed;
+  l.mixedLeague = "Y";
+  l.scratchLeague = seed % 2 ? "N" : "Y";
+  l.manualTeamHandicap = "N";
+  l.handicapPercent = .8f + static_cast<float>(seed) / 100;
+  l.handicapBase = 200 + seed;
+  l.pointsPerGame = 2;
+  l.pointsPerSeries = seed % 10;
+  l.teamCount = teams;
+  l.bowlersPerTeam = bowlers;
+  l.subCount = subs;
+  l.averageGames = 9;
+  l.nameCase = "U";
+  l.recapFormFeed = "N";
+  l.snowCheck = 1;
+  l.soundMode = 3;
+  l.helpPanelOn = 0;
+  l.bowlerItemZeroStored = zeroStored;
+  l.reservedText = "kept " + s;
+  for (int i = 0; i <= 4; ++i) {
+    l.reservedNames[i] = "r" + std::to_string(i) + "/" + s;
+    l.reservedValues[i] = static_cast<float>(i * 1000 + seed) / 8;
+  }
+  for (int t = 0; t <= maxTeams; ++t) {
+    l.teamNames[t] = "Team " + std::to_string(t) + "/" + s;
+    for (int k = 0; k <= maxSlot; ++k) {
+      l.bowlerNames[t][k] = "Bowler " + std::to_string(t) + "." + std::to_string(k) + "/" + s;
+      for (int i = 0; i <= maxItem; ++i) {
+        float value = static_cast<float>(t * 4000 + k * 200 + i * 10 + seed) / 4;
+        l.figures[t][k][i] = i == 1 ? -value : value;
+      }
+    }
+  }
+  for (int m = 0; m <= maxSubs; ++m) {
+    l.subNames[m] = "Sub " + std::to_string(m) + "/" + s;
+    for (int i = 0; i <= maxItem; ++i)
+      l.subFigures[m][i] = static_cast<float>(m * 100 + i + seed) / 2;
+  }
+  for (int n = 0; n <= highScoreEntries; ++n) {
+    l.highNames[n] = "High " + std::to_string(n) + "/" + s;
+    l.highScores[n] = static_cast<float>(300 + n * 7 + seed);
+  }
+  l.currentTeam = 3;
+  l.currentSlot = 2;
+  l.lastKey = 27;
+  l.leagueFileName = "KEEP" + s;
+  l.leagueLoaded = "T";
+  l.dataChanged = "T";
+  return l;
+}
+
+// Every field of the league as text, so that "nothing changed" is one comparison.
+std::string dump(const League& l) {
+  std::ostringstream o;
+  o << l.leagueName << '|' << l.presidentName << '|' << l.secretaryName << '|' << l.associationName
+    << '|' << l.weekDate << '|' << l.weekNumber << '|' << l.mixedLeague << '|' << l.scratchLeague
+    << '|' << l.manualTeamHandicap << '|' << l.handicapPercent << '|' << l.handicapBase << '|'
+    << l.pointsPerGame << '|' << l.pointsPerSeries << '|' << l.teamCount << '|' << l.bowlersPerTeam
+    << '|' << l.subCount << '|' << l.averageGames << '|' << l.nameCase << '|' << l.recapFormFeed
+    << '|' << l.snowCheck << '|' << l.soundMode << '|' << l.helpPanelOn << '|'
+    << l.bowlerItemZeroStored << '|' << l.reservedText << '\n';
+  for (int i = 0; i <= 4; ++i) o << l.reservedNames[i] << '=' << l.reservedValues[i] << ' ';
+  for (int t = 0; t <= maxTeams; ++t) {
+    o << '\n' << l.teamNames[t];
+    for (int k = 0; k <= maxSlot; ++k) {
+      o << '/' << l.bowlerNames[t][k];
+      for (float f : l.figures[t][k]) o << ' ' << f;
+    }
+  }
+  for (int m = 0; m <= maxSubs; ++m) {
+    o << '\n' << l.subNames[m];
+    for (float f : l.subFigures[m]) o << ' ' << f;
+  }
+  for (int n = 0; n <= highScoreEntries; ++n) o << '\n' << l.highNames[n] << ' ' << l.highScores[n];
+  o << "\nworking " << l.dataChanged << l.leagueLoaded << l.leagueFileName << l.currentTeam
+    << l.currentSlot << l.currentSub << l.lastKey << l.editBuffer << l.homeDir << l.lastFileName;
+  return o.str();
+}
+
+// After loading saved's file into a league that was before: every entry the
+// file holds comes from saved, every other entry is before's, and of the
+// working state only dataChanged has changed (to "F").
+void expectLoaded(const League& loaded, const League& saved, const League& before) {
+  League expected = before;
+  auto& e = expected;
+  e.leagueName = saved.leagueName;
+  e.presidentName = saved.presidentName;
+  e.secretaryName = saved.secretaryName;
+  e.associationName = saved.associationName;
+  e.weekDate = saved.weekDate;
+  e.weekNumber = saved.weekNumber;
+  e.mixedLeague = saved.mixedLeague;
+  e.scratchLeague = saved.scratchLeague;
+  e.manualTeamHandicap = saved.manualTeamHandicap;
+  e.handicapPercent = saved.handicapPercent;
+  e.handicapBase = saved.handicapBase;
+  e.pointsPerGame = saved.pointsPerGame;
+  e.pointsPerSeries = saved.pointsPerSeries;
+  e.teamCount = saved.teamCount;
+  e.bowlersPerTeam = saved.bowlersPerTeam;
+  e.subCount = saved.subCount;
+  e.averageGames = saved.averageGames;
+  e.nameCase = saved.nameCase;
+  e.recapFormFeed = saved.recapFormFeed;
+  e.snowCheck = saved.snowCheck;
+  e.soundMode = saved.soundMode;
+  e.helpPanelOn = saved.helpPanelOn;
+  e.bowlerItemZeroStored = saved.bowlerItemZeroStored;
+  e.reservedText = saved.reservedText;
+  for (int i = 1; i <= 4; ++i) {
+    e.reservedNames[i] = saved.reservedNames[i];
+    e.reservedValues[i] = saved.reservedValues[i];
+  }
+  for (int t = 1; t <= saved.teamCount; ++t) {
+    e.teamNames[t] = saved.teamNames[t];
+    for (int i = 1; i <= maxItem; ++i) e.figures[t][0][i] = saved.figures[t][0][i];
+    for (int k = 1; k <= saved.bowlersPerTeam; ++k) {
+      e.bowlerNames[t][k] = saved.bowlerNames[t][k];
+      for (int i = saved.bowlerItemZeroStored ? 0 : 1; i <= maxItem; ++i) {
+        e.figures[t][k][i] = saved.figures[t][k][i];
+      }
+    }
+  }
+  for (int n = 1; n <= highScoreEntries; ++n) {
+    e.highNames[n] = saved.highNames[n];
+    e.highScores[n] = saved.highScores[n];
+  }
+  for (int m = 1; m <= saved.subCount; ++m) {
+    e.subNames[m] = saved.subNames[m];
+    for (int i = 1; i <= maxItem; ++i) e.subFigures[m][i] = saved.subFigures[m][i];
+  }
+  e.dataChanged = "F";
+  EXPECT_EQ(dump(loaded), dump(expected));
+}
+
+int lineCount(const std::string& bytes) {
+  int crlf = 0;
+  for (std::size_t p = bytes.find("\r\n"); p != std::string::npos; p = bytes.find("\r\n", p + 2)) {
+    ++crlf;
+  }
+  return crlf;
+}
+
+// The fixture with its line `line` (1-based) replaced.
+std::string withLine(std::string bytes, int line, const std::string& text) {
+  std::size_t start = 0;
+  for (int l = 1; l < line; ++l) start = bytes.find("\r\n", start) + 2;
+  return bytes.replace(start, bytes.find("\r\n", start) - start, text);
+}
+
+int failureNumber(const std::function<void()>& action) {
+  try {
+    action();
+  } catch (const RunTimeError& failure) {
+    return failure.number();
+  }
+  return 0;
+}
+
+TEST(LeagueFile, FileNameRule) {
+  EXPECT_EQ(leagueFileName(5, "MAR02"), "05MAR02.TLX");
+  EXPECT_EQ(leagueFileName(12, "MAR02"), "12MAR02.TLX");
+  EXPECT_EQ(leagueFileName(5, "MAR"), "05MAR.TLX");
+  // A separator never leads out of the current directory.
+  EXPECT_EQ(leagueFileName(5, "../x"), "05..0x.TLX");
+  EXPECT_EQ(leagueFileName(5, "a\\b/"), "05a0b0.TLX");
+
+  EXPECT_EQ(sanitiseBaseName("MAR 2"), "MAR02");
+  EXPECT_EQ(sanitiseBaseName("M.R02"), "M0R02");
+  EXPECT_EQ(sanitiseBaseName("/etc\\"), "0etc0");
+  EXPECT_EQ(sanitiseBaseName("Mar02"), "Mar02");
+}
+
+TEST(LeagueFile, HandWrittenFileReadsAndWritesBackByteForByte) {
+  const std::string bytes = readBytes(fixturePath);
+  ASSERT_EQ(lineCount(bytes), 188);
+  League league;
+  league.dataChanged = "T";
+  parseLeagueFile(bytes, league);
+
+  EXPECT_EQ(league.leagueName, "Tuesday Nite Mixed");
+  EXPECT_EQ(league.weekDate, "03-02-2002");
+  EXPECT_EQ(league.manualTeamHandicap, "N");
+  EXPECT_EQ(league.scratchLeague, "N");
+  EXPECT_EQ(league.reservedText, "old");
+  EXPECT_EQ(league.nameCase, "P");
+  EXPECT_FLOAT_EQ(league.handicapPercent, .8f);
+  EXPECT_EQ(league.handicapBase, 200);
+  EXPECT_EQ(league.teamCount, 2);
+  EXPECT_EQ(league.bowlersPerTeam, 2);
+  EXPECT_EQ(league.subCount, 1);
+  EXPECT_EQ(league.averageGames, 9);
+  EXPECT_EQ(league.weekNumber, 5);
+  EXPECT_EQ(league.reservedNames[2], "");
+  EXPECT_EQ(league.reservedNames[4], "Four");
+  EXPECT_FLOAT_EQ(league.reservedValues[1], 156.3333f);
+  EXPECT_FLOAT_EQ(league.reservedValues[4], 12345678);
+  EXPECT_EQ(league.teamNames[2], "Gutter Kings");
+  EXPECT_FLOAT_EQ(league.figures[1][0][teamItem::gamesWon], 9.5f);
+  EXPECT_EQ(league.bowlerNames[1][2], "Bob Lee");
+  EXPECT_FLOAT_EQ(league.figures[1][2][item::game2], -171);
+  EXPECT_FLOAT_EQ(league.figures[2][2][item::sex], 2);
+  EXPECT_EQ(league.highNames[4], "Bob Lee");
+  EXPECT_FLOAT_EQ(league.highScores[4], 618);
+  EXPECT_EQ(league.highNames[36], "");
+  EXPECT_EQ(league.subNames[1], "Ed Norton");
+  EXPECT_FLOAT_EQ(league.subFigures[1][item::seriesHandicap], 123);
+  EXPECT_EQ(league.dataChanged, "F");
+
+  EXPECT_EQ(formatLeagueFile(league), bytes);
+}
+
+TEST(LeagueFile, SaveThenLoadGivesBackEveryPersistentField) {
+  struct Case {
+    int teams, bowlers, subs, zeroStored;
+  };
+  for (const Case c : {Case{2, 3, 0, 1}, Case{2, 3, 0, 0}, Case{4, 6, 10, 1}, Case{4, 6, 10, 0},
+                       Case{36, 6, 10, 1}, Case{36, 1, 3, 0}, Case{0, 0, 0, 1}}) {
+    SCOPED_TRACE(::testing::Message() << c.teams << " teams, " << c.bowlers << " bowlers, "
+                                      << c.subs << " subs, item zero " << c.zeroStored);
+    TempDir dir;
+    const std::string path = dir.file(leagueFileName(7, "MAR02"));
+    League saved = sampleLeague(c.teams, c.bowlers, c.subs, c.zeroStored, 1);
+    saveLeagueFile(saved, path);
+    EXPECT_EQ(saved.dataChanged, "F");
+
+    const std::string bytes = readBytes(path);
+    const int perBowler = c.zeroStored ? 16 : 15;
+    EXPECT_EQ(lineCount(bytes), 7 + c.teams * (15 + c.bowlers * perBowler) + 72 + c.subs * 15);
+    EXPECT_EQ(bytes.substr(bytes.size() - 2), "\r\n");
+    if (c.subs == 0) {
+      EXPECT_TRUE(
+          bytes.ends_with("High 36/1\r\n" + textwin::realField(saved.highScores[36]) + "\r\n"));
+    }
+
+    const League before = sampleLeague(36, 6, 10, 1, 2);
+    League loaded = before;
+    loadLeagueFile(path, loaded);
+    expectLoaded(loaded, saved, before);
+
+    EXPECT_EQ(formatLeagueFile(loaded), bytes);
+  }
+}
+
+TEST(LeagueFile, ReaderFollowsItemsNotLineBreaks) {
+  const std::string bytes = readBytes(fixturePath);
+  League expected;
+  parseLeagueFile(bytes, expected);
+
+  std::string lone = bytes;  // bare line feeds
+  for (auto p = lone.find("\r\n"); p != std::string::npos; p = lone.find("\r\n", p)) {
+    lone.erase(p, 1);
+  }
+  const std::vector<std::string> variants = {
+      lone, withLine(bytes, 4, " .8  200  2\r\n 2 1 2  1  9"),  // numbers split over lines
+      withLine(bytes, 8, "   Pin Pals"),                        // leading blanks of a text
+      withLine(bytes, 9, "612,"),                               // a number ending at a comma
+  };
+  for (const auto& variant : variants) {
+    League league;
+    parseLeagueFile(variant, league);
+    EXPECT_EQ(dump(league), dump(expected));
+  }
+
+  League league;
+  parseLeagueFile(withLine(bytes, 3, "first,second,,U,"), league);
+  EXPECT_EQ(league.reservedText, "second");
+  EXPECT_EQ(league.nameCase, "U");
+}
+
+TEST(LeagueFile, TruncatedFileIsRefusedAtEveryLine) {
+  const std::string bytes = readBytes(fixturePath);
+  const League before = sampleLeague(36, 6, 10, 1, 3);
+  const std::string unchanged = dump(before);
+  int cuts = 0;
+  for (std::size_t end = 0; end < bytes.size() - 2; end = bytes.find("\r\n", end) + 2) {
+    League league = before;
+    EXPECT_EQ(failureNumber([&] { parseLeagueFile(bytes.substr(0, end), league); }),
+              error::inputPastEnd)
+        << "cut at byte " << end;
+    EXPECT_EQ(dump(league), unchanged) << "cut at byte " << end;
+    ++cuts;
+  }
+  EXPECT_EQ(cuts, 188);
+}
+
+TEST(LeagueFile, DamagedFilesAreRefusedAndChangeNothing) {
+  const std::string bytes = readBytes(fixturePath);
+  const League before = sampleLeague(36, 6, 10, 1, 4);
+  const std::vector<std::pair<std::string, std::string>> damaged = {
+      {"37 teams", withLine(bytes, 4, " .8  200  37  2  1  2  1  9 ")},
+      {"negative teams", withLine(bytes, 4, " .8  200 -1  2  1  2  1  9 ")},
+      {"negative bowlers", withLine(bytes, 4, " .8  200  2 -2  1  2  1  9 ")},
+      {"negative subs", withLine(bytes, 4, " .8  200  2  2 -1  2  1  9 ")},
+      {"letters in a setting", withLine(bytes, 4, " x.8  200  2  2  1  2  1  9 ")},
+      {"letters in a figure", withLine(bytes, 9, " 6l2 ")},
+      {"letters in a reserved number", withLine(bytes, 5, " 0  1  1  5  1  0  O  0 ")},
+      {"two points", withLine(bytes, 188, " 1.2.3 ")},
+      {"whole number out of range", withLine(bytes, 4, " .8  70000  2  2  1  2  1  9 ")},
+      {"figure out of range", withLine(bytes, 10, " 1E+39 ")},
+      {"empty number", withLine(bytes, 11, ",")},
+  };
+  for (const auto& [what, file] : damaged) {
+    League league = before;
+    try {
+      parseLeagueFile(file, league);
+      ADD_FAILURE() << what << " was read";
+    } catch (const RunTimeError& failure) {
+      EXPECT_EQ(failure.number(), error::badLeagueFile) << what;
+      EXPECT_NE(std::string(failure.what()).find("line "), std::string::npos) << failure.what();
+    }
+    EXPECT_EQ(dump(league), dump(before)) << what;
+  }
+}
+
+TEST(LeagueFile, CountsAboveTheTablesAreCut) {
+  League saved = sampleLeague(3, 6, 10, 1, 5);
+  std::string bytes = formatLeagueFile(saved);
+  bytes =
+      withLine(bytes, 4, textwin::realField(saved.handicapPercent) + " 205  3  9  12  2  5  9 ");
+  League league;
+  parseLeagueFile(bytes, league);
+  EXPECT_EQ(league.bowlersPerTeam, 6);
+  EXPECT_EQ(league.subCount, 10);
+  EXPECT_EQ(formatLeagueFile(league), formatLeagueFile(saved));
+}
+
+TEST(LeagueFile, ProgressNamesEachBowlerInTurn) {
+  League league = sampleLeague(3, 2, 1, 1, 6);
+  std::vector<std::pair<int, int>> written;
+  std::vector<std::pair<int, int>> read;
+  const std::string bytes =
+      formatLeagueFile(league, [&](int team, int slot) { written.emplace_back(team, slot); });
+  parseLeagueFile(bytes, league, [&](int team, int slot) { read.emplace_back(team, slot); });
+  const std::vector<std::pair<int, int>> expected = {{1, 1}, {1, 2}, {2, 1},
+                                                     {2, 2}, {3, 1}, {3, 2}};
+  EXPECT_EQ(written, expected);
+  EXPECT_EQ(read, expected);
+}
+
+TEST(LeagueFile, MissingFileAndMissingDirectory) {
+  TempDir dir;
+  League league = sampleLeague(2, 2, 2, 1, 7);
+  const League before = league;
+  EXPECT_EQ(failureNumber([&] { loadLeagueFile(dir.file("05NONE.TLX"), league); }),
+            error::fileNotFound);
+  EXPECT_EQ(failureNumber([&] { loadLeagueFile(dir.file("nodir/05NONE.TLX"), league); }),
+            error::pathNotFound);
+  EXPECT_EQ(failureNumber([&] { saveLeagueFile(league, dir.file("nodir/05NONE.TLX")); }),
+            error::pathNotFound);
+  EXPECT_EQ(dump(league), dump(before));
+}
+
+TEST(LeagueFile, SaveReplacesTheOldWeekAndKeepsItsPermissions) {
+  TempDir dir;
+  const std::string path = dir.file("05MAR02.TLX");
+  writeBytes(path, "last week");
+  ::chmod(path.c_str(), 0640);
+  League league = sampleLeague(2, 2, 2, 1, 8);
+  saveLeagueFile(league, path);
+  EXPECT_EQ(readBytes(path), formatLeagueFile(league));
+  EXPECT_EQ(dir.names(), std::vector<std::string>{"05MAR02.TLX"});
+  struct stat info {};
+  ::stat(path.c_str(), &info);
+  EXPECT_EQ(info.st_mode & 0777, 0640u);
+}
+
+TEST(LeagueFile, FailedSaveKeepsTheOldFileAndDataChanged) {
+  TempDir dir;
+  const std::string path = dir.file("05MAR02.TLX");
+  writeBytes(path, "last week");
+  League league = sampleLeague(36, 6, 10, 1, 9);
+
+  // The disk fills up in the middle of the file.
+  {
+    rlimit old{};
+    ::getrlimit(RLIMIT_FSIZE, &old);
+    auto oldHandler = std::signal(SIGXFSZ, SIG_IGN);
+    rlimit small = old;
+    small.rlim_cur = 1000;
+    ::setrlimit(RLIMIT_FSIZE, &small);
+    const int number = failureNumber([&] { saveLeagueFile(league, path); });
+    ::setrlimit(RLIMIT_FSIZE, &old);
+    std::signal(SIGXFSZ, oldHandler);
+    EXPECT_NE(number, 0);
+  }
+  EXPECT_EQ(readBytes(path), "last week");
+  EXPECT_EQ(league.dataChanged, "T");
+  EXPECT_EQ(dir.names(), std::vector<std::string>{"05MAR02.TLX"});
+
+  // The name is taken by a directory: written in full, then the rename fails.
+  fs::create_directory(dir.file("06MAR09.TLX"));
+  EXPECT_NE(failureNumber([&] { saveLeagueFile(league, dir.file("06MAR09.TLX")); }), 0);
+  EXPECT_EQ(league.dataChanged, "T");
+  EXPECT_EQ(dir.names().size(), 2u);
+
+  if (::geteuid() != 0) {  // the superuser writes anywhere
+    fs::permissions(dir.file(""), fs::perms::owner_write, fs::perm_options::remove);
+    EXPECT_EQ(failureNumber([&] { saveLeagueFile(league, path); }), error::permissionDenied);
+    EXPECT_EQ(readBytes(path), "last week");
+    EXPECT_EQ(league.dataChanged, "T");
+  }
+}
+
+}  // namespace
+}  // namespace tallix::league
