@@ -1,0 +1,147 @@
+// Loading and saving a full league (36 teams of 6 bowlers, 10 subs) against
+// reading and writing the same bytes with plain stream calls. The ratios at
+// the end say what the file's reading rules and the safe save cost.
+
+#include <benchmark/benchmark.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <map>
+#include <sstream>
+#include <string>
+
+#include "league/league.h"
+#include "league/league_file.h"
+
+namespace {
+
+using tallix::league::League;
+
+League fullLeague() {
+  League l;
+  l.leagueName = "Benchmark League";
+  l.weekDate = "03-02-2002";
+  l.handicapPercent = .8f;
+  l.handicapBase = 200;
+  l.teamCount = tallix::league::maxTeams;
+  l.bowlersPerTeam = tallix::league::maxBowlersPerTeam;
+  l.subCount = tallix::league::maxSubs;
+  l.weekNumber = 12;
+  for (int t = 1; t <= l.teamCount; ++t) {
+    l.teamNames[t] = "Team " + std::to_string(t);
+    for (int k = 0; k <= l.bowlersPerTeam; ++k) {
+      l.bowlerNames[t][k] = "Bowler " + std::to_string(t) + "-" + std::to_string(k);
+      for (int i = 1; i <= tallix::league::maxItem; ++i) {
+        l.figures[t][k][i] = static_cast<float>(t * 97 + k * 13 + i) / 3;
+      }
+    }
+  }
+  for (int m = 1; m <= l.subCount; ++m) {
+    l.subNames[m] = "Sub " + std::to_string(m);
+    for (int i = 1; i <= tallix::league::maxItem; ++i) l.subFigures[m][i] = 150.5f + i;
+  }
+  for (int n = 1; n <= tallix::league::highScoreEntries; ++n) {
+    l.highNames[n] = "High " + std::to_string(n);
+    l.highScores[n] = static_cast<float>(180 + n);
+  }
+  return l;
+}
+
+std::string benchFile(const char* name) {
+  return (std::filesystem::temp_directory_path() /
+          ("tallix-bench-" + std::to_string(::getpid()) + "-" + name))
+      .string();
+}
+
+void BM_SaveLeagueFile(benchmark::State& state) {
+  League league = fullLeague();
+  const std::string path = benchFile("save.TLX");
+  for (auto _ : state) tallix::league::saveLeagueFile(league, path);
+  std::remove(path.c_str());
+}
+
+void BM_FormatLeagueFile(benchmark::State& state) {
+  const League league = fullLeague();
+  for (auto _ : state) benchmark::DoNotOptimize(tallix::league::formatLeagueFile(league));
+}
+
+void BM_StreamWrite(benchmark::State& state) {
+  const std::string bytes = tallix::league::formatLeagueFile(fullLeague());
+  const std::string path = benchFile("stream.TLX");
+  for (auto _ : state) {
+    std::ofstream out(path, std::ios::binary);
+    out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+  }
+  std::remove(path.c_str());
+}
+
+void BM_LoadLeagueFile(benchmark::State& state) {
+  League league = fullLeague();
+  const std::string path = benchFile("load.TLX");
+  tallix::league::saveLeagueFile(league, path);
+  for (auto _ : state) tallix::league::loadLeagueFile(path, league);
+  std::remove(path.c_str());
+}
+
+void BM_ParseLeagueFile(benchmark::State& state) {
+  League league = fullLeague();
+  const std::string bytes = tallix::league::formatLeagueFile(league);
+  for (auto _ : state) tallix::league::parseLeagueFile(bytes, league);
+}
+
+void BM_StreamRead(benchmark::State& state) {
+  League league = fullLeague();
+  const std::string path = benchFile("read.TLX");
+  tallix::league::saveLeagueFile(league, path);
+  for (auto _ : state) {
+    std::ifstream in(path, std::ios::binary);
+    std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    benchmark::DoNotOptimize(bytes);
+  }
+  std::remove(path.c_str());
+}
+
+BENCHMARK(BM_SaveLeagueFile);
+BENCHMARK(BM_FormatLeagueFile);
+BENCHMARK(BM_StreamWrite);
+BENCHMARK(BM_LoadLeagueFile);
+BENCHMARK(BM_ParseLeagueFile);
+BENCHMARK(BM_StreamRead);
+
+// The console report, and the times kept for the ratios.
+class RatioReporter : public benchmark::ConsoleReporter {
+ public:
+  void ReportRuns(const std::vector<Run>& runs) override {
+    ConsoleReporter::ReportRuns(runs);
+    for (const auto& run : runs) times_[run.benchmark_name()] = run.GetAdjustedRealTime();
+  }
+  void printRatios() const {
+    ratio("save (temporary file, fsync, rename)", "BM_SaveLeagueFile", "BM_StreamWrite");
+    ratio("format only", "BM_FormatLeagueFile", "BM_StreamWrite");
+    ratio("load", "BM_LoadLeagueFile", "BM_StreamRead");
+    ratio("parse only", "BM_ParseLeagueFile", "BM_StreamRead");
+  }
+
+ private:
+  void ratio(const char* what, const std::string& ours, const std::string& plain) const {
+    auto a = times_.find(ours);
+    auto b = times_.find(plain);
+    if (a == times_.end() || b == times_.end() || b->second == 0) return;
+    std::printf("%-40s %8.2f x plain streams\n", what, a->second / b->second);
+  }
+  std::map<std::string, double> times_;
+};
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  benchmark::Initialize(&argc, argv);
+  RatioReporter reporter;
+  benchmark::RunSpecifiedBenchmarks(&reporter);
+  reporter.printRatios();
+  benchmark::Shutdown();
+  return 0;
+}
