@@ -6,13 +6,16 @@
 //     "-" for negative ones) and the value in its shortest form: no point for
 //     whole values, no zero before the point below 1, no trailing zeros, at
 //     most 7 significant digits for single precision (16 for double), exponent
-//     form from 10,000,000 up (single) or 1E16 up (double): " 80", " .8",
-//     "-3", " 156.3333", " 1.234568E+07". The plain integer and plain real
-//     formats are this form.
+//     form from 10,000,000 up (single) or 1E16 up (double, with "D" for "E"),
+//     and below 1 when the plain form would need more digits after the point
+//     than that: " 80", " .8", "-3", " 156.3333", " 1.234568E+07", " .0000001",
+//     " 1E-08". The plain integer and plain real formats are this form.
 //   file form: the signed decimal form followed by one blank: " 12 ", "-3 ".
 //   masks: "#" characters with at most one "."; the value is rounded to the
 //     number of "#" after the point and right-aligned in the mask's width;
-//     a value too wide is printed in full with "%" in front.
+//     halves are rounded away from zero, a figure as its own shortest decimal
+//     (0.145 gives 0.15); a value too wide is printed in full, "%" and the
+//     rounded number without padding: "%123.5".
 
 #include <string>
 #include <string_view>
