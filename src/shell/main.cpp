@@ -1,1 +1,89 @@
-int main() { return 0; }
+// The program's entry: the command line, the terminal, the machine over it
+// and the run. Every way out of the run restores the terminal before a
+// message is written to standard error.
+
+#include <cstdlib>
+#include <iostream>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/clock.h"
+#include "platform/console.h"
+#include "platform/errors.h"
+#include "platform/platform.h"
+#include "platform/printer.h"
+#include "shell/app.h"
+#include "shell/options.h"
+#include "shell/run_program.h"
+
+namespace {
+
+using namespace tallix;
+
+// The console of the interactive run: the terminal.
+std::unique_ptr<platform::Console> openConsole() {
+  throw platform::FatalError("this build has no terminal backend yet");
+}
+
+// The printer for the resolved destination ("file:PATH", "lp" or "lp:QUEUE").
+std::unique_ptr<platform::Printer> openPrinter(const std::string& destination,
+                                               shell::PrinterEncoding encoding) {
+  static_cast<void>(destination);
+  static_cast<void>(encoding);
+  return std::make_unique<platform::RecordingPrinter>();
+}
+
+int runInteractive(const shell::Options& options) {
+  const std::string printerDestination =
+      shell::resolvePrinter(options, shell::currentDirectoryPath());
+  std::unique_ptr<platform::Console> console;
+  try {
+    console = openConsole();
+    platform::SystemClock clock;
+    const auto printer = openPrinter(printerDestination, options.printerEncoding);
+    platform::Platform pc{*console, clock, *printer};
+    const auto app = std::make_unique<shell::App>(pc);
+    shell::runProgram(*app);
+  } catch (const platform::ProgramEnd&) {
+    console.reset();
+    return EXIT_SUCCESS;
+  } catch (const platform::FatalError& e) {
+    console.reset();  // gives the terminal back
+    std::cerr << e.what() << '\n';
+    return EXIT_FAILURE;
+  } catch (const std::exception& e) {
+    console.reset();
+    std::cerr << "tallix: " << e.what() << '\n';
+    return EXIT_FAILURE;
+  }
+  return EXIT_SUCCESS;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  const std::vector<std::string_view> args(argv + 1, argv + argc);
+
+  // Batch commands are dispatched here, before the interactive options:
+  // `tallix report ...` goes to shell::runBatchReport.
+
+  const char* envPrinter = std::getenv("TALLIX_PRINTER");
+  const shell::ParsedOptions parsed = shell::parseOptions(
+      args, envPrinter != nullptr ? std::optional<std::string_view>(envPrinter) : std::nullopt);
+  if (!parsed.error.empty()) {
+    std::cerr << "tallix: " << parsed.error << '\n';
+    return 2;
+  }
+  if (parsed.options.help) {
+    std::cout << shell::usageText();
+    return EXIT_SUCCESS;
+  }
+  if (parsed.options.version) {
+    std::cout << shell::versionText();
+    return EXIT_SUCCESS;
+  }
+  return runInteractive(parsed.options);
+}

@@ -1,0 +1,45 @@
+#pragma once
+// The command line: where printed reports go and in which encoding. Options
+// are read once by main; a bad option ends the program with a one-line message
+// and exit code 2.
+
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+
+namespace tallix::shell {
+
+enum class PrinterEncoding { utf8, cp437 };
+
+struct Options {
+  bool help = false;
+  bool version = false;
+  // "file:PATH", "lp" or "lp:QUEUE"; empty means the default file, PRINTER.TXT
+  // in the start directory.
+  std::string printer;
+  PrinterEncoding printerEncoding = PrinterEncoding::utf8;
+};
+
+struct ParsedOptions {
+  Options options;
+  std::string error;  // empty when the command line is good
+};
+
+// Parses the arguments after the program name. envPrinter is the value of
+// TALLIX_PRINTER, used when --printer is not given.
+ParsedOptions parseOptions(std::span<const std::string_view> args,
+                           std::optional<std::string_view> envPrinter);
+
+// Checks a print destination; returns the reason it is refused, or "".
+std::string checkPrinterDestination(std::string_view destination);
+
+// The destination with the default filled in and a relative file path made
+// absolute against the start directory (which ends in "/"), so that changing
+// the data directory later does not move the printer file.
+std::string resolvePrinter(const Options& options, std::string_view startDir);
+
+std::string usageText();
+std::string versionText();
+
+}  // namespace tallix::shell

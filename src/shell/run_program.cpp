@@ -1,0 +1,118 @@
+#include "shell/run_program.h"
+
+#include <array>
+#include <filesystem>
+#include <system_error>
+
+#include "platform/errors.h"
+#include "textwin/attributes.h"
+#include "textwin/screen_primitives.h"
+
+namespace tallix::shell {
+namespace {
+
+struct TitleWindow {
+  int row;
+  int col;
+  int colour;
+};
+
+constexpr std::array<TitleWindow, 10> titleWindows{{
+    {7, 31, 14},
+    {14, 3, 48},
+    {1, 60, 78},
+    {1, 3, 166},
+    {14, 60, 30},
+    {4, 16, 75},
+    {11, 46, 80},
+    {9, 20, 159},
+    {5, 42, 191},
+    {7, 31, 112},
+}};
+
+constexpr std::string_view desktopStars =
+    "*                   *                   *                   *";
+constexpr std::array<int, 4> starRows{4, 10, 16, 22};
+constexpr std::size_t helpDirLength = 52;
+
+int whiteOnBlue() {
+  int fg = 15;
+  int bg = 1;
+  return textwin::makeAttr(fg, bg);
+}
+
+int blackOnCyan() {
+  int fg = 0;
+  int bg = 3;
+  return textwin::makeAttr(fg, bg);
+}
+
+void hideCursor(platform::CellScreen& screen) {
+  screen.setCursor(1, 1);
+  screen.setCursorShape(platform::CursorShape::hidden);
+}
+
+void drawDesktop(App& app) {
+  const int colour = whiteOnBlue();
+  app.tk.windows.openWindow(1, 1, 25, 80, colour, 0, 0, 1);
+  for (const int row : starRows) textwin::putText(app.pc.screen, row, 10, colour, desktopStars);
+}
+
+// The ten small title windows, then the large one; each waits for a key that
+// it leaves waiting, and the keys typed go at the end.
+void showTitle(App& app) {
+  auto& windows = app.tk.windows;
+  for (const TitleWindow& title : titleWindows) {
+    windows.openWindow(title.row, title.col, 10, 20, title.colour, 2, 1, 1);
+    windows.printCentred(2, "TALLIX");
+  }
+  app.pc.keyboard.waitNewKey();
+  for (std::size_t i = 0; i < titleWindows.size(); ++i) windows.closeWindow();
+
+  windows.openWindow(6, 11, 12, 60, blackOnCyan(), 2, 1, 0);
+  windows.windowTitle(2, "[ TALLIX ");
+  app.pc.keyboard.waitNewKey();
+  windows.closeWindow();
+  app.pc.keyboard.discardKeys();
+}
+
+}  // namespace
+
+std::string currentDirectoryPath() {
+  std::error_code error;
+  const std::filesystem::path current = std::filesystem::current_path(error);
+  // A start directory removed under the program has no name left: "/" then.
+  std::string path = error ? std::string() : current.string();
+  if (path.empty() || path.back() != '/') path.push_back('/');
+  return path;
+}
+
+void startUp(App& app) {
+  drawDesktop(app);
+  // The league was constructed with its start values.
+  hideCursor(app.pc.screen);
+  showTitle(app);
+  app.league.homeDir = currentDirectoryPath();
+  auto& help = app.tk.helpSettings;
+  help.helpMode = 1;
+  help.perTopicFiles = 0;
+  help.helpDir = app.league.homeDir.substr(0, helpDirLength);
+}
+
+void runProgram(App& app) {
+  startUp(app);
+  // Until the menu loop is in place, the main loop only waits for Esc.
+  for (;;) {
+    hideCursor(app.pc.screen);
+    const platform::Key key = app.pc.keyboard.waitKey();
+    if (key == platform::plainKey(platform::keys::esc)) endProgram(app);
+  }
+}
+
+void endProgram(App& app) {
+  while (app.tk.windows.windowCount() > 0) app.tk.windows.closeWindow();
+  app.pc.screen.setCursor(platform::screenRows, 1);
+  throw platform::ProgramEnd();
+}
+
+}  // namespace tallix::shell

@@ -1,0 +1,25 @@
+#pragma once
+// The program's top level: the start-up (desktop, title, start directory,
+// help settings), then the main loop until the program ends by
+// platform::ProgramEnd or a platform::FatalError.
+
+#include <string>
+
+#include "shell/app.h"
+
+namespace tallix::shell {
+
+// The start-up steps, up to the main loop.
+void startUp(App& app);
+
+// The start-up, then the main loop; never returns.
+[[noreturn]] void runProgram(App& app);
+
+// Ends the program: closes every window down to the screen the program found,
+// puts the cursor at the start of the last row and throws platform::ProgramEnd.
+[[noreturn]] void endProgram(App& app);
+
+// The current directory as an absolute path ending in "/".
+std::string currentDirectoryPath();
+
+}  // namespace tallix::shell

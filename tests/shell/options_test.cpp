@@ -1,0 +1,80 @@
+#include "shell/options.h"
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+namespace tallix::shell {
+namespace {
+
+TEST(Options, CommandLineTable) {
+  struct Case {
+    std::vector<std::string_view> args;
+    std::optional<std::string_view> env;
+    std::string printer;  // expected, when good
+    PrinterEncoding encoding;
+    std::string errorPart;  // non-empty: the command line is refused with this in the message
+  };
+  const auto utf8 = PrinterEncoding::utf8;
+  const auto cp437 = PrinterEncoding::cp437;
+  const Case cases[] = {
+      {{}, std::nullopt, "", utf8, ""},
+      {{"--printer", "lp"}, std::nullopt, "lp", utf8, ""},
+      {{"--printer=lp:office"}, std::nullopt, "lp:office", utf8, ""},
+      {{"--printer", "file:out/report.txt", "--printer-encoding", "cp437"},
+       std::nullopt,
+       "file:out/report.txt",
+       cp437,
+       ""},
+      {{"--printer-encoding=utf8"}, std::nullopt, "", utf8, ""},
+      {{}, "lp:hall", "lp:hall", utf8, ""},
+      {{"--printer", "file:/tmp/p"}, "lp:hall", "file:/tmp/p", utf8, ""},  // option wins
+      {{}, "", "", utf8, ""},
+      {{"--printer"}, std::nullopt, "", utf8, "needs a destination"},
+      {{"--printer", "lpt1"}, std::nullopt, "", utf8, "unknown printer destination"},
+      {{"--printer", "file:"}, std::nullopt, "", utf8, "no file name"},
+      {{"--printer", "lp:"}, std::nullopt, "", utf8, "queue"},
+      {{"--printer", "lp:-o raw"}, std::nullopt, "", utf8, "queue"},
+      {{"--printer", "lp:a b"}, std::nullopt, "", utf8, "queue"},
+      {{}, "paper", "", utf8, "TALLIX_PRINTER"},
+      {{"--printer-encoding", "latin1"}, std::nullopt, "", utf8, "utf8 or cp437"},
+      {{"--printer-encoding"}, std::nullopt, "", utf8, "utf8 or cp437"},
+      {{"--colour"}, std::nullopt, "", utf8, "unknown argument '--colour'"},
+      {{"league.tlx"}, std::nullopt, "", utf8, "unknown argument"},
+  };
+  for (const Case& c : cases) {
+    std::string line;
+    for (auto a : c.args) line += std::string(a) + " ";
+    const ParsedOptions parsed = parseOptions(c.args, c.env);
+    if (c.errorPart.empty()) {
+      EXPECT_EQ(parsed.error, "") << line;
+      EXPECT_EQ(parsed.options.printer, c.printer) << line;
+      EXPECT_EQ(parsed.options.printerEncoding, c.encoding) << line;
+    } else {
+      EXPECT_NE(parsed.error.find(c.errorPart), std::string::npos) << line << ": " << parsed.error;
+      EXPECT_EQ(parsed.error.find('\n'), std::string::npos) << line;
+    }
+  }
+}
+
+TEST(Options, HelpAndVersion) {
+  const std::vector<std::string_view> help{"--help"};
+  EXPECT_TRUE(parseOptions(help, std::nullopt).options.help);
+  const std::vector<std::string_view> version{"--version"};
+  EXPECT_TRUE(parseOptions(version, std::nullopt).options.version);
+  EXPECT_NE(usageText().find("--printer-encoding"), std::string::npos);
+}
+
+TEST(Options, PrinterFileIsFixedToTheStartDirectory) {
+  Options options;
+  EXPECT_EQ(resolvePrinter(options, "/home/sec/"), "file:/home/sec/PRINTER.TXT");
+  options.printer = "file:out.txt";
+  EXPECT_EQ(resolvePrinter(options, "/home/sec/"), "file:/home/sec/out.txt");
+  options.printer = "file:/var/print/x";
+  EXPECT_EQ(resolvePrinter(options, "/home/sec/"), "file:/var/print/x");
+  options.printer = "lp:office";
+  EXPECT_EQ(resolvePrinter(options, "/home/sec/"), "lp:office");
+}
+
+}  // namespace
+}  // namespace tallix::shell
