@@ -1,0 +1,167 @@
+#include "weekly/weekly_update.h"
+
+#include <cmath>
+#include <string>
+
+#include "platform/errors.h"
+
+namespace tallix::weekly {
+namespace {
+
+using league::Figures;
+using league::League;
+namespace item = league::item;
+namespace teamItem = league::teamItem;
+
+// Averages and handicaps are made whole by adding 0.001 and dropping the
+// fraction, never by rounding; the sum stays in single precision.
+float wholePart(float value) { return std::trunc(value + 0.001f); }
+
+// The number of sub lines on the team's sheet this week: subUsed entries 1 up
+// to the first 0, never more than the slots after the regular bowlers.
+int subLineCount(const League& league) {
+  const int room = league::maxSlot - league.bowlersPerTeam;
+  int count = 0;
+  while (count < room && count < league::maxSubs) {
+    const int sub = league.subUsed[count + 1];
+    if (sub < 1 || sub > league::maxSubs) break;
+    ++count;
+  }
+  return count;
+}
+
+void commitLine(League& league, Figures& line) {
+  for (int g = item::game1; g <= item::game3; ++g) {
+    if (line[g] > line[item::highGame]) line[item::highGame] = line[g];
+    if (line[g] > 0) line[item::gamesBowled] += 1;
+    if (line[g] < 0) line[g] = 0;  // an absentee score counts only for the team
+  }
+  if (line[item::series] > line[item::highSeries]) line[item::highSeries] = line[item::series];
+  line[item::totalPins] += line[item::series];
+  if (league.averageGames > 0 && line[item::gamesBowled] >= league.averageGames) {
+    line[item::averageMode] = 1;  // a kept average gives way once enough games are bowled
+  }
+  if (line[item::averageMode] != 2 && line[item::gamesBowled] != 0) {
+    line[item::average] = wholePart(line[item::totalPins] / line[item::gamesBowled]);
+  }
+  line[item::handicapNextWeek] = bowlerHandicap(league, line[item::average]);
+  const float seriesHandicap = 3 * line[item::handicapThisWeek];
+  line[item::seriesHandicap] = seriesHandicap < 0 ? 0 : seriesHandicap;
+}
+
+// Copies sub line `slot` back to the roster record `sub` and empties the line.
+void returnSubLine(League& league, int team, int slot, int sub) {
+  Figures& line = league.figures[team][slot];
+  league.subNames[sub] = league.bowlerNames[team][slot];
+  league.bowlerNames[team][slot].clear();
+  for (int i = 1; i <= league::maxItem; ++i) {
+    league.subFigures[sub][i] = line[i];
+    line[i] = 0;
+  }
+}
+
+bool validTeam(const League& league, int team) { return team >= 1 && team <= league.teamCount; }
+
+}  // namespace
+
+float bowlerHandicap(const League& league, float average) {
+  const float base = static_cast<float>(league.handicapBase);
+  const float h = wholePart((base - average) * league.handicapPercent);
+  if (h < 0 || average == 0) return 0;
+  return h;
+}
+
+void clearWeekScores(League& league) {
+  for (int team = 1; team <= league.teamCount; ++team) {
+    for (int slot = 1; slot <= league::maxSlot; ++slot) {
+      for (int i = item::game1; i <= item::series; ++i) league.figures[team][slot][i] = 0;
+    }
+  }
+  for (int sub = 1; sub <= league.subCount; ++sub) {
+    for (int i = item::game1; i <= item::series; ++i) league.subFigures[sub][i] = 0;
+  }
+}
+
+void commitTeamWeek(League& league, int team) {
+  if (!validTeam(league, team)) {
+    throw platform::RunTimeError(platform::error::illegalFunctionCall,
+                                 "commitTeamWeek: team " + std::to_string(team));
+  }
+  const int subs = subLineCount(league);
+  const int lines = league.bowlersPerTeam + subs;
+  auto& sheet = league.figures[team];
+  Figures& total = sheet[0];
+
+  for (int g = teamItem::game1; g <= teamItem::game3; ++g) {
+    float sum = 0;
+    for (int n = 1; n <= lines; ++n) sum += std::fabs(sheet[n][g]);
+    total[g] = sum;
+  }
+  total[teamItem::series] = total[teamItem::game1] + total[teamItem::game2] + total[teamItem::game3];
+  total[teamItem::totalPins] =
+      total[teamItem::totalPins] + total[teamItem::series] + total[teamItem::seriesHandicap];
+
+  for (int n = 1; n <= lines; ++n) {
+    commitLine(league, sheet[n]);
+    if (n > league.bowlersPerTeam) {
+      const int k = n - league.bowlersPerTeam;
+      returnSubLine(league, team, n, league.subUsed[k]);
+    }
+  }
+
+  for (int g = teamItem::game1; g <= teamItem::game3; ++g) {
+    const float game = total[g] + total[teamItem::handicapGame1 + g - 1];
+    if (game > total[teamItem::highGame]) total[teamItem::highGame] = game;
+  }
+  const float series = total[teamItem::series] + total[teamItem::seriesHandicap];
+  if (series > total[teamItem::highSeries]) total[teamItem::highSeries] = series;
+}
+
+void awardPoints(League& league) {
+  const float gamePoints = static_cast<float>(league.pointsPerGame);
+  const float seriesPoints = static_cast<float>(league.pointsPerSeries);
+  // Pairs (1, 2), (3, 4), ...; a last team without an opponent is left alone.
+  for (int i = 1; i + 1 <= league.teamCount; i += 2) {
+    const int teamA = league.laneOrder[i];
+    const int teamB = league.laneOrder[i + 1];
+    if (!validTeam(league, teamA) || !validTeam(league, teamB)) continue;
+    Figures& a = league.figures[teamA][0];
+    Figures& b = league.figures[teamB][0];
+    if (a[teamItem::series] + b[teamItem::series] == 0) continue;  // the pair did not bowl
+
+    a[teamItem::gamesBowled] += 3;
+    b[teamItem::gamesBowled] += 3;
+    float pa = 0;
+    float pb = 0;
+    for (int g = teamItem::game1; g <= teamItem::game3; ++g) {
+      const int handicap = teamItem::handicapGame1 + g - 1;
+      const float scoreA = a[g] + a[handicap];
+      const float scoreB = b[g] + b[handicap];
+      if (scoreA == scoreB) {
+        pa += gamePoints / 2;
+        pb += gamePoints / 2;
+      } else if (scoreA > scoreB) {
+        pa += gamePoints;
+      } else {
+        pb += gamePoints;
+      }
+    }
+    a[teamItem::gamesWon] += pa;
+    b[teamItem::gamesWon] += pb;
+
+    if (league.pointsPerSeries > 0) {
+      const float seriesA = a[teamItem::series] + a[teamItem::seriesHandicap];
+      const float seriesB = b[teamItem::series] + b[teamItem::seriesHandicap];
+      if (seriesA > seriesB) {
+        a[teamItem::gamesWon] += seriesPoints;
+      } else if (seriesA < seriesB) {
+        b[teamItem::gamesWon] += seriesPoints;
+      } else {
+        a[teamItem::gamesWon] += seriesPoints / 2;
+        b[teamItem::gamesWon] += seriesPoints / 2;
+      }
+    }
+  }
+}
+
+}  // namespace tallix::weekly
