@@ -1,0 +1,29 @@
+#pragma once
+// The weekly standings page: header, teams ranked by points won then pins,
+// the season's high scores, every team's bowlers in pairs of teams, the subs.
+
+#include <string>
+
+#include "league/league.h"
+
+namespace tallix::reports {
+
+// Columns of the standings work copy (standFigures[row][k]).
+namespace standColumn {
+inline constexpr int won = 1;
+inline constexpr int lost = 2;
+inline constexpr int pins = 3;
+inline constexpr int games = 4;
+inline constexpr int average = 5;
+inline constexpr int highGame = 6;
+inline constexpr int highSeries = 7;
+}  // namespace standColumn
+
+// Fills standNames and standFigures rows 1..teamCount and ranks them.
+void prepareStandings(league::League& league);
+
+// The page as code page 437 text with CR LF line ends, from the work copy
+// that prepareStandings left.
+std::string standingsPage(const league::League& league);
+
+}  // namespace tallix::reports
