@@ -1,0 +1,172 @@
+// The week of a full league (36 teams of 6 bowlers, 10 subs): the weekly
+// update from clearing the scores to the high-score tables, and building the
+// two report pages. Prints each timing and the ratios that compare them.
+
+#include <benchmark/benchmark.h>
+
+#include <cmath>
+#include <cstdio>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "league/league.h"
+#include "reports/recap_sheet.h"
+#include "reports/standings_report.h"
+#include "weekly/high_scores.h"
+#include "weekly/weekly_update.h"
+
+namespace {
+
+using tallix::league::League;
+namespace item = tallix::league::item;
+namespace teamItem = tallix::league::teamItem;
+
+League fullLeague() {
+  League league;
+  league.leagueName = "Benchmark League";
+  league.weekDate = "03-14-1991";
+  league.mixedLeague = "Y";
+  league.scratchLeague = "N";
+  league.manualTeamHandicap = "N";
+  league.handicapBase = 200;
+  league.handicapPercent = 0.8f;
+  league.pointsPerGame = 2;
+  league.pointsPerSeries = 1;
+  league.averageGames = 9;
+  league.teamCount = tallix::league::maxTeams;
+  league.bowlersPerTeam = tallix::league::maxBowlersPerTeam;
+  league.subCount = tallix::league::maxSubs;
+  for (int t = 1; t <= league.teamCount; ++t) {
+    league.teamNames[t] = "Team " + std::to_string(t);
+    league.laneOrder[t] = league.teamCount + 1 - t;
+    for (int b = 1; b <= league.bowlersPerTeam; ++b) {
+      auto& f = league.figures[t][b];
+      league.bowlerNames[t][b] = "Bowler " + std::to_string(t) + "-" + std::to_string(b);
+      f[item::totalPins] = static_cast<float>(4000 + 37 * t + 11 * b);
+      f[item::gamesBowled] = 27;
+      f[item::average] = std::trunc(f[item::totalPins] / 27);
+      f[item::sex] = static_cast<float>(1 + b % 2);
+      f[item::handicapNextWeek] = tallix::weekly::bowlerHandicap(league, f[item::average]);
+    }
+  }
+  for (int s = 1; s <= league.subCount; ++s) {
+    league.subNames[s] = "Sub " + std::to_string(s);
+    league.subFigures[s][item::average] = 140;
+    league.subFigures[s][item::handicapNextWeek] = 48;
+  }
+  return league;
+}
+
+// The whole week as the weekly command runs it, with the score sheets filled
+// the way score entry leaves them. Teams 1 to 10 each take one sub.
+void bowlWeek(League& league) {
+  using namespace tallix::weekly;
+  clearWeekScores(league);
+  for (int lane = 1; lane <= league.teamCount; ++lane) {
+    const int t = league.laneOrder[lane];
+    const int subs = t <= league.subCount ? 1 : 0;
+    league.subUsed.fill(0);
+    if (subs == 1) {
+      const int slot = league.bowlersPerTeam + 1;
+      league.subUsed[1] = t;
+      league.bowlerNames[t][slot] = league.subNames[t];
+      for (int i = 1; i <= tallix::league::maxItem; ++i) {
+        league.figures[t][slot][i] = league.subFigures[t][i];
+      }
+    }
+    auto& team = league.figures[t][0];
+    for (int h = teamItem::handicapGame1; h <= teamItem::seriesHandicap; ++h) team[h] = 0;
+    for (int b = 1; b <= league.bowlersPerTeam + subs; ++b) {
+      auto& f = league.figures[t][b];
+      f[item::handicapThisWeek] = f[item::handicapNextWeek];
+      f[item::series] = 0;
+      for (int g = 1; g <= 3; ++g) {
+        f[g] = static_cast<float>(120 + (t * 7 + b * 13 + g * 29) % 150);
+        f[item::series] += f[g];
+        team[teamItem::handicapGame1 + g - 1] += f[item::handicapThisWeek];
+      }
+    }
+    team[teamItem::seriesHandicap] =
+        team[teamItem::handicapGame1] + team[teamItem::handicapGame2] + team[teamItem::handicapGame3];
+    commitTeamWeek(league, t);
+  }
+  awardPoints(league);
+  updateHighScores(league);
+}
+
+void BM_LeagueCopy(benchmark::State& state) {
+  const League start = fullLeague();
+  for (auto _ : state) {
+    League league = start;
+    benchmark::DoNotOptimize(league);
+  }
+}
+BENCHMARK(BM_LeagueCopy);
+
+void BM_WeeklyUpdate(benchmark::State& state) {
+  const League start = fullLeague();
+  for (auto _ : state) {
+    League league = start;
+    bowlWeek(league);
+    benchmark::DoNotOptimize(league);
+  }
+}
+BENCHMARK(BM_WeeklyUpdate);
+
+League bowledLeague() {
+  League league = fullLeague();
+  for (int week = 0; week < 5; ++week) bowlWeek(league);
+  return league;
+}
+
+void BM_StandingsPage(benchmark::State& state) {
+  League league = bowledLeague();
+  for (auto _ : state) {
+    tallix::reports::prepareStandings(league);
+    std::string page = tallix::reports::standingsPage(league);
+    benchmark::DoNotOptimize(page);
+  }
+}
+BENCHMARK(BM_StandingsPage);
+
+void BM_RecapPage(benchmark::State& state) {
+  const League league = bowledLeague();
+  for (auto _ : state) {
+    std::string page = tallix::reports::recapPage(league);
+    benchmark::DoNotOptimize(page);
+  }
+}
+BENCHMARK(BM_RecapPage);
+
+// Keeps each benchmark's time per iteration for the ratios printed at the end.
+class RatioReporter : public benchmark::ConsoleReporter {
+ public:
+  void ReportRuns(const std::vector<Run>& runs) override {
+    ConsoleReporter::ReportRuns(runs);
+    for (const Run& run : runs) {
+      if (run.run_type == Run::RT_Iteration) times_[run.benchmark_name()] = run.GetAdjustedRealTime();
+    }
+  }
+  void printRatio(const char* what, const std::string& a, const std::string& b) const {
+    const auto ia = times_.find(a);
+    const auto ib = times_.find(b);
+    if (ia == times_.end() || ib == times_.end() || ib->second == 0) return;
+    std::printf("%-44s %8.2f\n", what, ia->second / ib->second);
+  }
+
+ private:
+  std::map<std::string, double> times_;
+};
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  benchmark::Initialize(&argc, argv);
+  RatioReporter reporter;
+  benchmark::RunSpecifiedBenchmarks(&reporter);
+  reporter.printRatio("weekly update / copying the league", "BM_WeeklyUpdate", "BM_LeagueCopy");
+  reporter.printRatio("standings page / recap page", "BM_StandingsPage", "BM_RecapPage");
+  benchmark::Shutdown();
+  return 0;
+}

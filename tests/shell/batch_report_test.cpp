@@ -1,0 +1,150 @@
+#include "shell/batch_report.h"
+
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "league/league.h"
+#include "league/league_file.h"
+#include "platform/cp437.h"
+#include "reports/recap_sheet.h"
+#include "reports/standings_report.h"
+
+namespace tallix::shell {
+namespace {
+
+namespace fs = std::filesystem;
+using league::League;
+
+League smallLeague() {
+  League league;
+  league.leagueName = "M\x81ller Cup";  // code page 437 u-umlaut
+  league.weekDate = "03-14-1991";
+  league.mixedLeague = "N";
+  league.scratchLeague = "N";
+  league.manualTeamHandicap = "N";
+  league.handicapPercent = 0.8f;
+  league.handicapBase = 200;
+  league.pointsPerGame = 2;
+  league.pointsPerSeries = 1;
+  league.teamCount = 2;
+  league.bowlersPerTeam = 1;
+  league.weekNumber = 5;
+  league.teamNames[1] = "Pin Pals";
+  league.teamNames[2] = "Spares";
+  league.bowlerNames[1][1] = "Al Adams";
+  league.bowlerNames[2][1] = "Gus Gray";
+  league.figures[1][0][league::teamItem::gamesWon] = 3;
+  league.figures[2][0][league::teamItem::gamesWon] = 4;
+  league.figures[1][1][league::item::game1] = 180;
+  league.figures[1][1][league::item::series] = 180;
+  return league;
+}
+
+class BatchReportTest : public ::testing::Test {
+ protected:
+  BatchReportTest() {
+    std::string pattern = (fs::temp_directory_path() / "tallix-batch-XXXXXX").string();
+    dir_ = mkdtemp(pattern.data());
+  }
+  ~BatchReportTest() override { fs::remove_all(dir_); }
+
+  std::string path(const std::string& name) const { return (dir_ / name).string(); }
+
+  std::string saved(League league) {
+    const std::string file = path("05CUP00.TLX");
+    league::saveLeagueFile(league, file);
+    return file;
+  }
+
+  void writeBytes(const std::string& file, const std::string& bytes) {
+    std::ofstream(file, std::ios::binary) << bytes;
+  }
+
+  int run(std::vector<std::string> args) {
+    out_.str("");
+    err_.str("");
+    return runBatchReport(args, out_, err_);
+  }
+
+  fs::path dir_;
+  std::ostringstream out_;
+  std::ostringstream err_;
+};
+
+TEST_F(BatchReportTest, WritesEitherPageAsUtf8) {
+  const std::string file = saved(smallLeague());
+  League expected = smallLeague();
+  reports::prepareStandings(expected);
+
+  EXPECT_EQ(run({"standings", file}), 0);
+  EXPECT_EQ(out_.str(), platform::cp437ToUtf8(reports::standingsPage(expected)));
+  EXPECT_NE(out_.str().find("M\xC3\xBCller Cup"), std::string::npos);
+  EXPECT_LT(out_.str().find("Spares"), out_.str().find("Pin Pals"));  // more points first
+  EXPECT_EQ(err_.str(), "");
+
+  EXPECT_EQ(run({"recap", file}), 0);
+  EXPECT_EQ(out_.str(), platform::cp437ToUtf8(reports::recapPage(smallLeague())));
+  EXPECT_EQ(err_.str(), "");
+}
+
+TEST_F(BatchReportTest, UsageErrorsReturnTwo) {
+  const std::string file = saved(smallLeague());
+  for (const auto& args : std::vector<std::vector<std::string>>{
+           {}, {"standings"}, {"invoice", file}, {"recap", file, "extra"}}) {
+    EXPECT_EQ(run(args), 2) << args.size();
+    EXPECT_EQ(err_.str(), "usage: tallix report standings|recap FILE.TLX\n");
+    EXPECT_EQ(out_.str(), "");
+  }
+}
+
+TEST_F(BatchReportTest, FailuresNameTheFileAndTheProblem) {
+  const std::string good = saved(smallLeague());
+  std::ifstream in(good, std::ios::binary);
+  std::ostringstream bytes;
+  bytes << in.rdbuf();
+  const std::string whole = bytes.str();
+
+  const std::string cut = path("01SHORT.TLX");
+  writeBytes(cut, whole.substr(0, whole.size() / 2));
+  std::string letters;
+  for (int i = 0; i < 200; ++i) letters += "x\r\n";
+  const std::string notNumbers = path("03BAD.TLX");
+  writeBytes(notNumbers, letters);
+
+  struct Case {
+    std::string file;
+    std::string problem;
+  };
+  const Case cases[] = {
+      {path("04NONE.TLX"), "file not found"},
+      {path("missing/04NONE.TLX"), "directory not found"},
+      {cut, "the file is cut short"},
+      {notNumbers, "not a valid league file"},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(run({"standings", c.file}), 1) << c.file;
+    EXPECT_EQ(out_.str(), "");
+    const std::string message = err_.str();
+    EXPECT_EQ(message.rfind("tallix: " + c.file + ": " + c.problem, 0), 0u) << message;
+    EXPECT_EQ(message.find('\n'), message.size() - 1) << message;
+  }
+}
+
+TEST_F(BatchReportTest, UnreadableFileIsPermissionDenied) {
+  if (geteuid() == 0) GTEST_SKIP() << "root reads every file";
+  const std::string file = saved(smallLeague());
+  chmod(file.c_str(), 0);
+  EXPECT_EQ(run({"recap", file}), 1);
+  EXPECT_EQ(err_.str().rfind("tallix: " + file + ": permission denied", 0), 0u) << err_.str();
+}
+
+}  // namespace
+}  // namespace tallix::shell
