@@ -9,12 +9,12 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
-#include <map>
 #include <sstream>
 #include <string>
 
 #include "league/league.h"
 #include "league/league_file.h"
+#include "ratio_reporter.h"
 
 namespace {
 
@@ -111,37 +111,22 @@ BENCHMARK(BM_LoadLeagueFile);
 BENCHMARK(BM_ParseLeagueFile);
 BENCHMARK(BM_StreamRead);
 
-// The console report, and the times kept for the ratios.
-class RatioReporter : public benchmark::ConsoleReporter {
- public:
-  void ReportRuns(const std::vector<Run>& runs) override {
-    ConsoleReporter::ReportRuns(runs);
-    for (const auto& run : runs) times_[run.benchmark_name()] = run.GetAdjustedRealTime();
-  }
-  void printRatios() const {
-    ratio("save (temporary file, fsync, rename)", "BM_SaveLeagueFile", "BM_StreamWrite");
-    ratio("format only", "BM_FormatLeagueFile", "BM_StreamWrite");
-    ratio("load", "BM_LoadLeagueFile", "BM_StreamRead");
-    ratio("parse only", "BM_ParseLeagueFile", "BM_StreamRead");
-  }
-
- private:
-  void ratio(const char* what, const std::string& ours, const std::string& plain) const {
-    auto a = times_.find(ours);
-    auto b = times_.find(plain);
-    if (a == times_.end() || b == times_.end() || b->second == 0) return;
-    std::printf("%-40s %8.2f x plain streams\n", what, a->second / b->second);
-  }
-  std::map<std::string, double> times_;
-};
+void printRatios(const tallix::bench::RatioReporter& reporter) {
+  const char* unit = " x plain streams";
+  reporter.printRatio("save (temporary file, fsync, rename)", "BM_SaveLeagueFile", "BM_StreamWrite",
+                      unit);
+  reporter.printRatio("format only", "BM_FormatLeagueFile", "BM_StreamWrite", unit);
+  reporter.printRatio("load", "BM_LoadLeagueFile", "BM_StreamRead", unit);
+  reporter.printRatio("parse only", "BM_ParseLeagueFile", "BM_StreamRead", unit);
+}
 
 }  // namespace
 
 int main(int argc, char** argv) {
   benchmark::Initialize(&argc, argv);
-  RatioReporter reporter;
+  tallix::bench::RatioReporter reporter;
   benchmark::RunSpecifiedBenchmarks(&reporter);
-  reporter.printRatios();
+  printRatios(reporter);
   benchmark::Shutdown();
   return 0;
 }

@@ -5,12 +5,10 @@
 #include <benchmark/benchmark.h>
 
 #include <cmath>
-#include <cstdio>
-#include <map>
 #include <string>
-#include <vector>
 
 #include "league/league.h"
+#include "ratio_reporter.h"
 #include "reports/recap_sheet.h"
 #include "reports/standings_report.h"
 #include "weekly/high_scores.h"
@@ -87,8 +85,8 @@ void bowlWeek(League& league) {
         team[teamItem::handicapGame1 + g - 1] += f[item::handicapThisWeek];
       }
     }
-    team[teamItem::seriesHandicap] =
-        team[teamItem::handicapGame1] + team[teamItem::handicapGame2] + team[teamItem::handicapGame3];
+    team[teamItem::seriesHandicap] = team[teamItem::handicapGame1] + team[teamItem::handicapGame2] +
+                                     team[teamItem::handicapGame3];
     commitTeamWeek(league, t);
   }
   awardPoints(league);
@@ -139,31 +137,11 @@ void BM_RecapPage(benchmark::State& state) {
 }
 BENCHMARK(BM_RecapPage);
 
-// Keeps each benchmark's time per iteration for the ratios printed at the end.
-class RatioReporter : public benchmark::ConsoleReporter {
- public:
-  void ReportRuns(const std::vector<Run>& runs) override {
-    ConsoleReporter::ReportRuns(runs);
-    for (const Run& run : runs) {
-      if (run.run_type == Run::RT_Iteration) times_[run.benchmark_name()] = run.GetAdjustedRealTime();
-    }
-  }
-  void printRatio(const char* what, const std::string& a, const std::string& b) const {
-    const auto ia = times_.find(a);
-    const auto ib = times_.find(b);
-    if (ia == times_.end() || ib == times_.end() || ib->second == 0) return;
-    std::printf("%-44s %8.2f\n", what, ia->second / ib->second);
-  }
-
- private:
-  std::map<std::string, double> times_;
-};
-
 }  // namespace
 
 int main(int argc, char** argv) {
   benchmark::Initialize(&argc, argv);
-  RatioReporter reporter;
+  tallix::bench::RatioReporter reporter;
   benchmark::RunSpecifiedBenchmarks(&reporter);
   reporter.printRatio("weekly update / copying the league", "BM_WeeklyUpdate", "BM_LeagueCopy");
   reporter.printRatio("standings page / recap page", "BM_StandingsPage", "BM_RecapPage");

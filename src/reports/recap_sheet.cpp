@@ -1,6 +1,7 @@
 #include "reports/recap_sheet.h"
 
 #include "reports/report_page.h"
+#include "reports/standings_report.h"
 
 namespace tallix::reports {
 namespace {
@@ -39,9 +40,7 @@ void teamLine(ReportPage& page, const League& league, int team) {
   page.number(45, f[teamItem::series] + f[teamItem::seriesHandicap], "####");
   page.number(55, f[teamItem::totalPins], "#####");
   page.number(65, f[teamItem::gamesBowled], "##");
-  float averages = 0;
-  for (int b = 1; b <= league.bowlersPerTeam; ++b) averages += league.figures[team][b][item::average];
-  page.number(74, averages, "####");
+  page.number(74, teamAverageSum(league, team), "####");
   page.endLine();
 }
 

@@ -118,8 +118,7 @@ void highScores(ReportPage& page, const League& league) {
 
 // A bowler's or sub's handicap, pins, games and average, in the left half of
 // a line (offset 0) or the right half (offset 40).
-void personHalf(ReportPage& page, int offset, const std::string& name,
-                const league::Figures& f) {
+void personHalf(ReportPage& page, int offset, const std::string& name, const league::Figures& f) {
   page.at(1 + offset, name);
   page.number(21 + offset, f[item::handicapNextWeek], "###");
   page.number(25 + offset, f[item::totalPins], "#####");
@@ -128,7 +127,7 @@ void personHalf(ReportPage& page, int offset, const std::string& name,
 }
 
 // The team's sum of averages, rounded to a whole number after each addition.
-int averageSum(const League& league, int team) {
+int roundedAverageSum(const League& league, int team) {
   int sum = 0;
   for (int b = 1; b <= league.bowlersPerTeam; ++b) {
     sum = textwin::roundHalfEven(sum + static_cast<double>(league.figures[team][b][item::average]));
@@ -168,8 +167,8 @@ void bowlers(ReportPage& page, const League& league) {
       if (hasRight) personHalf(page, 40, league.bowlerNames[right][b], league.figures[right][b]);
       page.endLine();
     }
-    page.number(33, averageSum(league, left), "####");
-    if (hasRight) page.number(73, averageSum(league, right), "####");
+    page.number(33, roundedAverageSum(league, left), "####");
+    if (hasRight) page.number(73, roundedAverageSum(league, right), "####");
     page.endLine();
   }
 }
@@ -189,6 +188,12 @@ void subs(ReportPage& page, const League& league) {
 
 }  // namespace
 
+float teamAverageSum(const League& league, int team) {
+  float sum = 0;
+  for (int b = 1; b <= league.bowlersPerTeam; ++b) sum += league.figures[team][b][item::average];
+  return sum;
+}
+
 void prepareStandings(League& league) {
   const float possible = static_cast<float>(3 * league.pointsPerGame + league.pointsPerSeries);
   for (int t = 1; t <= league.teamCount; ++t) {
@@ -199,9 +204,7 @@ void prepareStandings(League& league) {
     row[standColumn::lost] = possible * team[teamItem::gamesBowled] / 3 - row[standColumn::won];
     row[standColumn::pins] = team[teamItem::totalPins];
     row[standColumn::games] = team[teamItem::gamesBowled];
-    float averages = 0;
-    for (int b = 1; b <= league.bowlersPerTeam; ++b) averages += league.figures[t][b][item::average];
-    row[standColumn::average] = averages;
+    row[standColumn::average] = teamAverageSum(league, t);
     row[standColumn::highGame] = team[teamItem::highGame];
     row[standColumn::highSeries] = team[teamItem::highSeries];
   }

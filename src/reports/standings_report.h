@@ -19,6 +19,9 @@ inline constexpr int highGame = 6;
 inline constexpr int highSeries = 7;
 }  // namespace standColumn
 
+// The team's regular bowlers' averages added up, without rounding.
+float teamAverageSum(const league::League& league, int team);
+
 // Fills standNames and standFigures rows 1..teamCount and ranks them.
 void prepareStandings(league::League& league);
 

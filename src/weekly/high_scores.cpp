@@ -26,8 +26,7 @@ constexpr std::array<OfferedValue, 8> kTeamValues = {{
     {2, league::teamItem::handicapGame2, highCategory::teamHandicapGame},
     {3, league::teamItem::handicapGame3, highCategory::teamHandicapGame},
     {league::teamItem::series, 0, highCategory::teamScratchSeries},
-    {league::teamItem::series, league::teamItem::seriesHandicap,
-     highCategory::teamHandicapSeries},
+    {league::teamItem::series, league::teamItem::seriesHandicap, highCategory::teamHandicapSeries},
 }};
 
 constexpr std::array<OfferedValue, 8> kBowlerValues = {{

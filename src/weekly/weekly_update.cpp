@@ -15,7 +15,9 @@ namespace teamItem = league::teamItem;
 
 // Averages and handicaps are made whole by adding 0.001 and dropping the
 // fraction, never by rounding; the sum stays in single precision.
-float wholePart(float value) { return std::trunc(value + 0.001f); }
+float wholePart(float value) {
+  return std::trunc(value + 0.001f);
+}
 
 // The number of sub lines on the team's sheet this week: subUsed entries 1 up
 // to the first 0, never more than the slots after the regular bowlers.
@@ -60,14 +62,18 @@ void returnSubLine(League& league, int team, int slot, int sub) {
   }
 }
 
-bool validTeam(const League& league, int team) { return team >= 1 && team <= league.teamCount; }
+bool validTeam(const League& league, int team) {
+  return team >= 1 && team <= league.teamCount;
+}
 
 }  // namespace
 
 float bowlerHandicap(const League& league, float average) {
   const float base = static_cast<float>(league.handicapBase);
   const float h = wholePart((base - average) * league.handicapPercent);
-  if (h < 0 || average == 0) return 0;
+  // Dropping the fraction of a small negative value leaves -0, which would
+  // print as "-0": every handicap at or below 0 is a plain 0.
+  if (h <= 0 || average == 0) return 0;
   return h;
 }
 
@@ -97,7 +103,8 @@ void commitTeamWeek(League& league, int team) {
     for (int n = 1; n <= lines; ++n) sum += std::fabs(sheet[n][g]);
     total[g] = sum;
   }
-  total[teamItem::series] = total[teamItem::game1] + total[teamItem::game2] + total[teamItem::game3];
+  total[teamItem::series] =
+      total[teamItem::game1] + total[teamItem::game2] + total[teamItem::game3];
   total[teamItem::totalPins] =
       total[teamItem::totalPins] + total[teamItem::series] + total[teamItem::seriesHandicap];
 

@@ -8,7 +8,7 @@ namespace {
 TEST(ReportPageTest, ItemsArePlacedAtTheirColumns) {
   ReportPage page;
   page.at(3, "ab");
-  page.at(5, "c");   // the line is at column 5: no padding
+  page.at(5, "c");  // the line is at column 5: no padding
   page.at(8, "d");
   page.endLine();
   page.at(1, "x");
@@ -18,11 +18,11 @@ TEST(ReportPageTest, ItemsArePlacedAtTheirColumns) {
 
 TEST(ReportPageTest, AnItemPastItsColumnStartsANewLine) {
   ReportPage page;
-  page.at(1, "Maximilian Longname");  // runs into column 20
-  page.at(20, "next");                // column 20 is already taken
+  page.at(1, "Maximilian Longname");  // takes columns 1 to 19
+  page.at(19, "next");                // column 19 is already taken
   page.at(0, "y");                    // columns below 1 count as 1
   page.endLine();
-  EXPECT_EQ(page.text(), "Maximilian Longname\r\n                   next\r\ny\r\n");
+  EXPECT_EQ(page.text(), "Maximilian Longname\r\n" + std::string(18, ' ') + "next\r\ny\r\n");
 }
 
 TEST(ReportPageTest, OverflowingNumberPushesTheNextItem) {

@@ -46,25 +46,40 @@ TEST(OfferHighScoreTest, PlacesShiftAndHoldersAreListedOnce) {
   };
   const Category table = {{{"Ann", 220}, {"Bob", 210}, {"Cid", 200}}};
   const Case cases[] = {
-      {"empty category takes 0", {{{"", 0}, {"", 0}, {"", 0}}}, "Dan", 0,
+      {"empty category takes 0",
+       {{{"", 0}, {"", 0}, {"", 0}}},
+       "Dan",
+       0,
        {{{"Dan", 0}, {"", 0}, {"", 0}}}},
       {"below third", table, "Dan", 199, table},
       {"new first", table, "Dan", 230, {{{"Dan", 230}, {"Ann", 220}, {"Bob", 210}}}},
       {"first improves", table, "Ann", 230, {{{"Ann", 230}, {"Bob", 210}, {"Cid", 200}}}},
       {"second overtakes first", table, "Bob", 230, {{{"Bob", 230}, {"Ann", 220}, {"Cid", 200}}}},
-      {"second improves below first", table, "Bob", 215,
+      {"second improves below first",
+       table,
+       "Bob",
+       215,
        {{{"Ann", 220}, {"Bob", 215}, {"Cid", 200}}}},
       {"third overtakes first", table, "Cid", 225, {{{"Cid", 225}, {"Ann", 220}, {"Bob", 210}}}},
       {"third rises to second", table, "Cid", 215, {{{"Ann", 220}, {"Cid", 215}, {"Bob", 210}}}},
-      {"equal first, newer ranks first", table, "Dan", 220,
+      {"equal first, newer ranks first",
+       table,
+       "Dan",
+       220,
        {{{"Dan", 220}, {"Ann", 220}, {"Bob", 210}}}},
       {"first equals itself", table, "Ann", 220, table},
       {"first scores less", table, "Ann", 205, table},
       {"second equals first", table, "Bob", 220, {{{"Ann", 220}, {"Bob", 220}, {"Cid", 200}}}},
-      {"equal second, newer ranks first", table, "Dan", 210,
+      {"equal second, newer ranks first",
+       table,
+       "Dan",
+       210,
        {{{"Ann", 220}, {"Dan", 210}, {"Bob", 210}}}},
       {"between third and second", table, "Dan", 205, {{{"Ann", 220}, {"Bob", 210}, {"Dan", 205}}}},
-      {"equal third, newer ranks first", table, "Dan", 200,
+      {"equal third, newer ranks first",
+       table,
+       "Dan",
+       200,
        {{{"Ann", 220}, {"Bob", 210}, {"Dan", 200}}}},
       {"second scores less", table, "Bob", 205, table},
   };
@@ -170,8 +185,8 @@ TEST_F(UpdateHighScoresTest, ScratchLeagueTouchesOnlyScratchEntries) {
   updateHighScores(league);
   for (int entry = 1; entry <= league::highScoreEntries; ++entry) {
     const int first = entry - (entry - 1) % 3;
-    const bool scratchEntry = first == 1 || first == 7 || first == 13 || first == 19 ||
-                              first == 25 || first == 31;
+    const bool scratchEntry =
+        first == 1 || first == 7 || first == 13 || first == 19 || first == 25 || first == 31;
     if (!scratchEntry) {
       EXPECT_EQ(league.highNames[entry], "") << entry;
       EXPECT_EQ(league.highScores[entry], 0) << entry;

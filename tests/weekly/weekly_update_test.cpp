@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "platform/errors.h"
 
 namespace tallix::weekly {
@@ -41,8 +43,8 @@ TEST(BowlerHandicapTest, TruncatesTheSinglePrecisionProduct) {
     float expected;
   };
   const Case cases[] = {
-      {200, 0.8f, 150, 40}, {200, 0.8f, 175, 20}, {200, 0.8f, 199, 0},  // 0.8 truncated
-      {200, 0.8f, 200, 0},  {200, 0.8f, 201, 0},  {200, 0.8f, 260, 0},  //
+      {200, 0.8f, 150, 40}, {200, 0.8f, 175, 20}, {200, 0.8f, 199, 0},   // 0.8 truncated
+      {200, 0.8f, 200, 0},  {200, 0.8f, 201, 0},  {200, 0.8f, 260, 0},   //
       {200, 0.8f, 0, 0},    {210, 0.9f, 177, 29}, {210, 0.9f, 100, 99},  //
       {0, 0.0f, 150, 0},  // scratch and manual-team-handicap leagues
   };
@@ -50,8 +52,10 @@ TEST(BowlerHandicapTest, TruncatesTheSinglePrecisionProduct) {
     League league;
     league.handicapBase = c.base;
     league.handicapPercent = c.percent;
-    EXPECT_EQ(bowlerHandicap(league, c.average), c.expected)
-        << "base " << c.base << " percent " << c.percent << " average " << c.average;
+    const float h = bowlerHandicap(league, c.average);
+    EXPECT_EQ(h, c.expected) << "base " << c.base << " percent " << c.percent << " average "
+                             << c.average;
+    EXPECT_FALSE(std::signbit(h)) << c.average;  // never a negative zero
   }
 }
 
