@@ -16,6 +16,7 @@
 #include "platform/platform.h"
 #include "platform/printer.h"
 #include "shell/app.h"
+#include "shell/batch_report.h"
 #include "shell/options.h"
 #include "shell/run_program.h"
 
@@ -69,6 +70,10 @@ int main(int argc, char** argv) {
 
   // Batch commands are dispatched here, before the interactive options:
   // `tallix report ...` goes to shell::runBatchReport.
+  if (!args.empty() && args[0] == "report") {
+    const std::vector<std::string> words(args.begin() + 1, args.end());
+    return shell::runBatchReport(words, std::cout, std::cerr);
+  }
 
   const char* envPrinter = std::getenv("TALLIX_PRINTER");
   const shell::ParsedOptions parsed = shell::parseOptions(
