@@ -43,7 +43,9 @@ constexpr std::array<char32_t, 256> kTable = {
 
 }  // namespace
 
-char32_t cp437ToUnicode(std::uint8_t code) { return kTable[code]; }
+char32_t cp437ToUnicode(std::uint8_t code) {
+  return kTable[code];
+}
 
 std::optional<std::uint8_t> unicodeToCp437(char32_t character) {
   if (character >= 0x20 && character < 0x7F) return static_cast<std::uint8_t>(character);
@@ -90,30 +92,53 @@ std::string cp437ToUtf8(std::string_view bytes) {
   return out;
 }
 
+Utf8Char firstUtf8Char(std::string_view bytes) {
+  const auto lead = static_cast<std::uint8_t>(bytes[0]);
+  if (lead < 0x80) return {1, lead};
+  std::size_t length = 0;
+  char32_t c = 0;
+  char32_t smallest = 0;
+  if (lead >= 0xC2 && lead <= 0xDF) {
+    length = 2;
+    c = lead & 0x1F;
+    smallest = 0x80;
+  } else if (lead >= 0xE0 && lead <= 0xEF) {
+    length = 3;
+    c = lead & 0x0F;
+    smallest = 0x800;
+  } else if (lead >= 0xF0 && lead <= 0xF4) {
+    length = 4;
+    c = lead & 0x07;
+    smallest = 0x10000;
+  } else {
+    return {1, std::nullopt};
+  }
+  for (std::size_t k = 1; k < length; ++k) {
+    if (k == bytes.size()) return {0, std::nullopt};
+    const auto byte = static_cast<std::uint8_t>(bytes[k]);
+    if ((byte & 0xC0) != 0x80) return {k, std::nullopt};
+    c = (c << 6) | (byte & 0x3F);
+  }
+  // Overlong forms, UTF-16 surrogates and values past the last code point.
+  if (c < smallest || c > 0x10FFFF || (c >= 0xD800 && c <= 0xDFFF)) return {length, std::nullopt};
+  return {length, c};
+}
+
 std::string utf8ToCp437(std::string_view text) {
   std::string out;
-  for (std::size_t i = 0; i < text.size();) {
-    const auto lead = static_cast<std::uint8_t>(text[i]);
-    char32_t c = lead;
-    int extra = 0;
-    if (lead >= 0xF0) {
-      c = lead & 0x07;
-      extra = 3;
-    } else if (lead >= 0xE0) {
-      c = lead & 0x0F;
-      extra = 2;
-    } else if (lead >= 0xC0) {
-      c = lead & 0x1F;
-      extra = 1;
+  while (!text.empty()) {
+    const Utf8Char next = firstUtf8Char(text);
+    if (next.length == 0) {
+      out += '?';
+      break;
     }
-    ++i;
-    for (int k = 0; k < extra && i < text.size(); ++k, ++i) {
-      c = (c << 6) | (static_cast<std::uint8_t>(text[i]) & 0x3F);
-    }
-    if (c < 0x80) {
-      out += static_cast<char>(c);
+    text.remove_prefix(next.length);
+    if (!next.character) {
+      out += '?';
+    } else if (*next.character < 0x80) {
+      out += static_cast<char>(*next.character);
     } else {
-      out += static_cast<char>(unicodeToCp437(c).value_or('?'));
+      out += static_cast<char>(unicodeToCp437(*next.character).value_or('?'));
     }
   }
   return out;

@@ -1,5 +1,6 @@
 #include "platform/headless_console.h"
 
+#include <algorithm>
 #include <array>
 #include <cctype>
 #include <charconv>
@@ -91,14 +92,7 @@ std::vector<Key> parseKeyScript(std::string_view script) {
       continue;
     }
     // Plain characters are UTF-8; each becomes its code page 437 code.
-    std::size_t length = 1;
-    const auto lead = static_cast<std::uint8_t>(script[i]);
-    if (lead >= 0xF0)
-      length = 4;
-    else if (lead >= 0xE0)
-      length = 3;
-    else if (lead >= 0xC0)
-      length = 2;
+    const std::size_t length = std::max<std::size_t>(1, firstUtf8Char(script.substr(i)).length);
     const std::string code = utf8ToCp437(script.substr(i, length));
     keys.push_back(plainKey(static_cast<std::uint8_t>(code[0])));
     i += length;
@@ -125,11 +119,16 @@ void HeadlessConsole::discardKeys() {
   frontSeen_ = false;
 }
 
-Key HeadlessConsole::readKey() {
-  frontSeen_ = false;
+void HeadlessConsole::waitForKey() {
   if (keys_.empty()) {
     throw ScriptExhausted("key script used up; the screen was:\n" + screenDump(presented_));
   }
+  frontSeen_ = true;
+}
+
+Key HeadlessConsole::readKey() {
+  waitForKey();
+  frontSeen_ = false;
   const Key key = keys_.front();
   keys_.pop_front();
   return key;

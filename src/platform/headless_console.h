@@ -43,6 +43,7 @@ class HeadlessConsole : public Console {
   bool keyWaiting() override;
   Key readKey() override;
   void discardKeys() override;
+  void waitForKey() override;
   void sound(const Sound& sound) override { sounds_.push_back(sound); }
   void animationPause() override { ++pauses_; }
 

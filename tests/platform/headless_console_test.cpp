@@ -69,6 +69,14 @@ TEST(Keyboard, NewKeysStayWaitingUntilReadOrDiscarded) {
   EXPECT_EQ(other.pc.keyboard.waitKey(), plainKey('y'));
 }
 
+TEST(HeadlessConsole, WaitForKeyLeavesTheKeyWaiting) {
+  HeadlessConsole console("q");
+  console.waitForKey();
+  EXPECT_EQ(console.keysLeft(), 1u);
+  EXPECT_EQ(console.readKey(), plainKey('q'));
+  EXPECT_THROW(console.waitForKey(), ScriptExhausted);
+}
+
 TEST(CellScreen, WritesRunOnLinearlyAndStopAtTheEnd) {
   CellScreen screen;
   screen.put(1, 81, makeCell('A', 7));  // the first cell of row 2
