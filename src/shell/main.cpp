@@ -15,6 +15,7 @@
 #include "platform/errors.h"
 #include "platform/platform.h"
 #include "platform/printer.h"
+#include "platform/terminal_console.h"
 #include "shell/app.h"
 #include "shell/batch_report.h"
 #include "shell/options.h"
@@ -26,7 +27,7 @@ using namespace tallix;
 
 // The console of the interactive run: the terminal.
 std::unique_ptr<platform::Console> openConsole() {
-  throw platform::FatalError("this build has no terminal backend yet");
+  return std::make_unique<platform::TerminalConsole>();
 }
 
 // The printer for the resolved destination ("file:PATH", "lp" or "lp:QUEUE").
