@@ -30,4 +30,33 @@ int errorNumberForErrno(int errnoValue) {
   }
 }
 
+int dosErrorForErrno(int errnoValue) {
+  switch (errnoValue) {
+    case ENOENT: return dosError::fileNotFound;
+    case ENOTDIR:
+    case ENAMETOOLONG:
+    case ELOOP: return dosError::pathNotFound;
+    case EMFILE:
+    case ENFILE: return dosError::tooManyOpenFiles;
+    case EACCES:
+    case EPERM:
+    case EISDIR:
+    case ETXTBSY: return dosError::accessDenied;
+    case EBADF: return dosError::invalidHandle;
+    case ENOMEM: return dosError::insufficientMemory;
+    case EINVAL: return dosError::invalidFunction;
+    case ENXIO:
+    case ENODEV: return dosError::invalidDrive;
+    case EROFS: return dosError::writeProtected;
+    case ENOMEDIUM: return dosError::driveNotReady;
+    case ESPIPE: return dosError::seekError;
+    case EBUSY: return dosError::sharingViolation;
+    case ENOSPC:
+    case EDQUOT:
+    case EFBIG: return dosError::diskFull;
+    case EEXIST: return dosError::fileExists;
+    default: return dosError::generalFailure;
+  }
+}
+
 }  // namespace tallix::platform

@@ -57,4 +57,28 @@ class ProgramEnd : public std::exception {
 // The program's error number for a failed system call's errno.
 int errorNumberForErrno(int errnoValue);
 
+// The DOS error codes by which the toolkit's file services report a failure.
+namespace dosError {
+inline constexpr int invalidFunction = 1;
+inline constexpr int fileNotFound = 2;
+inline constexpr int pathNotFound = 3;
+inline constexpr int tooManyOpenFiles = 4;
+inline constexpr int accessDenied = 5;
+inline constexpr int invalidHandle = 6;
+inline constexpr int insufficientMemory = 8;
+inline constexpr int invalidAccessCode = 12;
+inline constexpr int invalidDrive = 15;
+inline constexpr int noMoreFiles = 18;
+inline constexpr int writeProtected = 19;
+inline constexpr int driveNotReady = 21;
+inline constexpr int seekError = 25;
+inline constexpr int generalFailure = 31;
+inline constexpr int sharingViolation = 32;
+inline constexpr int diskFull = 39;
+inline constexpr int fileExists = 80;
+}  // namespace dosError
+
+// The DOS error code for a failed system call's errno.
+int dosErrorForErrno(int errnoValue);
+
 }  // namespace tallix::platform

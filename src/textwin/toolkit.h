@@ -8,6 +8,7 @@
 #include <string>
 
 #include "platform/platform.h"
+#include "textwin/low_level_services.h"
 #include "textwin/window_stack.h"
 
 namespace tallix::textwin {
@@ -44,6 +45,7 @@ struct Toolkit {
   int& snowCheck;
   int& soundMode;
   WindowStack windows;
+  DosServices dos;  // the file services, their open files and the file search
   HelpSettings helpSettings;
   int toolkitHelpTopic = 0;
   ListColours listColours{};

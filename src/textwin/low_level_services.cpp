@@ -1,0 +1,395 @@
+#include "textwin/low_level_services.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <ctime>
+#include <filesystem>
+#include <limits>
+#include <system_error>
+
+#include "platform/errors.h"
+
+namespace tallix::textwin {
+
+namespace {
+
+using platform::dosError::accessDenied;
+using platform::dosError::fileNotFound;
+using platform::dosError::invalidAccessCode;
+using platform::dosError::invalidDrive;
+using platform::dosError::invalidFunction;
+using platform::dosError::invalidHandle;
+using platform::dosError::noMoreFiles;
+using platform::dosError::pathNotFound;
+using platform::dosError::tooManyOpenFiles;
+
+constexpr int drivesPresent = 3;  // A and B as DOS counts them, and C
+constexpr int nameWidth = 12;
+
+constexpr int scrollLockBit = 0x10;
+constexpr int numLockBit = 0x20;
+constexpr int capsLockBit = 0x40;
+
+// DOS names are NUL-terminated texts: anything after a NUL is not part of them.
+std::string untilNul(std::string_view text) {
+  return std::string(text.substr(0, text.find('\0')));
+}
+
+// The DOS code for a failed open or create of name: a missing directory on
+// the way is "path not found", where POSIX says only that something is missing.
+int openFailure(const std::string& name, int errnoValue) {
+  if (errnoValue == ENOENT) {
+    const std::filesystem::path parent = std::filesystem::path(name).parent_path();
+    std::error_code ignored;
+    if (!parent.empty() && !std::filesystem::is_directory(parent, ignored)) return pathNotFound;
+  }
+  return platform::dosErrorForErrno(errnoValue);
+}
+
+char upper(char c) {
+  return (c >= 'a' && c <= 'z') ? static_cast<char>(c - 'a' + 'A') : c;
+}
+
+bool globMatch(std::string_view pattern, std::string_view name) {
+  std::size_t p = 0;
+  std::size_t n = 0;
+  std::size_t starAt = std::string_view::npos;
+  std::size_t resumeAt = 0;
+  while (n < name.size()) {
+    if (p < pattern.size() && pattern[p] == '*') {
+      starAt = p++;
+      resumeAt = n;
+    } else if (p < pattern.size() && (pattern[p] == '?' || upper(pattern[p]) == upper(name[n]))) {
+      ++p;
+      ++n;
+    } else if (starAt != std::string_view::npos) {
+      p = starAt + 1;
+      n = ++resumeAt;
+    } else {
+      return false;
+    }
+  }
+  while (p < pattern.size() && pattern[p] == '*') ++p;
+  return p == pattern.size();
+}
+
+std::uint16_t dosDate(const std::tm& t) {
+  return static_cast<std::uint16_t>(((t.tm_year - 80) << 9) | ((t.tm_mon + 1) << 5) | t.tm_mday);
+}
+
+std::uint16_t dosTime(const std::tm& t) {
+  return static_cast<std::uint16_t>((t.tm_hour << 11) | (t.tm_min << 5) | (t.tm_sec / 2));
+}
+
+SearchRecord recordFor(const std::string& name, const struct stat& info) {
+  SearchRecord record;
+  record.name = name;
+  if (record.name.size() < nameWidth) record.name.resize(nameWidth, ' ');
+  std::tm local{};
+  const std::time_t modified = info.st_mtime;
+  if (localtime_r(&modified, &local) != nullptr && local.tm_year >= 80) {
+    record.date = dosDate(local);
+    record.time = dosTime(local);
+  } else {
+    record.date = (1 << 5) | 1;  // 1 January 1980, the first date DOS can hold
+  }
+  record.size = static_cast<std::uint32_t>(
+      std::min<long long>(info.st_size, std::numeric_limits<std::uint32_t>::max()));
+  record.attribute = fileAttribute::archive;
+  if ((info.st_mode & S_IWUSR) == 0) record.attribute |= fileAttribute::readOnly;
+  if (name.starts_with('.')) record.attribute |= fileAttribute::hidden;
+  return record;
+}
+
+// Names in order of their upper-case form; names that differ only in case
+// in order of their bytes.
+bool nameOrder(const std::string& a, const std::string& b) {
+  const auto byUpper = [](char x, char y) { return upper(x) < upper(y); };
+  if (std::lexicographical_compare(a.begin(), a.end(), b.begin(), b.end(), byUpper)) return true;
+  if (std::lexicographical_compare(b.begin(), b.end(), a.begin(), a.end(), byUpper)) return false;
+  return a < b;
+}
+
+}  // namespace
+
+void unpackHelpWord(int word, int& border, int& shadow, int& opening, int& mode, int& keyLine) {
+  border = word & 0xF;
+  shadow = (word >> 4) & 0x3;
+  opening = (word >> 6) & 0xF;
+  mode = (word >> 10) & 0x3;
+  keyLine = (word >> 12) & 0x3;
+}
+
+void keyboardFlags(const platform::Platform& pc, int& scrollLock, int& numLock, int& capsLock,
+                   int& insert) {
+  const int flags = pc.bios.peek(0, platform::BiosDataArea::keyboardFlagsAddress);
+  scrollLock = flags & scrollLockBit;
+  numLock = flags & numLockBit;
+  capsLock = flags & capsLockBit;
+  insert = flags & platform::BiosDataArea::insertBit;
+}
+
+void speakerClick(platform::Platform& pc) {
+  pc.speaker.click();
+}
+
+int peekByte(const platform::Platform& pc, int segment, int offset) {
+  return pc.bios.peek(segment, offset);
+}
+
+void pokeByte(platform::Platform& pc, int segment, int offset, int value) {
+  pc.bios.poke(segment, offset, value);
+}
+
+void getDate(const platform::Platform& pc, int& day, int& month, int& year, int& weekday) {
+  const platform::Date date = pc.clock.today();
+  day = date.day;
+  month = date.month;
+  year = date.year;
+  weekday = date.weekday;
+}
+
+int printerStatus(platform::Platform& pc, int port) {
+  // Only the first printer exists; any other reports nothing attached.
+  return port == 0 ? pc.printer.status() : 0;
+}
+
+std::array<std::uint8_t, searchRecordSize> SearchRecord::bytes() const {
+  std::array<std::uint8_t, searchRecordSize> out{};
+  for (int i = 0; i < nameWidth; ++i) {
+    out[i] = i < static_cast<int>(name.size()) ? static_cast<std::uint8_t>(name[i]) : ' ';
+  }
+  const auto putLittleEndian = [&out](int at, std::uint32_t value, int length) {
+    for (int i = 0; i < length; ++i) out[at + i] = static_cast<std::uint8_t>(value >> (8 * i));
+  };
+  putLittleEndian(12, date, 2);
+  putLittleEndian(14, time, 2);
+  putLittleEndian(16, size, 4);
+  putLittleEndian(20, attribute, 2);
+  return out;
+}
+
+OwnedFile& OwnedFile::operator=(OwnedFile&& other) noexcept {
+  if (this != &other) {
+    close();
+    fd_ = other.release();
+  }
+  return *this;
+}
+
+int OwnedFile::close() {
+  if (fd_ < 0) return 0;
+  const int result = ::close(release());
+  return result == 0 ? 0 : errno;
+}
+
+bool matchesWildcard(std::string_view pattern, std::string_view name) {
+  if (globMatch(pattern, name)) return true;
+  // "*.*" and "NAME.*" also take names that have no extension, as on DOS.
+  return pattern.ends_with(".*") && name.find('.') == std::string_view::npos &&
+         globMatch(pattern.substr(0, pattern.size() - 2), name);
+}
+
+int DosServices::selectDrive(int /*drive*/) {
+  return drivesPresent;
+}
+
+int DosServices::changeDir(std::string_view path) {
+  const std::string target = untilNul(path);
+  if (target.empty()) return -pathNotFound;
+  if (::chdir(target.c_str()) == 0) return 0;
+  // Changing the directory knows only "path not found" for a missing one.
+  return errno == ENOENT ? -pathNotFound : -platform::dosErrorForErrno(errno);
+}
+
+int DosServices::currentDir(int drive, std::string& path) {
+  if (drive != 0 && drive != driveC + 1) return -invalidDrive;
+  std::error_code failure;
+  const std::string cwd = std::filesystem::current_path(failure).string();
+  if (failure) return -platform::dosErrorForErrno(failure.value());
+  path = cwd.starts_with('/') ? cwd.substr(1) : cwd;
+  return 0;
+}
+
+int DosServices::fail(int dosCode) {
+  lastError_ = dosCode;
+  return -dosCode;
+}
+
+OwnedFile* DosServices::fileFor(int handle) {
+  const int slot = handle - firstHandle;
+  if (slot < 0 || slot >= maxOpenFiles || !files_[slot].isOpen()) return nullptr;
+  return &files_[slot];
+}
+
+int DosServices::createFile(std::string_view name, int attribute) {
+  const auto slot =
+      std::find_if(files_.begin(), files_.end(), [](const OwnedFile& f) { return !f.isOpen(); });
+  if (slot == files_.end()) return fail(tooManyOpenFiles);
+  const mode_t mode = (attribute & fileAttribute::readOnly) != 0 ? 0444 : 0666;
+  const std::string path = untilNul(name);
+  const int fd = ::open(path.c_str(), O_RDWR | O_CREAT | O_TRUNC | O_CLOEXEC, mode);
+  if (fd < 0) return fail(openFailure(path, errno));
+  *slot = OwnedFile(fd);
+  lastError_ = 0;
+  return firstHandle + static_cast<int>(slot - files_.begin());
+}
+
+int DosServices::openFile(std::string_view name, int accessMode) {
+  int flags = 0;
+  switch (accessMode & 0x7) {
+    case 0:
+      flags = O_RDONLY;
+      break;
+    case 1:
+      flags = O_WRONLY;
+      break;
+    case 2:
+      flags = O_RDWR;
+      break;
+    default:
+      return fail(invalidAccessCode);
+  }
+  const auto slot =
+      std::find_if(files_.begin(), files_.end(), [](const OwnedFile& f) { return !f.isOpen(); });
+  if (slot == files_.end()) return fail(tooManyOpenFiles);
+  const std::string path = untilNul(name);
+  OwnedFile file(::open(path.c_str(), flags | O_CLOEXEC));
+  if (!file.isOpen()) return fail(openFailure(path, errno));
+  // A directory opens for reading here; DOS refuses it.
+  struct stat info {};
+  if (::fstat(file.descriptor(), &info) != 0) return fail(platform::dosErrorForErrno(errno));
+  if (S_ISDIR(info.st_mode)) return fail(accessDenied);
+  *slot = std::move(file);
+  lastError_ = 0;
+  return firstHandle + static_cast<int>(slot - files_.begin());
+}
+
+long DosServices::seekFile(int handle, long position, int method) {
+  OwnedFile* file = fileFor(handle);
+  if (file == nullptr) {
+    lastError_ = invalidHandle;
+    return -1;
+  }
+  int whence = SEEK_SET;
+  switch (method) {
+    case 0:
+      whence = SEEK_SET;
+      break;
+    case 1:
+      whence = SEEK_CUR;
+      break;
+    case 2:
+      whence = SEEK_END;
+      break;
+    default:
+      lastError_ = invalidFunction;
+      return -1;
+  }
+  const off_t result = ::lseek(file->descriptor(), position, whence);
+  if (result < 0) {
+    lastError_ = platform::dosErrorForErrno(errno);
+    return -1;
+  }
+  lastError_ = 0;
+  return static_cast<long>(result);
+}
+
+int DosServices::readFile(int handle, std::span<char> buffer) {
+  OwnedFile* file = fileFor(handle);
+  if (file == nullptr) {
+    lastError_ = invalidHandle;
+    return 0;
+  }
+  std::size_t moved = 0;
+  while (moved < buffer.size()) {
+    const ssize_t got = ::read(file->descriptor(), buffer.data() + moved, buffer.size() - moved);
+    if (got < 0 && errno == EINTR) continue;
+    if (got < 0) {
+      lastError_ = platform::dosErrorForErrno(errno);
+      return static_cast<int>(moved);
+    }
+    if (got == 0) break;
+    moved += static_cast<std::size_t>(got);
+  }
+  lastError_ = moved < buffer.size() ? shortTransfer : 0;
+  return static_cast<int>(moved);
+}
+
+int DosServices::writeFile(int handle, std::span<const char> buffer) {
+  OwnedFile* file = fileFor(handle);
+  if (file == nullptr) {
+    lastError_ = invalidHandle;
+    return 0;
+  }
+  std::size_t moved = 0;
+  while (moved < buffer.size()) {
+    const ssize_t put = ::write(file->descriptor(), buffer.data() + moved, buffer.size() - moved);
+    if (put < 0 && errno == EINTR) continue;
+    if (put < 0) {
+      // A full disk is a short write on DOS; anything else is an error.
+      const bool full = errno == ENOSPC || errno == EDQUOT || errno == EFBIG;
+      lastError_ = full ? shortTransfer : platform::dosErrorForErrno(errno);
+      return static_cast<int>(moved);
+    }
+    if (put == 0) break;
+    moved += static_cast<std::size_t>(put);
+  }
+  lastError_ = moved < buffer.size() ? shortTransfer : 0;
+  return static_cast<int>(moved);
+}
+
+int DosServices::closeFile(int handle) {
+  OwnedFile* file = fileFor(handle);
+  if (file == nullptr) return fail(invalidHandle);
+  const int failure = file->close();
+  if (failure != 0) return fail(platform::dosErrorForErrno(failure));
+  lastError_ = 0;
+  return 0;
+}
+
+void DosServices::closeAllFiles() {
+  for (OwnedFile& file : files_) file.close();
+}
+
+int DosServices::openFileCount() const {
+  return static_cast<int>(
+      std::count_if(files_.begin(), files_.end(), [](const OwnedFile& f) { return f.isOpen(); }));
+}
+
+int DosServices::findFirst(std::string_view pattern, int attribute, SearchRecord& record) {
+  found_.clear();
+  nextFound_ = 0;
+  std::error_code failure;
+  std::filesystem::directory_iterator entries(".", failure);
+  if (failure) return platform::dosErrorForErrno(failure.value());
+  const std::string wanted = untilNul(pattern);
+  std::vector<std::string> names;
+  for (; entries != std::filesystem::directory_iterator(); entries.increment(failure)) {
+    if (failure) return platform::dosErrorForErrno(failure.value());
+    std::string name = entries->path().filename().string();
+    if (name.starts_with('.') && (attribute & fileAttribute::hidden) == 0) continue;
+    if (matchesWildcard(wanted, name)) names.push_back(std::move(name));
+  }
+  if (failure) return platform::dosErrorForErrno(failure.value());
+  std::sort(names.begin(), names.end(), nameOrder);
+  for (const std::string& name : names) {
+    struct stat info {};
+    if (::stat(name.c_str(), &info) != 0 || !S_ISREG(info.st_mode)) continue;
+    found_.push_back(recordFor(name, info));
+  }
+  if (found_.empty()) return fileNotFound;
+  return findNext(record);
+}
+
+int DosServices::findNext(SearchRecord& record) {
+  if (nextFound_ >= found_.size()) return noMoreFiles;
+  record = found_[nextFound_++];
+  return 0;
+}
+
+}  // namespace tallix::textwin
