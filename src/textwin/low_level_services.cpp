@@ -114,6 +114,29 @@ bool nameOrder(const std::string& a, const std::string& b) {
   return a < b;
 }
 
+struct Transfer {
+  std::size_t moved = 0;
+  int failure = 0;  // errno of a failed read or write
+};
+
+// Moves up to size bytes by calls of move(bytes moved so far), each a read or
+// a write of the rest, until all are moved, the file ends or a call fails.
+template <typename Move>
+Transfer transferAll(std::size_t size, Move move) {
+  Transfer done;
+  while (done.moved < size) {
+    const ssize_t result = move(done.moved);
+    if (result < 0 && errno == EINTR) continue;
+    if (result < 0) {
+      done.failure = errno;
+      break;
+    }
+    if (result == 0) break;
+    done.moved += static_cast<std::size_t>(result);
+  }
+  return done;
+}
+
 }  // namespace
 
 void unpackHelpWord(int word, int& border, int& shadow, int& opening, int& mode, int& keyLine) {
@@ -226,6 +249,13 @@ OwnedFile* DosServices::fileFor(int handle) {
   return &files_[slot];
 }
 
+OwnedFile* DosServices::freeSlot() {
+  for (OwnedFile& file : files_) {
+    if (!file.isOpen()) return &file;
+  }
+  return nullptr;
+}
+
 int DosServices::createFile(std::string_view name, int attribute) {
   const auto slot =
       std::find_if(files_.begin(), files_.end(), [](const OwnedFile& f) { return !f.isOpen(); });
@@ -236,7 +266,7 @@ int DosServices::createFile(std::string_view name, int attribute) {
   if (fd < 0) return fail(openFailure(path, errno));
   *slot = OwnedFile(fd);
   lastError_ = 0;
-  return firstHandle + static_cast<int>(slot - files_.begin());
+  return firstHandle + static_cast<int>(slot - files_.data());
 }
 
 int DosServices::openFile(std::string_view name, int accessMode) {
@@ -266,7 +296,7 @@ int DosServices::openFile(std::string_view name, int accessMode) {
   if (S_ISDIR(info.st_mode)) return fail(accessDenied);
   *slot = std::move(file);
   lastError_ = 0;
-  return firstHandle + static_cast<int>(slot - files_.begin());
+  return firstHandle + static_cast<int>(slot - files_.data());
 }
 
 long DosServices::seekFile(int handle, long position, int method) {
@@ -305,19 +335,13 @@ int DosServices::readFile(int handle, std::span<char> buffer) {
     lastError_ = invalidHandle;
     return 0;
   }
-  std::size_t moved = 0;
-  while (moved < buffer.size()) {
-    const ssize_t got = ::read(file->descriptor(), buffer.data() + moved, buffer.size() - moved);
-    if (got < 0 && errno == EINTR) continue;
-    if (got < 0) {
-      lastError_ = platform::dosErrorForErrno(errno);
-      return static_cast<int>(moved);
-    }
-    if (got == 0) break;
-    moved += static_cast<std::size_t>(got);
-  }
-  lastError_ = moved < buffer.size() ? shortTransfer : 0;
-  return static_cast<int>(moved);
+  const Transfer done = transferAll(buffer.size(), [&](std::size_t moved) {
+    return ::read(file->descriptor(), buffer.data() + moved, buffer.size() - moved);
+  });
+  lastError_ = done.failure != 0            ? platform::dosErrorForErrno(done.failure)
+               : done.moved < buffer.size() ? shortTransfer
+                                            : 0;
+  return static_cast<int>(done.moved);
 }
 
 int DosServices::writeFile(int handle, std::span<const char> buffer) {
@@ -326,21 +350,15 @@ int DosServices::writeFile(int handle, std::span<const char> buffer) {
     lastError_ = invalidHandle;
     return 0;
   }
-  std::size_t moved = 0;
-  while (moved < buffer.size()) {
-    const ssize_t put = ::write(file->descriptor(), buffer.data() + moved, buffer.size() - moved);
-    if (put < 0 && errno == EINTR) continue;
-    if (put < 0) {
-      // A full disk is a short write on DOS; anything else is an error.
-      const bool full = errno == ENOSPC || errno == EDQUOT || errno == EFBIG;
-      lastError_ = full ? shortTransfer : platform::dosErrorForErrno(errno);
-      return static_cast<int>(moved);
-    }
-    if (put == 0) break;
-    moved += static_cast<std::size_t>(put);
-  }
-  lastError_ = moved < buffer.size() ? shortTransfer : 0;
-  return static_cast<int>(moved);
+  const Transfer done = transferAll(buffer.size(), [&](std::size_t moved) {
+    return ::write(file->descriptor(), buffer.data() + moved, buffer.size() - moved);
+  });
+  // A full disk is a short write on DOS, not an error.
+  const bool full = done.failure == ENOSPC || done.failure == EDQUOT || done.failure == EFBIG;
+  lastError_ = done.failure != 0 && !full   ? platform::dosErrorForErrno(done.failure)
+               : done.moved < buffer.size() ? shortTransfer
+                                            : 0;
+  return static_cast<int>(done.moved);
 }
 
 int DosServices::closeFile(int handle) {

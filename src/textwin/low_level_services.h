@@ -122,6 +122,7 @@ class DosServices {
 
  private:
   OwnedFile* fileFor(int handle);
+  OwnedFile* freeSlot();
   int fail(int dosCode);
 
   int lastError_ = 0;
