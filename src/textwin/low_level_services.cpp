@@ -257,9 +257,8 @@ OwnedFile* DosServices::freeSlot() {
 }
 
 int DosServices::createFile(std::string_view name, int attribute) {
-  const auto slot =
-      std::find_if(files_.begin(), files_.end(), [](const OwnedFile& f) { return !f.isOpen(); });
-  if (slot == files_.end()) return fail(tooManyOpenFiles);
+  OwnedFile* slot = freeSlot();
+  if (slot == nullptr) return fail(tooManyOpenFiles);
   const mode_t mode = (attribute & fileAttribute::readOnly) != 0 ? 0444 : 0666;
   const std::string path = untilNul(name);
   const int fd = ::open(path.c_str(), O_RDWR | O_CREAT | O_TRUNC | O_CLOEXEC, mode);
@@ -284,9 +283,8 @@ int DosServices::openFile(std::string_view name, int accessMode) {
     default:
       return fail(invalidAccessCode);
   }
-  const auto slot =
-      std::find_if(files_.begin(), files_.end(), [](const OwnedFile& f) { return !f.isOpen(); });
-  if (slot == files_.end()) return fail(tooManyOpenFiles);
+  OwnedFile* slot = freeSlot();
+  if (slot == nullptr) return fail(tooManyOpenFiles);
   const std::string path = untilNul(name);
   OwnedFile file(::open(path.c_str(), flags | O_CLOEXEC));
   if (!file.isOpen()) return fail(openFailure(path, errno));
