@@ -15,6 +15,7 @@
 #include "platform/errors.h"
 #include "platform/platform.h"
 #include "platform/printer.h"
+#include "platform/printer_destination.h"
 #include "platform/terminal_console.h"
 #include "shell/app.h"
 #include "shell/batch_report.h"
@@ -33,9 +34,11 @@ std::unique_ptr<platform::Console> openConsole() {
 // The printer for the resolved destination ("file:PATH", "lp" or "lp:QUEUE").
 std::unique_ptr<platform::Printer> openPrinter(const std::string& destination,
                                                shell::PrinterEncoding encoding) {
-  static_cast<void>(destination);
-  static_cast<void>(encoding);
-  return std::make_unique<platform::RecordingPrinter>();
+  return platform::makePrinter(destination,
+                               encoding == shell::PrinterEncoding::cp437
+                                   ? platform::PrinterEncoding::cp437
+                                   : platform::PrinterEncoding::utf8,
+                               shell::currentDirectoryPath());
 }
 
 int runInteractive(const shell::Options& options) {

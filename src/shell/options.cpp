@@ -1,44 +1,24 @@
 #include "shell/options.h"
 
-#include <algorithm>
+#include <stdexcept>
+
+#include "platform/printer_destination.h"
 
 namespace tallix::shell {
 namespace {
 
 constexpr std::string_view filePrefix = "file:";
-constexpr std::string_view spoolerPrefix = "lp:";
-
-bool startsWith(std::string_view text, std::string_view prefix) {
-  return text.substr(0, prefix.size()) == prefix;
-}
-
-// A queue name goes to the spooler as one argument; one that starts with "-"
-// would read as an option, so such names are refused with the blank and
-// control characters that no queue name holds.
-bool goodQueueName(std::string_view queue) {
-  if (queue.empty() || queue.front() == '-') return false;
-  return std::ranges::none_of(queue, [](char c) {
-    const auto byte = static_cast<unsigned char>(c);
-    return byte <= ' ' || byte == 0x7F || c == '/' || c == '#';
-  });
-}
 
 }  // namespace
 
+// The destination rules live with the printer itself.
 std::string checkPrinterDestination(std::string_view destination) {
-  if (destination == "lp") return "";
-  if (startsWith(destination, spoolerPrefix)) {
-    if (goodQueueName(destination.substr(spoolerPrefix.size()))) return "";
-    return "bad print queue name in '" + std::string(destination) + "'";
+  try {
+    platform::parsePrinterDestination(destination, "/");
+  } catch (const std::invalid_argument& e) {
+    return e.what();
   }
-  if (startsWith(destination, filePrefix)) {
-    const std::string_view path = destination.substr(filePrefix.size());
-    if (path.empty()) return "no file name in '" + std::string(destination) + "'";
-    if (path.find('\0') != std::string_view::npos) return "bad file name";
-    return "";
-  }
-  return "unknown printer destination '" + std::string(destination) +
-         "' (use file:PATH, lp or lp:QUEUE)";
+  return "";
 }
 
 ParsedOptions parseOptions(std::span<const std::string_view> args,
@@ -58,7 +38,7 @@ ParsedOptions parseOptions(std::span<const std::string_view> args,
     };
     auto named = [&](std::string_view name) {
       return arg == name ||
-             (startsWith(arg, name) && arg.size() > name.size() && arg[name.size()] == '=');
+             (arg.starts_with(name) && arg.size() > name.size() && arg[name.size()] == '=');
     };
     if (arg == "--help" || arg == "-h") {
       options.help = true;
@@ -102,12 +82,11 @@ ParsedOptions parseOptions(std::span<const std::string_view> args,
 }
 
 std::string resolvePrinter(const Options& options, std::string_view startDir) {
-  if (options.printer.empty())
-    return std::string(filePrefix) + std::string(startDir) + "PRINTER.TXT";
-  if (!startsWith(options.printer, filePrefix)) return options.printer;
-  const std::string_view path = std::string_view(options.printer).substr(filePrefix.size());
-  if (path.front() == '/') return options.printer;
-  return std::string(filePrefix) + std::string(startDir) + std::string(path);
+  const auto parsed = platform::parsePrinterDestination(options.printer, startDir);
+  if (parsed.kind == platform::PrinterDestination::Kind::file) {
+    return std::string(filePrefix) + parsed.path;
+  }
+  return options.printer;
 }
 
 std::string usageText() {

@@ -1,0 +1,303 @@
+#include "platform/printer_destination.h"
+
+#include <fcntl.h>
+#include <pthread.h>
+#include <spawn.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <csignal>
+#include <cstdlib>
+#include <cstring>
+#include <ctime>
+#include <optional>
+#include <stdexcept>
+#include <vector>
+
+#include "platform/cp437.h"
+#include "platform/errors.h"
+
+extern char** environ;
+
+namespace tallix::platform {
+namespace {
+
+constexpr std::string_view filePrefix = "file:";
+constexpr std::string_view spoolerName = "lp";
+constexpr std::string_view spoolerPrefix = "lp:";
+
+// A queue name reaches lp as the one argument after -d; CUPS names hold no
+// blanks, "/" or "#", and one starting with "-" could pass for an option.
+bool goodQueueName(std::string_view queue) {
+  if (queue.empty() || queue.front() == '-') return false;
+  return std::ranges::none_of(queue, [](char c) {
+    const auto byte = static_cast<unsigned char>(c);
+    return byte <= ' ' || byte == 0x7F || c == '/' || c == '#';
+  });
+}
+
+std::string encode(std::string_view text, PrinterEncoding encoding) {
+  return encoding == PrinterEncoding::utf8 ? cp437ToUtf8(text) : std::string(text);
+}
+
+bool diskFull(int errnoValue) {
+  return errnoValue == ENOSPC || errnoValue == EDQUOT;
+}
+bool denied(int errnoValue) {
+  return errnoValue == EACCES || errnoValue == EPERM || errnoValue == EROFS;
+}
+
+// The error of a destination that cannot be opened.
+RunTimeError openFailure(const std::string& what, int errnoValue) {
+  const int number = denied(errnoValue)     ? error::permissionDenied
+                     : diskFull(errnoValue) ? error::diskFull
+                                            : error::deviceUnavailable;
+  return RunTimeError(number, what + ": " + std::strerror(errnoValue));
+}
+
+// The error of a write that failed part way.
+RunTimeError writeFailure(const std::string& what, int errnoValue) {
+  const int number = diskFull(errnoValue) ? error::diskFull
+                     : denied(errnoValue) ? error::permissionDenied
+                                          : error::deviceIoError;
+  return RunTimeError(number, what + ": " + std::strerror(errnoValue));
+}
+
+// Writes all of `bytes`; the errno of the failure, or 0.
+int writeAll(int fd, std::string_view bytes) {
+  while (!bytes.empty()) {
+    const auto written = ::write(fd, bytes.data(), bytes.size());
+    if (written < 0) {
+      if (errno == EINTR) continue;
+      return errno;
+    }
+    bytes.remove_prefix(static_cast<std::size_t>(written));
+  }
+  return 0;
+}
+
+std::string directoryOf(const std::string& path) {
+  const auto slash = path.rfind('/');
+  if (slash == std::string::npos) return ".";
+  if (slash == 0) return "/";
+  return path.substr(0, slash);
+}
+
+// The lp program as posix_spawn will run it: the first executable regular
+// file named lp on PATH.
+std::optional<std::string> findSpooler() {
+  const char* path = std::getenv("PATH");
+  std::string_view dirs = path != nullptr ? path : "/usr/local/bin:/usr/bin:/bin";
+  while (true) {
+    const auto colon = dirs.find(':');
+    std::string dir(dirs.substr(0, colon));
+    if (dir.empty()) dir = ".";
+    const std::string candidate = dir + "/" + std::string(spoolerName);
+    struct stat info {};
+    if (::stat(candidate.c_str(), &info) == 0 && S_ISREG(info.st_mode) &&
+        ::access(candidate.c_str(), X_OK) == 0) {
+      return candidate;
+    }
+    if (colon == std::string_view::npos) return std::nullopt;
+    dirs.remove_prefix(colon + 1);
+  }
+}
+
+// Blocks SIGPIPE while a job goes down the pipe, so that an lp that stops
+// reading gives EPIPE instead of ending the program; a SIGPIPE raised
+// meanwhile is taken before the mask is put back.
+class PipeSignalBlock {
+ public:
+  PipeSignalBlock() {
+    sigemptyset(&pipeOnly_);
+    sigaddset(&pipeOnly_, SIGPIPE);
+    ::pthread_sigmask(SIG_BLOCK, &pipeOnly_, &previous_);
+  }
+  ~PipeSignalBlock() {
+    sigset_t pending;
+    sigpending(&pending);
+    if (sigismember(&pending, SIGPIPE) == 1) {
+      const timespec noWait{0, 0};
+      ::sigtimedwait(&pipeOnly_, nullptr, &noWait);
+    }
+    ::pthread_sigmask(SIG_SETMASK, &previous_, nullptr);
+  }
+  PipeSignalBlock(const PipeSignalBlock&) = delete;
+  PipeSignalBlock& operator=(const PipeSignalBlock&) = delete;
+
+ private:
+  sigset_t pipeOnly_{};
+  sigset_t previous_{};
+};
+
+// Owns the file actions of one spawn.
+class SpawnActions {
+ public:
+  SpawnActions() { posix_spawn_file_actions_init(&actions_); }
+  ~SpawnActions() { posix_spawn_file_actions_destroy(&actions_); }
+  SpawnActions(const SpawnActions&) = delete;
+  SpawnActions& operator=(const SpawnActions&) = delete;
+  posix_spawn_file_actions_t* get() { return &actions_; }
+
+ private:
+  posix_spawn_file_actions_t actions_{};
+};
+
+// Runs lp with `arguments`, the job on its standard input; its own output
+// goes nowhere, since the terminal belongs to the screen. Returns lp's wait
+// status.
+int runSpooler(const std::string& program, const std::vector<std::string>& arguments,
+               std::string_view job) {
+  int ends[2];
+  if (::pipe2(ends, O_CLOEXEC) != 0) throw openFailure("lp", errno);
+  SpawnActions actions;
+  posix_spawn_file_actions_adddup2(actions.get(), ends[0], STDIN_FILENO);
+  posix_spawn_file_actions_addopen(actions.get(), STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
+  posix_spawn_file_actions_addopen(actions.get(), STDERR_FILENO, "/dev/null", O_WRONLY, 0);
+  std::vector<char*> argv;
+  for (const std::string& argument : arguments) argv.push_back(const_cast<char*>(argument.c_str()));
+  argv.push_back(nullptr);
+  pid_t child = 0;
+  const int spawned =
+      ::posix_spawn(&child, program.c_str(), actions.get(), nullptr, argv.data(), environ);
+  ::close(ends[0]);
+  if (spawned != 0) {
+    ::close(ends[1]);
+    throw openFailure("lp", spawned);
+  }
+  int writeError = 0;
+  {
+    const PipeSignalBlock block;
+    writeError = writeAll(ends[1], job);
+    ::close(ends[1]);
+  }
+  int status = 0;
+  while (::waitpid(child, &status, 0) < 0) {
+    if (errno != EINTR)
+      throw RunTimeError(error::printerError, "lp: " + std::string(std::strerror(errno)));
+  }
+  if (writeError != 0 && writeError != EPIPE) throw writeFailure("lp", writeError);
+  if (writeError == EPIPE && WIFEXITED(status) && WEXITSTATUS(status) == 0) {
+    throw RunTimeError(error::printerError, "lp did not take the whole job");
+  }
+  return status;
+}
+
+}  // namespace
+
+PrinterDestination parsePrinterDestination(std::string_view destination,
+                                           std::string_view startDir) {
+  PrinterDestination parsed;
+  if (destination.empty()) {
+    parsed.path = std::string(startDir) + std::string(defaultPrinterFile);
+    return parsed;
+  }
+  if (destination == spoolerName || destination.starts_with(spoolerPrefix)) {
+    parsed.kind = PrinterDestination::Kind::spooler;
+    if (destination != spoolerName) {
+      parsed.queue = std::string(destination.substr(spoolerPrefix.size()));
+      if (!goodQueueName(parsed.queue)) {
+        throw std::invalid_argument("bad print queue name in '" + std::string(destination) + "'");
+      }
+    }
+    return parsed;
+  }
+  if (destination.starts_with(filePrefix)) {
+    const std::string_view path = destination.substr(filePrefix.size());
+    if (path.empty())
+      throw std::invalid_argument("no file name in '" + std::string(destination) + "'");
+    if (path.find('\0') != std::string_view::npos) throw std::invalid_argument("bad file name");
+    parsed.path =
+        path.front() == '/' ? std::string(path) : std::string(startDir) + std::string(path);
+    return parsed;
+  }
+  throw std::invalid_argument("unknown printer destination '" + std::string(destination) +
+                              "' (use file:PATH, lp or lp:QUEUE)");
+}
+
+FilePrinter::FilePrinter(std::string path, PrinterEncoding encoding)
+    : path_(std::move(path)), encoding_(encoding) {}
+
+FilePrinter::~FilePrinter() {
+  if (fd_ >= 0) ::close(fd_);
+}
+
+int FilePrinter::status() {
+  if (fd_ >= 0) return printerReady;
+  // Asking must not create the file: an existing one must open for
+  // appending, a new one needs a directory it can be made in.
+  const int fd = ::open(path_.c_str(), O_WRONLY | O_APPEND | O_CLOEXEC | O_NOCTTY | O_NONBLOCK);
+  if (fd >= 0) {
+    ::close(fd);
+    return printerReady;
+  }
+  if (errno != ENOENT) return printerUnavailable;
+  const std::string dir = directoryOf(path_);
+  struct stat info {};
+  if (::stat(dir.c_str(), &info) == 0 && S_ISDIR(info.st_mode) &&
+      ::access(dir.c_str(), W_OK | X_OK) == 0) {
+    return printerReady;
+  }
+  return printerUnavailable;
+}
+
+void FilePrinter::print(std::string_view text) {
+  if (fd_ < 0) {
+    fd_ = ::open(path_.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC | O_NOCTTY, 0666);
+    if (fd_ < 0) throw openFailure(path_, errno);
+  }
+  if (const int failed = writeAll(fd_, encode(text, encoding_)); failed != 0) {
+    throw writeFailure(path_, failed);
+  }
+}
+
+void FilePrinter::endJob() {
+  if (fd_ < 0) return;
+  const int fd = fd_;
+  fd_ = -1;
+  if (::close(fd) != 0 && errno != EINTR) throw writeFailure(path_, errno);
+}
+
+SpoolerPrinter::SpoolerPrinter(std::string queue, PrinterEncoding encoding)
+    : queue_(std::move(queue)), encoding_(encoding) {}
+
+int SpoolerPrinter::status() {
+  return findSpooler() ? printerReady : printerUnavailable;
+}
+
+void SpoolerPrinter::print(std::string_view text) {
+  job_ += encode(text, encoding_);
+}
+
+void SpoolerPrinter::endJob() {
+  std::string job;
+  job.swap(job_);
+  if (job.empty()) return;
+  const auto program = findSpooler();
+  if (!program) throw RunTimeError(error::deviceUnavailable, "lp: not found on PATH");
+  std::vector<std::string> arguments = {std::string(spoolerName)};
+  if (!queue_.empty()) {
+    arguments.emplace_back("-d");
+    arguments.push_back(queue_);
+  }
+  const int status = runSpooler(*program, arguments, job);
+  if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) {
+    const std::string how = WIFEXITED(status) ? "exit status " + std::to_string(WEXITSTATUS(status))
+                                              : "signal " + std::to_string(WTERMSIG(status));
+    throw RunTimeError(error::printerError, "lp refused the job (" + how + ")");
+  }
+}
+
+std::unique_ptr<Printer> makePrinter(std::string_view destination, PrinterEncoding encoding,
+                                     std::string_view startDir) {
+  PrinterDestination parsed = parsePrinterDestination(destination, startDir);
+  if (parsed.kind == PrinterDestination::Kind::spooler) {
+    return std::make_unique<SpoolerPrinter>(std::move(parsed.queue), encoding);
+  }
+  return std::make_unique<FilePrinter>(std::move(parsed.path), encoding);
+}
+
+}  // namespace tallix::platform

@@ -1,0 +1,76 @@
+#pragma once
+// Where printed reports go: a file that every job is appended to ("paper in
+// the tray"), or the system print spooler, which gets each finished job by
+// running `lp` directly (never through a shell) with the job on its standard
+// input. Reports hand over code page 437 text; the destination writes it as
+// UTF-8 or, for a raw printer, unchanged.
+
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "platform/printer.h"
+
+namespace tallix::platform {
+
+// The status byte of a destination that cannot take a job: the PC's I/O
+// error bit, so that it is never mistaken for ready.
+inline constexpr int printerUnavailable = 0x08;
+
+inline constexpr std::string_view defaultPrinterFile = "PRINTER.TXT";
+
+enum class PrinterEncoding { utf8, cp437 };
+
+struct PrinterDestination {
+  enum class Kind { file, spooler };
+  Kind kind = Kind::file;
+  std::string path;   // file: absolute, or relative to the start directory
+  std::string queue;  // spooler: empty for the system's default queue
+};
+
+// Parses "file:PATH", "lp" or "lp:QUEUE"; an empty text is the default file,
+// PRINTER.TXT in the start directory (which ends in "/"), where a relative
+// PATH is placed too. Throws std::invalid_argument with a one-line reason.
+PrinterDestination parsePrinterDestination(std::string_view destination, std::string_view startDir);
+
+// Appends each job to a file; form feeds and line ends stay as they are.
+// The file is opened at the first text of a job and closed at its end.
+class FilePrinter : public Printer {
+ public:
+  FilePrinter(std::string path, PrinterEncoding encoding);
+  ~FilePrinter() override;
+  FilePrinter(const FilePrinter&) = delete;
+  FilePrinter& operator=(const FilePrinter&) = delete;
+
+  // printerReady when the file can be opened for appending.
+  int status() override;
+  void print(std::string_view text) override;
+  void endJob() override;
+
+ private:
+  std::string path_;
+  PrinterEncoding encoding_;
+  int fd_ = -1;
+};
+
+// Collects each job and hands it to `lp` when it ends.
+class SpoolerPrinter : public Printer {
+ public:
+  SpoolerPrinter(std::string queue, PrinterEncoding encoding);
+
+  // printerReady when the lp program is found on PATH.
+  int status() override;
+  void print(std::string_view text) override;
+  void endJob() override;
+
+ private:
+  std::string queue_;
+  PrinterEncoding encoding_;
+  std::string job_;
+};
+
+// The printer of a destination text; throws std::invalid_argument for a bad one.
+std::unique_ptr<Printer> makePrinter(std::string_view destination, PrinterEncoding encoding,
+                                     std::string_view startDir);
+
+}  // namespace tallix::platform

@@ -1,0 +1,202 @@
+#include "platform/printer_destination.h"
+
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <stdexcept>
+#include <string>
+
+#include "platform/errors.h"
+
+namespace tallix::platform {
+namespace {
+
+namespace fs = std::filesystem;
+
+std::string readFile(const fs::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  std::ostringstream text;
+  text << in.rdbuf();
+  return text.str();
+}
+
+void writeFile(const fs::path& path, std::string_view text) {
+  std::ofstream(path, std::ios::binary) << text;
+}
+
+// A fresh directory per test, and PATH as it was afterwards.
+class PrinterTest : public testing::Test {
+ protected:
+  void SetUp() override {
+    char pattern[] = "/tmp/tallix-printer-XXXXXX";
+    ASSERT_NE(::mkdtemp(pattern), nullptr);
+    dir_ = pattern;
+    const char* path = std::getenv("PATH");
+    savedPath_ = path != nullptr ? path : "";
+  }
+  void TearDown() override {
+    ::setenv("PATH", savedPath_.c_str(), 1);
+    fs::remove_all(dir_);
+  }
+
+  std::string startDir() const { return dir_.string() + "/"; }
+
+  // Puts a fake lp first on PATH: it records its arguments, one a line, and
+  // its standard input, then runs `then` (the exit, for example).
+  void fakeSpooler(std::string_view then = "exit 0") {
+    const fs::path bin = dir_ / "bin";
+    fs::create_directories(bin);
+    const fs::path script = bin / "lp";
+    writeFile(script, "#!/bin/sh\nfor a; do printf '%s\\n' \"$a\"; done > '" +
+                          (dir_ / "argv").string() + "'\ncat > '" + (dir_ / "stdin").string() +
+                          "'\necho request id is q-1\n" + std::string(then) + "\n");
+    fs::permissions(script, fs::perms::owner_all);
+    ::setenv("PATH", (bin.string() + ":" + savedPath_).c_str(), 1);
+  }
+
+  fs::path dir_;
+  std::string savedPath_;
+};
+
+// The number of the run-time error `action` raises, or 0.
+template <typename Action>
+int errorNumberOf(Action action) {
+  try {
+    action();
+  } catch (const RunTimeError& e) {
+    return e.number();
+  }
+  return 0;
+}
+
+TEST_F(PrinterTest, DestinationsParse) {
+  const auto fallback = parsePrinterDestination("", "/home/x/");
+  EXPECT_EQ(fallback.kind, PrinterDestination::Kind::file);
+  EXPECT_EQ(fallback.path, "/home/x/PRINTER.TXT");
+  EXPECT_EQ(parsePrinterDestination("file:out/p.txt", "/home/x/").path, "/home/x/out/p.txt");
+  EXPECT_EQ(parsePrinterDestination("file:/tmp/p.txt", "/home/x/").path, "/tmp/p.txt");
+  const auto spooler = parsePrinterDestination("lp", "/");
+  EXPECT_EQ(spooler.kind, PrinterDestination::Kind::spooler);
+  EXPECT_EQ(spooler.queue, "");
+  EXPECT_EQ(parsePrinterDestination("lp:Office_Laser-2", "/").queue, "Office_Laser-2");
+
+  for (std::string_view bad : {"lp:", "lp:-o", "lp:-dother", "lp:two words", "lp:a/b", "lp:a#b",
+                               "file:", "printer", "LP", "lpr"}) {
+    EXPECT_THROW(parsePrinterDestination(bad, "/"), std::invalid_argument) << bad;
+  }
+}
+
+TEST_F(PrinterTest, FileGetsEveryJobAppendedAsUtf8) {
+  writeFile(dir_ / "PRINTER.TXT", "old\n");
+  const auto printer = makePrinter("", PrinterEncoding::utf8, startDir());
+  EXPECT_EQ(printer->status(), printerReady);
+  printer->print("\xC9\xCD\xBB Caf\x82\r\n");
+  printer->print("\f\r\n");
+  printer->endJob();
+  printer->print("second\r\n");
+  printer->endJob();
+  EXPECT_EQ(readFile(dir_ / "PRINTER.TXT"), "old\n╔═╗ Café\r\n\f\r\nsecond\r\n");
+}
+
+TEST_F(PrinterTest, Cp437EncodingSendsTheBytesUnchanged) {
+  const auto printer = makePrinter("file:raw.prn", PrinterEncoding::cp437, startDir());
+  printer->print("\xC9\xCD\xBB\x82\f");
+  printer->endJob();
+  EXPECT_EQ(readFile(dir_ / "raw.prn"), "\xC9\xCD\xBB\x82\f");
+}
+
+TEST_F(PrinterTest, AskingTheFileStatusCreatesNothing) {
+  const auto printer = makePrinter("file:new.txt", PrinterEncoding::utf8, startDir());
+  EXPECT_EQ(printer->status(), printerReady);
+  EXPECT_FALSE(fs::exists(dir_ / "new.txt"));
+}
+
+TEST_F(PrinterTest, UnusableFileIsNotReadyAndFailsToPrint) {
+  const auto missingDir = makePrinter("file:nowhere/p.txt", PrinterEncoding::utf8, startDir());
+  EXPECT_NE(missingDir->status(), printerReady);
+  EXPECT_EQ(errorNumberOf([&] { missingDir->print("x"); }), error::deviceUnavailable);
+
+  fs::create_directory(dir_ / "adir");
+  const auto directory = makePrinter("file:adir", PrinterEncoding::utf8, startDir());
+  EXPECT_NE(directory->status(), printerReady);
+  EXPECT_EQ(errorNumberOf([&] { directory->print("x"); }), error::deviceUnavailable);
+}
+
+TEST_F(PrinterTest, FullDiskIsItsOwnError) {
+  if (!fs::exists("/dev/full")) GTEST_SKIP() << "no /dev/full";
+  const auto printer = makePrinter("file:/dev/full", PrinterEncoding::utf8, "/");
+  EXPECT_EQ(printer->status(), printerReady);
+  EXPECT_EQ(errorNumberOf([&] { printer->print("a line\r\n"); }), error::diskFull);
+}
+
+TEST_F(PrinterTest, ReadOnlyFileIsPermissionDenied) {
+  if (::geteuid() == 0) GTEST_SKIP() << "root may write any file";
+  writeFile(dir_ / "ro.txt", "");
+  fs::permissions(dir_ / "ro.txt", fs::perms::owner_read);
+  const auto printer = makePrinter("file:ro.txt", PrinterEncoding::utf8, startDir());
+  EXPECT_NE(printer->status(), printerReady);
+  EXPECT_EQ(errorNumberOf([&] { printer->print("x"); }), error::permissionDenied);
+}
+
+TEST_F(PrinterTest, SpoolerGetsEachJobOnItsInputWithTheQueueAsOneArgument) {
+  fakeSpooler();
+  const auto printer = makePrinter("lp:Office", PrinterEncoding::utf8, startDir());
+  EXPECT_EQ(printer->status(), printerReady);
+  printer->print("\xC9\xCD\xBB Caf\x82\r\n");
+  printer->print("\f\r\n");
+  EXPECT_FALSE(fs::exists(dir_ / "stdin"));  // nothing goes before the job ends
+  printer->endJob();
+  EXPECT_EQ(readFile(dir_ / "argv"), "-d\nOffice\n");
+  EXPECT_EQ(readFile(dir_ / "stdin"), "╔═╗ Café\r\n\f\r\n");
+
+  const auto plain = makePrinter("lp", PrinterEncoding::cp437, startDir());
+  plain->print("\x82\r\n");
+  plain->endJob();
+  EXPECT_EQ(readFile(dir_ / "argv"), "");
+  EXPECT_EQ(readFile(dir_ / "stdin"), "\x82\r\n");
+}
+
+TEST_F(PrinterTest, ShellCharactersInAQueueNameStayInTheArgument) {
+  fakeSpooler();
+  const auto printer = makePrinter("lp:$(touch${IFS}pwned);x", PrinterEncoding::utf8, startDir());
+  printer->print("x");
+  printer->endJob();
+  EXPECT_EQ(readFile(dir_ / "argv"), "-d\n$(touch${IFS}pwned);x\n");
+  EXPECT_FALSE(fs::exists("pwned"));
+  EXPECT_FALSE(fs::exists(dir_ / "pwned"));
+}
+
+TEST_F(PrinterTest, SpoolerMissingFromPathIsNotReady) {
+  fs::create_directories(dir_ / "empty");
+  ::setenv("PATH", (dir_ / "empty").c_str(), 1);
+  const auto printer = makePrinter("lp", PrinterEncoding::utf8, startDir());
+  EXPECT_NE(printer->status(), printerReady);
+  printer->print("x");
+  EXPECT_EQ(errorNumberOf([&] { printer->endJob(); }), error::deviceUnavailable);
+}
+
+TEST_F(PrinterTest, SpoolerRefusingTheJobIsAPrinterError) {
+  fakeSpooler("exit 1");
+  const auto printer = makePrinter("lp", PrinterEncoding::utf8, startDir());
+  printer->print("x");
+  EXPECT_EQ(errorNumberOf([&] { printer->endJob(); }), error::printerError);
+}
+
+TEST_F(PrinterTest, SpoolerThatStopsReadingDoesNotEndTheProgram) {
+  const fs::path bin = dir_ / "bin";
+  fs::create_directories(bin);
+  writeFile(bin / "lp", "#!/bin/sh\nexit 3\n");
+  fs::permissions(bin / "lp", fs::perms::owner_all);
+  ::setenv("PATH", bin.c_str(), 1);
+  const auto printer = makePrinter("lp", PrinterEncoding::utf8, startDir());
+  printer->print(std::string(4 << 20, 'x'));  // far more than a pipe holds
+  EXPECT_EQ(errorNumberOf([&] { printer->endJob(); }), error::printerError);
+}
+
+}  // namespace
+}  // namespace tallix::platform
