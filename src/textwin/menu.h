@@ -1,0 +1,75 @@
+#pragma once
+// The pull-down menu: the menu tables, the changes the program makes to them
+// at run time, and the bar with its pull-down boxes.
+//
+// Menus are numbered 0..30 and items 0..30; every table is that size and no
+// operation reads or writes outside it: menu and item numbers beyond the
+// tables are ignored, lastItem never exceeds 30, barMenuCount never exceeds 10
+// and lastMenu stays below 30.
+
+#include <array>
+#include <cstdint>
+#include <string>
+
+#include "textwin/toolkit.h"
+
+namespace tallix::textwin {
+
+inline constexpr int maxMenuNumber = 30;
+inline constexpr int maxItemNumber = 30;
+inline constexpr int maxBarMenus = 10;
+
+// itemKind bytes: 128 + the setMenuItem code.
+namespace itemKinds {
+inline constexpr std::uint8_t inactive = 0x80;
+inline constexpr std::uint8_t normal = 0x81;
+inline constexpr std::uint8_t marked = 0x82;
+inline constexpr std::uint8_t separator = 0x7D;
+inline constexpr std::uint8_t shaded = 0x7E;
+inline constexpr std::uint8_t blank = 0x7F;
+inline constexpr std::uint8_t cleared = 0x20;
+}  // namespace itemKinds
+
+// menuColours: 0 bar, 1 highlighted title, 2 first letters of titles, 3 bar
+// border style (0 = one row without frame), 4 pull-down box, 5 highlighted
+// item, 6 hot letters, 7 pull-down border style, 8 separator lines, 9 pointer,
+// 10 pull-down shadow type.
+using MenuColours = std::array<int, 11>;
+
+struct MenuItemInfo {
+  std::uint8_t itemKind = itemKinds::cleared;
+  int itemHelpTopic = 0;
+  char hotLetter = ' ';
+};
+
+struct MenuShape {
+  int lastItem = 0;   // 0 = the title has no pull-down
+  int textWidth = 0;  // longest text among items 1 and up
+};
+
+// The whole menu definition. The list colours loaded with it live in the
+// toolkit (Toolkit::listColours), their one copy.
+struct MenuTables {
+  std::array<std::array<std::string, maxItemNumber + 1>, maxMenuNumber + 1> menuText;
+  std::array<std::array<MenuItemInfo, maxItemNumber + 1>, maxMenuNumber + 1> menuItemInfo;
+  std::array<MenuShape, maxMenuNumber + 1> menuShape;
+  int barMenuCount = 0;
+  int lastMenu = 0;
+  MenuColours menuColours{};
+};
+
+// Codes: -4 clears text, hot letter and help topic; -3..2 set the kind
+// (separator, shaded, blank, inactive, normal, marked) and, when text is not
+// empty, the text; 5 sets the hot letter to text's first character.
+void setMenuItem(MenuTables& menus, int menu, int item, int code, const std::string& text);
+void clearMenus(MenuTables& menus, int clearTexts);
+
+// Runs the bar and its pull-downs. selection in: where to start (menu * 100 +
+// item; item 0 opens on the bar); out: the choice with lastKey 0, or 0 with
+// lastKey 27 after Esc on the bar. Every window it opens is closed again.
+void pullDownMenu(Toolkit& tk, MenuTables& menus, int& selection, const MenuColours& colours);
+// Draws line `item` of menu's open pull-down (the window on top).
+void drawMenuItem(Toolkit& tk, const MenuTables& menus, int menu, int item, int textColour,
+                  int hotColour, int lineColour);
+
+}  // namespace tallix::textwin

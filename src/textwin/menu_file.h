@@ -1,0 +1,41 @@
+#pragma once
+// The menu file: the whole menu definition, the menu colours and the list
+// colours, in bytes with little-endian words:
+//   0    53 bytes identification text (written, never read)
+//   53   1 byte, neither written nor read
+//   54   listColours, 8 words
+//   70   menuColours, 11 words
+//   92   n = lastMenu + 1, 93 barMenuCount
+//   94   3 bytes per menu 0..n-1: textWidth, lastItem, one unused byte
+//   94 + 3n  item records of items 0..lastItem of menu 0, then menu 1, ...:
+//        text length L, itemKind, hotLetter, itemHelpTopic (word), L bytes of text
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "textwin/byte_files.h"
+#include "textwin/menu.h"
+#include "textwin/toolkit.h"
+
+namespace tallix::textwin {
+
+inline constexpr int menuFileIdLength = 53;
+
+// The menu file. loadMenuFile leaves lastKey alone unless the file cannot be
+// opened (lastKey = minus the DOS error code, nothing read); a short or
+// damaged file leaves whatever was read, and records of menus 30 and up or
+// items above 30 are passed over. It copies menu 0's items 2 and 3 into the
+// help file name and the per-topic extension of tk.helpSettings.
+void loadMenuFile(Toolkit& tk, MenuTables& menus, const std::string& fileName);
+// lastKey = minus the DOS error code when the file cannot be created; a
+// failure while writing throws platform::RunTimeError and leaves the old file.
+void saveMenuFile(Toolkit& tk, const MenuTables& menus, const std::string& fileName);
+
+// The file's bytes, for the writer above and the resource compiler.
+std::vector<std::uint8_t> menuFileBytes(const MenuTables& menus, const ListColours& listColours);
+// Reads the file's fields from a byte source as loadMenuFile does.
+void readMenuFile(ByteSource& source, MenuTables& menus, ListColours& listColours,
+                  HelpSettings& helpSettings);
+
+}  // namespace tallix::textwin
