@@ -12,12 +12,28 @@ namespace tallix::textwin {
 
 int dosErrorCode(int errnoValue) {
   switch (errnoValue) {
-    case ENOENT: return dosError::fileNotFound;
-    case ENOTDIR: return dosError::pathNotFound;
+    case ENOENT:
+      return dosError::fileNotFound;
+    case ENOTDIR:
+      return dosError::pathNotFound;
     case EMFILE:
-    case ENFILE: return dosError::tooManyOpenFiles;
-    default: return dosError::accessDenied;
+    case ENFILE:
+      return dosError::tooManyOpenFiles;
+    default:
+      return dosError::accessDenied;
   }
+}
+
+int dosErrorCode(int errnoValue, const std::string& path) {
+  // DOS tells a missing directory on the way from a missing file.
+  if (errnoValue == ENOENT) {
+    const std::filesystem::path parent = std::filesystem::path(path).parent_path();
+    std::error_code ignored;
+    if (!parent.empty() && !std::filesystem::is_directory(parent, ignored)) {
+      return dosError::pathNotFound;
+    }
+  }
+  return dosErrorCode(errnoValue);
 }
 
 std::size_t MemorySource::readAt(std::uint64_t offset, std::span<std::uint8_t> out) {
@@ -33,7 +49,7 @@ int ReadOnlyFile::open(const std::string& path) {
   std::error_code ignored;
   if (std::filesystem::is_directory(path, ignored)) return dosError::accessDenied;
   file_.reset(std::fopen(path.c_str(), "rb"));
-  if (!file_) return dosErrorCode(errno);
+  if (!file_) return dosErrorCode(errno, path);
   return 0;
 }
 
@@ -48,7 +64,7 @@ int writeWholeFile(const std::string& path, std::span<const std::uint8_t> bytes)
   const std::string temporary = path + ".tmp";
   errno = 0;
   std::FILE* file = std::fopen(temporary.c_str(), "wb");
-  if (file == nullptr) return dosErrorCode(errno);
+  if (file == nullptr) return dosErrorCode(errno, temporary);
   const bool written = std::fwrite(bytes.data(), 1, bytes.size(), file) == bytes.size();
   const int writeErrno = errno;
   const bool closed = std::fclose(file) == 0;

@@ -20,8 +20,10 @@ inline constexpr int tooManyOpenFiles = 4;
 inline constexpr int accessDenied = 5;
 }  // namespace dosError
 
-// The DOS error code for a failed file call's errno.
+// The DOS error code for a failed file call's errno; with the path, a
+// missing directory on it gives "path not found".
 int dosErrorCode(int errnoValue);
+int dosErrorCode(int errnoValue, const std::string& path);
 
 // Something to read bytes from by offset.
 class ByteSource {

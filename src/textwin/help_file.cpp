@@ -13,10 +13,9 @@ std::string withoutTrailingBlanks(std::string text) {
 }  // namespace
 
 std::string helpFilePath(const HelpSettings& settings, int topic) {
-  const std::string name =
-      settings.perTopicFiles != 0
-          ? std::to_string(topic) + withoutTrailingBlanks(settings.topicExt)
-          : withoutTrailingBlanks(settings.helpFileName);
+  const std::string name = settings.perTopicFiles != 0
+                               ? std::to_string(topic) + withoutTrailingBlanks(settings.topicExt)
+                               : withoutTrailingBlanks(settings.helpFileName);
   if (name.find('/') != std::string::npos) return name;
   return withoutTrailingBlanks(settings.helpDir) + name;
 }
@@ -48,8 +47,8 @@ bool readTopicRecord(ByteSource& file, std::uint64_t offset, HelpTopicHead& head
                      HelpBuffers& buffers) {
   std::array<std::uint8_t, helpRecordHeadBytes> bytes{};
   if (file.readAt(offset, bytes) != bytes.size()) return false;
-  unpackHelpWord(unsignedWordAt(bytes, 0), head.border, head.shadow, head.opening,
-                 head.displayMode, head.keyLine);
+  unpackHelpWord(unsignedWordAt(bytes, 0), head.border, head.shadow, head.opening, head.displayMode,
+                 head.keyLine);
   head.colour = bytes[2];
   head.row = bytes[5];
   head.col = bytes[6];
@@ -64,7 +63,8 @@ bool readTopicRecord(ByteSource& file, std::uint64_t offset, HelpTopicHead& head
   if (codedBytes > helpPackedBytes || cells > helpImageCells) return false;
   const auto coded = std::span(buffers.packed).first(static_cast<std::size_t>(codedBytes));
   if (file.readAt(offset + helpRecordHeadBytes, coded) != coded.size()) return false;
-  return unpackScreen(coded, lengths, std::span(buffers.image).first(static_cast<std::size_t>(cells)));
+  return unpackScreen(coded, lengths,
+                      std::span(buffers.image).first(static_cast<std::size_t>(cells)));
 }
 
 std::vector<std::uint8_t> helpRecordBytes(const HelpTopicHead& head,
@@ -72,10 +72,10 @@ std::vector<std::uint8_t> helpRecordBytes(const HelpTopicHead& head,
   std::vector<std::uint8_t> coded;
   const PackedLengths lengths = packScreen(image, coded);
   std::vector<std::uint8_t> out;
-  appendWord(out, packHelpWord(head.border, head.shadow, head.opening, head.displayMode,
-                               head.keyLine));
-  for (const int value : {head.colour, 0, 0, head.row, head.col, head.shownLines, head.width,
-                          head.totalLines}) {
+  appendWord(out,
+             packHelpWord(head.border, head.shadow, head.opening, head.displayMode, head.keyLine));
+  for (const int value :
+       {head.colour, 0, 0, head.row, head.col, head.shownLines, head.width, head.totalLines}) {
     out.push_back(static_cast<std::uint8_t>(value));
   }
   appendWord(out, lengths.attrBytes);
@@ -88,9 +88,10 @@ std::vector<std::uint8_t> helpFileBytes(std::span<const std::vector<std::uint8_t
   std::vector<std::uint8_t> out;
   const int count = static_cast<int>(records.size()) - 1;
   appendWord(out, count);
-  std::uint32_t offset = 2 + 4 * static_cast<std::uint32_t>(records.size());
+  const std::uint32_t first = 2 + 4 * static_cast<std::uint32_t>(records.size());
+  std::uint32_t offset = first;
   for (const auto& record : records) {
-    appendDoubleWord(out, offset);
+    appendDoubleWord(out, record.empty() ? first : offset);
     offset += static_cast<std::uint32_t>(record.size());
   }
   for (const auto& record : records) out.insert(out.end(), record.begin(), record.end());

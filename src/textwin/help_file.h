@@ -75,7 +75,8 @@ bool readTopicRecord(ByteSource& file, std::uint64_t offset, HelpTopicHead& head
                      HelpBuffers& buffers);
 
 // Writing, for the resource compiler: one record from its head and image
-// (totalLines x width cells), and a single help file from topics 0..N.
+// (totalLines x width cells), and a single help file from the records of
+// topics 0..N, where an empty record stands for topic 0's.
 std::vector<std::uint8_t> helpRecordBytes(const HelpTopicHead& head,
                                           std::span<const platform::Cell> image);
 std::vector<std::uint8_t> helpFileBytes(std::span<const std::vector<std::uint8_t>> records);

@@ -27,7 +27,9 @@ int loadTopic(const HelpSettings& settings, int topic, HelpTopicHead& head, Help
   return readTopicRecord(file, offset, head, buffers) ? 0 : -1;
 }
 
-bool framed(const HelpTopicHead& head) { return head.displayMode != displayModes::noFrame; }
+bool framed(const HelpTopicHead& head) {
+  return head.displayMode != displayModes::noFrame;
+}
 
 Geometry windowGeometry(const HelpTopicHead& head) {
   Geometry g{head.row, head.col, head.shownLines, head.width};
@@ -52,8 +54,8 @@ void drawKeyLine(Toolkit& tk, const HelpTopicHead& head, const Geometry& g) {
 }
 
 void showLines(Toolkit& tk, const HelpTopicHead& head, const HelpBuffers& buffers, int first) {
-  const auto image = std::span(buffers.image)
-                         .first(static_cast<std::size_t>(head.totalLines * head.width));
+  const auto image =
+      std::span(buffers.image).first(static_cast<std::size_t>(head.totalLines * head.width));
   for (int k = 1; k <= head.shownLines && first + k <= head.totalLines; ++k) {
     putBufferLine(tk.pc.screen, k, first + k, head.row, head.col, head.width, image);
   }
@@ -73,13 +75,26 @@ void scrollText(Toolkit& tk, const HelpTopicHead& head, const HelpBuffers& buffe
     if (closesHelp(key)) return;
     if (!key.extended()) continue;
     switch (key.scan) {
-      case platform::scan::up: first = std::max(first - 1, 0); break;
-      case platform::scan::down: first = std::min(first + 1, last); break;
-      case platform::scan::pgUp: first = std::max(first - head.shownLines, 0); break;
-      case platform::scan::pgDn: first = std::min(first + head.shownLines, last); break;
-      case platform::scan::home: first = 0; break;
-      case platform::scan::end: first = last; break;
-      default: continue;
+      case platform::scan::up:
+        first = std::max(first - 1, 0);
+        break;
+      case platform::scan::down:
+        first = std::min(first + 1, last);
+        break;
+      case platform::scan::pgUp:
+        first = std::max(first - head.shownLines, 0);
+        break;
+      case platform::scan::pgDn:
+        first = std::min(first + head.shownLines, last);
+        break;
+      case platform::scan::home:
+        first = 0;
+        break;
+      case platform::scan::end:
+        first = last;
+        break;
+      default:
+        continue;
     }
     showLines(tk, head, buffers, first);
   }

@@ -10,8 +10,12 @@
 namespace tallix::textwin {
 namespace {
 
-bool validMenu(int menu) { return menu >= 0 && menu <= maxMenuNumber; }
-bool validItem(int item) { return item >= 0 && item <= maxItemNumber; }
+bool validMenu(int menu) {
+  return menu >= 0 && menu <= maxMenuNumber;
+}
+bool validItem(int item) {
+  return item >= 0 && item <= maxItemNumber;
+}
 
 std::string withoutTrailingBlanks(const std::string& text) {
   const auto end = text.find_last_not_of(' ');
@@ -24,9 +28,13 @@ bool selectable(std::uint8_t kind) {
          kind != itemKinds::separator;
 }
 
-bool choosable(std::uint8_t kind) { return kind == itemKinds::normal || kind == itemKinds::marked; }
+bool choosable(std::uint8_t kind) {
+  return kind == itemKinds::normal || kind == itemKinds::marked;
+}
 
-char upperCase(char c) { return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c; }
+char upperCase(char c) {
+  return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c;
+}
 
 struct SeparatorChars {
   unsigned char left;
@@ -44,18 +52,28 @@ SeparatorChars separatorChars(int borderStyle) {
   switch (borderStyle) {
     case 1:
     case 13:
-    case 15: return {0xC3, 0xC4, 0xB4};
+    case 15:
+      return {0xC3, 0xC4, 0xB4};
     case 2:
     case 14:
-    case 16: return {0xCC, 0xCD, 0xB9};
-    case 3: return {0xC7, 0xC4, 0xB6};
-    case 4: return {0xC6, 0xCD, 0xB5};
-    case 5: return {0xB0, 0xB0, 0xB0};
-    case 6: return {0xB1, 0xB1, 0xB1};
-    case 7: return {0xB2, 0xB2, 0xB2};
-    case 8: return {0xDB, 0xDB, 0xDB};
-    case 12: return {0xCD, 0xCD, 0xCD};
-    default: return {0xC4, 0xC4, 0xC4};
+    case 16:
+      return {0xCC, 0xCD, 0xB9};
+    case 3:
+      return {0xC7, 0xC4, 0xB6};
+    case 4:
+      return {0xC6, 0xCD, 0xB5};
+    case 5:
+      return {0xB0, 0xB0, 0xB0};
+    case 6:
+      return {0xB1, 0xB1, 0xB1};
+    case 7:
+      return {0xB2, 0xB2, 0xB2};
+    case 8:
+      return {0xDB, 0xDB, 0xDB};
+    case 12:
+      return {0xCD, 0xCD, 0xCD};
+    default:
+      return {0xC4, 0xC4, 0xC4};
   }
 }
 
@@ -155,9 +173,8 @@ void MenuRun::openPullDown(int startItem) {
     hasSelectable_ = false;
     return;
   }
-  tk_.windows.openWindow(titleRow_ + 1, titleCol_[m_], last + 2,
-                         menus_.menuShape[m_].textWidth + 4, colours_[4], colours_[7],
-                         colours_[10], 0);
+  tk_.windows.openWindow(titleRow_ + 1, titleCol_[m_], last + 2, menus_.menuShape[m_].textWidth + 4,
+                         colours_[4], colours_[7], colours_[10], 0);
   for (int k = 1; k <= last; ++k) {
     drawMenuItem(tk_, menus_, m_, k, colours_[4], colours_[6], colours_[8]);
   }
@@ -166,7 +183,9 @@ void MenuRun::openPullDown(int startItem) {
   hasSelectable_ = selectable(kind(i_));
 }
 
-void MenuRun::closePullDown() { tk_.windows.closeWindow(); }
+void MenuRun::closePullDown() {
+  tk_.windows.closeWindow();
+}
 
 void MenuRun::highlightItem() {
   drawMenuItem(tk_, menus_, m_, i_, colours_[5], colours_[5], colours_[8]);
@@ -286,8 +305,8 @@ MenuRun::State MenuRun::pullDownKey(int& selection) {
     openPullDown(1);
     return State::pullDown;
   }
-  const bool moves = key == key::up || key == key::down || key == key::space ||
-                     key == key::home || key == key::end;
+  const bool moves = key == key::up || key == key::down || key == key::space || key == key::home ||
+                     key == key::end;
   if (moves) {
     if (!hasSelectable_) return State::pullDown;
     unhighlightItem();
@@ -431,7 +450,8 @@ void drawMenuItem(Toolkit& tk, const MenuTables& menus, int menu, int item, int 
     case itemKinds::shaded:
       fillRect(screen, row, box.col + 1, 1, box.width - 2, textColour, 0xB0);
       break;
-    default: fillRect(screen, row, box.col + 1, 1, box.width - 2, textColour, ' ');
+    default:
+      fillRect(screen, row, box.col + 1, 1, box.width - 2, textColour, ' ');
   }
 }
 
