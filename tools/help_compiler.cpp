@@ -13,18 +13,20 @@
 #include <string>
 #include <vector>
 
+#include "platform/atomic_file.h"
 #include "platform/cp437.h"
-#include "textwin/byte_files.h"
+#include "platform/errors.h"
+#include "source_text.h"
+#include "textwin/byte_source.h"
 #include "textwin/help_file.h"
 
 namespace {
 
+using tallix::tools::number;
+using tallix::tools::SourceError;
+
 using tallix::platform::Cell;
 using tallix::textwin::HelpTopicHead;
-
-struct SourceError : std::runtime_error {
-  using std::runtime_error::runtime_error;
-};
 
 // Screen limits for a topic placed by default.
 constexpr int maxShownLines = 15;
@@ -38,18 +40,6 @@ struct Topic {
   int highlight = 0x71;
   std::vector<std::string> lines;  // code page 437, with the ~ marks
 };
-
-int number(const std::string& word) {
-  std::size_t used = 0;
-  int value = 0;
-  try {
-    value = std::stoi(word, &used, 0);
-  } catch (const std::exception&) {
-    throw SourceError("not a number: " + word);
-  }
-  if (used != word.size()) throw SourceError("not a number: " + word);
-  return value;
-}
 
 int visibleLength(const std::string& line) {
   return static_cast<int>(line.size() - std::count(line.begin(), line.end(), '~'));
@@ -220,15 +210,12 @@ int main(int argc, char** argv) {
   std::vector<std::vector<std::uint8_t>> table(static_cast<std::size_t>(records.rbegin()->first) +
                                                1);
   for (auto& [number, record] : records) table[static_cast<std::size_t>(number)] = record;
+  const std::vector<std::uint8_t> bytes = tallix::textwin::helpFileBytes(table);
   try {
-    if (const int error =
-            tallix::textwin::writeWholeFile(argv[1], tallix::textwin::helpFileBytes(table));
-        error != 0) {
-      std::cerr << argv[1] << ": cannot be created (DOS error " << error << ")\n";
-      return 1;
-    }
-  } catch (const std::exception& e) {
-    std::cerr << argv[1] << ": " << e.what() << "\n";
+    tallix::platform::writeFileAtomically(
+        argv[1], std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()));
+  } catch (const tallix::platform::RunTimeError& e) {
+    std::cerr << argv[1] << ": cannot be written (error " << e.number() << ")\n";
     return 1;
   }
   return 0;

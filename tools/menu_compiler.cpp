@@ -12,52 +12,20 @@
 #include <vector>
 
 #include "platform/cp437.h"
+#include "platform/errors.h"
 #include "platform/headless_platform.h"
+#include "source_text.h"
 #include "textwin/menu.h"
 #include "textwin/menu_file.h"
 #include "textwin/toolkit.h"
 
 namespace {
 
+using tallix::tools::number;
+using tallix::tools::SourceError;
+using tallix::tools::tokens;
+
 using tallix::textwin::MenuTables;
-
-struct SourceError : std::runtime_error {
-  using std::runtime_error::runtime_error;
-};
-
-// Splits a statement into words and double-quoted texts.
-std::vector<std::string> tokens(const std::string& line) {
-  std::vector<std::string> out;
-  std::size_t i = 0;
-  while (i < line.size()) {
-    if (std::isspace(static_cast<unsigned char>(line[i]))) {
-      ++i;
-    } else if (line[i] == '"') {
-      const std::size_t close = line.find('"', i + 1);
-      if (close == std::string::npos) throw SourceError("unclosed text");
-      out.push_back(line.substr(i, close - i + 1));
-      i = close + 1;
-    } else {
-      std::size_t end = i;
-      while (end < line.size() && !std::isspace(static_cast<unsigned char>(line[end]))) ++end;
-      out.push_back(line.substr(i, end - i));
-      i = end;
-    }
-  }
-  return out;
-}
-
-int number(const std::string& word) {
-  std::size_t used = 0;
-  int value = 0;
-  try {
-    value = std::stoi(word, &used, 0);
-  } catch (const std::exception&) {
-    throw SourceError("not a number: " + word);
-  }
-  if (used != word.size()) throw SourceError("not a number: " + word);
-  return value;
-}
 
 std::string text(const std::string& word) {
   if (word.size() < 2 || word.front() != '"') throw SourceError("expected a quoted text: " + word);
@@ -203,12 +171,8 @@ int main(int argc, char** argv) {
   }
   try {
     tallix::textwin::saveMenuFile(tk, menus, argv[2]);
-  } catch (const std::exception& e) {
-    std::cerr << argv[2] << ": " << e.what() << "\n";
-    return 1;
-  }
-  if (variables.lastKey != 0) {
-    std::cerr << argv[2] << ": cannot be created (DOS error " << -variables.lastKey << ")\n";
+  } catch (const tallix::platform::RunTimeError& e) {
+    std::cerr << argv[2] << ": cannot be written (error " << e.number() << ")\n";
     return 1;
   }
   return 0;

@@ -2,7 +2,7 @@
 
 #include <filesystem>
 
-#include "textwin/byte_files.h"
+#include "platform/atomic_file.h"
 
 namespace tallix::textwin {
 
@@ -12,7 +12,9 @@ DefaultFile writeFileIfMissing(const std::string& directory, const std::string& 
   std::error_code error;
   if (std::filesystem::exists(path, error)) return DefaultFile::present;
   try {
-    return writeWholeFile(path, bytes) == 0 ? DefaultFile::written : DefaultFile::failed;
+    platform::writeFileAtomically(
+        path, std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()));
+    return DefaultFile::written;
   } catch (const std::exception&) {
     return DefaultFile::failed;
   }

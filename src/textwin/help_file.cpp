@@ -20,14 +20,6 @@ std::string helpFilePath(const HelpSettings& settings, int topic) {
   return withoutTrailingBlanks(settings.helpDir) + name;
 }
 
-void unpackHelpWord(int word, int& border, int& shadow, int& opening, int& mode, int& keyLine) {
-  border = word & 0xF;
-  shadow = (word >> 4) & 0x3;
-  opening = (word >> 6) & 0xF;
-  mode = (word >> 10) & 0x3;
-  keyLine = (word >> 12) & 0x3;
-}
-
 int packHelpWord(int border, int shadow, int opening, int mode, int keyLine) {
   return (border & 0xF) | ((shadow & 0x3) << 4) | ((opening & 0xF) << 6) | ((mode & 0x3) << 10) |
          ((keyLine & 0x3) << 12);

@@ -23,7 +23,8 @@
 #include <vector>
 
 #include "platform/cell_screen.h"
-#include "textwin/byte_files.h"
+#include "textwin/byte_source.h"
+#include "textwin/low_level_services.h"
 #include "textwin/toolkit.h"
 
 namespace tallix::textwin {
@@ -38,7 +39,7 @@ inline constexpr int scrolling = 1;
 inline constexpr int noFrame = 2;
 }  // namespace displayModes
 
-void unpackHelpWord(int word, int& border, int& shadow, int& opening, int& mode, int& keyLine);
+// The packed word of a record (unpackHelpWord splits it).
 int packHelpWord(int border, int shadow, int opening, int mode, int keyLine);
 
 struct HelpTopicHead {

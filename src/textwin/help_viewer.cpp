@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "textwin/byte_files.h"
+#include "textwin/byte_source.h"
 #include "textwin/help_file.h"
 #include "textwin/key_input.h"
 #include "textwin/screen_primitives.h"
@@ -19,8 +19,9 @@ struct Geometry {
 
 // Opens the topic's file and reads its record. Returns 0, the DOS error code
 // of a file that cannot be opened, or -1 for a damaged record.
-int loadTopic(const HelpSettings& settings, int topic, HelpTopicHead& head, HelpBuffers& buffers) {
-  ReadOnlyFile file;
+int loadTopic(DosServices& dos, const HelpSettings& settings, int topic, HelpTopicHead& head,
+              HelpBuffers& buffers) {
+  DosFileSource file(dos);
   if (const int error = file.open(helpFilePath(settings, topic)); error != 0) return error;
   std::uint32_t offset = 0;
   if (settings.perTopicFiles == 0 && !findTopic(file, topic, offset)) return -1;
@@ -105,10 +106,10 @@ void scrollText(Toolkit& tk, const HelpTopicHead& head, const HelpBuffers& buffe
 int showHelp(Toolkit& tk, int& topic, HelpSettings& settings) {
   HelpBuffers buffers;
   HelpTopicHead head;
-  int status = loadTopic(settings, topic, head, buffers);
+  int status = loadTopic(tk.dos, settings, topic, head, buffers);
   // A damaged topic gives the "no help" topic 0 instead; when that is damaged
   // too nothing is shown.
-  if (status == -1 && topic != 0) status = loadTopic(settings, 0, head, buffers);
+  if (status == -1 && topic != 0) status = loadTopic(tk.dos, settings, 0, head, buffers);
   if (status != 0) {
     tk.lastKey = status == -1 ? -1 : -status;
     return -1;

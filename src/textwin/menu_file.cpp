@@ -2,6 +2,9 @@
 
 #include <algorithm>
 #include <array>
+#include <string_view>
+
+#include "platform/atomic_file.h"
 
 namespace tallix::textwin {
 namespace {
@@ -130,7 +133,7 @@ void readMenuFile(ByteSource& source, MenuTables& menus, ListColours& listColour
 }
 
 void loadMenuFile(Toolkit& tk, MenuTables& menus, const std::string& fileName) {
-  ReadOnlyFile file;
+  DosFileSource file(tk.dos);
   if (const int error = file.open(fileName); error != 0) {
     tk.lastKey = -error;
     return;
@@ -172,10 +175,9 @@ std::vector<std::uint8_t> menuFileBytes(const MenuTables& menus, const ListColou
 }
 
 void saveMenuFile(Toolkit& tk, const MenuTables& menus, const std::string& fileName) {
-  if (const int error = writeWholeFile(fileName, menuFileBytes(menus, tk.listColours));
-      error != 0) {
-    tk.lastKey = -error;
-  }
+  const std::vector<std::uint8_t> bytes = menuFileBytes(menus, tk.listColours);
+  platform::writeFileAtomically(
+      fileName, std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()));
 }
 
 }  // namespace tallix::textwin

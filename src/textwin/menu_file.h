@@ -14,7 +14,7 @@
 #include <string>
 #include <vector>
 
-#include "textwin/byte_files.h"
+#include "textwin/byte_source.h"
 #include "textwin/menu.h"
 #include "textwin/toolkit.h"
 
@@ -28,8 +28,9 @@ inline constexpr int menuFileIdLength = 53;
 // items above 30 are passed over. It copies menu 0's items 2 and 3 into the
 // help file name and the per-topic extension of tk.helpSettings.
 void loadMenuFile(Toolkit& tk, MenuTables& menus, const std::string& fileName);
-// lastKey = minus the DOS error code when the file cannot be created; a
-// failure while writing throws platform::RunTimeError and leaves the old file.
+// Replaces the file only once every byte is written; any failure, the file
+// not being created included, throws platform::RunTimeError and leaves the
+// old file as it was.
 void saveMenuFile(Toolkit& tk, const MenuTables& menus, const std::string& fileName);
 
 // The file's bytes, for the writer above and the resource compiler.

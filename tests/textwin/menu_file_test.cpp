@@ -136,7 +136,6 @@ TEST(MenuFile, SavedFileLoadsBackToTheSameTables) {
   saveMenuFile(m.tk, shipped.menus, temp.file("TALLIX.MNU"));
   EXPECT_EQ(m.vars.lastKey, 0);
   EXPECT_EQ(temp.read("TALLIX.MNU"), shippedMenuFile());
-  EXPECT_FALSE(std::filesystem::exists(temp.file("TALLIX.MNU.tmp")));
 
   ToolkitMachine other;
   MenuTables menus;
@@ -194,8 +193,8 @@ TEST(MenuFile, FailuresToOpenGiveTheDosErrorCode) {
     EXPECT_EQ(menus.menuText[1][0], "File") << c.path;  // nothing read
   }
   ToolkitMachine m;
-  saveMenuFile(m.tk, MenuTables{}, temp.file("nowhere/TALLIX.MNU"));
-  EXPECT_EQ(m.vars.lastKey, -3);
+  EXPECT_THROW(saveMenuFile(m.tk, MenuTables{}, temp.file("nowhere/TALLIX.MNU")),
+               platform::RunTimeError);
 }
 
 TEST(MenuFile, FailedReplaceKeepsTheOldFile) {
@@ -204,7 +203,9 @@ TEST(MenuFile, FailedReplaceKeepsTheOldFile) {
   ToolkitMachine m;
   EXPECT_THROW(saveMenuFile(m.tk, MenuTables{}, temp.file("TALLIX.MNU")), platform::RunTimeError);
   EXPECT_TRUE(std::filesystem::is_directory(temp.file("TALLIX.MNU/inside")));
-  EXPECT_FALSE(std::filesystem::exists(temp.file("TALLIX.MNU.tmp")));
+  EXPECT_EQ(std::distance(std::filesystem::directory_iterator(temp.dir()),
+                          std::filesystem::directory_iterator()),
+            1);  // no temporary file left
 }
 
 TEST(MenuFile, MenusFromThirtyAndItemsAboveThirtyArePassedOver) {
