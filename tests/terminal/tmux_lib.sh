@@ -1,0 +1,160 @@
+# Functions for tests that run a program in a real terminal: a private tmux
+# server (its own socket, no configuration file) with one 80x25 pane, keys
+# sent with send-keys, the screen read with capture-pane. Every wait polls
+# with a time limit; the server and the test directory go away on every exit.
+#
+#   source tests/terminal/tmux_lib.sh
+#   tmux_start_program "$binary" args...   # runs in $TMUX_TEST_DIR
+#   tmux_start_program env VAR=value "$binary"   # with its own environment
+#   tmux_wait_for "╔═╗"                    # or fails with the screen shown
+#   tmux_send Enter                        # tmux key names: Escape F1 Up C-a
+#   tmux_type "Smith"                      # literal text
+#   status=$(tmux_wait_exit)               # the program's exit status
+#   tmux_expect_restored                   # the terminal modes are as before
+#   tmux_stop                              # before starting another program
+#
+# Settings (environment, before tmux_start_program): TMUX_TEST_COLS and
+# TMUX_TEST_ROWS (80 and 25), TMUX_TEST_TERM (tmux-256color), TMUX_TEST_TIMEOUT
+# (seconds a wait may take, 10).
+
+TMUX_TEST_SOCKET=""
+TMUX_TEST_DIR=""
+
+tmux_cmd() {
+  tmux -L "$TMUX_TEST_SOCKET" "$@"
+}
+
+# Ends the server and the program in it; a test may then start another.
+tmux_stop() {
+  if [ -n "$TMUX_TEST_SOCKET" ]; then
+    tmux -L "$TMUX_TEST_SOCKET" kill-server 2>/dev/null || true
+    # The server leaves its socket behind.
+    rm -f "${TMUX_TMPDIR:-/tmp}/tmux-$(id -u)/$TMUX_TEST_SOCKET"
+  fi
+}
+
+tmux_cleanup() {
+  tmux_stop
+  if [ -n "$TMUX_TEST_DIR" ] && [ -d "$TMUX_TEST_DIR" ]; then
+    rm -rf "$TMUX_TEST_DIR"
+  fi
+}
+
+# A UTF-8 locale that exists here: C.UTF-8, else the first one listed.
+tmux_utf8_locale() {
+  local found
+  found=$(locale -a 2>/dev/null | grep -i -m1 -E '^c\.utf-?8$' || true)
+  [ -n "$found" ] || found=$(locale -a 2>/dev/null | grep -i -m1 -E 'utf-?8$' || true)
+  echo "${found:-C.UTF-8}"
+}
+
+# Makes the test directory and sets the clean-up; tmux_start_program calls
+# it when the test has not, so files can be put in $TMUX_TEST_DIR first.
+tmux_setup() {
+  [ -n "$TMUX_TEST_DIR" ] && return 0
+  if ! command -v tmux >/dev/null 2>&1; then
+    echo "tmux is not installed (scripts/ensure-deps installs it)" >&2
+    exit 1
+  fi
+  TMUX_TEST_DIR=$(mktemp -d "${TMPDIR:-/tmp}/tallix-terminal-XXXXXX")
+  trap tmux_cleanup EXIT
+  trap 'exit 130' INT TERM HUP PIPE
+}
+
+# Starts PROGRAM ARGS... in the pane, in $TMUX_TEST_DIR. When it ends, the
+# pane shows "[exit N]" and "[tty same]" or "[tty changed]" (the terminal's
+# modes compared with those before the start), and stays open to be read.
+tmux_start_program() {
+  tmux_setup
+  tmux_stop
+  # A server of its own for each program: a dying one is never reused.
+  TMUX_TEST_SOCKET="tallix-test-$$-$RANDOM$RANDOM"
+  local program=$1
+  shift
+  # The pane starts in the test directory: a relative path is made absolute.
+  if [[ $program == */* && $program != /* ]]; then program="$PWD/$program"; fi
+  local wrapper="$TMUX_TEST_DIR/.run.sh"
+  {
+    echo '#!/usr/bin/env bash'
+    echo 'before=$(stty -g)'
+    printf '%q ' "$program" "$@"
+    echo
+    echo 'status=$?'
+    echo 'echo "[exit $status]"'
+    echo 'if [ "$(stty -g)" = "$before" ]; then echo "[tty same]"; else echo "[tty changed]"; stty -a; fi'
+    # The pane stays as it is, to be read, until the server goes.
+    echo 'exec sleep 3600'
+  } >"$wrapper"
+  chmod +x "$wrapper"
+  local locale
+  locale=$(tmux_utf8_locale)
+  tmux -L "$TMUX_TEST_SOCKET" -f /dev/null start-server \; \
+    set-option -g status off \; \
+    new-session -d -s test -x "${TMUX_TEST_COLS:-80}" -y "${TMUX_TEST_ROWS:-25}" \
+    -c "$TMUX_TEST_DIR" -e "LANG=$locale" -e "LC_ALL=$locale" \
+    -e "TERM=${TMUX_TEST_TERM:-tmux-256color}" "$wrapper"
+}
+
+# The process id of the program (the wrapper's child).
+tmux_program_pid() {
+  pgrep -P "$(tmux_cmd display-message -p -t test '#{pane_pid}')" | head -n1
+}
+
+# The pane's text, one line a row.
+tmux_screen() {
+  tmux_cmd capture-pane -p -t test
+}
+
+tmux_fail() {
+  echo "FAIL: $*" >&2
+  echo "---- screen ----" >&2
+  tmux_screen >&2 || true
+  echo "----------------" >&2
+  exit 1
+}
+
+tmux_send() {
+  tmux_cmd send-keys -t test "$@"
+}
+
+tmux_type() {
+  tmux_cmd send-keys -t test -l -- "$1"
+}
+
+tmux_resize() {
+  tmux_cmd resize-window -t test -x "$1" -y "$2"
+}
+
+# Waits until the screen shows TEXT (a fixed string); fails with the screen
+# after SECONDS (default TMUX_TEST_TIMEOUT).
+tmux_wait_for() {
+  local text=$1 limit=${2:-${TMUX_TEST_TIMEOUT:-10}}
+  local deadline=$((SECONDS + limit))
+  while ! tmux_screen | grep -qF -- "$text"; do
+    [ "$SECONDS" -lt "$deadline" ] || tmux_fail "timed out waiting for: $text"
+    sleep 0.05
+  done
+}
+
+# Waits until the screen no longer shows TEXT.
+tmux_wait_gone() {
+  local text=$1 limit=${2:-${TMUX_TEST_TIMEOUT:-10}}
+  local deadline=$((SECONDS + limit))
+  while tmux_screen | grep -qF -- "$text"; do
+    [ "$SECONDS" -lt "$deadline" ] || tmux_fail "timed out waiting for the end of: $text"
+    sleep 0.05
+  done
+}
+
+# Waits for the program to end and prints its exit status.
+tmux_wait_exit() {
+  local limit=${1:-${TMUX_TEST_TIMEOUT:-10}}
+  tmux_wait_for "[exit " "$limit"
+  tmux_screen | sed -n 's/^\[exit \([0-9]*\)\]$/\1/p' | head -n1
+}
+
+# Fails unless the terminal's modes after the program are those before it.
+tmux_expect_restored() {
+  tmux_wait_for "[tty "
+  tmux_screen | grep -qF "[tty same]" || tmux_fail "the terminal was not restored"
+}
