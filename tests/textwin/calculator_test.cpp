@@ -82,9 +82,10 @@ TEST_F(CalculatorTest, KeysWorkTheAccumulator) {
 
 TEST_F(CalculatorTest, TotalWithEnterPutsTheTotalOnTheNextLine) {
   padUntilKeysRunOut("12+30{Enter}8+");
-  EXPECT_EQ(tape(15), tapeLine("30", "="));
-  EXPECT_EQ(tape(16), tapeLine("42", "T"));
-  EXPECT_EQ(tape(17), tapeLine("", " "));
+  EXPECT_EQ(tape(15), tapeLine("12", "+"));
+  EXPECT_EQ(tape(16), tapeLine("30", "="));
+  EXPECT_EQ(tape(17), tapeLine("42", "T"));
+  EXPECT_EQ(tape(18), tapeLine("", " "));
   EXPECT_EQ(tape(19), tapeLine("42", "+"));
   EXPECT_EQ(display(), "              42");
 }
@@ -168,7 +169,11 @@ TEST_F(CalculatorTest, FunctionKeyEndsItOpenOnlyWhenAsked) {
   EXPECT_EQ(vars.lastKey, 61);
   EXPECT_EQ(tk.windows.windowCount(), 0);
 
+  // Keep open, like the colours, is taken when the calculator starts afresh.
   EXPECT_DOUBLE_EQ(pad("4+{F1}", 1), 7);
+  EXPECT_EQ(tk.windows.windowCount(), 0);
+  closeCalculatorPad(tk, calc, 1);
+  EXPECT_DOUBLE_EQ(pad("7+{F1}", 1), 7);
   EXPECT_EQ(vars.lastKey, 59);
   EXPECT_EQ(tk.windows.windowCount(), 1);
   EXPECT_EQ(calc.keptOpen, 1);

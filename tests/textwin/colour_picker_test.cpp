@@ -22,7 +22,7 @@ class ColourPickerTest : public testing::WidgetTest {
 
 TEST_F(ColourPickerTest, ShowsThePartsOfTheStartingColour) {
   EXPECT_THROW(pick(0x1E, ""), ScriptExhausted);
-  EXPECT_EQ(text(5, 30, 58).find("[ Select Colors ]"), 6u);
+  EXPECT_EQ(text(5, 36, 52), "[ Select Colors ]");
   EXPECT_EQ(text(7, 33, 55), "F3 - Foreground :██████");
   EXPECT_EQ(text(8, 33, 49), "F4 - Background :");
   EXPECT_EQ(text(9, 33, 52), "F5 - Highlight  :ON ");

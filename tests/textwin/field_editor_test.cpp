@@ -17,6 +17,7 @@ class FieldEditorTest : public testing::WidgetTest {
 
   // Edits text in place at row 5, column 10 with the given keys.
   std::string edit(std::string text, int editFlag, std::string_view keys) {
+    if (machine.pc.keyboard.insertOn()) machine.pc.bios.toggleInsert();
     type(keys);
     editField(tk, 5, 10, " ", text, editFlag, fieldColour, 0, 0, 0);
     return text;
@@ -108,14 +109,17 @@ TEST_F(FieldEditorTest, FieldIsPaintedAndTheCellsUnderItRestored) {
 
   for (const char* ending : {"{Enter}", "{Esc}", "{Up}"}) {
     SCOPED_TRACE(ending);
+    const bool escaped = std::string(ending) == "{Esc}";
+    machine.pc.screen.setCursor(2, 3);
     type(std::string("{Home}{Right}{Right}{Right}Jo") + ending);
     value = "Smith";
     editField(tk, 5, 10, "", value, editFlag, fieldColour, 0, 0, 0);
-    EXPECT_EQ(value, std::string(ending) == "{Esc}" ? "Smith" : "SmiJo");
+    EXPECT_EQ(value, escaped ? "Smith" : "SmiJo");
     EXPECT_EQ(cells(), before);
+    // Esc leaves the cursor in the field; the other ends put it back.
+    EXPECT_EQ(machine.pc.screen.cursorRow(), escaped ? 5 : 2);
+    EXPECT_EQ(machine.pc.screen.cursorCol(), escaped ? 14 : 3);
   }
-  EXPECT_EQ(machine.pc.screen.cursorRow(), 2);
-  EXPECT_EQ(machine.pc.screen.cursorCol(), 3);
 }
 
 TEST_F(FieldEditorTest, TitleWiderThanTheTextWidensTheBoxedField) {
