@@ -38,10 +38,11 @@ std::string shortestForm(double value) {
   return text;
 }
 
-// "1.2500E+20" becomes "1.25E+20".
-std::string withoutTrailingZeros(std::string text) {
+// "1.2500E+20" becomes "1.25D+20", the exponent form of a double.
+std::string doubleExponentForm(std::string text) {
   const auto exponent = text.find('E');
   if (exponent == std::string::npos) return text;
+  text[exponent] = 'D';
   std::size_t end = exponent;
   while (end > 0 && text[end - 1] == '0') --end;
   if (end > 0 && text[end - 1] == '.') --end;
@@ -54,7 +55,7 @@ std::string withoutTrailingZeros(std::string text) {
 std::string numberText(double value) {
   std::string text = shortestForm(value);
   if (text.size() <= displayLength) return text;
-  if (text.find('E') == std::string::npos && text.find('.') != std::string::npos) {
+  if (text.find_first_of("ED") == std::string::npos && text.find('.') != std::string::npos) {
     for (int decimals = 15; decimals >= 0; --decimals) {
       const double scale = std::pow(10.0, decimals);
       text = shortestForm(std::round(value * scale) / scale);
@@ -64,7 +65,7 @@ std::string numberText(double value) {
   for (int digits = 15; digits >= 0; --digits) {
     char buffer[48];
     std::snprintf(buffer, sizeof buffer, "%.*E", digits, value);
-    text = withoutTrailingZeros(buffer);
+    text = doubleExponentForm(buffer);
     if (text.size() <= displayLength) return text;
   }
   return text.substr(0, displayLength);

@@ -159,8 +159,10 @@ TEST_F(CalculatorTest, LongResultsAreCutToTheDisplay) {
   tk.windows.closeWindow();
   calc = CalculatorState{};
   padUntilKeysRunOut("999999999999999*999999999999999=");
-  const std::string shown = display();
-  EXPECT_NE(shown.find('E'), std::string::npos) << shown;
+  std::string shown = display();
+  const auto exponent = shown.find('D');
+  ASSERT_NE(exponent, std::string::npos) << shown;
+  shown[exponent] = 'E';
   EXPECT_NEAR(std::strtod(shown.c_str(), nullptr), 999999999999999.0 * 999999999999999.0, 1e20);
 }
 
