@@ -1,0 +1,241 @@
+#include "textwin/grid_menu.h"
+
+#include <algorithm>
+#include <string>
+
+#include "textwin/help_viewer.h"
+#include "textwin/key_input.h"
+#include "textwin/low_level_services.h"
+#include "textwin/pick_list.h"
+
+namespace tallix::textwin {
+
+namespace {
+
+constexpr int fileListHeight = 10;
+constexpr int fileListColumns = 4;
+constexpr int fileListColumnWidth = 15;
+constexpr std::size_t fileNameWidth = 12;
+
+// The open grid: the cursor's grid row (f), its screen line (g) and its
+// column (h); line 1 shows grid row f - g + 1.
+class GridMenu {
+ public:
+  GridMenu(Toolkit& tk, int columns, int columnWidth, std::span<const std::string> list, int count,
+           const ListColours& colours)
+      : tk_(tk),
+        columns_(std::max(columns, 1)),
+        columnWidth_(columnWidth),
+        list_(list),
+        count_(count),
+        colours_(colours),
+        visible_(tk.windows.top().height - 2),
+        rows_(std::max(1, (count + columns_ - 1) / columns_)) {}
+
+  // Runs the grid until Enter or Esc; returns the item under the cursor.
+  int run() {
+    drawPage();
+    for (;;) {
+      drawCursor(colours_[1]);
+      const std::string key = readKeyText(tk_, false);
+      drawCursor(tk_.windows.top().colour);
+      if (key == "\x1b") {
+        tk_.lastKey = 27;
+        return item();
+      }
+      if (key == "\r" && item() <= count_) {
+        tk_.lastKey = 0;
+        return item();
+      }
+      if (key.size() == 2) act(key[1]);
+    }
+  }
+
+ private:
+  int item() const { return (f_ - 1) * columns_ + h_; }
+
+  void drawCursor(int attribute) {
+    if (item() > count_) return;  // an empty list
+    tk_.windows.printAt(g_, (h_ - 1) * columnWidth_ + 2, attribute, list_[item()]);
+  }
+
+  // An extended key, by its scan-code character.
+  void act(char scanChar) {
+    switch (scanChar) {
+      case ';':
+        showHelp(tk_, tk_.toolkitHelpTopic, tk_.helpSettings);
+        break;
+      case 'G':
+        f_ = g_ = h_ = 1;
+        drawPage();
+        break;
+      case 'O':
+        f_ = rows_;
+        g_ = std::min(rows_, visible_);
+        h_ = 1;
+        drawPage();
+        break;
+      case 'I':
+        if (f_ > visible_) {
+          f_ -= visible_;
+        } else {
+          f_ = g_ = 1;
+        }
+        if (f_ <= visible_) g_ = f_;
+        drawPage();
+        break;
+      case 'Q':
+        pageDown();
+        break;
+      case 'K':
+        if (h_ > 1) {
+          --h_;
+        } else if (f_ != 1) {
+          h_ = columns_;
+          rowUp();
+        }
+        break;
+      case 'M':
+        if (item() < count_) {
+          if (++h_ > columns_) {
+            h_ = 1;
+            rowDown();
+          }
+        }
+        break;
+      case 'H':
+        if (f_ > 1) rowUp();
+        break;
+      case 'P':
+        if (f_ * columns_ + h_ <= count_) rowDown();
+        break;
+      default:
+        break;
+    }
+  }
+
+  // Moves a page on; when that passes the last row, the page starts at the
+  // cursor's row and the cursor goes to the last row. A cursor at or beyond
+  // the first empty cell of a last row on this page counts as on the last row.
+  void pageDown() {
+    const int pageTop = f_ - g_ + 1;
+    const bool endOnPage = rows_ <= pageTop + visible_ - 1;
+    const int firstEmpty = count_ - (rows_ - 1) * columns_ + 1;
+    const int lastRow = endOnPage && h_ >= firstEmpty ? rows_ - 1 : rows_;
+    if (f_ < lastRow) {
+      const int old = f_;
+      f_ += visible_;
+      if (f_ > rows_) {
+        f_ = rows_;
+        g_ = rows_ - old + 1;
+      }
+    }
+    drawPage();
+  }
+
+  void rowUp() {
+    --f_;
+    if (--g_ < 1) {
+      g_ = 1;
+      scrollWindowLines(tk_, visible_, tk_.windows.top().width - 2, colours_[0], 1);
+      printRow(1, f_);
+    }
+  }
+
+  void rowDown() {
+    ++f_;
+    if (++g_ > visible_) {
+      g_ = visible_;
+      scrollWindowLines(tk_, visible_, tk_.windows.top().width - 2, colours_[0], 0);
+      printRow(visible_, f_);
+    }
+  }
+
+  // Prints the items of a grid row on a line; returns the column of its
+  // first missing item, or 0 when the row is full.
+  int printRow(int line, int gridRow) {
+    for (int v = 1; v <= columns_; ++v) {
+      const int n = (gridRow - 1) * columns_ + v;
+      if (n > count_) return v;
+      tk_.windows.printInWindow(line, (v - 1) * columnWidth_ + 2, list_[n]);
+    }
+    return 0;
+  }
+
+  // Draws the page; a cursor on or below the end of the list is brought back
+  // onto the last item's row, or the row above when its cell there is empty.
+  void drawPage() {
+    for (;;) {
+      tk_.windows.clearWindow();
+      const int pageTop = f_ - g_ + 1;
+      int missingLine = 0;
+      int missingCol = 0;
+      for (int m = 1; m <= visible_ && missingLine == 0; ++m) {
+        missingCol = printRow(m, pageTop + m - 1);
+        if (missingCol != 0) missingLine = m;
+      }
+      if (missingLine == 0 || g_ < missingLine) return;
+      f_ -= g_ - missingLine;
+      g_ = missingLine;
+      if (h_ < missingCol) return;
+      if (g_ > 1) {
+        --g_;
+        --f_;
+        return;
+      }
+      if (pageTop == 1) return;  // an empty list: nowhere to go
+      --f_;                      // the page moves up one row under the cursor
+    }
+  }
+
+  Toolkit& tk_;
+  int columns_;
+  int columnWidth_;
+  std::span<const std::string> list_;
+  int count_;
+  const ListColours& colours_;
+  int visible_;
+  int rows_;
+  int f_ = 1;
+  int g_ = 1;
+  int h_ = 1;
+};
+
+}  // namespace
+
+void gridMenu(Toolkit& tk, int row, int col, int height, int columns, int columnWidth,
+              int& selection, std::span<const std::string> list, int& count,
+              const ListColours& colours) {
+  fitCount(count, list);
+  selection = std::max(selection, 1);
+  tk.windows.openWindow(row, col, height, columns * columnWidth + 4, colours[0], colours[3],
+                        colours[6], colours[7]);
+  if (!list.empty()) tk.windows.windowTitle(2, list[0]);
+  GridMenu grid(tk, columns, columnWidth, list, count, colours);
+  selection = grid.run();
+  tk.windows.closeWindow();
+}
+
+int fileList(Toolkit& tk, int row, int col, std::string_view pattern, std::span<std::string> list) {
+  tk.lastKey = 0;
+  SearchRecord record;
+  int result = tk.dos.findFirst(pattern, 0, record);
+  if (result != 0) {
+    tk.lastKey = result;
+    return 0;
+  }
+  const int lastIndex = static_cast<int>(list.size()) - 1;
+  int count = 0;
+  while (result == 0 && count < lastIndex) {
+    std::string name = record.name;
+    if (name.size() < fileNameWidth) name.resize(fileNameWidth, ' ');
+    list[++count] = std::move(name);
+    result = tk.dos.findNext(record);
+  }
+  int selection = 0;
+  gridMenu(tk, row, col, fileListHeight, fileListColumns, fileListColumnWidth, selection, list,
+           count, tk.listColours);
+  return tk.lastKey == 0 ? selection : 0;
+}
+
+}  // namespace tallix::textwin

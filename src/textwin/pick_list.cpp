@@ -1,0 +1,176 @@
+#include "textwin/pick_list.h"
+
+#include <algorithm>
+#include <string>
+
+#include "textwin/help_viewer.h"
+#include "textwin/key_input.h"
+#include "textwin/screen_primitives.h"
+
+namespace tallix::textwin {
+
+namespace {
+
+constexpr int pointerChar = 16;
+
+// The open list: the item on the first line (top) and the cursor line (c).
+class PickList {
+ public:
+  PickList(Toolkit& tk, int width, bool centred, std::span<const std::string> list, int count,
+           const ListColours& colours)
+      : tk_(tk),
+        width_(width),
+        centred_(centred),
+        list_(list),
+        count_(count),
+        colours_(colours),
+        visible_(tk.windows.top().height - 2),
+        lastTop_(std::max(1, count - visible_ + 1)) {}
+
+  // The starting page: aligned on multiples of the page length, or the last
+  // page when the aligned one would run past the end.
+  void start(int selection) {
+    if (selection <= 0 || visible_ < 1) {
+      top_ = 1;
+      line_ = 1;
+      return;
+    }
+    const int s = std::min(selection, std::max(count_, 1));
+    line_ = (s - 1) % visible_ + 1;
+    top_ = s - line_ + 1;
+    if (top_ + visible_ > count_) {
+      top_ = lastTop_;
+      line_ = s - top_ + 1;
+    }
+  }
+
+  // Runs the list until Enter (the chosen item) or Esc (0).
+  int run() {
+    drawPage();
+    for (;;) {
+      drawLine(line_, colours_[1]);
+      if (colours_[3] == 0) tk_.windows.printAt(line_, 1, colours_[5], std::string(1, pointerChar));
+      const char key = readKeyText(tk_, false).back();
+      drawLine(line_, colours_[0]);
+      switch (key) {
+        case ';':
+          showHelp(tk_, tk_.toolkitHelpTopic, tk_.helpSettings);
+          break;
+        case 'H':
+        case 'K':
+        case '-':
+          up();
+          break;
+        case 'P':
+        case 'M':
+        case '+':
+        case ' ':
+          down();
+          break;
+        case 'G':
+          top_ = 1;
+          line_ = 1;
+          drawPage();
+          break;
+        case 'O':
+          top_ = lastTop_;
+          line_ = std::min(visible_, count_ - top_ + 1);
+          drawPage();
+          break;
+        case 'I':
+          top_ = std::max(1, top_ - visible_);
+          drawPage();
+          break;
+        case 'Q':
+          top_ = top_ + 2 * visible_ >= count_ ? lastTop_ : top_ + visible_;
+          drawPage();
+          break;
+        case '\r':
+          if (count_ < 1) break;  // nothing to choose
+          tk_.lastKey = 0;
+          return top_ + line_ - 1;
+        case '\x1b':
+          return 0;
+        default:
+          break;
+      }
+    }
+  }
+
+ private:
+  void up() {
+    if (line_ > 1) {
+      --line_;
+    } else if (top_ > 1) {
+      --top_;
+      scrollWindowLines(tk_, visible_, width_ + 2, colours_[0], 1);
+    } else {
+      tk_.pc.speaker.beep();
+    }
+  }
+
+  void down() {
+    // The line below must hold an item: only a list shorter than its window has empty lines.
+    if (line_ < visible_ && top_ + line_ <= count_) {
+      ++line_;
+    } else if (top_ + visible_ <= count_) {
+      ++top_;
+      scrollWindowLines(tk_, visible_, width_ + 2, colours_[0], 0);
+    } else {
+      tk_.pc.speaker.beep();
+    }
+  }
+
+  void drawPage() {
+    for (int k = 1; k <= visible_; ++k) drawLine(k, colours_[0]);
+  }
+
+  // Blanks line k and prints its item on it in the attribute.
+  void drawLine(int k, int attribute) {
+    const WindowRecord& w = tk_.windows.top();
+    fillRect(tk_.pc.screen, w.row + k, w.col + 1, 1, w.width - 2, attribute, ' ');
+    const int item = top_ + k - 1;
+    if (item < 1 || item > count_) return;
+    if (centred_) {
+      tk_.windows.printCentredAttr(k, attribute, list_[item]);
+    } else {
+      tk_.windows.printAt(k, 2, attribute, list_[item]);
+    }
+  }
+
+  Toolkit& tk_;
+  int width_;
+  bool centred_;
+  std::span<const std::string> list_;
+  int count_;
+  const ListColours& colours_;
+  int visible_;
+  int lastTop_;
+  int top_ = 1;
+  int line_ = 1;
+};
+
+}  // namespace
+
+void fitCount(int& count, std::span<const std::string> list) {
+  count = std::clamp(count, 0, std::max(0, static_cast<int>(list.size()) - 1));
+}
+
+void scrollWindowLines(Toolkit& tk, int lines, int width, int attribute, int direction) {
+  const WindowRecord& w = tk.windows.top();
+  scrollRect(tk.pc.screen, w.row + 1, w.col + 1, lines, width, attribute, 1, direction);
+}
+
+void pickList(Toolkit& tk, int row, int col, int height, int width, int centred, int& selection,
+              std::span<const std::string> list, int& count, const ListColours& colours) {
+  fitCount(count, list);
+  tk.windows.openWindow(row, col, height, width + 4, colours[0], colours[3], colours[6],
+                        colours[7]);
+  if (!list.empty()) tk.windows.windowTitle(2, list[0]);
+  PickList picker(tk, width, centred != 0, list, count, colours);
+  picker.start(selection);
+  selection = picker.run();
+  tk.windows.closeWindow();
+}
+
+}  // namespace tallix::textwin
