@@ -1,0 +1,17 @@
+#pragma once
+// The colour settings: the menu system's six colours, chosen on live samples
+// and kept in the menu file, and the dialog colours for the rest of the run.
+
+#include <string>
+
+#include "shell/shared_prompts.h"
+
+namespace tallix::shell {
+
+// Walks the six menu colours; only when all six are chosen are they stored
+// and written to menuFile. lastKey is 27 after Esc, and nothing has changed.
+// A menu file that cannot be written is a run-time error.
+void setMenuColours(Prompts& p, const std::string& menuFile);
+void setDialogColours(Prompts& p);
+
+}  // namespace tallix::shell

@@ -1,0 +1,93 @@
+#include "shell/error_recovery.h"
+
+#include <array>
+#include <exception>
+#include <new>
+#include <stdexcept>
+
+#include "platform/errors.h"
+#include "platform/headless_console.h"
+
+namespace tallix::shell {
+namespace {
+
+struct FixedMessage {
+  int number;
+  const char* text;
+};
+
+constexpr std::array<FixedMessage, 14> fixedMessages{{
+    {platform::error::illegalFunctionCall, "Illegal Function Call"},
+    {platform::error::outOfMemory, "Out Of Memory"},
+    {platform::error::outOfStringSpace, "Out of String Space"},
+    {platform::error::deviceTimeout, "Device Timeout"},
+    {platform::error::printerError, "Printer Error"},
+    {platform::error::badFileName, "Bad Filename Or Number"},
+    {platform::error::deviceIoError, "Device I/O Error"},
+    {platform::error::diskFull, "Disk full"},
+    {platform::error::inputPastEnd, "Input Past End Of File"},
+    {platform::error::deviceUnavailable, "Device Unavailable"},
+    {platform::error::permissionDenied, "Write protected Disk/ Permission Denided"},
+    {platform::error::diskNotReady, "Disk Not Ready"},
+    {platform::error::diskMediaError, "Disk Media Error"},
+    {platform::error::pathNotFound, "Path Not Found"},
+}};
+
+// The widest message that still fits a message box on the screen.
+constexpr std::size_t widestMessage = 74;
+
+}  // namespace
+
+std::string errorMessage(int number, const std::string& lastFileName) {
+  if (number == platform::error::fileNotFound) return lastFileName + " Not Found";
+  if (number == platform::error::badLeagueFile) {
+    // The name goes first so that it is the part kept in full.
+    std::string text = lastFileName + " is not a valid league file";
+    if (text.size() > widestMessage) text = "Not a valid league file";
+    return text;
+  }
+  for (const auto& message : fixedMessages) {
+    if (message.number == number) return message.text;
+  }
+  return "An error--" + std::to_string(number) + " Trying to recover";
+}
+
+int errorNumberOfCurrentException() {
+  try {
+    throw;
+  } catch (const platform::RunTimeError& e) {
+    return e.number();
+  } catch (const platform::FatalError&) {
+    throw;
+  } catch (const platform::ProgramEnd&) {
+    throw;
+  } catch (const platform::ScriptExhausted&) {
+    throw;
+  } catch (const std::bad_alloc&) {
+    return platform::error::outOfMemory;
+  } catch (const std::length_error&) {
+    return platform::error::outOfStringSpace;
+  } catch (const std::out_of_range&) {
+    return platform::error::illegalFunctionCall;
+  } catch (const std::invalid_argument&) {
+    return platform::error::illegalFunctionCall;
+  } catch (const std::exception&) {
+    return unexpectedFailure;
+  }
+}
+
+void recoverFromError(Prompts& p, int number) {
+  for (;;) {
+    try {
+      p.tk.dos.closeAllFiles();
+      auto& windows = p.tk.windows;
+      while (windows.windowCount() > 1) windows.closeWindow();
+      messageBox(p, errorMessage(number, p.league.lastFileName));
+      return;
+    } catch (...) {
+      number = errorNumberOfCurrentException();
+    }
+  }
+}
+
+}  // namespace tallix::shell

@@ -1,0 +1,31 @@
+#pragma once
+// The one recovery from run-time failures after start-up: every open file is
+// closed, the windows are closed down to the desktop, the failure is shown in
+// a message box and the main loop goes on at the top of its next pass. The
+// program's own ends (fatal window errors, the confirmed exit) and a test's
+// exhausted key script are never caught here.
+
+#include <string>
+
+#include "shell/shared_prompts.h"
+
+namespace tallix::shell {
+
+// A failure that carries no number of its own: a number outside the message
+// table, so that the catch-all message shows.
+inline constexpr int unexpectedFailure = 51;
+
+// The message shown for an error number.
+std::string errorMessage(int number, const std::string& lastFileName);
+
+// The error number of the exception being handled; call only inside a catch
+// block. The program's own ends are thrown on, as is anything that is not a
+// std::exception.
+int errorNumberOfCurrentException();
+
+// Closes every open file and every window but the desktop and tells the user;
+// a failure while it does so is recovered from in turn, until the message has
+// been shown.
+void recoverFromError(Prompts& p, int number);
+
+}  // namespace tallix::shell

@@ -1,0 +1,255 @@
+#include "shell/command_table.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "platform/errors.h"
+#include "platform/headless_platform.h"
+#include "shell/app.h"
+
+namespace tallix::shell {
+namespace {
+
+// An App on a headless machine with the desktop open and every hook recording
+// its call.
+class CommandTableTest : public ::testing::Test {
+ protected:
+  CommandTableTest() {
+    app.league.soundMode = 0;
+    app.tk.windows.openWindow(1, 1, 25, 80, 0x1F, 0, 0, 0);
+    auto record = [this](std::string name, int endKey = 0) {
+      return [this, name, endKey](App& a) {
+        calls.push_back(name);
+        a.league.lastKey = endKey;
+      };
+    };
+    auto& h = app.hooks;
+    h.loadLeague = [this](App& a) {
+      calls.push_back("loadLeague");
+      a.league.lastKey = loadEndKey;
+      return std::string("05MAR02.TLX");
+    };
+    h.saveLeagueCommand = record("saveLeagueCommand");
+    h.chooseDataDirectory = record("chooseDataDirectory");
+    h.runWeeklyProcessing = record("runWeeklyProcessing");
+    h.editLeagueSetup = [this](App& a) {
+      calls.push_back("editLeagueSetup");
+      a.league.lastKey = setupEndKey;
+    };
+    h.enterTeamNames = record("enterTeamNames");
+    h.enterBowlerNames = record("enterBowlerNames");
+    h.enterSubRoster = [this](App& a) {
+      calls.push_back("enterSubRoster");
+      a.league.midSeasonAnswer = midSeason;
+      a.league.lastKey = 0;
+    };
+    h.editHighScores = record("editHighScores");
+    h.editTeam = record("editTeam");
+    h.pickTeam = [this](App& a) {
+      calls.push_back("pickTeam");
+      a.league.currentTeam = pickedTeam;
+    };
+    h.pickBowler = [this](App& a) {
+      calls.push_back("pickBowler");
+      a.league.currentSlot = pickedSlot;
+    };
+    h.editBowler = record("editBowler");
+    h.editSub = record("editSub");
+    h.swapSubAndBowler = [this](App&) {
+      calls.push_back("swapSubAndBowler");
+      return true;
+    };
+    h.printStandings = record("printStandings");
+    h.printRecap = record("printRecap");
+    h.printInvoiceFile = record("printInvoiceFile");
+  }
+
+  void giveLeague() {
+    app.league.teamCount = 4;
+    app.league.bowlersPerTeam = 3;
+  }
+
+  platform::HeadlessPlatform machine;
+  App app{machine.pc};
+  std::vector<std::string> calls;
+  int loadEndKey = 0;
+  int setupEndKey = 0;
+  std::string midSeason;
+  int pickedTeam = 2;
+  int pickedSlot = 1;
+};
+
+TEST_F(CommandTableTest, LeagueCommandsDoNothingWithoutALeague) {
+  const platform::CellScreen before = machine.pc.screen;
+  for (int choice : {102, 301, 302, 303, 304, 306, 401, 402}) {
+    EXPECT_EQ(runCommand(app, choice), AfterCommand::withoutResets) << choice;
+  }
+  EXPECT_TRUE(calls.empty());
+  EXPECT_EQ(app.tk.windows.windowCount(), 1);
+  EXPECT_TRUE(std::ranges::equal(machine.pc.screen.cells(), before.cells()));
+  EXPECT_TRUE(machine.console.sounds().empty());
+}
+
+TEST_F(CommandTableTest, LeagueCommandsRunWithALeague) {
+  giveLeague();
+  EXPECT_EQ(runCommand(app, 102), AfterCommand::menuFile);
+  EXPECT_EQ(app.league.helpTopic, 2);
+  for (int choice : {301, 302, 303, 304, 306, 401, 402, 403, 103, 201}) {
+    EXPECT_EQ(runCommand(app, choice), AfterCommand::mainLoop) << choice;
+  }
+  EXPECT_EQ(app.tk.toolkitHelpTopic, 34);
+  const std::vector<std::string> expected{
+      "saveLeagueCommand", "editTeam",          "pickTeam",       "pickBowler",
+      "editBowler",        "editSub",           "editHighScores", "swapSubAndBowler",
+      "printStandings",    "printRecap",        "printInvoiceFile", "chooseDataDirectory",
+      "runWeeklyProcessing"};
+  EXPECT_EQ(calls, expected);
+}
+
+TEST_F(CommandTableTest, BowlerEditorNeedsATeamAndABowler) {
+  giveLeague();
+  pickedTeam = 0;
+  runCommand(app, 302);
+  pickedTeam = 3;
+  pickedSlot = 0;
+  runCommand(app, 302);
+  const std::vector<std::string> expected{"pickTeam", "pickTeam", "pickBowler"};
+  EXPECT_EQ(calls, expected);
+}
+
+TEST_F(CommandTableTest, AnEarlyExitOfTheSwapSkipsTheResets) {
+  giveLeague();
+  app.hooks.swapSubAndBowler = [](App&) { return false; };
+  EXPECT_EQ(runCommand(app, 306), AfterCommand::withoutResets);
+}
+
+TEST_F(CommandTableTest, UnsavedDataAsksBeforeLoadAndWeeklyProcessing) {
+  app.league.dataChanged = "T";
+  machine.console.type("n{Esc}");
+  EXPECT_EQ(runCommand(app, 101), AfterCommand::withoutResets);
+  EXPECT_EQ(runCommand(app, 201), AfterCommand::withoutResets);
+  EXPECT_TRUE(calls.empty());
+  EXPECT_EQ(platform::rowText(machine.console.lastPresented(), 16, 12, 52),
+            "Data has not been saved, Continue anyway?");
+  machine.console.type("y");
+  EXPECT_EQ(runCommand(app, 201), AfterCommand::mainLoop);
+  EXPECT_EQ(calls, std::vector<std::string>{"runWeeklyProcessing"});
+  EXPECT_EQ(app.tk.windows.windowCount(), 1);
+}
+
+TEST_F(CommandTableTest, LoadKeepsTheBaseNameOfTheChosenFile) {
+  EXPECT_EQ(runCommand(app, 101), AfterCommand::menuFile);
+  EXPECT_EQ(app.league.leagueFileName, "MAR02");
+  EXPECT_EQ(app.league.leagueLoaded, "T");
+  for (const auto& [name, base] : {std::pair{"05MAR02.TLX", "MAR02"}, std::pair{"5ABC.TLX", "5ABC"},
+                                   std::pair{"12ABCDEF", "BCDEF"}, std::pair{"", ""}}) {
+    EXPECT_EQ(leagueBaseName(name), base) << name;
+  }
+}
+
+TEST_F(CommandTableTest, LoadWithoutFilesSaysSo) {
+  loadEndKey = -18;
+  machine.console.type("x");
+  EXPECT_EQ(runCommand(app, 101), AfterCommand::menuFile);
+  EXPECT_NE(platform::rowText(machine.console.lastPresented(), 11)
+                .find("No data files found, Change directory or select Input startup"),
+            std::string::npos);
+  EXPECT_EQ(app.league.leagueLoaded, "F");
+  loadEndKey = 27;  // Esc in the file list: no message
+  EXPECT_EQ(runCommand(app, 101), AfterCommand::menuFile);
+  EXPECT_EQ(app.league.leagueLoaded, "F");
+}
+
+TEST_F(CommandTableTest, NewLeagueStopsAtTheFirstEsc) {
+  setupEndKey = 27;
+  runCommand(app, 202);
+  EXPECT_EQ(calls, std::vector<std::string>{"editLeagueSetup"});
+  EXPECT_EQ(app.league.leagueLoaded, "F");
+
+  calls.clear();
+  setupEndKey = 0;
+  midSeason = "Y";
+  runCommand(app, 202);
+  const std::vector<std::string> expected{"editLeagueSetup", "enterTeamNames", "enterBowlerNames",
+                                          "enterSubRoster", "editHighScores"};
+  EXPECT_EQ(calls, expected);
+  EXPECT_EQ(app.league.leagueLoaded, "T");
+}
+
+TEST_F(CommandTableTest, LeagueSettingsLoadTheLeagueUnlessLeftWithEsc) {
+  setupEndKey = 27;
+  runCommand(app, 305);
+  EXPECT_EQ(app.league.leagueLoaded, "F");
+  setupEndKey = 0;
+  runCommand(app, 305);
+  EXPECT_EQ(app.league.leagueLoaded, "T");
+}
+
+TEST_F(CommandTableTest, OptionToggles) {
+  auto& league = app.league;
+  league.soundMode = 1;
+  runCommand(app, 508);
+  EXPECT_EQ(league.soundMode, 0);
+  runCommand(app, 508);
+  EXPECT_EQ(league.soundMode, 1);
+  for (int mode : {2, 3}) {
+    league.soundMode = mode;
+    runCommand(app, 508);
+    EXPECT_EQ(league.soundMode, 0) << mode;
+  }
+  league.snowCheck = 5;
+  runCommand(app, 503);
+  EXPECT_EQ(league.snowCheck, 1);
+  runCommand(app, 503);
+  EXPECT_EQ(league.snowCheck, 0);
+  league.recapFormFeed = "?";
+  runCommand(app, 504);
+  EXPECT_EQ(league.recapFormFeed, "N");
+  runCommand(app, 504);
+  EXPECT_EQ(league.recapFormFeed, "Y");
+  for (const auto& [choice, nameCase] : {std::pair{506, "U"}, std::pair{507, "N"},
+                                         std::pair{505, "P"}}) {
+    runCommand(app, choice);
+    EXPECT_EQ(league.nameCase, nameCase);
+  }
+  league.helpPanelOn = 7;
+  runCommand(app, 509);
+  EXPECT_EQ(league.helpPanelOn, 0);
+  runCommand(app, 509);
+  EXPECT_EQ(league.helpPanelOn, 1);
+  EXPECT_EQ(league.dataChanged, "F");  // options are not league data
+}
+
+TEST_F(CommandTableTest, UnusedChoicesAndTheErrorTone) {
+  for (int choice : {104, 200, 204, 300, 400, 500, 510, 999}) {
+    EXPECT_EQ(runCommand(app, choice), AfterCommand::mainLoop);
+  }
+  EXPECT_TRUE(machine.console.sounds().empty());
+  runCommand(app, 100);
+  EXPECT_FALSE(machine.console.sounds().empty());
+  EXPECT_TRUE(calls.empty());
+}
+
+TEST_F(CommandTableTest, DeclinedExitReturns) {
+  machine.console.type("n{Esc}");
+  confirmExit(app);
+  EXPECT_EQ(platform::rowText(machine.console.lastPresented(), 16, 29, 40), "End program?");
+  confirmExit(app);
+  app.league.dataChanged = "T";
+  machine.console.type("{Enter}");  // No is highlighted first
+  confirmExit(app);
+  EXPECT_EQ(platform::rowText(machine.console.lastPresented(), 16, 22, 57),
+            "Data has not been saved, End anyway?");
+  EXPECT_EQ(app.tk.windows.windowCount(), 1);
+  machine.console.type("y");
+  EXPECT_THROW(confirmExit(app), platform::ProgramEnd);
+  EXPECT_EQ(app.tk.windows.windowCount(), 0);
+  EXPECT_EQ(machine.pc.screen.cursorRow(), 25);
+  EXPECT_EQ(machine.pc.screen.cursorCol(), 1);
+}
+
+}  // namespace
+}  // namespace tallix::shell

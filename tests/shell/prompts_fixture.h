@@ -1,0 +1,70 @@
+#pragma once
+// A headless machine with the desktop open and the prompts over a fresh league.
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include "league/league.h"
+#include <utility>
+
+#include "platform/errors.h"
+#include "platform/headless_platform.h"
+#include "shell/shared_prompts.h"
+#include "textwin/calculator.h"
+#include "textwin/menu.h"
+#include "textwin/toolkit.h"
+
+namespace tallix::shell {
+
+// The headless console, able to fail once when the program next waits for a key.
+class FlakyConsole : public platform::HeadlessConsole {
+ public:
+  platform::Key readKey() override {
+    if (failNext_ != 0) {
+      const int number = std::exchange(failNext_, 0);
+      throw platform::RunTimeError(number, "key wait failed");
+    }
+    return HeadlessConsole::readKey();
+  }
+  void failNextKeyWait(int number) { failNext_ = number; }
+
+ private:
+  int failNext_ = 0;
+};
+
+class PromptsTest : public ::testing::Test {
+ protected:
+  PromptsTest() {
+    league.soundMode = 0;  // only the error tone sounds
+    menus.menuColours[0] = 0x1F;
+    menus.menuColours[1] = 0x70;
+    tk.windows.openWindow(1, 1, 25, 80, 0x1F, 0, 0, 0);
+  }
+
+  void type(std::string_view script) { console.type(script); }
+  // Error tones so far: each sweeps down from 3500 Hz.
+  long tones() const {
+    const auto& sounds = console.sounds();
+    return std::count_if(sounds.begin(), sounds.end(), [](const platform::Sound& s) {
+      return s.kind == platform::SoundKind::tone && s.hertz == 3500;
+    });
+  }
+  // A row of the screen as it was when the program last waited for a key.
+  std::string shownRow(int r) const { return platform::rowText(console.lastPresented(), r); }
+  std::string row(int r, int first = 1, int last = 80) const {
+    return platform::rowText(pc.screen, r, first, last);
+  }
+
+  FlakyConsole console;
+  platform::FixedClock clock{platform::Date{1, 3, 1989, 3}};
+  platform::RecordingPrinter printer;
+  platform::Platform pc{console, clock, printer};
+  league::League league;
+  textwin::Toolkit tk{pc, {league.lastKey, league.snowCheck, league.soundMode}};
+  textwin::MenuTables menus;
+  textwin::CalculatorState calculator;
+  Prompts prompts{tk, league, menus, calculator};
+};
+
+}  // namespace tallix::shell

@@ -1,0 +1,193 @@
+#include "shell/shared_prompts.h"
+
+#include <gtest/gtest.h>
+
+#include "prompts_fixture.h"
+#include "platform/cell_screen.h"
+
+namespace tallix::shell {
+namespace {
+
+struct CaseRule {
+  const char* nameCase;
+  int lastKey;
+  const char* typed;
+  const char* stored;
+};
+
+TEST_F(PromptsTest, CapitaliseNameFollowsTheNameCase) {
+  const CaseRule rules[] = {
+      {"P", 0, "MACDONALD", "MacDonald"},
+      {"P", 0, "mack smith", "Mack Smith"},
+      {"P", 0, "o'brien", "O'brien"},
+      {"P", 0, "j.r. mcneil", "J.R. McNeil"},
+      {"P", 0, "mac smith", "Mac Smith"},
+      {"P", 0, "mc smith", "Mc Smith"},
+      {"P", 0, "  ", ""},
+      {"P", 0, "m", "M"},
+      {"P", 0, "mac", "Mac"},
+      {"U", 0, "van der berg  ", "VAN DER BERG"},
+      {"N", 0, "mIxEd  ", "mIxEd"},
+      {"P", 27, "left with esc  ", "left with esc"},
+      {"P", 72, "UP KEY", "UP KEY"},
+  };
+  for (const auto& rule : rules) {
+    league.nameCase = rule.nameCase;
+    league.lastKey = rule.lastKey;
+    league.editBuffer = rule.typed;
+    capitaliseName(prompts);
+    EXPECT_EQ(league.editBuffer, rule.stored) << rule.nameCase << " \"" << rule.typed << '"';
+  }
+}
+
+TEST_F(PromptsTest, TextFieldReplacesOnlyTheFirstComma) {
+  league.fieldRow = 5;
+  league.fieldCol = 10;
+  league.fieldWidth = 20;
+  league.editBuffer = "";
+  type("Smith, Jr., Bob{Enter}");
+  textField(prompts);
+  EXPECT_EQ(league.editBuffer, "Smith- Jr., Bob");
+  EXPECT_EQ(league.lastKey, 0);
+  EXPECT_EQ(row(5, 11, 30), "Smith- Jr., Bob     ");
+  EXPECT_EQ(platform::cellAttr(pc.screen.at(5, 11)), 0x1F);
+}
+
+TEST_F(PromptsTest, ASingleCharacterComesBackUpperCase) {
+  for (const char* nameCase : {"P", "N"}) {
+    league.nameCase = nameCase;
+    league.fieldRow = 5;
+    league.fieldCol = 10;
+    league.fieldWidth = 1;
+    league.editBuffer = "N";
+    type("y{Enter}");
+    textField(prompts);
+    EXPECT_EQ(league.editBuffer, "Y") << nameCase;
+  }
+}
+
+TEST_F(PromptsTest, TextFieldDisplayPassOnlyShowsTheValue) {
+  league.fieldRow = 7;
+  league.fieldCol = 20;
+  league.fieldWidth = 8;
+  league.displayPass = 1;
+  league.editBuffer = "  Lanes ";
+  textField(prompts);  // no keys: it must not read any
+  EXPECT_EQ(row(7, 21, 28), "  Lanes ");
+  EXPECT_EQ(league.editBuffer, "Lanes");
+}
+
+TEST_F(PromptsTest, MessageBoxIsCentredWithHalvesToEven) {
+  for (const auto& [length, column] : {std::pair{41, 18}, std::pair{43, 16}, std::pair{10, 33}}) {
+    type("x");
+    messageBox(prompts, std::string(static_cast<std::size_t>(length), 'm'));
+    EXPECT_EQ(league.fieldCol, column) << length;
+    // The box's corner, seen while "Press any key" waited.
+    EXPECT_EQ(platform::rowText(console.lastPresented(), 10, column, column), "╔")
+        << length;
+    EXPECT_NE(shownRow(22).find("Press any key"), std::string::npos);
+  }
+  EXPECT_EQ(tones(), 3);
+  EXPECT_EQ(tk.windows.windowCount(), 1);
+}
+
+TEST_F(PromptsTest, MessageBoxRescuesUnreadableDialogColours) {
+  league.dialogFg = 4;
+  league.dialogBg = 4;
+  type("x");
+  messageBox(prompts, "Disk full");
+  EXPECT_EQ(league.dialogFg, 15);
+  EXPECT_EQ(league.dialogBg, 0);
+  EXPECT_EQ(platform::cellAttr(console.lastPresented().at(11, 40)), 0x0F);
+}
+
+TEST_F(PromptsTest, PressAnyKeyKeepsKeysTypedAfterIt) {
+  type("ab");
+  pressAnyKey(prompts);
+  EXPECT_EQ(console.keysLeft(), 1u);
+  EXPECT_EQ(tk.windows.windowCount(), 1);
+}
+
+TEST_F(PromptsTest, NumberFieldRefusesACharacterAndReopensWithZero) {
+  league.fieldWidth = 4;
+  league.allowedChars = "0123456789";
+  league.editBuffer = "7";
+  type("12a{Enter}");
+  type("{Enter}");  // the field again, now holding 0
+  numberField(prompts, 0, 6, 30);
+  EXPECT_EQ(tones(), 1);
+  EXPECT_EQ(league.editBuffer, "   0");
+  EXPECT_EQ(row(6, 31, 34), "   0");
+}
+
+TEST_F(PromptsTest, NumberFieldIsRightAligned) {
+  league.fieldWidth = 5;
+  league.allowedChars = "0123456789.";
+  league.editBuffer = "123456";
+  numberField(prompts, 1, 6, 30);  // display pass: cut from the left
+  EXPECT_EQ(league.editBuffer, "23456");
+  type("{Ctrl-Y}42{Enter}");
+  numberField(prompts, 0, 6, 30);
+  EXPECT_EQ(league.editBuffer, "   42");
+  EXPECT_EQ(tones(), 0);
+}
+
+TEST_F(PromptsTest, F2OpensTheCalculatorAndComesBackToTheField) {
+  league.nameCase = "N";
+  league.fieldRow = 8;
+  league.fieldCol = 40;
+  league.fieldWidth = 10;
+  league.editBuffer = "";
+  const platform::CellScreen before = pc.screen;
+  type("ab{F2}12+30={Esc}cd{Enter}");
+  textField(prompts);
+  EXPECT_EQ(calculator.accumulator, 42.0);
+  EXPECT_EQ(league.editBuffer, "cd");
+  EXPECT_EQ(league.lastKey, 0);
+  EXPECT_EQ(tk.windows.windowCount(), 1);
+  // Everything but the field itself is as it was.
+  for (int col = 1; col <= 80; ++col) {
+    if (col >= 41 && col <= 50) continue;
+    EXPECT_EQ(pc.screen.at(20, col), before.at(20, col)) << col;
+  }
+}
+
+TEST_F(PromptsTest, F2InANumberFieldEditsTheNumberAgain) {
+  league.fieldWidth = 3;
+  league.allowedChars = "0123456789";
+  league.editBuffer = "5";
+  type("{F2}{Esc}{Enter}");
+  numberField(prompts, 0, 6, 30);
+  EXPECT_EQ(league.editBuffer, "  5");
+  EXPECT_EQ(league.lastKey, 0);
+}
+
+TEST_F(PromptsTest, AskIsCorrectAsksUntilYOrN) {
+  league.editBuffer = "Y";
+  type("x{Enter}n{Enter}");
+  askIsCorrect(prompts);
+  EXPECT_EQ(league.editBuffer, "N");
+  EXPECT_EQ(tones(), 1);
+  EXPECT_EQ(tk.windows.windowCount(), 1);
+}
+
+TEST_F(PromptsTest, AskIsCorrectPutsTheAnswerBetweenTheColons) {
+  league.editBuffer = "Y";
+  type("{Enter}");
+  askIsCorrect(prompts);
+  EXPECT_EQ(league.editBuffer, "Y");
+  const std::string row = platform::rowText(console.lastPresented(), 23, 28, 53);
+  EXPECT_EQ(row, "Is this correct (Y/N)? :Y:");
+}
+
+TEST_F(PromptsTest, ShowValidKeysLeavesItsPanelOpen) {
+  showValidKeys(prompts);
+  EXPECT_EQ(tk.windows.windowCount(), 2);
+  EXPECT_NE(row(21).find("[ Valid Keys ]"), std::string::npos);
+  EXPECT_NE(row(22).find("↑↓ PG UP - PG DN Scrolls."), std::string::npos);
+  EXPECT_NE(row(23).find("^Y ^U Del/Restore line. <Enter> Accepts. <Esc> Aborts."),
+            std::string::npos);
+}
+
+}  // namespace
+}  // namespace tallix::shell
