@@ -3,6 +3,7 @@
 #include "platform/errors.h"
 #include "shell/app.h"
 #include "shell/colour_settings.h"
+#include "shell/run_program.h"
 #include "shell/shared_prompts.h"
 #include "textwin/choice_field.h"
 #include "textwin/help_viewer.h"
@@ -26,6 +27,12 @@ bool askNoYes(App& app, int col, std::string_view prompt) {
 bool continueAnyway(App& app) {
   if (app.league.dataChanged != "T") return true;
   return askNoYes(app, 10, "Data has not been saved, Continue anyway?");
+}
+
+void changeToHomeDir(App& app) {
+  std::string dir = app.league.homeDir;
+  if (dir.size() > 1 && dir.back() == '/') dir.pop_back();
+  if (!dir.empty()) app.tk.dos.changeDir(dir);
 }
 
 bool endedWithEsc(const App& app) { return app.league.lastKey == esc; }
@@ -190,10 +197,8 @@ void confirmExit(App& app) {
   const bool yes = unsaved ? askNoYes(app, 20, "Data has not been saved, End anyway?")
                            : askNoYes(app, 27, "End program?");
   if (!yes) return;
-  app.changeToHomeDir();
-  app.tk.windows.closeWindow();
-  app.tk.pc.screen.setCursor(25, 1);
-  throw platform::ProgramEnd();
+  changeToHomeDir(app);
+  endProgram(app);
 }
 
 }  // namespace tallix::shell

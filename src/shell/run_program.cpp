@@ -5,6 +5,7 @@
 #include <system_error>
 
 #include "platform/errors.h"
+#include "shell/main_loop.h"
 #include "textwin/attributes.h"
 #include "textwin/screen_primitives.h"
 
@@ -101,12 +102,7 @@ void startUp(App& app) {
 
 void runProgram(App& app) {
   startUp(app);
-  // Until the menu loop is in place, the main loop only waits for Esc.
-  for (;;) {
-    hideCursor(app.pc.screen);
-    const platform::Key key = app.pc.keyboard.waitKey();
-    if (key == platform::plainKey(platform::keys::esc)) endProgram(app);
-  }
+  runMainLoop(app);
 }
 
 void endProgram(App& app) {

@@ -1,0 +1,259 @@
+// The whole program from start-up, through the headless machine, in a fresh
+// start directory holding the shipped menu and help files.
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <functional>
+#include <new>
+#include <fstream>
+#include <iterator>
+#include <memory>
+#include <string>
+
+#include "../textwin/scratch_directory.h"
+#include "platform/errors.h"
+#include "platform/headless_platform.h"
+#include "shell/app.h"
+#include "shell/run_program.h"
+#include "textwin/default_resources.h"
+
+namespace tallix::shell {
+namespace {
+
+// The two keys that take the program past its title windows.
+constexpr std::string_view pastTitle = "{Enter}{Enter}";
+constexpr std::string_view endProgram = "{Esc}y";
+
+std::string readBytes(const std::filesystem::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+// One run of the program on a fresh machine.
+struct Run {
+  platform::HeadlessPlatform machine;
+  std::unique_ptr<App> app = std::make_unique<App>(machine.pc);
+  bool ended = false;
+
+  explicit Run(int soundMode = 0) { app->league.soundMode = soundMode; }
+
+  // Runs with the keys until the program ends (ended) or waits for a key
+  // that the script does not have.
+  void start(std::string_view script) {
+    machine.console.type(script);
+    try {
+      runProgram(*app);
+    } catch (const platform::ProgramEnd&) {
+      ended = true;
+    } catch (const platform::ScriptExhausted&) {
+    }
+  }
+  // A row of the screen as it was when the program last waited for a key.
+  std::string shown(int row) const {
+    return platform::rowText(machine.console.lastPresented(), row);
+  }
+  bool shows(std::string_view text) const {
+    for (int row = 1; row <= platform::screenRows; ++row) {
+      if (shown(row).find(text) != std::string::npos) return true;
+    }
+    return false;
+  }
+  int shownAttr(int row, int col) const {
+    return platform::cellAttr(machine.console.lastPresented().at(row, col));
+  }
+};
+
+class ProgramTest : public ::testing::Test {
+ protected:
+  ProgramTest() { textwin::writeMissingResources(dir.path().string() + "/"); }
+  testing::ScratchDirectory dir;
+};
+
+TEST_F(ProgramTest, StartsAtTheMenuBarWithTheStatusLine) {
+  Run run;
+  run.start(pastTitle);
+  EXPECT_FALSE(run.ended);
+  EXPECT_NE(run.shown(2).find("File"), std::string::npos);
+  EXPECT_NE(run.shown(2).find("Options"), std::string::npos);
+  EXPECT_EQ(run.shown(25).substr(39, 35), "Press F1 for help F2 for Calculator");
+  EXPECT_EQ(run.app->league.homeDir, dir.path().string() + "/");
+}
+
+TEST_F(ProgramTest, EscOnTheBarAsksToEndAndYesEnds) {
+  Run run;
+  run.start(std::string(pastTitle) + "{Esc}");
+  EXPECT_NE(run.shown(16).find("End program?"), std::string::npos);
+
+  Run ending;
+  ending.start(std::string(pastTitle) + std::string(endProgram));
+  EXPECT_TRUE(ending.ended);
+  EXPECT_EQ(ending.app->tk.windows.windowCount(), 0);
+}
+
+TEST_F(ProgramTest, UnsavedDataAsksAgainAndNoKeepsTheLeague) {
+  Run run;
+  auto& league = run.app->league;
+  league.dataChanged = "T";
+  league.teamCount = 6;
+  league.leagueName = "Tuesday Mixed";
+  run.start(std::string(pastTitle) + "{Esc}");
+  EXPECT_NE(run.shown(16).find("Data has not been saved, End anyway?"), std::string::npos);
+
+  Run declined;
+  declined.app->league.dataChanged = "T";
+  declined.app->league.teamCount = 6;
+  declined.start(std::string(pastTitle) + "{Esc}n");
+  EXPECT_FALSE(declined.ended);
+  EXPECT_FALSE(declined.shows("End anyway?"));
+  EXPECT_NE(declined.shown(2).find("File"), std::string::npos);
+  EXPECT_EQ(declined.app->league.dataChanged, "T");
+  EXPECT_EQ(declined.app->league.teamCount, 6);
+
+  Run ending;
+  ending.app->league.dataChanged = "T";
+  ending.start(std::string(pastTitle) + "{Esc}n{Esc}y");
+  EXPECT_TRUE(ending.ended);
+}
+
+TEST_F(ProgramTest, TheEndGoesBackToTheStartDirectory) {
+  std::filesystem::create_directory(dir.path() / "LEAGUE");
+  Run run;
+  run.app->hooks.chooseDataDirectory = [](App& app) { app.tk.dos.changeDir("LEAGUE"); };
+  run.start(std::string(pastTitle) + "FD{Enter}" + "{Esc}{Esc}y");
+  EXPECT_TRUE(run.ended);
+  EXPECT_EQ(std::filesystem::current_path(), dir.path());
+}
+
+TEST_F(ProgramTest, LeagueCommandsDoNothingWithoutALeague) {
+  Run run;
+  int calls = 0;
+  auto count = [&calls](App&) { ++calls; };
+  auto& hooks = run.app->hooks;
+  hooks.editTeam = hooks.printStandings = hooks.saveLeagueCommand = count;
+  run.app->league.helpPanelOn = 0;
+  // Edit has only inactive items: Enter chooses its first (301); Print's
+  // first item is the standings (401); File's second is the save (102).
+  run.start(std::string(pastTitle) + "E{Enter}{Esc}P{Enter}{Esc}F{Down}{Enter}{Esc}");
+  EXPECT_FALSE(run.ended);
+  EXPECT_EQ(calls, 0);
+  EXPECT_EQ(run.app->league.leagueLoaded, "F");
+  EXPECT_TRUE(run.machine.console.sounds().empty());
+  EXPECT_NE(run.shown(2).find("File"), std::string::npos);
+}
+
+TEST_F(ProgramTest, WindowSoundTogglesAndItsMarkFollows) {
+  Run once(1);
+  once.app->league.helpPanelOn = 0;
+  once.start(std::string(pastTitle) + "OW{Enter}");
+  EXPECT_EQ(once.app->league.soundMode, 0);
+  const int soundRow = 3 + 8;  // item 8 of the Options pull-down
+  EXPECT_EQ(once.shown(soundRow).find("√"), std::string::npos) << once.shown(soundRow);
+
+  Run twice(1);
+  twice.app->league.helpPanelOn = 0;
+  twice.start(std::string(pastTitle) + "OW{Enter}{Enter}");
+  EXPECT_EQ(twice.app->league.soundMode, 1);
+  EXPECT_NE(twice.shown(soundRow).find("√"), std::string::npos) << twice.shown(soundRow);
+}
+
+TEST_F(ProgramTest, HelpPanelComesAndGoes) {
+  Run withPanel;
+  withPanel.start(std::string(pastTitle));
+  const platform::CellScreen panel = withPanel.machine.console.lastPresented();
+  EXPECT_EQ(withPanel.app->tk.windows.windowCount(), 3);  // desktop, panel, bar
+
+  Run without;
+  without.start(std::string(pastTitle) + "OH{Enter}{Esc}");
+  EXPECT_EQ(without.app->league.helpPanelOn, 0);
+  EXPECT_EQ(without.app->tk.windows.windowCount(), 2);  // desktop and bar
+  bool differs = false;
+  for (int row = 4; row <= 24; ++row) {
+    if (withPanel.shown(row) != without.shown(row)) differs = true;
+  }
+  EXPECT_TRUE(differs);
+  EXPECT_EQ(without.shown(4).substr(9, 1), "*");
+}
+
+TEST_F(ProgramTest, RecolouredMenuSurvivesARestart) {
+  const std::string allSix = "OM{Enter}{F3}{Enter}{Enter}{Enter}{Enter}{Enter}{Enter}";
+  Run first;
+  first.start(std::string(pastTitle) + allSix + "{Esc}{Esc}y");
+  EXPECT_TRUE(first.ended);
+  const int bar = first.app->menus.menuColours[0];
+  EXPECT_EQ(bar, 0x18);  // bright white on blue with the foreground stepped on once
+  EXPECT_EQ(static_cast<unsigned char>(readBytes(dir.path() / "TALLIX.MNU")[70]), 0x18);
+
+  Run second;
+  second.start(std::string(pastTitle));
+  EXPECT_EQ(second.app->menus.menuColours[0], 0x18);
+  EXPECT_EQ(second.shownAttr(2, 79), 0x18);
+  EXPECT_EQ(second.shownAttr(25, 40), 0x18);  // the status line in the main colours
+}
+
+TEST_F(ProgramTest, EscAtTheLastColourStepChangesNothing) {
+  const std::string before = readBytes(dir.path() / "TALLIX.MNU");
+  Run run;
+  run.start(std::string(pastTitle) + "OM{Enter}" + "{F3}{Enter}{F3}{Enter}{F3}{Enter}" +
+            "{F3}{Enter}{F3}{Enter}{F3}{Esc}");
+  EXPECT_FALSE(run.ended);
+  Run fresh;
+  fresh.start(std::string(pastTitle));
+  EXPECT_EQ(run.app->menus.menuColours, fresh.app->menus.menuColours);
+  EXPECT_EQ(readBytes(dir.path() / "TALLIX.MNU"), before);
+}
+
+struct Failure {
+  std::function<void()> raise;
+  const char* message;
+};
+
+TEST_F(ProgramTest, FailuresInACommandEndInTheRecovery) {
+  const Failure failures[] = {
+      {[] { throw platform::RunTimeError(platform::error::fileNotFound, "INVOICE.TXT"); },
+       "INVOICE.TXT Not Found"},
+      {[] { throw platform::RunTimeError(platform::error::permissionDenied, "x"); },
+       "Write protected Disk/ Permission Denided"},
+      {[] { throw platform::RunTimeError(platform::error::diskFull, "x"); }, "Disk full"},
+      {[] { throw platform::RunTimeError(platform::error::pathNotFound, "x"); }, "Path Not Found"},
+      {[] { throw platform::RunTimeError(6, "x"); }, "An error--6 Trying to recover"},
+      {[] { throw std::bad_alloc(); }, "Out Of Memory"},
+  };
+  for (const auto& failure : failures) {
+    for (bool pressed : {false, true}) {
+      Run run;
+      run.app->league.helpPanelOn = 0;
+      run.app->hooks.printInvoiceFile = [&failure](App& app) {
+        app.league.lastFileName = "INVOICE.TXT";
+        app.league.helpTopic = 7;
+        app.tk.windows.openWindow(5, 10, 10, 40, 0x70, 2, 1, 1);
+        app.tk.windows.openWindow(8, 20, 5, 30, 0x4F, 1, 1, 1);
+        failure.raise();
+      };
+      run.start(std::string(pastTitle) + "PI{Enter}" + (pressed ? "x" : ""));
+      if (!pressed) {
+        EXPECT_NE(run.shown(11).find(failure.message), std::string::npos) << failure.message;
+        EXPECT_EQ(run.app->tk.windows.windowCount(), 2) << failure.message;  // desktop, box
+        continue;
+      }
+      // The menu is back on the failed choice, the desktop intact under it.
+      EXPECT_EQ(run.app->tk.windows.windowCount(), 3) << failure.message;
+      EXPECT_NE(run.shown(2).find("Print"), std::string::npos);
+      EXPECT_NE(run.shown(6).find("Invoice"), std::string::npos);
+      EXPECT_EQ(run.shown(16).substr(9, 1), "*");
+      EXPECT_EQ(run.app->league.helpTopic, 7);  // no end-of-command resets
+    }
+  }
+}
+
+TEST_F(ProgramTest, AMenuFileThatCannotBeWrittenIsReported) {
+  Run run;
+  run.app->league.helpPanelOn = 0;
+  run.app->hooks.chooseDataDirectory = [](App& app) { app.league.homeDir = "/no/such/dir/"; };
+  run.start(std::string(pastTitle) + "FD{Enter}{Esc}" +
+            "OM{Enter}{Enter}{Enter}{Enter}{Enter}{Enter}{Enter}");
+  EXPECT_NE(run.shown(11).find("Path Not Found"), std::string::npos);
+}
+
+}  // namespace
+}  // namespace tallix::shell
