@@ -4,6 +4,7 @@
 #include "shell/app.h"
 #include "shell/colour_settings.h"
 #include "shell/run_program.h"
+#include "shell/start_files.h"
 #include "shell/shared_prompts.h"
 #include "textwin/choice_field.h"
 #include "textwin/help_viewer.h"
@@ -181,7 +182,7 @@ AfterCommand runCommand(App& app, int choice) {
       run(hooks.printInvoiceFile, app);
       return AfterCommand::mainLoop;
     case 501:
-      setMenuColours(app.prompts, app.league.homeDir + "TALLIX.MNU");
+      setMenuColours(app.prompts, app.league.homeDir + menuFileName);
       return endedWithEsc(app) ? AfterCommand::withoutResets : AfterCommand::mainLoop;
     case 502:
       setDialogColours(app.prompts);

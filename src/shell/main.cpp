@@ -21,6 +21,7 @@
 #include "shell/batch_report.h"
 #include "shell/options.h"
 #include "shell/run_program.h"
+#include "shell/start_files.h"
 
 namespace {
 
@@ -42,8 +43,10 @@ std::unique_ptr<platform::Printer> openPrinter(const std::string& destination,
 }
 
 int runInteractive(const shell::Options& options) {
-  const std::string printerDestination =
-      shell::resolvePrinter(options, shell::currentDirectoryPath());
+  const std::string startDir = shell::currentDirectoryPath();
+  const std::string printerDestination = shell::resolvePrinter(options, startDir);
+  // While standard error is still the plain terminal.
+  shell::provideStartFiles(startDir, std::cerr);
   std::unique_ptr<platform::Console> console;
   try {
     console = openConsole();

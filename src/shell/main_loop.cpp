@@ -7,6 +7,7 @@
 #include "shell/command_table.h"
 #include "shell/error_recovery.h"
 #include "shell/shared_prompts.h"
+#include "shell/start_files.h"
 #include "textwin/attributes.h"
 #include "textwin/help_viewer.h"
 #include "textwin/menu_file.h"
@@ -48,7 +49,7 @@ void disableLeagueMenus(textwin::MenuTables& menus) {
 // Loads the menu file, asking for the disk until it loads.
 void loadMenus(App& app) {
   auto& league = app.league;
-  const std::string menuFile = league.homeDir + "TALLIX.MNU";
+  const std::string menuFile = league.homeDir + menuFileName;
   for (;;) {
     league.lastKey = 0;
     textwin::clearMenus(app.menus, 1);

@@ -24,7 +24,7 @@ TEST_F(PromptsTest, CapitaliseNameFollowsTheNameCase) {
       {"P", 0, "mac smith", "Mac Smith"},
       {"P", 0, "mc smith", "Mc Smith"},
       {"P", 0, "  ", ""},
-      {"P", 0, "m", "M"},
+      {"P", 0, "m", "m"},  // one letter: textField makes it upper case
       {"P", 0, "mac", "Mac"},
       {"U", 0, "van der berg  ", "VAN DER BERG"},
       {"N", 0, "mIxEd  ", "mIxEd"},

@@ -1,0 +1,19 @@
+#pragma once
+// The program's own files in the start directory: the menu file and the help
+// file it names. Before the screen is taken over, a missing one is written
+// from the copies built into the program.
+
+#include <ostream>
+#include <string>
+
+namespace tallix::shell {
+
+inline constexpr const char* menuFileName = "TALLIX.MNU";
+inline constexpr const char* helpFileName = "TALLIX.HLP";
+
+// Writes each missing file into startDir (ending in "/") and says so in one
+// line on messages; a file that cannot be written is left to the menu-file
+// loop ("Please insert disk with TALLIX.MNU").
+void provideStartFiles(const std::string& startDir, std::ostream& messages);
+
+}  // namespace tallix::shell
