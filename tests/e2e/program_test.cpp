@@ -9,6 +9,7 @@
 #include <fstream>
 #include <iterator>
 #include <memory>
+#include <sstream>
 #include <string>
 
 #include "../textwin/scratch_directory.h"
@@ -16,7 +17,7 @@
 #include "platform/headless_platform.h"
 #include "shell/app.h"
 #include "shell/run_program.h"
-#include "textwin/default_resources.h"
+#include "shell/start_files.h"
 
 namespace tallix::shell {
 namespace {
@@ -66,9 +67,19 @@ struct Run {
 
 class ProgramTest : public ::testing::Test {
  protected:
-  ProgramTest() { textwin::writeMissingResources(dir.path().string() + "/"); }
+  ProgramTest() { provideStartFiles(dir.path().string() + "/", messages); }
   testing::ScratchDirectory dir;
+  std::ostringstream messages;
 };
+
+TEST_F(ProgramTest, MissingStartFilesAreWrittenOnce) {
+  EXPECT_EQ(messages.str(),
+            "tallix: wrote the default TALLIX.MNU into " + dir.path().string() +
+                "/\ntallix: wrote the default TALLIX.HLP into " + dir.path().string() + "/\n");
+  std::ostringstream again;
+  provideStartFiles(dir.path().string() + "/", again);
+  EXPECT_EQ(again.str(), "");
+}
 
 TEST_F(ProgramTest, StartsAtTheMenuBarWithTheStatusLine) {
   Run run;
