@@ -32,12 +32,12 @@ std::string readBytes(const std::filesystem::path& path) {
 }
 
 // One run of the program on a fresh machine.
-struct Run {
+struct Session {
   platform::HeadlessPlatform machine;
   std::unique_ptr<App> app = std::make_unique<App>(machine.pc);
   bool ended = false;
 
-  explicit Run(int soundMode = 0) { app->league.soundMode = soundMode; }
+  explicit Session(int soundMode = 0) { app->league.soundMode = soundMode; }
 
   // Runs with the keys until the program ends (ended) or waits for a key
   // that the script does not have.
@@ -82,7 +82,7 @@ TEST_F(ProgramTest, MissingStartFilesAreWrittenOnce) {
 }
 
 TEST_F(ProgramTest, StartsAtTheMenuBarWithTheStatusLine) {
-  Run run;
+  Session run;
   run.start(pastTitle);
   EXPECT_FALSE(run.ended);
   EXPECT_NE(run.shown(2).find("File"), std::string::npos);
@@ -92,18 +92,18 @@ TEST_F(ProgramTest, StartsAtTheMenuBarWithTheStatusLine) {
 }
 
 TEST_F(ProgramTest, EscOnTheBarAsksToEndAndYesEnds) {
-  Run run;
+  Session run;
   run.start(std::string(pastTitle) + "{Esc}");
   EXPECT_NE(run.shown(16).find("End program?"), std::string::npos);
 
-  Run ending;
+  Session ending;
   ending.start(std::string(pastTitle) + std::string(endProgram));
   EXPECT_TRUE(ending.ended);
   EXPECT_EQ(ending.app->tk.windows.windowCount(), 0);
 }
 
 TEST_F(ProgramTest, UnsavedDataAsksAgainAndNoKeepsTheLeague) {
-  Run run;
+  Session run;
   auto& league = run.app->league;
   league.dataChanged = "T";
   league.teamCount = 6;
@@ -111,7 +111,7 @@ TEST_F(ProgramTest, UnsavedDataAsksAgainAndNoKeepsTheLeague) {
   run.start(std::string(pastTitle) + "{Esc}");
   EXPECT_NE(run.shown(16).find("Data has not been saved, End anyway?"), std::string::npos);
 
-  Run declined;
+  Session declined;
   declined.app->league.dataChanged = "T";
   declined.app->league.teamCount = 6;
   declined.start(std::string(pastTitle) + "{Esc}n");
@@ -121,7 +121,7 @@ TEST_F(ProgramTest, UnsavedDataAsksAgainAndNoKeepsTheLeague) {
   EXPECT_EQ(declined.app->league.dataChanged, "T");
   EXPECT_EQ(declined.app->league.teamCount, 6);
 
-  Run ending;
+  Session ending;
   ending.app->league.dataChanged = "T";
   ending.start(std::string(pastTitle) + "{Esc}n{Esc}y");
   EXPECT_TRUE(ending.ended);
@@ -129,7 +129,7 @@ TEST_F(ProgramTest, UnsavedDataAsksAgainAndNoKeepsTheLeague) {
 
 TEST_F(ProgramTest, TheEndGoesBackToTheStartDirectory) {
   std::filesystem::create_directory(dir.path() / "LEAGUE");
-  Run run;
+  Session run;
   run.app->hooks.chooseDataDirectory = [](App& app) { app.tk.dos.changeDir("LEAGUE"); };
   run.start(std::string(pastTitle) + "FD{Enter}" + "{Esc}{Esc}y");
   EXPECT_TRUE(run.ended);
@@ -137,7 +137,7 @@ TEST_F(ProgramTest, TheEndGoesBackToTheStartDirectory) {
 }
 
 TEST_F(ProgramTest, LeagueCommandsDoNothingWithoutALeague) {
-  Run run;
+  Session run;
   int calls = 0;
   auto count = [&calls](App&) { ++calls; };
   auto& hooks = run.app->hooks;
@@ -154,14 +154,14 @@ TEST_F(ProgramTest, LeagueCommandsDoNothingWithoutALeague) {
 }
 
 TEST_F(ProgramTest, WindowSoundTogglesAndItsMarkFollows) {
-  Run once(1);
+  Session once(1);
   once.app->league.helpPanelOn = 0;
   once.start(std::string(pastTitle) + "OW{Enter}");
   EXPECT_EQ(once.app->league.soundMode, 0);
   const int soundRow = 3 + 8;  // item 8 of the Options pull-down
   EXPECT_EQ(once.shown(soundRow).find("√"), std::string::npos) << once.shown(soundRow);
 
-  Run twice(1);
+  Session twice(1);
   twice.app->league.helpPanelOn = 0;
   twice.start(std::string(pastTitle) + "OW{Enter}{Enter}");
   EXPECT_EQ(twice.app->league.soundMode, 1);
@@ -169,12 +169,12 @@ TEST_F(ProgramTest, WindowSoundTogglesAndItsMarkFollows) {
 }
 
 TEST_F(ProgramTest, HelpPanelComesAndGoes) {
-  Run withPanel;
+  Session withPanel;
   withPanel.start(std::string(pastTitle));
   const platform::CellScreen panel = withPanel.machine.console.lastPresented();
   EXPECT_EQ(withPanel.app->tk.windows.windowCount(), 3);  // desktop, panel, bar
 
-  Run without;
+  Session without;
   without.start(std::string(pastTitle) + "OH{Enter}{Esc}");
   EXPECT_EQ(without.app->league.helpPanelOn, 0);
   EXPECT_EQ(without.app->tk.windows.windowCount(), 2);  // desktop and bar
@@ -188,14 +188,14 @@ TEST_F(ProgramTest, HelpPanelComesAndGoes) {
 
 TEST_F(ProgramTest, RecolouredMenuSurvivesARestart) {
   const std::string allSix = "OM{Enter}{F3}{Enter}{Enter}{Enter}{Enter}{Enter}{Enter}";
-  Run first;
+  Session first;
   first.start(std::string(pastTitle) + allSix + "{Esc}{Esc}y");
   EXPECT_TRUE(first.ended);
   const int bar = first.app->menus.menuColours[0];
   EXPECT_EQ(bar, 0x18);  // bright white on blue with the foreground stepped on once
   EXPECT_EQ(static_cast<unsigned char>(readBytes(dir.path() / "TALLIX.MNU")[70]), 0x18);
 
-  Run second;
+  Session second;
   second.start(std::string(pastTitle));
   EXPECT_EQ(second.app->menus.menuColours[0], 0x18);
   EXPECT_EQ(second.shownAttr(2, 79), 0x18);
@@ -204,11 +204,11 @@ TEST_F(ProgramTest, RecolouredMenuSurvivesARestart) {
 
 TEST_F(ProgramTest, EscAtTheLastColourStepChangesNothing) {
   const std::string before = readBytes(dir.path() / "TALLIX.MNU");
-  Run run;
+  Session run;
   run.start(std::string(pastTitle) + "OM{Enter}" + "{F3}{Enter}{F3}{Enter}{F3}{Enter}" +
             "{F3}{Enter}{F3}{Enter}{F3}{Esc}");
   EXPECT_FALSE(run.ended);
-  Run fresh;
+  Session fresh;
   fresh.start(std::string(pastTitle));
   EXPECT_EQ(run.app->menus.menuColours, fresh.app->menus.menuColours);
   EXPECT_EQ(readBytes(dir.path() / "TALLIX.MNU"), before);
@@ -232,7 +232,7 @@ TEST_F(ProgramTest, FailuresInACommandEndInTheRecovery) {
   };
   for (const auto& failure : failures) {
     for (bool pressed : {false, true}) {
-      Run run;
+      Session run;
       run.app->league.helpPanelOn = 0;
       run.app->hooks.printInvoiceFile = [&failure](App& app) {
         app.league.lastFileName = "INVOICE.TXT";
@@ -258,7 +258,7 @@ TEST_F(ProgramTest, FailuresInACommandEndInTheRecovery) {
 }
 
 TEST_F(ProgramTest, AMenuFileThatCannotBeWrittenIsReported) {
-  Run run;
+  Session run;
   run.app->league.helpPanelOn = 0;
   run.app->hooks.chooseDataDirectory = [](App& app) { app.league.homeDir = "/no/such/dir/"; };
   run.start(std::string(pastTitle) + "FD{Enter}{Esc}" +
