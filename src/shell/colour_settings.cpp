@@ -19,19 +19,27 @@ constexpr std::array<int, 6> askedWords{0, 2, 1, 4, 6, 5};
 // The error number of a DOS error code from a file that could not be created.
 int errorForDosCode(int code) {
   switch (code) {
-    case platform::dosError::fileNotFound: return platform::error::fileNotFound;
-    case platform::dosError::pathNotFound: return platform::error::pathNotFound;
+    case platform::dosError::fileNotFound:
+      return platform::error::fileNotFound;
+    case platform::dosError::pathNotFound:
+      return platform::error::pathNotFound;
     case platform::dosError::accessDenied:
-    case platform::dosError::writeProtected: return platform::error::permissionDenied;
+    case platform::dosError::writeProtected:
+      return platform::error::permissionDenied;
     case platform::dosError::invalidDrive:
-    case platform::dosError::driveNotReady: return platform::error::diskNotReady;
-    case platform::dosError::diskFull: return platform::error::diskFull;
-    default: return platform::error::deviceIoError;
+    case platform::dosError::driveNotReady:
+      return platform::error::diskNotReady;
+    case platform::dosError::diskFull:
+      return platform::error::diskFull;
+    default:
+      return platform::error::deviceIoError;
   }
 }
 
 // A sample drawn in a colour's "hot" form: the attribute with bit 7 set.
-int hot(int attribute) { return attribute | 0x80; }
+int hot(int attribute) {
+  return attribute | 0x80;
+}
 
 struct Samples {
   Prompts& p;

@@ -4,8 +4,8 @@
 #include "shell/app.h"
 #include "shell/colour_settings.h"
 #include "shell/run_program.h"
-#include "shell/start_files.h"
 #include "shell/shared_prompts.h"
+#include "shell/start_files.h"
 #include "textwin/choice_field.h"
 #include "textwin/help_viewer.h"
 
@@ -36,7 +36,9 @@ void changeToHomeDir(App& app) {
   if (!dir.empty()) app.tk.dos.changeDir(dir);
 }
 
-bool endedWithEsc(const App& app) { return app.league.lastKey == esc; }
+bool endedWithEsc(const App& app) {
+  return app.league.lastKey == esc;
+}
 
 void run(const CommandHooks::Step& step, App& app) {
   if (step) step(app);
@@ -104,14 +106,29 @@ AfterCommand withLeague(App& app, Command command, AfterCommand after = AfterCom
 void toggleOptions(App& app, int choice) {
   auto& league = app.league;
   switch (choice) {
-    case 503: league.snowCheck = league.snowCheck == 1 ? 0 : 1; break;
-    case 504: league.recapFormFeed = league.recapFormFeed == "N" ? "Y" : "N"; break;
-    case 505: league.nameCase = "P"; break;
-    case 506: league.nameCase = "U"; break;
-    case 507: league.nameCase = "N"; break;
-    case 508: league.soundMode = league.soundMode == 0 ? 1 : 0; break;
-    case 509: league.helpPanelOn = league.helpPanelOn == 0 ? 1 : 0; break;
-    default: break;
+    case 503:
+      league.snowCheck = league.snowCheck == 1 ? 0 : 1;
+      break;
+    case 504:
+      league.recapFormFeed = league.recapFormFeed == "N" ? "Y" : "N";
+      break;
+    case 505:
+      league.nameCase = "P";
+      break;
+    case 506:
+      league.nameCase = "U";
+      break;
+    case 507:
+      league.nameCase = "N";
+      break;
+    case 508:
+      league.soundMode = league.soundMode == 0 ? 1 : 0;
+      break;
+    case 509:
+      league.helpPanelOn = league.helpPanelOn == 0 ? 1 : 0;
+      break;
+    default:
+      break;
   }
 }
 
@@ -137,7 +154,8 @@ AfterCommand runCommand(App& app, int choice) {
       return loadCommand(app);
     case 102:
       league.helpTopic = 2;
-      return withLeague(app, [&] { run(hooks.saveLeagueCommand, app); }, AfterCommand::menuFile);
+      return withLeague(
+          app, [&] { run(hooks.saveLeagueCommand, app); }, AfterCommand::menuFile);
     case 103:
       run(hooks.chooseDataDirectory, app);
       return AfterCommand::mainLoop;

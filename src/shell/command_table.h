@@ -11,9 +11,9 @@ namespace tallix::shell {
 struct App;
 
 enum class AfterCommand {
-  mainLoop,          // end-of-command resets, then the top of the main loop
-  menuFile,          // end-of-command resets, then the menu file is loaded again
-  withoutResets,     // straight back to the top of the main loop
+  mainLoop,       // end-of-command resets, then the top of the main loop
+  menuFile,       // end-of-command resets, then the menu file is loaded again
+  withoutResets,  // straight back to the top of the main loop
 };
 
 AfterCommand runCommand(App& app, int choice);

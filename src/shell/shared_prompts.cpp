@@ -11,9 +11,15 @@ namespace {
 
 constexpr int f2 = 60;
 
-bool isLower(char c) { return c >= 'a' && c <= 'z'; }
-char toUpper(char c) { return isLower(c) ? static_cast<char>(c - 'a' + 'A') : c; }
-char toLower(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
+bool isLower(char c) {
+  return c >= 'a' && c <= 'z';
+}
+char toUpper(char c) {
+  return isLower(c) ? static_cast<char>(c - 'a' + 'A') : c;
+}
+char toLower(char c) {
+  return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
+}
 
 void trimRight(std::string& text) {
   const auto end = text.find_last_not_of(' ');
@@ -81,7 +87,9 @@ int dialogAttr(league::League& league) {
   return textwin::makeAttr(league.dialogFg, league.dialogBg);
 }
 
-int mainAttr(league::League& league) { return textwin::makeAttr(league.mainFg, league.mainBg); }
+int mainAttr(league::League& league) {
+  return textwin::makeAttr(league.mainFg, league.mainBg);
+}
 
 void errorTone(Prompts& p) {
   const int kept = p.tk.soundMode;

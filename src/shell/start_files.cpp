@@ -20,7 +20,8 @@ void provideStartFiles(const std::string& startDir, std::ostream& messages) {
         messages << "tallix: could not write the default " << file.name << " into " << startDir
                  << '\n';
         break;
-      case textwin::DefaultFile::present: break;
+      case textwin::DefaultFile::present:
+        break;
     }
   }
 }

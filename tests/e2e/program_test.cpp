@@ -4,11 +4,11 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <functional>
-#include <new>
 #include <fstream>
+#include <functional>
 #include <iterator>
 #include <memory>
+#include <new>
 #include <sstream>
 #include <string>
 
@@ -73,9 +73,9 @@ class ProgramTest : public ::testing::Test {
 };
 
 TEST_F(ProgramTest, MissingStartFilesAreWrittenOnce) {
-  EXPECT_EQ(messages.str(),
-            "tallix: wrote the default TALLIX.MNU into " + dir.path().string() +
-                "/\ntallix: wrote the default TALLIX.HLP into " + dir.path().string() + "/\n");
+  EXPECT_EQ(messages.str(), "tallix: wrote the default TALLIX.MNU into " + dir.path().string() +
+                                "/\ntallix: wrote the default TALLIX.HLP into " +
+                                dir.path().string() + "/\n");
   std::ostringstream again;
   provideStartFiles(dir.path().string() + "/", again);
   EXPECT_EQ(again.str(), "");
@@ -244,7 +244,8 @@ TEST_F(ProgramTest, FailuresInACommandEndInTheRecovery) {
       run.start(std::string(pastTitle) + "PI{Enter}" + (pressed ? "x" : ""));
       if (!pressed) {
         EXPECT_NE(run.shown(11).find(failure.message), std::string::npos) << failure.message;
-        EXPECT_EQ(run.app->tk.windows.windowCount(), 2) << failure.message;  // desktop, box
+        // The desktop, the message box and "Press any key".
+        EXPECT_EQ(run.app->tk.windows.windowCount(), 3) << failure.message;
         continue;
       }
       // The menu is back on the failed choice, the desktop intact under it.

@@ -45,10 +45,10 @@ std::string repeat(std::string_view piece, int times) {
   return out;
 }
 
-TEST(StartUp, TitleWindowsThenTheLargeTitleThenTheDesktopUntilEsc) {
-  Session run("{Enter}{Enter}{Esc}");
-  EXPECT_THROW(runProgram(run.app), platform::ProgramEnd);
-  ASSERT_EQ(run.console.shown.size(), 3u);
+TEST(StartUp, TitleWindowsThenTheLargeTitleThenTheDesktop) {
+  Session run("{Enter}{Enter}");
+  startUp(run.app);
+  ASSERT_EQ(run.console.shown.size(), 2u);
 
   // The ten small windows, the last one on top in black on grey.
   const platform::CellScreen& title = run.console.shown[0];
@@ -74,7 +74,8 @@ TEST(StartUp, TitleWindowsThenTheLargeTitleThenTheDesktopUntilEsc) {
   EXPECT_EQ(large.at(1, 70), makeCell(' ', 0x1F));
 
   // The desktop with its four lines of stars; both title keys were discarded.
-  const platform::CellScreen& desktop = run.console.shown[2];
+  EXPECT_EQ(run.console.keysLeft(), 0u);
+  const platform::CellScreen desktop = run.pc.screen;
   const std::string stars = std::string(9, ' ') + "*" + repeat(std::string(19, ' ') + "*", 3);
   for (int r = 1; r <= 25; ++r) {
     const bool starRow = r == 4 || r == 10 || r == 16 || r == 22;
@@ -86,7 +87,8 @@ TEST(StartUp, TitleWindowsThenTheLargeTitleThenTheDesktopUntilEsc) {
   EXPECT_EQ(desktop.at(25, 80), makeCell(' ', 0x1F));
   EXPECT_EQ(desktop.cursorShape(), platform::CursorShape::hidden);
 
-  // Esc ends the program with the screen it found.
+  // The end of the program leaves the screen it found.
+  EXPECT_THROW(endProgram(run.app), platform::ProgramEnd);
   EXPECT_EQ(run.app.tk.windows.windowCount(), 0);
   EXPECT_EQ(run.pc.screen.at(4, 10), makeCell(' ', 7));
   EXPECT_EQ(run.pc.screen.cursorRow(), 25);
@@ -94,11 +96,11 @@ TEST(StartUp, TitleWindowsThenTheLargeTitleThenTheDesktopUntilEsc) {
   EXPECT_GT(run.console.pauses(), 0);  // the windows grew from their centres
 }
 
-TEST(StartUp, OtherKeysLeaveTheDesktopOpen) {
-  Session run("{F1}x{Down}{Enter}{Esc}");
-  EXPECT_THROW(runProgram(run.app), platform::ProgramEnd);
-  EXPECT_EQ(run.console.shown.size(), 5u);
-  EXPECT_EQ(row(run.console.shown[3], 4, 10, 10), "*");
+TEST(StartUp, KeysTypedAfterTheTitleReachTheMenu) {
+  Session run("{F1}x{Down}");
+  startUp(run.app);
+  EXPECT_EQ(run.console.keysLeft(), 1u);
+  EXPECT_EQ(row(run.pc.screen, 4, 10, 10), "*");
 }
 
 TEST(StartUp, RecordsTheStartDirectoryAndTheHelpSettings) {

@@ -102,9 +102,9 @@ TEST_F(CommandTableTest, LeagueCommandsRunWithALeague) {
   }
   EXPECT_EQ(app.tk.toolkitHelpTopic, 34);
   const std::vector<std::string> expected{
-      "saveLeagueCommand", "editTeam",          "pickTeam",       "pickBowler",
-      "editBowler",        "editSub",           "editHighScores", "swapSubAndBowler",
-      "printStandings",    "printRecap",        "printInvoiceFile", "chooseDataDirectory",
+      "saveLeagueCommand",  "editTeam",   "pickTeam",         "pickBowler",
+      "editBowler",         "editSub",    "editHighScores",   "swapSubAndBowler",
+      "printStandings",     "printRecap", "printInvoiceFile", "chooseDataDirectory",
       "runWeeklyProcessing"};
   EXPECT_EQ(calls, expected);
 }
@@ -210,8 +210,8 @@ TEST_F(CommandTableTest, OptionToggles) {
   EXPECT_EQ(league.recapFormFeed, "N");
   runCommand(app, 504);
   EXPECT_EQ(league.recapFormFeed, "Y");
-  for (const auto& [choice, nameCase] : {std::pair{506, "U"}, std::pair{507, "N"},
-                                         std::pair{505, "P"}}) {
+  for (const auto& [choice, nameCase] :
+       {std::pair{506, "U"}, std::pair{507, "N"}, std::pair{505, "P"}}) {
     runCommand(app, choice);
     EXPECT_EQ(league.nameCase, nameCase);
   }

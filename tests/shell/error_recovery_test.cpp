@@ -3,9 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <functional>
-#include <string>
 #include <new>
 #include <stdexcept>
+#include <string>
 
 #include "platform/errors.h"
 #include "platform/headless_console.h"

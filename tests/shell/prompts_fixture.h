@@ -4,10 +4,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-
-#include "league/league.h"
 #include <utility>
 
+#include "league/league.h"
 #include "platform/errors.h"
 #include "platform/headless_platform.h"
 #include "shell/shared_prompts.h"

@@ -2,8 +2,8 @@
 
 #include <gtest/gtest.h>
 
-#include "prompts_fixture.h"
 #include "platform/cell_screen.h"
+#include "prompts_fixture.h"
 
 namespace tallix::shell {
 namespace {
@@ -83,8 +83,7 @@ TEST_F(PromptsTest, MessageBoxIsCentredWithHalvesToEven) {
     messageBox(prompts, std::string(static_cast<std::size_t>(length), 'm'));
     EXPECT_EQ(league.fieldCol, column) << length;
     // The box's corner, seen while "Press any key" waited.
-    EXPECT_EQ(platform::rowText(console.lastPresented(), 10, column, column), "╔")
-        << length;
+    EXPECT_EQ(platform::rowText(console.lastPresented(), 10, column, column), "╔") << length;
     EXPECT_NE(shownRow(22).find("Press any key"), std::string::npos);
   }
   EXPECT_EQ(tones(), 3);
