@@ -41,7 +41,9 @@ std::string fitted(std::string text, int width) {
 std::string rightAligned(const std::string& text, int width) {
   const auto w = static_cast<std::size_t>(std::max(width, 0));
   if (text.size() >= w) return text.substr(text.size() - w);
-  return std::string(w - text.size(), ' ') + text;
+  std::string aligned(w - text.size(), ' ');
+  aligned.append(text);
+  return aligned;
 }
 
 // Proper case: each word's first letter up, and the letter after a leading

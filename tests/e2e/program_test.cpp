@@ -171,19 +171,26 @@ TEST_F(ProgramTest, WindowSoundTogglesAndItsMarkFollows) {
 TEST_F(ProgramTest, HelpPanelComesAndGoes) {
   Session withPanel;
   withPanel.start(std::string(pastTitle));
-  const platform::CellScreen panel = withPanel.machine.console.lastPresented();
   EXPECT_EQ(withPanel.app->tk.windows.windowCount(), 3);  // desktop, panel, bar
 
   Session without;
   without.start(std::string(pastTitle) + "OH{Enter}{Esc}");
   EXPECT_EQ(without.app->league.helpPanelOn, 0);
   EXPECT_EQ(without.app->tk.windows.windowCount(), 2);  // desktop and bar
-  bool differs = false;
+  // Below the bar the panel covers part of the desktop; without it the
+  // desktop shows whole.
+  bool covered = false;
   for (int row = 4; row <= 24; ++row) {
-    if (withPanel.shown(row) != without.shown(row)) differs = true;
+    if (withPanel.shown(row) != without.shown(row)) covered = true;
+    const bool starRow = row == 4 || row == 10 || row == 16 || row == 22;
+    EXPECT_EQ(without.shown(row).substr(9, 1), starRow ? "*" : " ") << row;
   }
-  EXPECT_TRUE(differs);
-  EXPECT_EQ(without.shown(4).substr(9, 1), "*");
+  EXPECT_TRUE(covered);
+
+  Session again;
+  again.start(std::string(pastTitle) + "OH{Enter}{Enter}{Esc}");
+  EXPECT_EQ(again.app->league.helpPanelOn, 1);
+  EXPECT_EQ(again.app->tk.windows.windowCount(), 3);
 }
 
 TEST_F(ProgramTest, RecolouredMenuSurvivesARestart) {
