@@ -172,7 +172,7 @@ void numberField(Prompts& p, int displayFlag, int row, int col) {
       trim(league.editBuffer);
       if (league.editBuffer.find_first_not_of(league.allowedChars) == std::string::npos) break;
       errorTone(p);
-      league.editBuffer = "0";
+      league.editBuffer.assign(1, '0');  // not = "0": g++ 12 warns falsely there
     }
     league.editBuffer = rightAligned(league.editBuffer, league.fieldWidth);
     showValue(p, row, col, league.editBuffer);
