@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Runs the built program in a real terminal (tmux, 80x25, UTF-8): the title
 # windows with their box-drawing frames, the large title after a key, the
-# desktop, Esc to end, and a terminal that still answers afterwards. Then a
+# desktop, Esc and Yes to end, and a terminal that still answers afterwards. Then a
 # terminal smaller than 80x25 at start-up: the video-mode message and a clean
 # exit. Every wait polls the screen with a bounded time-out.
 set -euo pipefail
@@ -79,6 +79,8 @@ wait_gone "[ TALLIX "
 wait_for "*                   *                   *                   *"
 
 tm send-keys -t t Escape
+wait_for "End program?"
+tm send-keys -t t y
 wait_for "exit-status-0"
 check_shell_answers
 tm kill-server

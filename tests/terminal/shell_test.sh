@@ -1,0 +1,56 @@
+#!/usr/bin/env bash
+# The whole program in a real terminal: started in an empty directory it
+# writes its menu and help files, shows the menu bar and the status line,
+# opens a pull-down, shows help on F1 and closes it with Esc, opens the colour
+# picker of the dialog colours and leaves it, and ends through "End program?"
+# with the terminal as it was. No field prompt is reachable from the menu
+# without a league, so the picker stands in for the calculator's pop-up.
+set -euo pipefail
+
+binary=$(realpath "$1")
+command -v tmux >/dev/null || { echo "tmux not installed"; exit 77; }
+source "$(dirname "$0")/tmux_lib.sh"
+
+tmux_setup
+tmux_start_program "$binary"
+
+tmux_wait_for "║      TALLIX      ║"
+tmux_send Space
+tmux_wait_for "[ TALLIX "
+tmux_send Space
+
+# The menu bar, the status line and the help panel.
+tmux_wait_for "Options"
+tmux_wait_for "Press F1 for help F2 for Calculator"
+[ -f "$TMUX_TEST_DIR/TALLIX.MNU" ] || tmux_fail "no menu file written"
+[ -f "$TMUX_TEST_DIR/TALLIX.HLP" ] || tmux_fail "no help file written"
+
+# The Options pull-down, help on its first item, and back.
+tmux_type "O"
+tmux_wait_for "Dialog colors"
+before=$(tmux_screen)
+tmux_send F1
+tmux_wait_for "ESC - Cancel"
+tmux_send Escape
+tmux_wait_gone "ESC - Cancel"
+[ "$(tmux_screen)" = "$before" ] || tmux_fail "the screen under the help did not come back"
+
+# The dialog colour picker, left with Esc.
+tmux_type "D"
+tmux_send Enter
+tmux_wait_for "[ Select Colors ]"
+tmux_wait_for "Sample Text"
+tmux_send Escape
+tmux_wait_gone "[ Select Colors ]"
+
+# Out of the pull-down, Esc on the bar, and Yes.
+tmux_send Escape
+tmux_wait_gone "Dialog colors"
+tmux_send Escape
+tmux_wait_for "End program?"
+tmux_type "y"
+status=$(tmux_wait_exit)
+[ "$status" = 0 ] || tmux_fail "exit status $status"
+tmux_expect_restored
+
+echo "1 passed, 0 failed"
