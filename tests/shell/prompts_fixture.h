@@ -42,6 +42,13 @@ class PromptsTest : public ::testing::Test {
   }
 
   void type(std::string_view script) { console.type(script); }
+  // Where the next field prompt goes, and its value.
+  void placeField(int row, int col, int width, std::string value) {
+    league.fieldRow = row;
+    league.fieldCol = col;
+    league.fieldWidth = width;
+    league.editBuffer = std::move(value);
+  }
   // Error tones so far: each sweeps down from 3500 Hz.
   long tones() const {
     const auto& sounds = console.sounds();

@@ -41,10 +41,7 @@ TEST_F(PromptsTest, CapitaliseNameFollowsTheNameCase) {
 }
 
 TEST_F(PromptsTest, TextFieldReplacesOnlyTheFirstComma) {
-  league.fieldRow = 5;
-  league.fieldCol = 10;
-  league.fieldWidth = 20;
-  league.editBuffer = "";
+  placeField(5, 10, 20, "");
   type("Smith, Jr., Bob{Enter}");
   textField(prompts);
   EXPECT_EQ(league.editBuffer, "Smith- Jr., Bob");
@@ -56,10 +53,7 @@ TEST_F(PromptsTest, TextFieldReplacesOnlyTheFirstComma) {
 TEST_F(PromptsTest, ASingleCharacterComesBackUpperCase) {
   for (const char* nameCase : {"P", "N"}) {
     league.nameCase = nameCase;
-    league.fieldRow = 5;
-    league.fieldCol = 10;
-    league.fieldWidth = 1;
-    league.editBuffer = "N";
+    placeField(5, 10, 1, "N");
     type("y{Enter}");
     textField(prompts);
     EXPECT_EQ(league.editBuffer, "Y") << nameCase;
@@ -67,11 +61,8 @@ TEST_F(PromptsTest, ASingleCharacterComesBackUpperCase) {
 }
 
 TEST_F(PromptsTest, TextFieldDisplayPassOnlyShowsTheValue) {
-  league.fieldRow = 7;
-  league.fieldCol = 20;
-  league.fieldWidth = 8;
+  placeField(7, 20, 8, "  Lanes ");
   league.displayPass = 1;
-  league.editBuffer = "  Lanes ";
   textField(prompts);  // no keys: it must not read any
   EXPECT_EQ(row(7, 21, 28), "  Lanes ");
   EXPECT_EQ(league.editBuffer, "Lanes");
@@ -133,10 +124,7 @@ TEST_F(PromptsTest, NumberFieldIsRightAligned) {
 
 TEST_F(PromptsTest, F2OpensTheCalculatorAndComesBackToTheField) {
   league.nameCase = "N";
-  league.fieldRow = 8;
-  league.fieldCol = 40;
-  league.fieldWidth = 10;
-  league.editBuffer = "";
+  placeField(8, 40, 10, "");
   const platform::CellScreen before = pc.screen;
   type("ab{F2}12+30={Esc}cd{Enter}");
   textField(prompts);
