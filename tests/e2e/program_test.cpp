@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -31,10 +32,23 @@ std::string readBytes(const std::filesystem::path& path) {
   return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
 }
 
+// The headless console, able to do something just before a key is taken.
+class HookedConsole : public platform::HeadlessConsole {
+ public:
+  platform::Key readKey() override {
+    if (beforeKey) beforeKey();
+    return HeadlessConsole::readKey();
+  }
+  std::function<void()> beforeKey;
+};
+
 // One run of the program on a fresh machine.
 struct Session {
-  platform::HeadlessPlatform machine;
-  std::unique_ptr<App> app = std::make_unique<App>(machine.pc);
+  HookedConsole console;
+  platform::FixedClock clock{platform::Date{1, 3, 1989, 3}};
+  platform::RecordingPrinter printer;
+  platform::Platform pc{console, clock, printer};
+  std::unique_ptr<App> app = std::make_unique<App>(pc);
   bool ended = false;
 
   explicit Session(int soundMode = 0) { app->league.soundMode = soundMode; }
@@ -42,7 +56,7 @@ struct Session {
   // Runs with the keys until the program ends (ended) or waits for a key
   // that the script does not have.
   void start(std::string_view script) {
-    machine.console.type(script);
+    console.type(script);
     try {
       runProgram(*app);
     } catch (const platform::ProgramEnd&) {
@@ -51,9 +65,7 @@ struct Session {
     }
   }
   // A row of the screen as it was when the program last waited for a key.
-  std::string shown(int row) const {
-    return platform::rowText(machine.console.lastPresented(), row);
-  }
+  std::string shown(int row) const { return platform::rowText(console.lastPresented(), row); }
   bool shows(std::string_view text) const {
     for (int row = 1; row <= platform::screenRows; ++row) {
       if (shown(row).find(text) != std::string::npos) return true;
@@ -61,7 +73,7 @@ struct Session {
     return false;
   }
   int shownAttr(int row, int col) const {
-    return platform::cellAttr(machine.console.lastPresented().at(row, col));
+    return platform::cellAttr(console.lastPresented().at(row, col));
   }
 };
 
@@ -89,6 +101,31 @@ TEST_F(ProgramTest, StartsAtTheMenuBarWithTheStatusLine) {
   EXPECT_NE(run.shown(2).find("Options"), std::string::npos);
   EXPECT_EQ(run.shown(25).substr(39, 35), "Press F1 for help F2 for Calculator");
   EXPECT_EQ(run.app->league.homeDir, dir.path().string() + "/");
+}
+
+TEST(MenuFile, AskedForUntilItLoads) {
+  testing::ScratchDirectory empty;
+  Session run;
+  int keys = 0;
+  std::ostringstream messages;
+  run.console.beforeKey = [&] {
+    // The user puts the disk back while the second request is on the screen.
+    if (++keys == 4) provideStartFiles(empty.path().string() + "/", messages);
+  };
+  run.start(std::string(pastTitle) + "xx");
+  EXPECT_EQ(keys, 5);
+  EXPECT_NE(run.shown(2).find("File"), std::string::npos);
+  const auto& sounds = run.console.sounds();
+  EXPECT_EQ(std::count_if(sounds.begin(), sounds.end(),
+                          [](const platform::Sound& s) { return s.hertz == 3500; }),
+            2);  // two requests, each with its error tone
+}
+
+TEST(MenuFile, RequestShowsTheFileName) {
+  testing::ScratchDirectory empty;
+  Session run;
+  run.start(std::string(pastTitle));
+  EXPECT_NE(run.shown(11).find("Please insert disk with TALLIX.MNU"), std::string::npos);
 }
 
 TEST_F(ProgramTest, EscOnTheBarAsksToEndAndYesEnds) {
@@ -149,7 +186,7 @@ TEST_F(ProgramTest, LeagueCommandsDoNothingWithoutALeague) {
   EXPECT_FALSE(run.ended);
   EXPECT_EQ(calls, 0);
   EXPECT_EQ(run.app->league.leagueLoaded, "F");
-  EXPECT_TRUE(run.machine.console.sounds().empty());
+  EXPECT_TRUE(run.console.sounds().empty());
   EXPECT_NE(run.shown(2).find("File"), std::string::npos);
 }
 
