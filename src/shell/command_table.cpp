@@ -62,19 +62,17 @@ void newLeague(App& app) {
   auto& hooks = app.hooks;
   if (!hooks.editLeagueSetup) return;
   auto& league = app.league;
-  bool esc = false;
+  // Each step only while none before it ended with Esc.
+  bool stopped = false;
   for (const auto* step : {&hooks.editLeagueSetup, &hooks.enterTeamNames, &hooks.enterBowlerNames,
                            &hooks.enterSubRoster}) {
     run(*step, app);
-    esc = endedWithEsc(app);
-    if (esc) break;
+    stopped = endedWithEsc(app);
+    if (stopped) break;
   }
-  if (!esc && league.midSeasonAnswer == "Y") {
-    run(hooks.editHighScores, app);
-    league.leagueLoaded = "T";
-  } else if (!esc) {
-    league.leagueLoaded = "T";
-  }
+  if (stopped) return;
+  if (league.midSeasonAnswer == "Y") run(hooks.editHighScores, app);
+  league.leagueLoaded = "T";
 }
 
 void editBowlerCommand(App& app) {

@@ -21,18 +21,9 @@ constexpr int helpPanelTopic = 46;
 // Menu items as (menu, item).
 using Item = std::pair<int, int>;
 
-constexpr std::array<Item, 12> leagueItems{{{1, 2},
-                                            {2, 1},
-                                            {2, 3},
-                                            {3, 1},
-                                            {3, 2},
-                                            {3, 3},
-                                            {3, 4},
-                                            {3, 5},
-                                            {3, 6},
-                                            {4, 1},
-                                            {4, 2},
-                                            {4, 3}}};
+// The items that need a league: 1.2, 2.1, 2.3, 3.1 to 3.6 and 4.1 to 4.3.
+constexpr Item leagueItems[] = {{1, 2}, {2, 1}, {2, 3}, {3, 1}, {3, 2}, {3, 3},
+                                {3, 4}, {3, 5}, {3, 6}, {4, 1}, {4, 2}, {4, 3}};
 
 void setItem(textwin::MenuTables& menus, Item item, int code) {
   textwin::setMenuItem(menus, item.first, item.second, code, "");
