@@ -1,0 +1,241 @@
+// The bytes the terminal backend sends: for a one-cell change and for a
+// window opening (a framed, filled 10x40 window with its shadow, with its
+// opening animation and drawn at once), against a full repaint of the screen. The backend runs in a
+// child process on the slave side of a pseudo-terminal (TERM=xterm-256color);
+// the parent counts what arrives on the master side and prints the ratios.
+
+#include <benchmark/benchmark.h>
+#include <poll.h>
+#include <pty.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <array>
+#include <csignal>
+#include <cstdio>
+#include <cstdlib>
+#include <map>
+#include <stdexcept>
+#include <string>
+
+#include "platform/clock.h"
+#include "platform/platform.h"
+#include "platform/printer.h"
+#include "platform/terminal_console.h"
+#include "textwin/window_stack.h"
+
+namespace {
+
+using namespace tallix;
+
+constexpr const char* benchTerm = "xterm-256color";
+
+// The program's desktop: a menu bar, a shaded background with a few lines of
+// text, and a status line.
+void paintDesktop(platform::CellScreen& screen) {
+  auto write = [&](int row, int col, std::string_view text, std::uint8_t attr) {
+    for (char c : text)
+      screen.put(row, col++, platform::makeCell(static_cast<std::uint8_t>(c), attr));
+  };
+  for (int row = 1; row <= platform::screenRows; ++row) {
+    for (int col = 1; col <= platform::screenCols; ++col) {
+      screen.put(row, col, platform::makeCell(0xB0, 0x17));
+    }
+  }
+  write(1, 1, std::string(80, ' '), 0x70);
+  write(1, 3, "File   Weekly   Edit   Print   Options   Quit", 0x70);
+  for (int row = 4; row <= 20; row += 2) {
+    write(row, 6, "Team " + std::to_string(row) + "   Smith, J.   178  165  201   544", 0x1F);
+  }
+  write(25, 1, std::string(80, ' '), 0x30);
+  write(25, 40, "Press F1 for help F2 for Calculator", 0x30);
+}
+
+// The child: a console on the pty, driven by one-letter commands, each
+// answered on the acknowledgement pipe once its output is written.
+[[noreturn]] void serve(int commands, int acks) {
+  int status = 0;
+  try {
+    platform::TerminalConsole console;
+    platform::SystemClock clock;
+    platform::RecordingPrinter printer;
+    platform::Platform pc{console, clock, printer};
+    int snowCheck = 0;  // with the animation
+    int soundMode = 0;
+    textwin::WindowStack windows(pc, snowCheck, soundMode);
+    paintDesktop(pc.screen);
+    console.present(pc.screen);
+    char command = 's';
+    [[maybe_unused]] const auto started = ::write(acks, &command, 1);
+    bool flip = false;
+    while (::read(commands, &command, 1) == 1 && command != 'q') {
+      switch (command) {
+        case 'c':
+          flip = !flip;
+          pc.screen.put(12, 40, platform::makeCell(flip ? 'x' : 'y', 0x1F));
+          break;
+        case 'o':
+          windows.openWindow(8, 20, 10, 40, 0x1F, 2, 1, 1);
+          windows.printCentred(2, "Weekly processing");
+          break;
+        case 'p':
+          windows.openWindow(8, 20, 10, 40, 0x1F, 2, 1, 0);
+          windows.printCentred(2, "Weekly processing");
+          break;
+        case 'x':
+          windows.closeWindow();
+          break;
+        case 'f':
+          // A size change: the backend paints the whole screen anew.
+          ::raise(SIGWINCH);
+          break;
+        default:
+          break;
+      }
+      console.present(pc.screen);
+      [[maybe_unused]] const auto written = ::write(acks, &command, 1);
+    }
+  } catch (const std::exception& e) {
+    std::fprintf(stderr, "terminal bench child: %s\n", e.what());
+    status = 1;
+  }
+  ::_exit(status);
+}
+
+// The backend in a child process on a pseudo-terminal of 80x25.
+class PtyBackend {
+ public:
+  PtyBackend() {
+    std::array<int, 2> commands{};
+    std::array<int, 2> acks{};
+    if (::pipe(commands.data()) != 0 || ::pipe(acks.data()) != 0) throw std::runtime_error("pipe");
+    winsize size{};
+    size.ws_row = platform::screenRows;
+    size.ws_col = platform::screenCols;
+    child_ = ::forkpty(&master_, nullptr, nullptr, &size);
+    if (child_ < 0) throw std::runtime_error("forkpty");
+    if (child_ == 0) {
+      ::close(commands[1]);
+      ::close(acks[0]);
+      ::setenv("TERM", benchTerm, 1);
+      ::setenv("LC_ALL", "C.UTF-8", 1);
+      serve(commands[0], acks[1]);
+    }
+    ::close(commands[0]);
+    ::close(acks[1]);
+    commands_ = commands[1];
+    acks_ = acks[0];
+    run(0);  // the start-up and the first paint
+  }
+  ~PtyBackend() {
+    const char quit = 'q';
+    [[maybe_unused]] const auto written = ::write(commands_, &quit, 1);
+    ::close(commands_);
+    drainUntilClosed();
+    int status = 0;
+    ::waitpid(child_, &status, 0);
+    ::close(acks_);
+    ::close(master_);
+  }
+  PtyBackend(const PtyBackend&) = delete;
+  PtyBackend& operator=(const PtyBackend&) = delete;
+
+  // Sends `command` (0: none, only waits for the start) and returns the
+  // bytes the terminal received until the child had done it.
+  std::size_t run(char command) {
+    if (command != 0 && ::write(commands_, &command, 1) != 1) throw std::runtime_error("write");
+    std::size_t bytes = 0;
+    for (;;) {
+      std::array<pollfd, 2> fds = {{{master_, POLLIN, 0}, {acks_, POLLIN, 0}}};
+      if (::poll(fds.data(), fds.size(), 10'000) <= 0) throw std::runtime_error("no answer");
+      if ((fds[0].revents & POLLIN) != 0) bytes += readMaster();
+      if ((fds[1].revents & POLLIN) != 0) {
+        char ack = 0;
+        if (::read(acks_, &ack, 1) != 1) throw std::runtime_error("the child ended");
+        // What the child wrote before it answered is already on the master.
+        while (waitReadable(master_, 0)) bytes += readMaster();
+        return bytes;
+      }
+      if ((fds[0].revents & (POLLHUP | POLLERR)) != 0 && (fds[0].revents & POLLIN) == 0) {
+        throw std::runtime_error("the terminal closed");
+      }
+    }
+  }
+
+ private:
+  static bool waitReadable(int fd, int timeoutMs) {
+    pollfd one{fd, POLLIN, 0};
+    return ::poll(&one, 1, timeoutMs) > 0 && (one.revents & POLLIN) != 0;
+  }
+  std::size_t readMaster() {
+    std::array<char, 4096> buffer{};
+    const auto got = ::read(master_, buffer.data(), buffer.size());
+    return got > 0 ? static_cast<std::size_t>(got) : 0;
+  }
+  void drainUntilClosed() {
+    while (waitReadable(master_, 1000)) {
+      if (::read(master_, std::array<char, 4096>{}.data(), 4096) <= 0) break;
+    }
+  }
+
+  pid_t child_ = -1;
+  int master_ = -1;
+  int commands_ = -1;
+  int acks_ = -1;
+};
+
+// Bytes per operation, by benchmark name.
+using ByteCounts = std::map<std::string, double>;
+
+void measure(benchmark::State& state, PtyBackend& backend, double& count, char command, char undo) {
+  std::size_t bytes = 0;
+  std::size_t operations = 0;
+  for (auto _ : state) {
+    bytes += backend.run(command);
+    ++operations;
+    if (undo != 0) {
+      state.PauseTiming();
+      backend.run(undo);
+      state.ResumeTiming();
+    }
+  }
+  const double perOperation = static_cast<double>(bytes) / static_cast<double>(operations);
+  state.counters["bytes"] = perOperation;
+  count = perOperation;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  benchmark::Initialize(&argc, argv);
+  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+  ByteCounts counts;
+  {
+    PtyBackend backend;
+    benchmark::RegisterBenchmark("fullRepaint", [&](benchmark::State& state) {
+      measure(state, backend, counts["fullRepaint"], 'f', 0);
+    });
+    benchmark::RegisterBenchmark("oneCellChange", [&](benchmark::State& state) {
+      measure(state, backend, counts["oneCellChange"], 'c', 0);
+    });
+    benchmark::RegisterBenchmark("windowOpening", [&](benchmark::State& state) {
+      measure(state, backend, counts["windowOpening"], 'o', 'x');
+    });
+    benchmark::RegisterBenchmark("windowAtOnce", [&](benchmark::State& state) {
+      measure(state, backend, counts["windowAtOnce"], 'p', 'x');
+    });
+    benchmark::RunSpecifiedBenchmarks();
+  }
+  benchmark::Shutdown();
+  const auto full = counts.find("fullRepaint");
+  if (full == counts.end() || full->second == 0) return 0;
+  std::printf("\nbytes sent (%s), against a full repaint of %.0f bytes:\n", benchTerm,
+              full->second);
+  for (const char* name : {"oneCellChange", "windowOpening", "windowAtOnce"}) {
+    if (const auto it = counts.find(name); it != counts.end()) {
+      std::printf("  %-16s %8.0f bytes  %6.3f of a full repaint\n", name, it->second,
+                  it->second / full->second);
+    }
+  }
+  return 0;
+}
