@@ -31,9 +31,6 @@ class Console {
   // Waits for the next key stroke and takes it. The headless backend throws
   // ScriptExhausted instead of waiting when its script is used up.
   virtual Key readKey() = 0;
-  // Waits until a key stroke is waiting, without taking it. The headless
-  // backend throws ScriptExhausted instead of waiting when its script is used up.
-  virtual void waitForKey() = 0;
   // Drops the key strokes typed ahead, before the program asked for them.
   virtual void discardKeys() {
     while (keyWaiting()) readKey();

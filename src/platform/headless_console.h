@@ -43,7 +43,8 @@ class HeadlessConsole : public Console {
   bool keyWaiting() override;
   Key readKey() override;
   void discardKeys() override;
-  void waitForKey() override;
+  // Marks the next key as seen waiting; throws ScriptExhausted when none is left.
+  void waitForKey();
   void sound(const Sound& sound) override { sounds_.push_back(sound); }
   void animationPause() override { ++pauses_; }
 

@@ -33,13 +33,14 @@ class TerminalConsole : public Console {
   void present(const CellScreen& screen) override;
   bool keyWaiting() override;
   Key readKey() override;
-  void waitForKey() override;
   void sound(const Sound& sound) override;
   void animationPause() override;
 
   struct State;
 
  private:
+  // Waits until a key stroke is waiting, without taking it.
+  void waitForKey();
   std::unique_ptr<State> state_;
 };
 

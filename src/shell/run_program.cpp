@@ -34,7 +34,6 @@ constexpr std::array<TitleWindow, 10> titleWindows{{
 constexpr std::string_view desktopStars =
     "*                   *                   *                   *";
 constexpr std::array<int, 4> starRows{4, 10, 16, 22};
-constexpr std::size_t helpDirLength = 52;
 
 int whiteOnBlue() {
   int fg = 15;
@@ -97,7 +96,9 @@ void startUp(App& app) {
   auto& help = app.tk.helpSettings;
   help.helpMode = 1;
   help.perTopicFiles = 0;
-  help.helpDir = app.league.homeDir.substr(0, helpDirLength);
+  // The whole start directory: a path cut to the old 52 characters would name
+  // a directory that does not exist, and help would never open.
+  help.helpDir = app.league.homeDir;
 }
 
 void runProgram(App& app) {

@@ -115,7 +115,7 @@ TEST(StartUp, RecordsTheStartDirectoryAndTheHelpSettings) {
   std::filesystem::current_path(previous);
   const std::string expected = std::filesystem::canonical(dir).string() + "/";
   EXPECT_EQ(run.app.league.homeDir, expected);
-  EXPECT_EQ(run.app.tk.helpSettings.helpDir, expected.substr(0, 52));
+  EXPECT_EQ(run.app.tk.helpSettings.helpDir, expected);  // not cut: help must open from here
   EXPECT_EQ(run.app.tk.helpSettings.helpMode, 1);
   EXPECT_EQ(run.app.tk.helpSettings.perTopicFiles, 0);
   EXPECT_EQ(run.app.tk.windows.windowCount(), 1);  // the desktop

@@ -8,7 +8,6 @@
 set -euo pipefail
 
 binary=$(realpath "$1")
-command -v tmux >/dev/null || { echo "tmux not installed"; exit 77; }
 source "$(dirname "$0")/tmux_lib.sh"
 
 tmux_setup
