@@ -5,7 +5,7 @@
 #include <cstdlib>
 
 #include "platform/headless_console.h"
-#include "widget_fixture.h"
+#include "toolkit_fixture.h"
 
 namespace tallix::textwin {
 namespace {
@@ -14,7 +14,7 @@ using platform::ScriptExhausted;
 
 // The program's calculator: tape height 20 at column 4, so the body's top row
 // is 20, the display is row 22 from column 9 and the tape's foot is row 19.
-class CalculatorTest : public testing::WidgetTest {
+class CalculatorTest : public testing::ToolkitTest {
  protected:
   static constexpr int displayColour = 0x70;
   static constexpr int tapeColour = 0x1E;
@@ -28,15 +28,17 @@ class CalculatorTest : public testing::WidgetTest {
     return result;
   }
   // Runs the keys and stops at the next key wait, the calculator still open.
-  void padUntilKeysRunOut(std::string_view keys) { EXPECT_THROW(pad(keys), ScriptExhausted); }
+  void padUntilKeysRunOut(std::string_view keys) {
+    testing::runUntilKeysRunOut([&] { pad(keys); });
+  }
 
-  std::string display() const { return text(22, 9, 24); }
+  std::string display() const { return row(22, 9, 24); }
   // A tape line between its side frames, columns 6 to 27.
   static std::string tapeLine(std::string_view value, std::string_view mark) {
     return "║ " + std::string(16 - value.size(), ' ') + std::string(value) + " " +
            std::string(mark) + " ║";
   }
-  std::string tape(int row) const { return text(row, 6, 27); }
+  std::string tape(int r) const { return row(r, 6, 27); }
 };
 
 TEST_F(CalculatorTest, AddsAndTotalsOnTheTape) {
@@ -124,14 +126,14 @@ TEST_F(CalculatorTest, ClearStartsOver) {
   EXPECT_EQ(display(), std::string(16, ' '));
   EXPECT_EQ(tape(18), "║" + std::string(20, ' ') + "║");
   EXPECT_EQ(tape(19), "║" + std::string(20, ' ') + "║");
-  for (int c = 6; c <= 27; ++c) EXPECT_EQ(machine.pc.screen.at(17, c), before[16 * 80 + c - 1]);
+  for (int c = 6; c <= 27; ++c) EXPECT_EQ(screen().at(17, c), before[16 * 80 + c - 1]);
   tk.windows.closeWindow();
 
   EXPECT_DOUBLE_EQ(pad("C7+{Esc}"), 7);
   EXPECT_EQ(cells(), before);
   padUntilKeysRunOut("");
   EXPECT_EQ(tape(19), tapeLine("7", "+"));
-  for (int c = 6; c <= 27; ++c) EXPECT_EQ(machine.pc.screen.at(16, c), before[15 * 80 + c - 1]);
+  for (int c = 6; c <= 27; ++c) EXPECT_EQ(screen().at(16, c), before[15 * 80 + c - 1]);
 }
 
 TEST_F(CalculatorTest, ReservedAreaShowsTheScreenAboveTheTape) {
@@ -140,12 +142,12 @@ TEST_F(CalculatorTest, ReservedAreaShowsTheScreenAboveTheTape) {
   padUntilKeysRunOut("1+");
   for (int r = 1; r <= 16; ++r) {
     for (int c = 1; c <= 80; ++c) {
-      ASSERT_EQ(machine.pc.screen.at(r, c), before[(r - 1) * 80 + c - 1]) << r << "," << c;
+      ASSERT_EQ(screen().at(r, c), before[(r - 1) * 80 + c - 1]) << r << "," << c;
     }
   }
   EXPECT_EQ(tape(17), "║" + std::string(20, ' ') + "║");
   EXPECT_EQ(tape(19), tapeLine("1", "+"));
-  EXPECT_EQ(text(20, 4, 29), "║" + std::string(24, ' ') + "║");
+  EXPECT_EQ(row(20, 4, 29), "║" + std::string(24, ' ') + "║");
 }
 
 TEST_F(CalculatorTest, SixteenthDigitIsIgnored) {
@@ -194,7 +196,7 @@ TEST_F(CalculatorTest, RunCalculatorShowsItsInstructionsAndClosesEverything) {
   const auto before = cells();
   type("12+");
   EXPECT_THROW(runCalculator(tk, calc, 0x4F, 0x1E), ScriptExhausted);
-  EXPECT_NE(machine.row(21).find(" Operators + - / * C = Clear ESC CR = Total"), std::string::npos);
+  EXPECT_NE(row(21).find(" Operators + - / * C = Clear ESC CR = Total"), std::string::npos);
   EXPECT_EQ(tk.windows.windowCount(), 2);
   EXPECT_EQ(attr(22, 10), 0x4F);
   EXPECT_EQ(attr(19, 10), 0x1E);

@@ -3,21 +3,21 @@
 #include <gtest/gtest.h>
 
 #include "platform/errors.h"
-#include "widget_fixture.h"
+#include "toolkit_fixture.h"
 
 namespace tallix::textwin {
 namespace {
 
 // The calendar's window at row 3, column 20: the header is on row 5 and grid
 // line k on row 7 + k, each from column 22.
-class CalendarTest : public testing::WidgetTest {
+class CalendarTest : public testing::ToolkitTest {
  protected:
   int colour = 0x1F;
 
   void show(int month, int year, int day = 0) {
     showCalendar(tk, 3, 20, month, day, year, colour, 2, 1, 0);
   }
-  std::string gridLine(int k) const { return text(7 + k, 22, 55); }
+  std::string gridLine(int k) const { return row(7 + k, 22, 55); }
   std::string grid() const {
     std::string all;
     for (int k = 0; k < 6; ++k) all += gridLine(k) + "|";
@@ -30,8 +30,8 @@ TEST_F(CalendarTest, MarchNineteenEightyNine) {
   EXPECT_EQ(tk.windows.windowCount(), 1);  // left open for the caller
   EXPECT_EQ(tk.windows.top().height, 11);
   EXPECT_EQ(tk.windows.top().width, 38);
-  EXPECT_EQ(text(3, 32, 45), "[ March 1989 ]");
-  EXPECT_EQ(text(5, 22, 55), "Sun  Mon  Tue  Wed  Thu  Fri  Sat ");
+  EXPECT_EQ(row(3, 32, 45), "[ March 1989 ]");
+  EXPECT_EQ(row(5, 22, 55), "Sun  Mon  Tue  Wed  Thu  Fri  Sat ");
   EXPECT_EQ(gridLine(0), "                 1    2    3    4 ");
   EXPECT_EQ(gridLine(1), "  5    6    7    8    9   10   11 ");
   EXPECT_EQ(gridLine(4), " 26   27   28   29   30   31      ");
@@ -81,14 +81,14 @@ TEST_F(CalendarTest, DayBlinksAndABlinkingColourIsMadeSteady) {
   EXPECT_EQ(colour, 15);
   EXPECT_EQ(attr(5, 22), 15);
   EXPECT_EQ(attr(3, 20), 15);
-  EXPECT_EQ(text(9, 37, 39), " 15");
+  EXPECT_EQ(row(9, 37, 39), " 15");
   for (int c = 37; c <= 39; ++c) EXPECT_EQ(attr(9, c), 143) << c;
   EXPECT_EQ(attr(9, 36), 15);
   EXPECT_EQ(attr(9, 40), 15);
   tk.windows.closeWindow();
 
   show(3, 1989, 5);
-  EXPECT_EQ(text(8, 23, 24), " 5");
+  EXPECT_EQ(row(8, 23, 24), " 5");
   EXPECT_EQ(attr(8, 24), 15 + 128);
 }
 

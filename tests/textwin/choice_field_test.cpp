@@ -3,14 +3,14 @@
 #include <gtest/gtest.h>
 
 #include "platform/headless_console.h"
-#include "widget_fixture.h"
+#include "toolkit_fixture.h"
 
 namespace tallix::textwin {
 namespace {
 
 using platform::ScriptExhausted;
 
-class ChoiceFieldTest : public testing::WidgetTest {
+class ChoiceFieldTest : public testing::ToolkitTest {
  protected:
   static constexpr int normal = 0x17;
   static constexpr int highlight = 0x71;
@@ -50,7 +50,7 @@ TEST_F(ChoiceFieldTest, KeysChooseTheAnswer) {
     SCOPED_TRACE(c.keys);
     EXPECT_EQ(ask(0, c.value, c.keys), c.answer);
     EXPECT_EQ(vars.lastKey, 0);
-    EXPECT_EQ(machine.console.keysLeft(), 0u);
+    EXPECT_EQ(hp.console.keysLeft(), 0u);
   }
 }
 
@@ -72,8 +72,8 @@ TEST_F(ChoiceFieldTest, BoxShowsThePromptAndHighlightsTheStartingWord) {
   EXPECT_THROW(ask(0, 0, "", "Data has not been saved, Continue anyway?"), ScriptExhausted);
   ASSERT_EQ(tk.windows.windowCount(), 1);
   EXPECT_EQ(tk.windows.top().width, 45);
-  EXPECT_EQ(text(11, 20, 64), "║ Data has not been saved, Continue anyway? ║");
-  EXPECT_EQ(text(12, 20, 34), "║ Yes    No    ");
+  EXPECT_EQ(row(11, 20, 64), "║ Data has not been saved, Continue anyway? ║");
+  EXPECT_EQ(row(12, 20, 34), "║ Yes    No    ");
   for (int c = 22; c <= 26; ++c) EXPECT_EQ(attr(12, c), normal);
   for (int c = 29; c <= 33; ++c) EXPECT_EQ(attr(12, c), highlight);  // "No" on the right
   tk.windows.closeWindow();
@@ -104,7 +104,7 @@ TEST_F(ChoiceFieldTest, WordsComeFromTheFixedTable) {
   for (const auto& c : cases) {
     SCOPED_TRACE(c.pair);
     EXPECT_THROW(ask(c.pair, 1, ""), ScriptExhausted);
-    EXPECT_EQ(text(12, 22, 33), c.words);
+    EXPECT_EQ(row(12, 22, 33), c.words);
     tk.windows.closeWindow();
   }
 }

@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/headless_console.h"
-#include "widget_fixture.h"
+#include "toolkit_fixture.h"
 
 namespace tallix::textwin {
 namespace {
@@ -12,7 +12,7 @@ using platform::ScriptExhausted;
 
 // The picker at row 5, column 30: the parts are shown from column 50 on rows
 // 7 to 10, the sample box on rows 12 to 14.
-class ColourPickerTest : public testing::WidgetTest {
+class ColourPickerTest : public testing::ToolkitTest {
  protected:
   int pick(int attribute, std::string_view keys) {
     type(keys);
@@ -22,18 +22,18 @@ class ColourPickerTest : public testing::WidgetTest {
 
 TEST_F(ColourPickerTest, ShowsThePartsOfTheStartingColour) {
   EXPECT_THROW(pick(0x1E, ""), ScriptExhausted);
-  EXPECT_EQ(text(5, 36, 52), "[ Select Colors ]");
-  EXPECT_EQ(text(7, 33, 55), "F3 - Foreground :██████");
-  EXPECT_EQ(text(8, 33, 49), "F4 - Background :");
-  EXPECT_EQ(text(9, 33, 52), "F5 - Highlight  :ON ");
-  EXPECT_EQ(text(10, 33, 52), "F6 - Blink      :OFF");
+  EXPECT_EQ(row(5, 36, 52), "[ Select Colors ]");
+  EXPECT_EQ(row(7, 33, 55), "F3 - Foreground :██████");
+  EXPECT_EQ(row(8, 33, 49), "F4 - Background :");
+  EXPECT_EQ(row(9, 33, 52), "F5 - Highlight  :ON ");
+  EXPECT_EQ(row(10, 33, 52), "F6 - Blink      :OFF");
   EXPECT_EQ(attr(7, 50), 6);     // foreground 6 on black
   EXPECT_EQ(attr(8, 55), 0x10);  // black on background 1
   EXPECT_EQ(attr(9, 50), 15);    // ON in white
   EXPECT_EQ(attr(10, 50), 7);    // OFF in the window colour
-  EXPECT_EQ(text(13, 39, 49), "Sample Text");
+  EXPECT_EQ(row(13, 39, 49), "Sample Text");
   EXPECT_EQ(attr(13, 39), 0x1E);
-  EXPECT_EQ(text(12, 33, 33), "┌");
+  EXPECT_EQ(row(12, 33, 33), "┌");
   EXPECT_EQ(attr(12, 33), 0x1E);
 }
 

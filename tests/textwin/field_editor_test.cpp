@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/headless_console.h"
-#include "widget_fixture.h"
+#include "toolkit_fixture.h"
 
 namespace tallix::textwin {
 namespace {
@@ -11,13 +11,13 @@ namespace {
 using platform::CursorShape;
 using platform::ScriptExhausted;
 
-class FieldEditorTest : public testing::WidgetTest {
+class FieldEditorTest : public testing::ToolkitTest {
  protected:
   static constexpr int fieldColour = 0x1F;
 
   // Edits text in place at row 5, column 10 with the given keys.
   std::string edit(std::string text, int editFlag, std::string_view keys) {
-    if (machine.pc.keyboard.insertOn()) machine.pc.bios.toggleInsert();
+    if (hp.pc.keyboard.insertOn()) hp.pc.bios.toggleInsert();
     type(keys);
     editField(tk, 5, 10, " ", text, editFlag, fieldColour, 0, 0, 0);
     return text;
@@ -95,14 +95,14 @@ TEST_F(FieldEditorTest, EditFlagIsSetByTypingOrAnExtendedKey) {
 TEST_F(FieldEditorTest, FieldIsPaintedAndTheCellsUnderItRestored) {
   paintBackground();
   const auto before = cells();
-  machine.pc.screen.setCursor(2, 3);
+  screen().setCursor(2, 3);
   type("{Home}{Right}{Right}{Right}Jo");
   std::string value = "Smith";
   int editFlag = 1;
   EXPECT_THROW(editField(tk, 5, 10, "", value, editFlag, fieldColour, 0, 0, 0), ScriptExhausted);
-  EXPECT_EQ(text(5, 10, 14), "SmiJo");
+  EXPECT_EQ(row(5, 10, 14), "SmiJo");
   for (int c = 10; c <= 14; ++c) EXPECT_EQ(attr(5, c), fieldColour);
-  EXPECT_EQ(text(5, 15, 15),
+  EXPECT_EQ(row(5, 15, 15),
             std::string(1, static_cast<char>(platform::cellChar(before[4 * 80 + 14]))));
   tk.windows.closeWindow();
   ASSERT_EQ(cells(), before);
@@ -110,15 +110,15 @@ TEST_F(FieldEditorTest, FieldIsPaintedAndTheCellsUnderItRestored) {
   for (const char* ending : {"{Enter}", "{Esc}", "{Up}"}) {
     SCOPED_TRACE(ending);
     const bool escaped = std::string(ending) == "{Esc}";
-    machine.pc.screen.setCursor(2, 3);
+    screen().setCursor(2, 3);
     type(std::string("{Home}{Right}{Right}{Right}Jo") + ending);
     value = "Smith";
     editField(tk, 5, 10, "", value, editFlag, fieldColour, 0, 0, 0);
     EXPECT_EQ(value, escaped ? "Smith" : "SmiJo");
     EXPECT_EQ(cells(), before);
     // Esc leaves the cursor in the field; the other ends put it back.
-    EXPECT_EQ(machine.pc.screen.cursorRow(), escaped ? 5 : 2);
-    EXPECT_EQ(machine.pc.screen.cursorCol(), escaped ? 14 : 3);
+    EXPECT_EQ(screen().cursorRow(), escaped ? 5 : 2);
+    EXPECT_EQ(screen().cursorCol(), escaped ? 14 : 3);
   }
 }
 
@@ -131,10 +131,10 @@ TEST_F(FieldEditorTest, TitleWiderThanTheTextWidensTheBoxedField) {
   EXPECT_THROW(editField(tk, 8, 20, "Team name", value, editFlag, 0x70, 2, 1, 0), ScriptExhausted);
   ASSERT_EQ(tk.windows.windowCount(), 2);
   EXPECT_EQ(tk.windows.level(1).width, 11);
-  EXPECT_EQ(text(8, 20, 30), "╔Team name╗");
-  EXPECT_EQ(text(9, 20, 30), "║abx      ║");
-  EXPECT_EQ(machine.pc.screen.cursorRow(), 9);
-  EXPECT_EQ(machine.pc.screen.cursorCol(), 24);
+  EXPECT_EQ(row(8, 20, 30), "╔Team name╗");
+  EXPECT_EQ(row(9, 20, 30), "║abx      ║");
+  EXPECT_EQ(screen().cursorRow(), 9);
+  EXPECT_EQ(screen().cursorCol(), 24);
 
   tk.windows.closeWindow();
   tk.windows.closeWindow();
@@ -155,14 +155,14 @@ TEST_F(FieldEditorTest, CursorIsThinWhileInsertingAndABlockWhileOverwriting) {
   std::string value = "abcd";
   int editFlag = 0;
   EXPECT_THROW(editField(tk, 5, 10, "", value, editFlag, fieldColour, 0, 0, 0), ScriptExhausted);
-  EXPECT_EQ(machine.pc.screen.cursorShape(), CursorShape::block);
-  EXPECT_EQ(machine.pc.screen.cursorCol(), 11);
+  EXPECT_EQ(screen().cursorShape(), CursorShape::block);
+  EXPECT_EQ(screen().cursorCol(), 11);
   tk.windows.closeWindow();
 
   type("{Ins}");
   EXPECT_THROW(editField(tk, 5, 10, "", value, editFlag, fieldColour, 0, 0, 0), ScriptExhausted);
-  EXPECT_EQ(machine.pc.screen.cursorShape(), CursorShape::thin);
-  EXPECT_EQ(machine.pc.screen.cursorCol(), 13);  // Right set editFlag: after "abcd", on the last
+  EXPECT_EQ(screen().cursorShape(), CursorShape::thin);
+  EXPECT_EQ(screen().cursorCol(), 13);  // Right set editFlag: after "abcd", on the last
 }
 
 TEST_F(FieldEditorTest, F1ShowsHelpAndGoesOnEditing) {
@@ -188,7 +188,7 @@ TEST_F(FieldEditorTest, EmptyOrOverLongFieldIsRefusedWithoutAWindow) {
   EXPECT_EQ(vars.lastKey, -1);
   EXPECT_EQ(tk.windows.windowCount(), 0);
   EXPECT_EQ(cells(), before);
-  EXPECT_EQ(machine.console.presentCount(), 0);
+  EXPECT_EQ(hp.console.presentCount(), 0);
 }
 
 TEST_F(FieldEditorTest, EightyCharacterFieldIsEdited) {

@@ -5,11 +5,15 @@
 #include <string>
 #include <vector>
 
-#include "list_fixture.h"
-#include "scratch_directory.h"
+#include "toolkit_fixture.h"
 
 namespace tallix::textwin {
 namespace {
+
+using testing::highlightColour;
+using testing::ListMachine;
+using testing::numberedItems;
+using testing::runUntilKeysRunOut;
 
 // The grid window: row 3, column 5, 8 visible lines, 4 columns of 15 from
 // column 7 (the window is 64 wide).

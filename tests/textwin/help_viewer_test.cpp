@@ -18,6 +18,7 @@ namespace {
 
 using Bytes = std::vector<std::uint8_t>;
 using platform::Cell;
+using testing::ToolkitMachine;
 
 // A topic whose line n reads "Line n" (cells in colour 0x70).
 Bytes numberedTopic(int total, int shown, int width, int mode, int keyLine = 1) {
@@ -33,7 +34,7 @@ Bytes numberedTopic(int total, int shown, int width, int mode, int keyLine = 1) 
 }
 
 struct HelpMachine : ToolkitMachine {
-  TempDir temp;
+  testing::ScratchDirectory temp;
   HelpMachine() {
     tk.helpSettings.helpDir = temp.dir();
     tk.helpSettings.helpFileName = "TALLIX.HLP  ";
@@ -46,13 +47,10 @@ struct HelpMachine : ToolkitMachine {
   // Shows the topic on the script; false when the script ran out first.
   bool show(int topic, std::string_view script, int* result = nullptr) {
     type(script);
-    try {
+    return testing::finishesOnTheScript([&] {
       const int r = showHelp(tk, topic, tk.helpSettings);
       if (result != nullptr) *result = r;
-      return true;
-    } catch (const platform::ScriptExhausted&) {
-      return false;
-    }
+    });
   }
   bool screenHas(std::string_view text) const {
     for (int r = 1; r <= 25; ++r) {

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "platform/headless_platform.h"
-#include "scratch_directory.h"
+#include "toolkit_fixture.h"
 
 namespace tallix::textwin {
 namespace {

@@ -18,6 +18,8 @@ namespace tallix::textwin {
 namespace {
 
 using Bytes = std::vector<std::uint8_t>;
+using testing::ScratchDirectory;
+using testing::ToolkitMachine;
 
 Bytes shippedMenuFile() {
   const auto bytes = defaultMenuFile();
@@ -129,7 +131,7 @@ TEST(MenuFile, LoadingAndSavingGivesTheSameBytesWhereverTheyAreRead) {
 }
 
 TEST(MenuFile, SavedFileLoadsBackToTheSameTables) {
-  TempDir temp;
+  ScratchDirectory temp;
   ToolkitMachine m;
   const Loaded shipped = load(shippedMenuFile());
   m.tk.listColours = shipped.listColours;
@@ -172,7 +174,7 @@ TEST(MenuFile, HelpNamesAreCutOrFilledOut) {
 }
 
 TEST(MenuFile, FailuresToOpenGiveTheDosErrorCode) {
-  TempDir temp;
+  ScratchDirectory temp;
   temp.write("plain", Bytes{1, 2, 3});
   std::filesystem::create_directory(temp.file("folder"));
   struct Case {
@@ -198,7 +200,7 @@ TEST(MenuFile, FailuresToOpenGiveTheDosErrorCode) {
 }
 
 TEST(MenuFile, FailedReplaceKeepsTheOldFile) {
-  TempDir temp;
+  ScratchDirectory temp;
   std::filesystem::create_directories(temp.file("TALLIX.MNU/inside"));
   ToolkitMachine m;
   EXPECT_THROW(saveMenuFile(m.tk, MenuTables{}, temp.file("TALLIX.MNU")), platform::RunTimeError);

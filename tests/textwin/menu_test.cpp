@@ -13,6 +13,8 @@
 namespace tallix::textwin {
 namespace {
 
+using testing::ToolkitMachine;
+
 constexpr int highlightColour = 0x4F;
 constexpr MenuColours testColours = {0x1F, 0x70, 0x1E, 0,    0x30, highlightColour,
                                      0x34, 1,    0x31, 0x3E, 0};
@@ -53,12 +55,8 @@ struct MenuRunner : ToolkitMachine {
   // menu's windows are then still open for inspection).
   bool run(int& selection, std::string_view script) {
     type(script);
-    try {
-      pullDownMenu(tk, menus, selection, menus.menuColours);
-      return true;
-    } catch (const platform::ScriptExhausted&) {
-      return false;
-    }
+    return testing::finishesOnTheScript(
+        [&] { pullDownMenu(tk, menus, selection, menus.menuColours); });
   }
   // The highlighted line of the open pull-down, 0 for none.
   int highlighted() const {

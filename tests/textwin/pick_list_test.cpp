@@ -5,10 +5,17 @@
 #include <string>
 #include <vector>
 
-#include "list_fixture.h"
+#include "toolkit_fixture.h"
 
 namespace tallix::textwin {
 namespace {
+
+using testing::highlightColour;
+using testing::itemColour;
+using testing::ListMachine;
+using testing::numberedItems;
+using testing::pointerColour;
+using testing::runUntilKeysRunOut;
 
 // The list window: row 3, column 10, 8 visible lines, items of width 20 from
 // column 12 (the window is 24 wide).

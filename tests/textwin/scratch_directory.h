@@ -5,11 +5,15 @@
 #include <stdlib.h>
 #include <unistd.h>
 
+#include <cstdint>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
+#include <span>
 #include <stdexcept>
 #include <string>
 #include <system_error>
+#include <vector>
 
 namespace tallix::testing {
 
@@ -30,9 +34,22 @@ class ScratchDirectory {
   }
 
   const std::filesystem::path& path() const { return path_; }
+  // The directory with a trailing "/", as the program keeps its directories.
+  std::string dir() const { return path_.string() + "/"; }
+  std::string file(const std::string& name) const { return (path_ / name).string(); }
+
   // Writes a file in the directory.
   void write(const std::string& name, const std::string& content = "") const {
     std::ofstream(path_ / name, std::ios::binary) << content;
+  }
+  void write(const std::string& name, std::span<const std::uint8_t> bytes) const {
+    std::ofstream out(path_ / name, std::ios::binary);
+    out.write(reinterpret_cast<const char*>(bytes.data()),
+              static_cast<std::streamsize>(bytes.size()));
+  }
+  std::vector<std::uint8_t> read(const std::string& name) const {
+    std::ifstream in(path_ / name, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
   }
 
  private:

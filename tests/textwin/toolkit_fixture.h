@@ -1,22 +1,63 @@
 #pragma once
-// A toolkit over a headless machine and a fresh temporary directory, for the
-// menu and help tests.
+// The toolkit tests' machine: a headless machine, the shared variables and a
+// toolkit over them, with the screen read back as text, attributes and
+// cells. A patterned screen lets a test check that a widget restores the
+// cells under it; a widget run until the key script runs out can be read
+// while it is still open. List tests get list colours that tell the
+// highlight apart and numbered items; file tests get a scratch directory.
 
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <cstdint>
-#include <filesystem>
-#include <fstream>
-#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "platform/cell_screen.h"
+#include "platform/headless_console.h"
 #include "platform/headless_platform.h"
+#include "scratch_directory.h"
 #include "textwin/toolkit.h"
 
-namespace tallix::textwin {
+namespace tallix::textwin::testing {
+
+using tallix::testing::ScratchDirectory;
+
+// Every cell of the screen, row by row.
+inline std::vector<platform::Cell> cellsOf(const platform::CellScreen& screen) {
+  const auto all = screen.cells();
+  return {all.begin(), all.end()};
+}
+
+// Every cell a letter in a colour of its row, so no two rows look alike.
+inline void paintPattern(platform::CellScreen& screen) {
+  for (int r = 1; r <= platform::screenRows; ++r) {
+    for (int c = 1; c <= platform::screenCols; ++c) {
+      const auto ch = static_cast<std::uint8_t>('a' + (r + c) % 26);
+      const auto attribute = static_cast<std::uint8_t>(0x10 * (r % 7) + (c % 15) + 1);
+      screen.put(r, c, platform::makeCell(ch, attribute));
+    }
+  }
+}
+
+// Runs a widget until it waits for a key after the script is used up, so
+// that the screen can be read while the widget is open.
+template <typename Run>
+void runUntilKeysRunOut(Run run) {
+  EXPECT_THROW(run(), platform::ScriptExhausted);
+}
+
+// True when the widget returned, false when the script ran out first (its
+// windows are then still open for inspection).
+template <typename Run>
+bool finishesOnTheScript(Run run) {
+  try {
+    run();
+    return true;
+  } catch (const platform::ScriptExhausted&) {
+    return false;
+  }
+}
 
 struct ToolkitMachine {
   ToolkitMachine() = default;
@@ -24,44 +65,45 @@ struct ToolkitMachine {
   platform::HeadlessPlatform hp;
   ToolkitVariables vars;
   Toolkit tk{hp.pc, vars.refs()};
+
   void type(std::string_view script) { hp.console.type(script); }
+  platform::CellScreen& screen() { return hp.pc.screen; }
+  const platform::CellScreen& screen() const { return hp.pc.screen; }
   std::string row(int r) const { return hp.row(r); }
   std::string row(int r, int first, int last) const { return hp.row(r, first, last); }
-  int attr(int r, int c) const { return platform::cellAttr(hp.pc.screen.at(r, c)); }
+  int attr(int r, int c) const { return platform::cellAttr(screen().at(r, c)); }
+  int chr(int r, int c) const { return platform::cellChar(screen().at(r, c)); }
+  std::vector<platform::Cell> cells() const { return cellsOf(screen()); }
+  void paintBackground() { paintPattern(screen()); }
+  int beeps() const {
+    int n = 0;
+    for (const auto& s : hp.console.sounds()) n += s.kind == platform::SoundKind::beep;
+    return n;
+  }
 };
 
-class TempDir {
- public:
-  TempDir() {
-    const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-    path_ = std::filesystem::temp_directory_path() /
-            ("tallix_" + std::string(info->test_suite_name()) + "_" + info->name() + "_" +
-             std::to_string(::getpid()));
-    std::filesystem::remove_all(path_);
-    std::filesystem::create_directories(path_);
-  }
-  ~TempDir() {
-    std::error_code ignored;
-    std::filesystem::remove_all(path_, ignored);
-  }
-  TempDir(const TempDir&) = delete;
-  TempDir& operator=(const TempDir&) = delete;
+// A fresh machine per test, for fixtures of their own widget.
+class ToolkitTest : public ::testing::Test, public ToolkitMachine {};
 
-  // The directory with a trailing "/", as homeDir is kept.
-  std::string dir() const { return path_.string() + "/"; }
-  std::string file(const std::string& name) const { return (path_ / name).string(); }
-  void write(const std::string& name, std::span<const std::uint8_t> bytes) const {
-    std::ofstream out(file(name), std::ios::binary);
-    out.write(reinterpret_cast<const char*>(bytes.data()),
-              static_cast<std::streamsize>(bytes.size()));
-  }
-  std::vector<std::uint8_t> read(const std::string& name) const {
-    std::ifstream in(file(name), std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-  }
+inline constexpr int itemColour = 0x1F;
+inline constexpr int highlightColour = 0x70;
+inline constexpr int pointerColour = 0x1E;
 
- private:
-  std::filesystem::path path_;
+// A machine whose lists show the highlight in a colour of its own.
+struct ListMachine : ToolkitMachine {
+  explicit ListMachine(std::string_view script = "") : ToolkitMachine(script) {
+    // window and items, highlight, -, double frame, -, pointer, no shadow, drawn at once
+    tk.listColours = {itemColour, highlightColour, 0, 2, 0, pointerColour, 0, 0};
+  }
 };
 
-}  // namespace tallix::textwin
+// Entry 0 the title, then prefix01, prefix02, ...
+inline std::vector<std::string> numberedItems(int count, const std::string& prefix) {
+  std::vector<std::string> list{"Title"};
+  for (int i = 1; i <= count; ++i) {
+    list.push_back(prefix + (i < 10 ? "0" : "") + std::to_string(i));
+  }
+  return list;
+}
+
+}  // namespace tallix::textwin::testing

@@ -8,17 +8,16 @@
 #include "platform/errors.h"
 #include "platform/headless_platform.h"
 #include "textwin/screen_primitives.h"
+#include "toolkit_fixture.h"
 
 namespace tallix::textwin {
 namespace {
 
 using platform::Cell;
 using platform::makeCell;
+using testing::cellsOf;
+using testing::ToolkitMachine;
 using Snapshot = std::vector<Cell>;
-
-Snapshot snapshot(const CellScreen& screen) {
-  return Snapshot(screen.cells().begin(), screen.cells().end());
-}
 
 // A screen where almost every cell differs from its neighbours, with the
 // packing markers (attribute 8, character 26) among the cells.
@@ -34,14 +33,6 @@ void paintBusyScreen(CellScreen& screen) {
   fillRect(screen, 12, 20, 2, 9, 8, 26);  // runs of both markers
 }
 
-struct Machine {
-  platform::HeadlessPlatform hp;
-  int snowCheck = 0;
-  int soundMode = 0;
-  WindowStack windows{hp.pc, snowCheck, soundMode};
-  CellScreen& screen() { return hp.pc.screen; }
-};
-
 TEST(OpenWindow, AdjustsThePositionToKeepTheWindowOnTheScreen) {
   struct Case {
     int row, col, height, width, shadow, wantRow, wantCol;
@@ -55,18 +46,18 @@ TEST(OpenWindow, AdjustsThePositionToKeepTheWindowOnTheScreen) {
       {5, 75, 5, 10, 0, 5, 70},  // ends on column 79
   };
   for (const Case& c : cases) {
-    Machine m;
-    m.windows.openWindow(c.row, c.col, c.height, c.width, 0x1F, 2, c.shadow, 0);
-    EXPECT_EQ(m.windows.top().row, c.wantRow) << c.row << "," << c.col << " shadow " << c.shadow;
-    EXPECT_EQ(m.windows.top().col, c.wantCol) << c.row << "," << c.col << " shadow " << c.shadow;
-    EXPECT_EQ(m.windows.top().height, c.height);
-    EXPECT_EQ(m.windows.top().width, c.width);
+    ToolkitMachine m;
+    m.tk.windows.openWindow(c.row, c.col, c.height, c.width, 0x1F, 2, c.shadow, 0);
+    EXPECT_EQ(m.tk.windows.top().row, c.wantRow) << c.row << "," << c.col << " shadow " << c.shadow;
+    EXPECT_EQ(m.tk.windows.top().col, c.wantCol) << c.row << "," << c.col << " shadow " << c.shadow;
+    EXPECT_EQ(m.tk.windows.top().height, c.height);
+    EXPECT_EQ(m.tk.windows.top().width, c.width);
   }
 }
 
 TEST(OpenWindow, DrawsAFilledDoubleFrameWithShadow) {
-  Machine m;
-  m.windows.openWindow(3, 10, 4, 8, 0x1F, 2, 1, 1);
+  ToolkitMachine m;
+  m.tk.windows.openWindow(3, 10, 4, 8, 0x1F, 2, 1, 1);
   EXPECT_EQ(m.hp.row(3, 9, 18), " ╔══════╗ ");
   EXPECT_EQ(m.hp.row(4, 9, 18), " ║      ║ ");
   EXPECT_EQ(m.hp.row(6, 9, 18), " ╚══════╝ ");
@@ -80,7 +71,7 @@ TEST(OpenWindow, DrawsAFilledDoubleFrameWithShadow) {
 }
 
 TEST(WindowStack, ClosingInReverseOrderRestoresEveryCell) {
-  Machine m;
+  ToolkitMachine m;
   paintBusyScreen(m.screen());
   struct Open {
     int row, col, height, width, border, shadow, opening;
@@ -93,23 +84,24 @@ TEST(WindowStack, ClosingInReverseOrderRestoresEveryCell) {
   std::vector<Snapshot> before;
   int colour = 0x10;
   for (const Open& o : opens) {
-    before.push_back(snapshot(m.screen()));
-    m.windows.openWindow(o.row, o.col, o.height, o.width, colour++, o.border, o.shadow, o.opening);
-    m.windows.printInWindow(1, 1, "text");
+    before.push_back(cellsOf(m.screen()));
+    m.tk.windows.openWindow(o.row, o.col, o.height, o.width, colour++, o.border, o.shadow,
+                            o.opening);
+    m.tk.windows.printInWindow(1, 1, "text");
   }
-  ASSERT_EQ(m.windows.windowCount(), 7);
-  while (m.windows.windowCount() > 0) {
-    m.windows.closeWindow();
-    EXPECT_EQ(snapshot(m.screen()), before[static_cast<std::size_t>(m.windows.windowCount())])
-        << "after closing level " << m.windows.windowCount() + 1;
+  ASSERT_EQ(m.tk.windows.windowCount(), 7);
+  while (m.tk.windows.windowCount() > 0) {
+    m.tk.windows.closeWindow();
+    EXPECT_EQ(cellsOf(m.screen()), before[static_cast<std::size_t>(m.tk.windows.windowCount())])
+        << "after closing level " << m.tk.windows.windowCount() + 1;
   }
 }
 
 TEST(WindowStack, StoresTheAreaInThePoolInTheCodedFormat) {
-  Machine m;
+  ToolkitMachine m;
   fillRect(m.screen(), 5, 5, 1, 2, 8, 26);
-  m.windows.openWindow(5, 5, 3, 4, 0x1F, 1, 0, 0);
-  const WindowRecord& record = m.windows.level(1);
+  m.tk.windows.openWindow(5, 5, 3, 4, 0x1F, 1, 0, 0);
+  const WindowRecord& record = m.tk.windows.level(1);
   // Attributes: 8 8 7 7 | 7 x 10 -> record(8, 2) record(7, 10);
   // characters: 26 26 ' ' ' ' | ' ' x 10 -> record(26, 2) record(' ', 10).
   EXPECT_EQ(record.saveOffset, 0);
@@ -117,62 +109,63 @@ TEST(WindowStack, StoresTheAreaInThePoolInTheCodedFormat) {
   EXPECT_EQ(record.charBytes, 8);
   const std::vector<std::uint16_t> expected = {0x0808, 0x0002, 0x0708, 0x000A,
                                                0x1A1A, 0x0002, 0x201A, 0x000A};
-  const auto pool = m.windows.savePool();
+  const auto pool = m.tk.windows.savePool();
   EXPECT_EQ(std::vector<std::uint16_t>(pool.begin(), pool.begin() + 8), expected);
-  EXPECT_EQ(m.windows.nextSaveOffset(), 0 + 16 / 2 + 2);
+  EXPECT_EQ(m.tk.windows.nextSaveOffset(), 0 + 16 / 2 + 2);
 
-  m.windows.openWindow(10, 10, 2, 2, 0x1F, 1, 0, 0);  // 4 cells: 4 + 4 bytes
-  EXPECT_EQ(m.windows.level(2).saveOffset, 10);
-  EXPECT_EQ(m.windows.nextSaveOffset(), 10 + 4 + 2);
-  m.windows.closeWindow();
-  m.windows.closeWindow();
+  m.tk.windows.openWindow(10, 10, 2, 2, 0x1F, 1, 0, 0);  // 4 cells: 4 + 4 bytes
+  EXPECT_EQ(m.tk.windows.level(2).saveOffset, 10);
+  EXPECT_EQ(m.tk.windows.nextSaveOffset(), 10 + 4 + 2);
+  m.tk.windows.closeWindow();
+  m.tk.windows.closeWindow();
   EXPECT_EQ(m.screen().at(5, 5), makeCell(26, 8));
   EXPECT_EQ(m.screen().at(5, 7), makeCell(' ', 7));
-  EXPECT_EQ(m.windows.nextSaveOffset(), 0);
+  EXPECT_EQ(m.tk.windows.nextSaveOffset(), 0);
 }
 
 TEST(WindowStack, AreasThatDoNotFitThePoolGoToTheReserve) {
-  Machine m;
+  ToolkitMachine m;
   paintBusyScreen(m.screen());
-  const Snapshot desktop = snapshot(m.screen());
+  const Snapshot desktop = cellsOf(m.screen());
   std::vector<Snapshot> before;
   std::vector<std::uint16_t> poolAfterFirst;
   bool someInPool = false;
   bool someInReserve = false;
   for (int level = 1; level <= maxWindows; ++level) {
-    before.push_back(snapshot(m.screen()));
+    before.push_back(cellsOf(m.screen()));
     // Full-screen shadowed windows over a screen that barely compresses.
-    m.windows.openWindow(1, 1, 25, 80, level, 2, 1 + level % 4, 0);
+    m.tk.windows.openWindow(1, 1, 25, 80, level, 2, 1 + level % 4, 0);
     paintBusyScreen(m.screen());
     putText(m.screen(), 1, 1, 0x1F, std::to_string(level));
-    someInPool = someInPool || !m.windows.inReserve(level);
-    someInReserve = someInReserve || m.windows.inReserve(level);
+    someInPool = someInPool || !m.tk.windows.inReserve(level);
+    someInReserve = someInReserve || m.tk.windows.inReserve(level);
     if (level == 1) {
-      poolAfterFirst.assign(m.windows.savePool().begin(), m.windows.savePool().end());
+      poolAfterFirst.assign(m.tk.windows.savePool().begin(), m.tk.windows.savePool().end());
     }
   }
   EXPECT_TRUE(someInPool);
   EXPECT_TRUE(someInReserve);
   // Levels kept in the reserve leave the pool untouched.
-  EXPECT_TRUE(m.windows.inReserve(2));
-  EXPECT_EQ(std::vector<std::uint16_t>(m.windows.savePool().begin(), m.windows.savePool().end()),
-            poolAfterFirst);
-  while (m.windows.windowCount() > 0) {
-    m.windows.closeWindow();
-    EXPECT_EQ(snapshot(m.screen()), before[static_cast<std::size_t>(m.windows.windowCount())])
-        << "after closing level " << m.windows.windowCount() + 1;
+  EXPECT_TRUE(m.tk.windows.inReserve(2));
+  EXPECT_EQ(
+      std::vector<std::uint16_t>(m.tk.windows.savePool().begin(), m.tk.windows.savePool().end()),
+      poolAfterFirst);
+  while (m.tk.windows.windowCount() > 0) {
+    m.tk.windows.closeWindow();
+    EXPECT_EQ(cellsOf(m.screen()), before[static_cast<std::size_t>(m.tk.windows.windowCount())])
+        << "after closing level " << m.tk.windows.windowCount() + 1;
   }
-  EXPECT_EQ(snapshot(m.screen()), desktop);
+  EXPECT_EQ(cellsOf(m.screen()), desktop);
 }
 
 TEST(WindowStack, FatalEndsPrintTheirMessageAtTheCursor) {
   {
-    Machine m;
+    ToolkitMachine m;
     m.screen().setCursor(25, 1);
     EXPECT_THROW(
         {
           try {
-            m.windows.closeWindow();
+            m.tk.windows.closeWindow();
           } catch (const platform::FatalError& e) {
             EXPECT_STREQ(e.what(), "No window to remove.");
             throw;
@@ -182,25 +175,25 @@ TEST(WindowStack, FatalEndsPrintTheirMessageAtTheCursor) {
     EXPECT_EQ(m.hp.row(25, 1, 20), "No window to remove.");
   }
   {
-    Machine m;
-    for (int i = 0; i < maxWindows; ++i) m.windows.openWindow(5, 5, 3, 3, 7, 1, 0, 0);
+    ToolkitMachine m;
+    for (int i = 0; i < maxWindows; ++i) m.tk.windows.openWindow(5, 5, 3, 3, 7, 1, 0, 0);
     m.screen().setCursor(2, 40);
-    EXPECT_THROW(m.windows.openWindow(5, 5, 3, 3, 7, 1, 0, 0), platform::FatalError);
+    EXPECT_THROW(m.tk.windows.openWindow(5, 5, 3, 3, 7, 1, 0, 0), platform::FatalError);
     EXPECT_EQ(m.hp.row(2, 40, 56), "Too many windows.");
-    EXPECT_EQ(m.windows.windowCount(), maxWindows);
+    EXPECT_EQ(m.tk.windows.windowCount(), maxWindows);
   }
   for (const int mode : {0, 1, 4, 6, 8}) {
-    Machine m;
+    ToolkitMachine m;
     m.hp.pc.bios.setVideoMode(static_cast<std::uint8_t>(mode));
-    EXPECT_THROW(m.windows.openWindow(5, 5, 3, 3, 7, 1, 0, 0), platform::FatalError) << mode;
+    EXPECT_THROW(m.tk.windows.openWindow(5, 5, 3, 3, 7, 1, 0, 0), platform::FatalError) << mode;
     EXPECT_EQ(m.hp.row(1, 1, 27), "Not a supported video mode.") << mode;
-    EXPECT_EQ(m.windows.windowCount(), 0);
+    EXPECT_EQ(m.tk.windows.windowCount(), 0);
   }
   for (const int mode : {2, 3, 7}) {
-    Machine m;
+    ToolkitMachine m;
     m.hp.pc.bios.setVideoMode(static_cast<std::uint8_t>(mode));
-    m.windows.openWindow(5, 5, 3, 3, 7, 1, 0, 0);
-    m.windows.closeWindow();
+    m.tk.windows.openWindow(5, 5, 3, 3, 7, 1, 0, 0);
+    m.tk.windows.closeWindow();
   }
 }
 
@@ -219,16 +212,16 @@ TEST(Frames, HalfBlockStylesAndCornersAndCustomCharacter) {
       {0, "      ", "      ", "      "},  {256 + '*', "******", "*    *", "******"},
   };
   for (const Case& c : cases) {
-    Machine m;
-    m.windows.openWindow(5, 10, 3, 6, 0x1F, c.border, 0, 0);
+    ToolkitMachine m;
+    m.tk.windows.openWindow(5, 10, 3, 6, 0x1F, c.border, 0, 0);
     EXPECT_EQ(m.hp.row(5, 10, 15), c.top) << c.border;
     EXPECT_EQ(m.hp.row(6, 10, 15), c.middle) << c.border;
     EXPECT_EQ(m.hp.row(7, 10, 15), c.bottom) << c.border;
-    EXPECT_EQ(m.windows.top().border, c.border);
+    EXPECT_EQ(m.tk.windows.top().border, c.border);
   }
-  Machine m;
-  m.windows.openWindow(5, 10, 3, 6, 0x1F, 256 + '+', 0, 0);
-  m.windows.openWindow(10, 10, 3, 6, 0x1F, 17, 0, 0);  // style 17 keeps the last custom one
+  ToolkitMachine m;
+  m.tk.windows.openWindow(5, 10, 3, 6, 0x1F, 256 + '+', 0, 0);
+  m.tk.windows.openWindow(10, 10, 3, 6, 0x1F, 17, 0, 0);  // style 17 keeps the last custom one
   EXPECT_EQ(m.hp.row(10, 10, 15), "++++++");
 }
 
@@ -237,7 +230,7 @@ class FrameConsole : public platform::HeadlessConsole {
  public:
   void present(const CellScreen& screen) override {
     HeadlessConsole::present(screen);
-    frames.push_back(snapshot(screen));
+    frames.push_back(cellsOf(screen));
   }
   std::vector<Snapshot> frames;
 };
@@ -282,7 +275,7 @@ TEST(Opening, StylesGrowTheBoxWithAPauseBetweenSteps) {
     grown.windows.openWindow(4, 10, 8, 20, 0x1F, 2, 1, style);
     drawn.windows.openWindow(4, 10, 8, 20, 0x1F, 2, 1, 0);
     EXPECT_GT(grown.console.pauses(), 0) << style;
-    EXPECT_EQ(snapshot(grown.pc.screen), snapshot(drawn.pc.screen)) << style;
+    EXPECT_EQ(cellsOf(grown.pc.screen), cellsOf(drawn.pc.screen)) << style;
   }
 }
 
@@ -292,28 +285,28 @@ TEST(Opening, StyleOutsideTheTableActsAsFromTheCentre) {
   centre.windows.openWindow(5, 10, 6, 30, 0x1F, 2, 1, 1);
   other.windows.openWindow(5, 10, 6, 30, 0x1F, 2, 1, 12);
   EXPECT_EQ(other.console.frames, centre.console.frames);
-  EXPECT_EQ(snapshot(other.pc.screen), snapshot(centre.pc.screen));
+  EXPECT_EQ(cellsOf(other.pc.screen), cellsOf(centre.pc.screen));
 }
 
 TEST(Sounds, FollowTheSoundMode) {
   using platform::Sound;
   using platform::SoundKind;
-  Machine m;
-  m.soundMode = 0;
-  m.windows.openWindow(5, 5, 3, 3, 7, 1, 0, 0);
-  m.windows.closeWindow();
+  ToolkitMachine m;
+  m.vars.soundMode = 0;
+  m.tk.windows.openWindow(5, 5, 3, 3, 7, 1, 0, 0);
+  m.tk.windows.closeWindow();
   EXPECT_TRUE(m.hp.console.sounds().empty());
-  m.soundMode = 1;
-  m.windows.openWindow(5, 5, 3, 3, 7, 1, 0, 0);
+  m.vars.soundMode = 1;
+  m.tk.windows.openWindow(5, 5, 3, 3, 7, 1, 0, 0);
   EXPECT_EQ(m.hp.console.sounds(), (std::vector<Sound>{Sound{SoundKind::click, 0, 0}}));
   m.hp.console.clearSounds();
-  m.soundMode = 2;
-  m.windows.closeWindow();
+  m.vars.soundMode = 2;
+  m.tk.windows.closeWindow();
   EXPECT_EQ(m.hp.console.sounds(), (std::vector<Sound>{Sound{SoundKind::beep, 0, 0}}));
   m.hp.console.clearSounds();
-  m.soundMode = 3;
-  m.windows.openWindow(5, 5, 3, 3, 7, 1, 0, 0);
-  m.windows.closeWindow();
+  m.vars.soundMode = 3;
+  m.tk.windows.openWindow(5, 5, 3, 3, 7, 1, 0, 0);
+  m.tk.windows.closeWindow();
   const auto& sounds = m.hp.console.sounds();
   ASSERT_EQ(sounds.size(), 30u);
   for (int i = 0; i < 15; ++i) {
@@ -324,18 +317,18 @@ TEST(Sounds, FollowTheSoundMode) {
 }
 
 TEST(Printing, GoesRelativeToTheTopWindow) {
-  Machine m;
-  m.windows.openWindow(3, 10, 10, 30, 0x1F, 2, 0, 0);
-  m.windows.printCentred(1, "Hello");  // 10 + 15 - 2.5 = 22.5 rounds to 22
+  ToolkitMachine m;
+  m.tk.windows.openWindow(3, 10, 10, 30, 0x1F, 2, 0, 0);
+  m.tk.windows.printCentred(1, "Hello");  // 10 + 15 - 2.5 = 22.5 rounds to 22
   EXPECT_EQ(m.hp.row(4, 22, 26), "Hello");
   EXPECT_EQ(m.screen().at(4, 21), makeCell(' ', 0x1F));
-  m.windows.printCentredAttr(2, 0x4E, "Hi!");  // 23.5 rounds to 24
+  m.tk.windows.printCentredAttr(2, 0x4E, "Hi!");  // 23.5 rounds to 24
   EXPECT_EQ(m.screen().at(5, 24), makeCell('H', 0x4E));
-  m.windows.printAt(3, 2, 0x70, "at");
+  m.tk.windows.printAt(3, 2, 0x70, "at");
   EXPECT_EQ(m.screen().at(6, 12), makeCell('a', 0x70));
-  m.windows.printInWindow(4, 1, "in");
+  m.tk.windows.printInWindow(4, 1, "in");
   EXPECT_EQ(m.screen().at(7, 11), makeCell('i', 0x1F));
-  m.windows.clearWindow();
+  m.tk.windows.clearWindow();
   EXPECT_EQ(m.hp.row(4, 11, 38), std::string(28, ' '));
   EXPECT_EQ(m.hp.row(3, 10, 10), "╔");  // the frame stays
 }
@@ -351,9 +344,9 @@ TEST(Printing, TitlesSitOnTheFrame) {
       {5, 12, 23, false}, {6, 12, 34, false}, {7, 6, 10, true},  {8, 6, 39, true},
   };
   for (const Case& c : cases) {
-    Machine m;
-    m.windows.openWindow(3, 10, 10, 30, 0x1F, 2, 0, 0);
-    m.windows.windowTitle(c.position, "ABCD");
+    ToolkitMachine m;
+    m.tk.windows.openWindow(3, 10, 10, 30, 0x1F, 2, 0, 0);
+    m.tk.windows.windowTitle(c.position, "ABCD");
     for (int i = 0; i < 4; ++i) {
       const int r = c.down ? c.row + i : c.row;
       const int col = c.down ? c.col : c.col + i;
