@@ -208,9 +208,7 @@ void gridMenu(Toolkit& tk, int row, int col, int height, int columns, int column
               const ListColours& colours) {
   fitCount(count, list);
   selection = std::max(selection, 1);
-  tk.windows.openWindow(row, col, height, columns * columnWidth + 4, colours[0], colours[3],
-                        colours[6], colours[7]);
-  if (!list.empty()) tk.windows.windowTitle(2, list[0]);
+  openListWindow(tk, row, col, height, columns * columnWidth + 4, list, colours);
   GridMenu grid(tk, columns, columnWidth, list, count, colours);
   selection = grid.run();
   tk.windows.closeWindow();

@@ -156,6 +156,12 @@ void fitCount(int& count, std::span<const std::string> list) {
   count = std::clamp(count, 0, std::max(0, static_cast<int>(list.size()) - 1));
 }
 
+void openListWindow(Toolkit& tk, int row, int col, int height, int width,
+                    std::span<const std::string> list, const ListColours& colours) {
+  tk.windows.openWindow(row, col, height, width, colours[0], colours[3], colours[6], colours[7]);
+  if (!list.empty()) tk.windows.windowTitle(2, list[0]);
+}
+
 void scrollWindowLines(Toolkit& tk, int lines, int width, int attribute, int direction) {
   const WindowRecord& w = tk.windows.top();
   scrollRect(tk.pc.screen, w.row + 1, w.col + 1, lines, width, attribute, 1, direction);
@@ -164,9 +170,7 @@ void scrollWindowLines(Toolkit& tk, int lines, int width, int attribute, int dir
 void pickList(Toolkit& tk, int row, int col, int height, int width, int centred, int& selection,
               std::span<const std::string> list, int& count, const ListColours& colours) {
   fitCount(count, list);
-  tk.windows.openWindow(row, col, height, width + 4, colours[0], colours[3], colours[6],
-                        colours[7]);
-  if (!list.empty()) tk.windows.windowTitle(2, list[0]);
+  openListWindow(tk, row, col, height, width + 4, list, colours);
   PickList picker(tk, width, centred != 0, list, count, colours);
   picker.start(selection);
   selection = picker.run();

@@ -25,4 +25,8 @@ void scrollWindowLines(Toolkit& tk, int lines, int width, int attribute, int dir
 // Lowers count to the table's last index (and raises it to 0).
 void fitCount(int& count, std::span<const std::string> list);
 
+// Opens a list's window in the list colours, titled with entry 0 of the list.
+void openListWindow(Toolkit& tk, int row, int col, int height, int width,
+                    std::span<const std::string> list, const ListColours& colours);
+
 }  // namespace tallix::textwin
