@@ -22,10 +22,15 @@ struct ColourParts {
   int highlight = 0;
   int blink = 0;
 
+  static ColourParts of(int attribute) {
+    ColourParts parts;
+    splitAttr4(attribute, parts.foreground, parts.background, parts.highlight, parts.blink);
+    return parts;
+  }
   int attribute() const {
-    int fg = foreground + 8 * highlight + 16 * blink;
+    int fg = foreground;
     int bg = background;
-    return makeAttr(fg, bg);
+    return makeAttr4(fg, bg, highlight, blink);
   }
 };
 
@@ -52,8 +57,7 @@ void showParts(Toolkit& tk, const ColourParts& parts) {
 
 int pickColour(Toolkit& tk, int row, int col, int attribute, int borderStyle, int shadowType,
                int openingStyle) {
-  ColourParts parts{attribute & 7, (attribute / 16) & 7, (attribute & 0x08) != 0 ? 1 : 0,
-                    (attribute & 0x80) != 0 ? 1 : 0};
+  ColourParts parts = ColourParts::of(attribute);
 
   tk.windows.openWindow(row, col, 11, 29, pickerColour, borderStyle, shadowType, openingStyle);
   tk.windows.windowTitle(2, "[ Select Colors ]");
