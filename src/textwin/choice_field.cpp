@@ -2,7 +2,6 @@
 
 #include <string>
 
-#include "platform/key.h"
 #include "textwin/key_input.h"
 
 namespace tallix::textwin {
@@ -25,10 +24,6 @@ std::string_view word(int number) {
 
 void choiceField(Toolkit& tk, int row, int col, int pair, std::string_view prompt, int& value,
                  int normalColour, int highlightColour, int borderStyle, int shadowType) {
-  using platform::extendedKey;
-  using platform::plainKey;
-  namespace scan = platform::scan;
-
   int width = static_cast<int>(prompt.size()) + 4;
   if (width < 20) width = 25;
   tk.windows.openWindow(row, col, 4, width, normalColour, borderStyle, shadowType, 0);
@@ -48,19 +43,17 @@ void choiceField(Toolkit& tk, int row, int col, int pair, std::string_view promp
     const std::string key = readKeyText(tk, true);
     tk.windows.printInWindow(2, 2 + 7 * q, words[q]);
 
-    if (key == keyText(extendedKey(scan::left)) || key == keyText(extendedKey(scan::home)) ||
-        key == "4" || key == "7") {
+    if (key == keyTexts::left || key == keyTexts::home || key == "4" || key == "7") {
       q = 0;
-    } else if (key == keyText(extendedKey(scan::right)) || key == keyText(extendedKey(scan::end)) ||
-               key == "6" || key == "1") {
+    } else if (key == keyTexts::right || key == keyTexts::end || key == "6" || key == "1") {
       q = 1;
-    } else if (key == " ") {
+    } else if (key == keyTexts::space) {
       q = 1 - q;
-    } else if (key == keyText(plainKey(platform::keys::enter))) {
+    } else if (key == keyTexts::enter) {
       value = 1 - q;
       tk.lastKey = 0;
       break;
-    } else if (key == keyText(plainKey(platform::keys::esc))) {
+    } else if (key == keyTexts::esc) {
       value = 257;
       tk.lastKey = 27;
       break;

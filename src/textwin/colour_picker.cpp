@@ -2,15 +2,12 @@
 
 #include <string>
 
-#include "platform/key.h"
 #include "textwin/attributes.h"
 #include "textwin/key_input.h"
 
 namespace tallix::textwin {
 
 namespace {
-
-namespace scan = platform::scan;
 
 constexpr int pickerColour = 7;  // light grey on black
 constexpr int onColour = 15;     // white on black
@@ -69,20 +66,20 @@ int pickColour(Toolkit& tk, int row, int col, int attribute, int borderStyle, in
   for (;;) {
     showParts(tk, parts);
     const std::string key = readKeyText(tk, false);
-    if (key == keyText(platform::extendedKey(scan::f3))) {
+    if (key == keyTexts::f3) {
       parts.foreground = (parts.foreground + 1) % 8;
-    } else if (key == keyText(platform::extendedKey(scan::f4))) {
+    } else if (key == keyTexts::f4) {
       parts.background = (parts.background + 1) % 8;
-    } else if (key == keyText(platform::extendedKey(scan::f5))) {
+    } else if (key == keyTexts::f5) {
       parts.highlight = 1 - parts.highlight;
-    } else if (key == keyText(platform::extendedKey(scan::f6))) {
+    } else if (key == keyTexts::f6) {
       parts.blink = 1 - parts.blink;
-    } else if (key == keyText(platform::plainKey(platform::keys::enter))) {
+    } else if (key == keyTexts::enter) {
       const int chosen = parts.attribute();
       tk.windows.closeWindow();
       tk.lastKey = 0;
       return chosen;
-    } else if (key == keyText(platform::plainKey(platform::keys::esc))) {
+    } else if (key == keyTexts::esc) {
       tk.windows.closeWindow();
       tk.lastKey = 27;
       return attribute;

@@ -39,11 +39,11 @@ class GridMenu {
       drawCursor(colours_[1]);
       const std::string key = readKeyText(tk_, false);
       drawCursor(tk_.windows.top().colour);
-      if (key == "\x1b") {
+      if (key == keyTexts::esc) {
         tk_.lastKey = 27;
         return item();
       }
-      if (key == "\r" && item() <= count_) {
+      if (key == keyTexts::enter && item() <= count_) {
         tk_.lastKey = 0;
         return item();
       }

@@ -82,19 +82,6 @@ bool openStyle(int borderStyle) {
   return borderStyle == 0 || (borderStyle >= 9 && borderStyle <= 12);
 }
 
-namespace key {
-inline constexpr std::string_view enter = "\r";
-inline constexpr std::string_view esc = "\x1b";
-inline constexpr std::string_view space = " ";
-inline constexpr std::string_view f1 = " ;";
-inline constexpr std::string_view home = " G";
-inline constexpr std::string_view up = " H";
-inline constexpr std::string_view left = " K";
-inline constexpr std::string_view right = " M";
-inline constexpr std::string_view end = " O";
-inline constexpr std::string_view down = " P";
-}  // namespace key
-
 // One run of the bar and its pull-downs.
 class MenuRun {
  public:
@@ -228,7 +215,7 @@ void MenuRun::finish(int& selection, int value, int lastKey) {
 MenuRun::State MenuRun::barKey(int& selection) {
   drawTitle(m_, true);
   const std::string key = readKeyText(tk_, true);
-  if (key == key::enter) {
+  if (key == keyTexts::enter) {
     tk_.lastKey = 0;
     if (lastItem(m_) == 0) {
       finish(selection, m_ * 100, 0);
@@ -237,25 +224,25 @@ MenuRun::State MenuRun::barKey(int& selection) {
     openPullDown(1);
     return State::pullDown;
   }
-  if (key == key::esc) {
+  if (key == keyTexts::esc) {
     finish(selection, 0, 27);
     return State::done;
   }
-  if (key == key::f1) {
+  if (key == keyTexts::f1) {
     showHelpFor(0);
-  } else if (key == key::left) {
+  } else if (key == keyTexts::left) {
     drawTitle(m_, false);
     --m_;
-  } else if (key == key::right || key == key::space) {
+  } else if (key == keyTexts::right || key == keyTexts::space) {
     drawTitle(m_, false);
     ++m_;
-  } else if (key == key::home) {
+  } else if (key == keyTexts::home) {
     drawTitle(m_, false);
     m_ = 1;
-  } else if (key == key::end) {
+  } else if (key == keyTexts::end) {
     drawTitle(m_, false);
     m_ = barCount_;
-  } else if (key == key::down) {
+  } else if (key == keyTexts::down) {
     openPullDown(1);
     return State::pullDown;
   } else if (const int p = barHotLetter(key); p > 0) {
@@ -277,12 +264,12 @@ MenuRun::State MenuRun::barKey(int& selection) {
 MenuRun::State MenuRun::pullDownKey(int& selection) {
   if (hasSelectable_) highlightItem();
   const std::string key = readKeyText(tk_, true);
-  if (key == key::enter) {
+  if (key == keyTexts::enter) {
     closePullDown();
     finish(selection, m_ * 100 + i_, 0);
     return State::done;
   }
-  if (key == key::esc) {
+  if (key == keyTexts::esc) {
     tk_.lastKey = 27;
     closePullDown();
     if (lastItem(m_) > 0) {
@@ -292,30 +279,30 @@ MenuRun::State MenuRun::pullDownKey(int& selection) {
     finish(selection, 0, 27);
     return State::done;
   }
-  if (key == key::f1) {
+  if (key == keyTexts::f1) {
     showHelpFor(hasSelectable_ ? i_ : 0);
     return State::pullDown;
   }
-  if (key == key::left || key == key::right) {
+  if (key == keyTexts::left || key == keyTexts::right) {
     closePullDown();
     drawTitle(m_, false);
-    m_ += key == key::left ? -1 : 1;
+    m_ += key == keyTexts::left ? -1 : 1;
     if (m_ < 1) m_ = std::max(barCount_, 1);
     if (m_ > barCount_) m_ = 1;
     openPullDown(1);
     return State::pullDown;
   }
-  const bool moves = key == key::up || key == key::down || key == key::space || key == key::home ||
-                     key == key::end;
+  const bool moves = key == keyTexts::up || key == keyTexts::down || key == keyTexts::space ||
+                     key == keyTexts::home || key == keyTexts::end;
   if (moves) {
     if (!hasSelectable_) return State::pullDown;
     unhighlightItem();
-    if (key == key::up) {
+    if (key == keyTexts::up) {
       do i_ = previousItem(i_);
       while (!selectable(kind(i_)));
-    } else if (key == key::home || key == key::end) {
-      i_ = key == key::home ? 1 : lastItem(m_);
-      while (!selectable(kind(i_))) i_ = key == key::home ? nextItem(i_) : previousItem(i_);
+    } else if (key == keyTexts::home || key == keyTexts::end) {
+      i_ = key == keyTexts::home ? 1 : lastItem(m_);
+      while (!selectable(kind(i_))) i_ = key == keyTexts::home ? nextItem(i_) : previousItem(i_);
     } else {
       do i_ = nextItem(i_);
       while (!selectable(kind(i_)));
