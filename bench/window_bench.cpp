@@ -3,10 +3,10 @@
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
-#include <cstdio>
 #include <vector>
 
 #include "platform/headless_platform.h"
+#include "ratio_reporter.h"
 #include "textwin/area_packing.h"
 #include "textwin/screen_primitives.h"
 #include "textwin/window_stack.h"
@@ -85,22 +85,10 @@ BENCHMARK(plainCopy);
 int main(int argc, char** argv) {
   benchmark::Initialize(&argc, argv);
   if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-  // Time of packing against copying, printed after the table.
-  struct Times : benchmark::ConsoleReporter {
-    double pack = 0;
-    double copy = 0;
-    void ReportRuns(const std::vector<Run>& runs) override {
-      for (const Run& run : runs) {
-        if (run.benchmark_name() == "packAndUnpack") pack = run.GetAdjustedRealTime();
-        if (run.benchmark_name() == "plainCopy") copy = run.GetAdjustedRealTime();
-      }
-      ConsoleReporter::ReportRuns(runs);
-    }
-  } reporter;
+  tallix::bench::RatioReporter reporter;
   benchmark::RunSpecifiedBenchmarks(&reporter);
-  if (reporter.pack > 0 && reporter.copy > 0) {
-    std::printf("pack+unpack / plain copy time ratio: %.1f\n", reporter.pack / reporter.copy);
-  }
+  // Time of packing against copying, printed after the table.
+  reporter.printRatio("pack+unpack / plain copy", "packAndUnpack", "plainCopy");
   benchmark::Shutdown();
   return 0;
 }
