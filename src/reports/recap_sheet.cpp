@@ -18,17 +18,15 @@ void header(ReportPage& page, const League& league) {
   page.endLine();
   page.at(59, league.weekDate);
   page.endLine();
-  page.at(1, "BOWLER");
-  page.at(23, "HNDCP");
-  page.at(30, "G1");
-  page.at(35, "G2");
-  page.at(40, "G3");
-  page.at(45, "TOTAL");
-  page.at(55, "GTOTAL");
-  page.at(65, "GAMES");
-  page.at(72, "AVERAGE");
-  page.endLine();
-  page.ruleLine();
+  page.headingLine({{1, "BOWLER"},
+                    {23, "HNDCP"},
+                    {30, "G1"},
+                    {35, "G2"},
+                    {40, "G3"},
+                    {45, "TOTAL"},
+                    {55, "GTOTAL"},
+                    {65, "GAMES"},
+                    {72, "AVERAGE"}});
 }
 
 void teamLine(ReportPage& page, const League& league, int team) {

@@ -25,6 +25,12 @@ void ReportPage::ruleLine(char character, int count) {
   endLine();
 }
 
+void ReportPage::headingLine(std::initializer_list<Heading> headings) {
+  for (const Heading& heading : headings) at(heading.column, heading.text);
+  endLine();
+  ruleLine();
+}
+
 void ReportPage::close(bool formFeed) {
   if (formFeed) page_ += '\f';
   endLine();

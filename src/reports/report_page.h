@@ -6,6 +6,7 @@
 // program's masks, so a value too wide for its mask is printed whole after
 // a "%" and pushes the items after it along by the same column rule.
 
+#include <initializer_list>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -13,6 +14,12 @@
 namespace tallix::reports {
 
 inline constexpr int pageWidth = 79;  // the widest line of any report
+
+// A column heading: its text and the column it starts in.
+struct Heading {
+  int column;
+  std::string_view text;
+};
 
 class ReportPage {
  public:
@@ -25,6 +32,8 @@ class ReportPage {
   void endLine();
   // A line of `count` copies of the character, from column 1.
   void ruleLine(char character = '=', int count = pageWidth);
+  // A line of column headings and the rule under it.
+  void headingLine(std::initializer_list<Heading> headings);
   // The end of every report: a form feed and a line end, or else an empty
   // line; either one also ends a line left open.
   void close(bool formFeed);

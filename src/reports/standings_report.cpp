@@ -44,17 +44,15 @@ void header(ReportPage& page, const League& league) {
   page.at(59, league.weekDate);
   page.endLine();
   page.endLine();
-  page.at(1, "Place");
-  page.at(7, "Team Name");
-  page.at(39, "Won");
-  page.at(45, "Lost");
-  page.at(52, "Pins");
-  page.at(57, "Games");
-  page.at(64, "Ave");
-  page.at(68, "Hi G");
-  page.at(73, "Hi S");
-  page.endLine();
-  page.ruleLine();
+  page.headingLine({{1, "Place"},
+                    {7, "Team Name"},
+                    {39, "Won"},
+                    {45, "Lost"},
+                    {52, "Pins"},
+                    {57, "Games"},
+                    {64, "Ave"},
+                    {68, "Hi G"},
+                    {73, "Hi S"}});
 }
 
 void standings(ReportPage& page, const League& league) {
@@ -140,18 +138,16 @@ int centredAt(int centre, const std::string& name) {
 }
 
 void bowlers(ReportPage& page, const League& league) {
-  page.at(1, "Bowler's Name");
-  page.at(19, "Hdcp");
-  page.at(25, "Tpins");
-  page.at(31, "Gms");
-  page.at(35, "Ave");
-  page.at(40, "Bowler's Name");
-  page.at(59, "Hdcp");
-  page.at(65, "Tpins");
-  page.at(71, "Gms");
-  page.at(75, "Ave");
-  page.endLine();
-  page.ruleLine();
+  page.headingLine({{1, "Bowler's Name"},
+                    {19, "Hdcp"},
+                    {25, "Tpins"},
+                    {31, "Gms"},
+                    {35, "Ave"},
+                    {40, "Bowler's Name"},
+                    {59, "Hdcp"},
+                    {65, "Tpins"},
+                    {71, "Gms"},
+                    {75, "Ave"}});
   page.endLine();
 
   // Team r beside team r + half; an odd last team stands alone on the left.
