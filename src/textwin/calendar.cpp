@@ -5,6 +5,7 @@
 
 #include "platform/errors.h"
 #include "textwin/number_forms.h"
+#include "textwin/plain_text.h"
 
 namespace tallix::textwin {
 
@@ -28,9 +29,8 @@ int monthLength(int month) {
 }
 
 std::string monthTitle(int month, int year) {
-  std::string name(monthNames.substr(static_cast<std::size_t>(month - 1) * 9, 9));
-  name.erase(name.find_last_not_of(' ') + 1);
-  return name + signedDecimal(year);
+  return withoutTrailingBlanks(monthNames.substr(static_cast<std::size_t>(month - 1) * 9, 9)) +
+         signedDecimal(year);
 }
 
 // Days from 1 January 1899 (a Sunday) to the first of the month.

@@ -5,6 +5,7 @@
 #include "platform/key.h"
 #include "textwin/help_viewer.h"
 #include "textwin/key_input.h"
+#include "textwin/plain_text.h"
 
 namespace tallix::textwin {
 
@@ -18,8 +19,7 @@ constexpr int maxFieldWidth = 80;
 
 // Length of the text without its trailing blanks.
 int usedLength(const std::string& text) {
-  const auto last = text.find_last_not_of(' ');
-  return last == std::string::npos ? 0 : static_cast<int>(last) + 1;
+  return static_cast<int>(withoutTrailingBlanks(text).size());
 }
 
 std::string withoutNuls(std::string text) {

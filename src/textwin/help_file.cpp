@@ -1,16 +1,9 @@
 #include "textwin/help_file.h"
 
 #include "textwin/area_packing.h"
+#include "textwin/plain_text.h"
 
 namespace tallix::textwin {
-namespace {
-
-std::string withoutTrailingBlanks(std::string text) {
-  text.erase(text.find_last_not_of(' ') + 1);
-  return text;
-}
-
-}  // namespace
 
 std::string helpFilePath(const HelpSettings& settings, int topic) {
   const std::string name = settings.perTopicFiles != 0

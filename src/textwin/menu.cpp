@@ -5,6 +5,7 @@
 
 #include "textwin/help_viewer.h"
 #include "textwin/key_input.h"
+#include "textwin/plain_text.h"
 #include "textwin/screen_primitives.h"
 
 namespace tallix::textwin {
@@ -17,11 +18,6 @@ bool validItem(int item) {
   return item >= 0 && item <= maxItemNumber;
 }
 
-std::string withoutTrailingBlanks(const std::string& text) {
-  const auto end = text.find_last_not_of(' ');
-  return end == std::string::npos ? std::string{} : text.substr(0, end + 1);
-}
-
 // Cursor movement passes over inactive items and the three kinds of line.
 bool selectable(std::uint8_t kind) {
   return kind != itemKinds::inactive && kind != itemKinds::blank && kind != itemKinds::shaded &&
@@ -30,10 +26,6 @@ bool selectable(std::uint8_t kind) {
 
 bool choosable(std::uint8_t kind) {
   return kind == itemKinds::normal || kind == itemKinds::marked;
-}
-
-char upperCase(char c) {
-  return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c;
 }
 
 struct SeparatorChars {
