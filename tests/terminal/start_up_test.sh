@@ -11,11 +11,16 @@ source "$(dirname "$0")/tmux_lib.sh"
 
 tmux_start_program "$binary"
 
-# The last of the ten title windows is drawn whole, on top of the others.
+# The ten title windows open one after another; when the last is drawn at
+# least five titles show between the frames.
 tmux_wait_for "║      TALLIX      ║"
 tmux_wait_for "╔══════════════════╗"
 tmux_wait_for "╚══════════════════╝"
-[ "$(tmux_screen | grep -oF TALLIX | wc -l)" -ge 5 ] || tmux_fail "fewer than five TALLIX titles"
+deadline=$((SECONDS + 10))
+until [ "$(tmux_screen | grep -oF TALLIX | wc -l)" -ge 5 ]; do
+  [ "$SECONDS" -lt "$deadline" ] || tmux_fail "fewer than five TALLIX titles"
+  sleep 0.05
+done
 
 tmux_send Space
 tmux_wait_for "╔════════════════════════[ TALLIX ═════════════════════════╗"
