@@ -200,6 +200,11 @@ TEST(CommitTeamWeekTest, SubLineGoesBackToTheRosterAndIsEmptied) {
   line[item::handicapThisWeek] = 35;
   enterGames(league, 1, slot, 160, 150, 140);
   league.subUsed[1] = 2;
+  // The second sub line goes to the roster record named second, not first;
+  // its absentee game counts for the team only.
+  league.bowlerNames[1][slot + 1] = "Ray Roe";
+  enterGames(league, 1, slot + 1, 0, -120, 130);
+  league.subUsed[2] = 1;
 
   commitTeamWeek(league, 1);
 
@@ -217,6 +222,15 @@ TEST(CommitTeamWeekTest, SubLineGoesBackToTheRosterAndIsEmptied) {
   EXPECT_EQ(league.bowlerNames[1][slot], "");
   for (int i = 1; i <= league::maxItem; ++i) EXPECT_EQ(line[i], 0) << i;
   EXPECT_EQ(league.figures[1][0][teamItem::game1], 160);  // the sub counted for the team
+
+  EXPECT_EQ(league.subNames[1], "Ray Roe");
+  const auto& second = league.subFigures[1];
+  EXPECT_EQ(second[item::game2], 0);
+  EXPECT_EQ(second[item::game3], 130);
+  EXPECT_EQ(second[item::series], 130);
+  EXPECT_EQ(second[item::gamesBowled], 1);
+  EXPECT_EQ(league.bowlerNames[1][slot + 1], "");
+  EXPECT_EQ(league.figures[1][0][teamItem::game2], 150 + 120);
 }
 
 TEST(CommitTeamWeekTest, RefusesATeamOutsideTheLeague) {
