@@ -2,7 +2,6 @@
 
 #include <array>
 
-#include "platform/errors.h"
 #include "textwin/attributes.h"
 #include "textwin/colour_picker.h"
 #include "textwin/menu_file.h"
@@ -15,26 +14,6 @@ constexpr int esc = 27;
 
 // The menu colour words in the order they are asked for.
 constexpr std::array<int, 6> askedWords{0, 2, 1, 4, 6, 5};
-
-// The error number of a DOS error code from a file that could not be created.
-int errorForDosCode(int code) {
-  switch (code) {
-    case platform::dosError::fileNotFound:
-      return platform::error::fileNotFound;
-    case platform::dosError::pathNotFound:
-      return platform::error::pathNotFound;
-    case platform::dosError::accessDenied:
-    case platform::dosError::writeProtected:
-      return platform::error::permissionDenied;
-    case platform::dosError::invalidDrive:
-    case platform::dosError::driveNotReady:
-      return platform::error::diskNotReady;
-    case platform::dosError::diskFull:
-      return platform::error::diskFull;
-    default:
-      return platform::error::deviceIoError;
-  }
-}
 
 // A sample drawn in a colour's "hot" form: the attribute with bit 7 set.
 int hot(int attribute) {
@@ -140,9 +119,6 @@ void setMenuColours(Prompts& p, const std::string& menuFile) {
     p.menus.menuColours[askedWords[step]] = chosen[step];
   }
   textwin::saveMenuFile(p.tk, p.menus, menuFile);
-  if (p.league.lastKey < 0) {
-    throw platform::RunTimeError(errorForDosCode(-p.league.lastKey), menuFile);
-  }
 }
 
 void setDialogColours(Prompts& p) {

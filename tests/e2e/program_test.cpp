@@ -190,6 +190,38 @@ TEST_F(ProgramTest, LeagueCommandsDoNothingWithoutALeague) {
   EXPECT_NE(run.shown(2).find("File"), std::string::npos);
 }
 
+struct AfterCommandCase {
+  const char* keys;
+  int helpTopic;
+  int displayPass;
+  const char* midSeasonAnswer;
+};
+
+TEST_F(ProgramTest, CommandsEndWithTheResetsButTheDeclinedOnesDoNot) {
+  const AfterCommandCase cases[] = {
+      {"F{Enter}n", 7, 1, "Y"},                    // Load, "Continue anyway?" No
+      {"F{Enter}n{Down}{Down}{Enter}", 0, 0, ""},  // then Data directory
+      {"E{Enter}", 7, 1, "Y"},                     // Teams without a league
+      {"F{Down}{Enter}", 2, 1, "Y"},               // Save without a league
+      {"OM{Enter}{Esc}", 7, 1, "Y"},               // Esc in the menu colours
+      {"OD{Enter}{Esc}", 0, 0, ""},                // Esc in the dialog colours
+  };
+  for (const auto& c : cases) {
+    Session run;
+    auto& league = run.app->league;
+    league.helpPanelOn = 0;
+    league.dataChanged = "T";
+    league.helpTopic = 7;
+    league.displayPass = 1;
+    league.midSeasonAnswer = "Y";
+    run.start(std::string(pastTitle) + c.keys);
+    EXPECT_FALSE(run.ended) << c.keys;
+    EXPECT_EQ(league.helpTopic, c.helpTopic) << c.keys;
+    EXPECT_EQ(league.displayPass, c.displayPass) << c.keys;
+    EXPECT_EQ(league.midSeasonAnswer, c.midSeasonAnswer) << c.keys;
+  }
+}
+
 TEST_F(ProgramTest, WindowSoundTogglesAndItsMarkFollows) {
   Session once(1);
   once.app->league.helpPanelOn = 0;

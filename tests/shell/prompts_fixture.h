@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <utility>
+#include <vector>
 
 #include "league/league.h"
 #include "platform/errors.h"
@@ -16,10 +17,12 @@
 
 namespace tallix::shell {
 
-// The headless console, able to fail once when the program next waits for a key.
+// The headless console, able to fail once when the program next waits for a
+// key; it keeps the screen as it was shown at every key wait.
 class FlakyConsole : public platform::HeadlessConsole {
  public:
   platform::Key readKey() override {
+    shown.push_back(lastPresented());
     if (failNext_ != 0) {
       const int number = std::exchange(failNext_, 0);
       throw platform::RunTimeError(number, "key wait failed");
@@ -27,6 +30,8 @@ class FlakyConsole : public platform::HeadlessConsole {
     return HeadlessConsole::readKey();
   }
   void failNextKeyWait(int number) { failNext_ = number; }
+
+  std::vector<platform::CellScreen> shown;
 
  private:
   int failNext_ = 0;
