@@ -3,6 +3,8 @@
 #include "textwin/attributes.h"
 #include "textwin/calculator.h"
 #include "textwin/field_editor.h"
+#include "textwin/key_input.h"
+#include "textwin/plain_text.h"
 #include "textwin/screen_primitives.h"
 #include "textwin/window_stack.h"
 
@@ -11,25 +13,12 @@ namespace {
 
 constexpr int f2 = 60;
 
-bool isLower(char c) {
-  return c >= 'a' && c <= 'z';
-}
-char toUpper(char c) {
-  return isLower(c) ? static_cast<char>(c - 'a' + 'A') : c;
-}
-char toLower(char c) {
-  return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
-}
+using textwin::lowerCase;
+using textwin::upperCase;
 
-void trimRight(std::string& text) {
-  const auto end = text.find_last_not_of(' ');
-  text.erase(end == std::string::npos ? 0 : end + 1);
-}
+void trimRight(std::string& text) { text = textwin::withoutTrailingBlanks(text); }
 
-void trim(std::string& text) {
-  trimRight(text);
-  text.erase(0, std::min(text.find_first_not_of(' '), text.size()));
-}
+void trim(std::string& text) { text = textwin::withoutBlanksAround(text); }
 
 // Filled out with blanks or cut to width.
 std::string fitted(std::string text, int width) {
@@ -49,19 +38,19 @@ std::string rightAligned(const std::string& text, int width) {
 // Proper case: each word's first letter up, and the letter after a leading
 // Mac (when the name goes on) or Mc.
 void properCase(std::string& text) {
-  for (char& c : text) c = toLower(c);
+  for (char& c : text) c = lowerCase(c);
   const auto length = text.size();
   // 1-based positions, as the rule is written.
   auto at = [&text](std::size_t i) -> char& { return text[i - 1]; };
   for (std::size_t i = 1; i <= length; ++i) {
     if (!(i == 1 || at(i) == ' ' || at(i) == '.') || length <= i) continue;
     const std::size_t j = i == 1 ? 1 : i + 1;
-    at(j) = toUpper(at(j));
+    at(j) = upperCase(at(j));
     if (text.compare(j - 1, 3, "Mac") == 0 && length > j + 3 &&
         static_cast<unsigned char>(at(j + 4)) > 32) {
-      at(j + 3) = toUpper(at(j + 3));
+      at(j + 3) = upperCase(at(j + 3));
     }
-    if (text.compare(j - 1, 2, "Mc") == 0 && length > j + 2) at(j + 2) = toUpper(at(j + 2));
+    if (text.compare(j - 1, 2, "Mc") == 0 && length > j + 2) at(j + 2) = upperCase(at(j + 2));
   }
 }
 
@@ -105,7 +94,7 @@ void pressAnyKey(Prompts& p) {
   auto& w = p.tk.windows;
   w.openWindow(21, 31, 3, 20, dialogAttr(p.league), 2, 1, 1);
   w.printCentred(1, "Press any key");
-  p.tk.pc.keyboard.waitKey();
+  textwin::waitKey(p.tk);
   w.closeWindow();
 }
 
@@ -154,7 +143,7 @@ void textField(Prompts& p) {
       const auto comma = league.editBuffer.find(',');
       if (comma != std::string::npos) league.editBuffer[comma] = '-';
     }
-    if (league.editBuffer.size() == 1) league.editBuffer[0] = toUpper(league.editBuffer[0]);
+    if (league.editBuffer.size() == 1) league.editBuffer[0] = upperCase(league.editBuffer[0]);
     showValue(p, league.fieldRow, league.fieldCol, fitted(league.editBuffer, league.fieldWidth));
     trim(league.editBuffer);
     if (league.lastKey != f2) return;
@@ -186,7 +175,7 @@ void capitaliseName(Prompts& p) {
   trimRight(league.editBuffer);
   if (league.lastKey != 0) return;
   if (league.nameCase == "U") {
-    for (char& c : league.editBuffer) c = toUpper(c);
+    for (char& c : league.editBuffer) c = upperCase(c);
     return;
   }
   if (league.nameCase == "N") return;

@@ -9,6 +9,9 @@ namespace tallix::textwin {
 
 // The text up to its last character that is not a blank.
 std::string withoutTrailingBlanks(std::string_view text);
+// The text without its leading and trailing blanks.
+std::string withoutBlanksAround(std::string_view text);
 char upperCase(char c);
+char lowerCase(char c);
 
 }  // namespace tallix::textwin
