@@ -150,6 +150,21 @@ TEST_F(FieldEditorTest, TitleWiderThanTheTextWidensTheBoxedField) {
   }
 }
 
+TEST_F(FieldEditorTest, BoxedFieldIsEditedWhereTheBoxWasMovedTo) {
+  // A box asked for at the bottom-right corner moves up and left onto the
+  // screen; the field goes with it.
+  type("x");
+  std::string value = "abc";
+  int editFlag = 1;
+  EXPECT_THROW(editField(tk, 24, 79, "", value, editFlag, 0x70, 2, 1, 0), ScriptExhausted);
+  ASSERT_EQ(tk.windows.windowCount(), 2);
+  EXPECT_EQ(tk.windows.level(1).row, 22);
+  EXPECT_EQ(tk.windows.level(1).col, 75);
+  EXPECT_EQ(row(23, 75, 79), "║abx║");
+  EXPECT_EQ(screen().cursorRow(), 23);
+  EXPECT_EQ(screen().cursorCol(), 78);
+}
+
 TEST_F(FieldEditorTest, CursorIsThinWhileInsertingAndABlockWhileOverwriting) {
   type("{Right}");
   std::string value = "abcd";

@@ -7,6 +7,7 @@
 
 #include "platform/headless_console.h"
 #include "textwin/default_resources.h"
+#include "textwin/help_file.h"
 #include "textwin/menu_file.h"
 #include "toolkit_fixture.h"
 
@@ -265,6 +266,58 @@ TEST(PullDownMenu, BarHotLetterOpensItsPullDown) {
   MenuRunner chosen(testMenus());
   EXPECT_TRUE(chosen.run(selection, "tb{Enter}"));
   EXPECT_EQ(selection, 402);
+}
+
+// A help file whose topic n (0..5) shows "Topic n" at row 5, column 10.
+std::vector<std::uint8_t> numberedHelpFile() {
+  std::vector<std::vector<std::uint8_t>> records;
+  for (int n = 0; n <= 5; ++n) {
+    const std::string text = "Topic " + std::to_string(n);
+    std::vector<platform::Cell> image;
+    for (const char c : text) image.push_back(platform::makeCell(static_cast<std::uint8_t>(c), 7));
+    const HelpTopicHead head{2, 0, 0, 0, 0, 7, 5, 10, 1, static_cast<int>(text.size()), 1};
+    records.push_back(helpRecordBytes(head, image));
+  }
+  return helpFileBytes(records);
+}
+
+TEST(PullDownMenu, F1ShowsTheTopicOfTheTitleOrOfTheHighlightedItem) {
+  MenuTables menus = testMenus();
+  menus.menuItemInfo[1][0].itemHelpTopic = 1;
+  menus.menuItemInfo[1][5].itemHelpTopic = 2;
+  menus.menuItemInfo[3][0].itemHelpTopic = 3;
+  menus.menuItemInfo[3][3].itemHelpTopic = 4;  // inactive: never the topic
+  menus.menuItemInfo[2][0].itemHelpTopic = 5;
+  struct Case {
+    int start;
+    const char* keys;
+    const char* shown;
+  };
+  const Case cases[] = {
+      {0, "{F1}", "Topic 1"},                      // on the bar: the title's topic
+      {105, "{F1}", "Topic 2"},                    // in a pull-down: the item's
+      {0, "{Right}{Right}{Down}{F1}", "Topic 3"},  // no selectable item: the title's
+      {0, "{Right}{Down}{F1}", "Topic 5"},         // a placeholder: the title's
+  };
+  testing::ScratchDirectory dir;
+  dir.write("TALLIX.HLP", numberedHelpFile());
+  const auto withHelp = [&](MenuRunner& m) {
+    m.tk.helpSettings.helpDir = dir.dir();
+    m.tk.helpSettings.helpFileName = "TALLIX.HLP";
+  };
+  for (const Case& c : cases) {
+    MenuRunner m(menus);
+    withHelp(m);
+    int selection = c.start;
+    EXPECT_FALSE(m.run(selection, c.keys));
+    EXPECT_EQ(m.row(5, 10, 16), c.shown) << c.keys;
+  }
+  // Help closes and the menu goes on where it was.
+  MenuRunner m(menus);
+  withHelp(m);
+  int selection = 105;
+  EXPECT_TRUE(m.run(selection, "{F1}{Esc}{Down}{Enter}"));
+  EXPECT_EQ(selection, 107);
 }
 
 TEST(PullDownMenu, FramedBarPlacesTitlesAndBoxesOneRowLower) {
