@@ -13,7 +13,7 @@
 #include <sstream>
 #include <string>
 
-#include "../textwin/scratch_directory.h"
+#include "support/scratch_directory.h"
 #include "platform/errors.h"
 #include "platform/headless_platform.h"
 #include "shell/app.h"

@@ -16,6 +16,7 @@
 
 #include "platform/atomic_file.h"
 #include "platform/errors.h"
+#include "support/scratch_directory.h"
 #include "textwin/number_forms.h"
 
 namespace tallix::league {
@@ -39,29 +40,7 @@ void writeBytes(const std::string& path, const std::string& bytes) {
   std::ofstream(path, std::ios::binary) << bytes;
 }
 
-class TempDir {
- public:
-  TempDir() {
-    std::string pattern = (fs::temp_directory_path() / "tallix-league-XXXXXX").string();
-    path_ = ::mkdtemp(pattern.data());
-  }
-  ~TempDir() {
-    std::error_code ignored;
-    fs::permissions(path_, fs::perms::owner_all, fs::perm_options::add, ignored);
-    fs::remove_all(path_, ignored);
-  }
-  std::string file(const std::string& name) const { return path_ + "/" + name; }
-  std::vector<std::string> names() const {
-    std::vector<std::string> out;
-    for (const auto& entry : fs::directory_iterator(path_)) {
-      out.push_back(entry.path().filename().string());
-    }
-    return out;
-  }
-
- private:
-  std::string path_;
-};
+using TempDir = tallix::testing::ScratchDirectory;
 
 // A league whose every persistent entry, in the counts or not, holds a value
 // of its own that the file's seven digits keep exactly.

@@ -16,6 +16,7 @@
 #include "platform/cp437.h"
 #include "reports/recap_sheet.h"
 #include "reports/standings_report.h"
+#include "support/scratch_directory.h"
 
 namespace tallix::shell {
 namespace {
@@ -50,13 +51,7 @@ League smallLeague() {
 
 class BatchReportTest : public ::testing::Test {
  protected:
-  BatchReportTest() {
-    std::string pattern = (fs::temp_directory_path() / "tallix-batch-XXXXXX").string();
-    dir_ = mkdtemp(pattern.data());
-  }
-  ~BatchReportTest() override { fs::remove_all(dir_); }
-
-  std::string path(const std::string& name) const { return (dir_ / name).string(); }
+  std::string path(const std::string& name) const { return dir_.file(name); }
 
   std::string saved(League league) {
     const std::string file = path("05CUP00.TLX");
@@ -74,7 +69,7 @@ class BatchReportTest : public ::testing::Test {
     return runBatchReport(args, out_, err_);
   }
 
-  fs::path dir_;
+  testing::ScratchDirectory dir_;
   std::ostringstream out_;
   std::ostringstream err_;
 };

@@ -8,7 +8,7 @@
 #include <iterator>
 #include <string>
 
-#include "../textwin/scratch_directory.h"
+#include "support/scratch_directory.h"
 #include "platform/cell_screen.h"
 #include "prompts_fixture.h"
 

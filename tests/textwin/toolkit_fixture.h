@@ -16,7 +16,7 @@
 #include "platform/cell_screen.h"
 #include "platform/headless_console.h"
 #include "platform/headless_platform.h"
-#include "scratch_directory.h"
+#include "support/scratch_directory.h"
 #include "textwin/toolkit.h"
 
 namespace tallix::textwin::testing {
