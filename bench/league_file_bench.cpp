@@ -14,41 +14,15 @@
 
 #include "league/league.h"
 #include "league/league_file.h"
+#include "platform/file_system.h"
 #include "ratio_reporter.h"
+#include "support/sample_leagues.h"
 
 namespace {
 
 using tallix::league::League;
 
-League fullLeague() {
-  League l;
-  l.leagueName = "Benchmark League";
-  l.weekDate = "03-02-2002";
-  l.handicapPercent = .8f;
-  l.handicapBase = 200;
-  l.teamCount = tallix::league::maxTeams;
-  l.bowlersPerTeam = tallix::league::maxBowlersPerTeam;
-  l.subCount = tallix::league::maxSubs;
-  l.weekNumber = 12;
-  for (int t = 1; t <= l.teamCount; ++t) {
-    l.teamNames[t] = "Team " + std::to_string(t);
-    for (int k = 0; k <= l.bowlersPerTeam; ++k) {
-      l.bowlerNames[t][k] = "Bowler " + std::to_string(t) + "-" + std::to_string(k);
-      for (int i = 1; i <= tallix::league::maxItem; ++i) {
-        l.figures[t][k][i] = static_cast<float>(t * 97 + k * 13 + i) / 3;
-      }
-    }
-  }
-  for (int m = 1; m <= l.subCount; ++m) {
-    l.subNames[m] = "Sub " + std::to_string(m);
-    for (int i = 1; i <= tallix::league::maxItem; ++i) l.subFigures[m][i] = 150.5f + i;
-  }
-  for (int n = 1; n <= tallix::league::highScoreEntries; ++n) {
-    l.highNames[n] = "High " + std::to_string(n);
-    l.highScores[n] = static_cast<float>(180 + n);
-  }
-  return l;
-}
+using tallix::testing::fullLeague;
 
 std::string benchFile(const char* name) {
   return (std::filesystem::temp_directory_path() /
@@ -57,9 +31,10 @@ std::string benchFile(const char* name) {
 }
 
 void BM_SaveLeagueFile(benchmark::State& state) {
+  tallix::platform::SystemFileSystem files;
   League league = fullLeague();
   const std::string path = benchFile("save.TLX");
-  for (auto _ : state) tallix::league::saveLeagueFile(league, path);
+  for (auto _ : state) tallix::league::saveLeagueFile(league, path, files);
   std::remove(path.c_str());
 }
 
@@ -79,10 +54,11 @@ void BM_StreamWrite(benchmark::State& state) {
 }
 
 void BM_LoadLeagueFile(benchmark::State& state) {
+  tallix::platform::SystemFileSystem files;
   League league = fullLeague();
   const std::string path = benchFile("load.TLX");
-  tallix::league::saveLeagueFile(league, path);
-  for (auto _ : state) tallix::league::loadLeagueFile(path, league);
+  tallix::league::saveLeagueFile(league, path, files);
+  for (auto _ : state) tallix::league::loadLeagueFile(path, league, files);
   std::remove(path.c_str());
 }
 
@@ -93,9 +69,10 @@ void BM_ParseLeagueFile(benchmark::State& state) {
 }
 
 void BM_StreamRead(benchmark::State& state) {
+  tallix::platform::SystemFileSystem files;
   League league = fullLeague();
   const std::string path = benchFile("read.TLX");
-  tallix::league::saveLeagueFile(league, path);
+  tallix::league::saveLeagueFile(league, path, files);
   for (auto _ : state) {
     std::ifstream in(path, std::ios::binary);
     std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());

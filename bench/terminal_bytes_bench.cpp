@@ -21,7 +21,7 @@
 #include "platform/clock.h"
 #include "platform/platform.h"
 #include "platform/printer.h"
-#include "platform/terminal_console.h"
+#include "platform/terminal/terminal_console.h"
 #include "textwin/window_stack.h"
 
 namespace {
@@ -59,7 +59,8 @@ void paintDesktop(platform::CellScreen& screen) {
     platform::TerminalConsole console;
     platform::SystemClock clock;
     platform::RecordingPrinter printer;
-    platform::Platform pc{console, clock, printer};
+    platform::SystemFileSystem files;
+    platform::Platform pc{console, clock, printer, files};
     int snowCheck = 0;  // with the animation
     int soundMode = 0;
     textwin::WindowStack windows(pc, snowCheck, soundMode);

@@ -11,6 +11,7 @@
 #include "ratio_reporter.h"
 #include "reports/recap_sheet.h"
 #include "reports/standings_report.h"
+#include "support/sample_leagues.h"
 #include "weekly/high_scores.h"
 #include "weekly/weekly_update.h"
 
@@ -20,41 +21,7 @@ using tallix::league::League;
 namespace item = tallix::league::item;
 namespace teamItem = tallix::league::teamItem;
 
-League fullLeague() {
-  League league;
-  league.leagueName = "Benchmark League";
-  league.weekDate = "03-14-1991";
-  league.mixedLeague = "Y";
-  league.scratchLeague = "N";
-  league.manualTeamHandicap = "N";
-  league.handicapBase = 200;
-  league.handicapPercent = 0.8f;
-  league.pointsPerGame = 2;
-  league.pointsPerSeries = 1;
-  league.averageGames = 9;
-  league.teamCount = tallix::league::maxTeams;
-  league.bowlersPerTeam = tallix::league::maxBowlersPerTeam;
-  league.subCount = tallix::league::maxSubs;
-  for (int t = 1; t <= league.teamCount; ++t) {
-    league.teamNames[t] = "Team " + std::to_string(t);
-    league.laneOrder[t] = league.teamCount + 1 - t;
-    for (int b = 1; b <= league.bowlersPerTeam; ++b) {
-      auto& f = league.figures[t][b];
-      league.bowlerNames[t][b] = "Bowler " + std::to_string(t) + "-" + std::to_string(b);
-      f[item::totalPins] = static_cast<float>(4000 + 37 * t + 11 * b);
-      f[item::gamesBowled] = 27;
-      f[item::average] = std::trunc(f[item::totalPins] / 27);
-      f[item::sex] = static_cast<float>(1 + b % 2);
-      f[item::handicapNextWeek] = tallix::weekly::bowlerHandicap(league, f[item::average]);
-    }
-  }
-  for (int s = 1; s <= league.subCount; ++s) {
-    league.subNames[s] = "Sub " + std::to_string(s);
-    league.subFigures[s][item::average] = 140;
-    league.subFigures[s][item::handicapNextWeek] = 48;
-  }
-  return league;
-}
+using tallix::testing::fullLeague;
 
 // The whole week as the weekly command runs it, with the score sheets filled
 // the way score entry leaves them. Teams 1 to 10 each take one sub.

@@ -1,5 +1,7 @@
 # One library per source folder; sources are picked up by name so that a new
-# unit needs no edit here. DEPS names the folders it may use (one direction only).
+# unit needs no edit here. DEPS names the libraries it may use directly: the
+# layers point one way, and check_layers (a test) fails when a unit includes
+# a header of a library that is not among them or below them.
 function(tallix_library name)
   cmake_parse_arguments(ARG "" "" "DEPS;SYSTEM" ${ARGN})
   file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
@@ -18,6 +20,64 @@ function(tallix_library name)
   if(ARG_SYSTEM)
     target_link_libraries(tallix_${name} PRIVATE ${ARG_SYSTEM})
   endif()
+  # The folder and its direct layers below, for the layering check.
+  file(RELATIVE_PATH folder ${PROJECT_SOURCE_DIR}/src ${CMAKE_CURRENT_SOURCE_DIR})
+  set_property(GLOBAL APPEND PROPERTY TALLIX_LAYERS ${name})
+  set_property(GLOBAL PROPERTY TALLIX_LAYER_FOLDER_${name} ${folder})
+  set_property(GLOBAL PROPERTY TALLIX_LAYER_DEPS_${name} ${ARG_DEPS})
+endfunction()
+
+# Every library that name uses, directly or through another one.
+function(tallix_layers_below name out)
+  set(seen)
+  set(todo ${name})
+  while(todo)
+    list(POP_FRONT todo current)
+    get_property(deps GLOBAL PROPERTY TALLIX_LAYER_DEPS_${current})
+    foreach(dep IN LISTS deps)
+      if(NOT dep IN_LIST seen)
+        list(APPEND seen ${dep})
+        list(APPEND todo ${dep})
+      endif()
+    endforeach()
+  endwhile()
+  set(${out} ${seen} PARENT_SCOPE)
+endfunction()
+
+# Writes the table the layering check reads: one line per library,
+# "folder:allowed folder;allowed folder;...", its own folder first.
+function(tallix_write_layers file)
+  get_property(layers GLOBAL PROPERTY TALLIX_LAYERS)
+  set(text "")
+  foreach(name IN LISTS layers)
+    get_property(folder GLOBAL PROPERTY TALLIX_LAYER_FOLDER_${name})
+    tallix_layers_below(${name} below)
+    set(allowed ${folder})
+    foreach(dep IN LISTS below)
+      get_property(dep_folder GLOBAL PROPERTY TALLIX_LAYER_FOLDER_${dep})
+      list(APPEND allowed ${dep_folder})
+    endforeach()
+    string(APPEND text "${folder}:${allowed}\n")
+  endforeach()
+  file(WRITE ${file} "${text}")
+endfunction()
+
+# Fails the configuration when a library that must know nothing of windows
+# links the toolkit, the terminal or curses, directly or through another one.
+function(tallix_forbid_links name)
+  cmake_parse_arguments(ARG "" "" "LIBRARIES" ${ARGN})
+  tallix_layers_below(${name} below)
+  foreach(lib IN LISTS ARG_LIBRARIES)
+    if(lib IN_LIST below)
+      message(FATAL_ERROR "tallix_${name} must not link tallix_${lib}")
+    endif()
+  endforeach()
+  foreach(dep IN LISTS below ITEMS ${name})
+    get_target_property(system tallix_${dep} LINK_LIBRARIES)
+    if(system AND system MATCHES "curses")
+      message(FATAL_ERROR "tallix_${name} must not link curses (through tallix_${dep})")
+    endif()
+  endforeach()
 endfunction()
 
 # One GoogleTest executable per test folder, every test its own CTest entry.

@@ -212,8 +212,10 @@ int main(int argc, char** argv) {
   for (auto& [number, record] : records) table[static_cast<std::size_t>(number)] = record;
   const std::vector<std::uint8_t> bytes = tallix::textwin::helpFileBytes(table);
   try {
+    tallix::platform::SystemFileSystem files;
     tallix::platform::writeFileAtomically(
-        argv[1], std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()));
+        files, argv[1],
+        std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()));
   } catch (const tallix::platform::RunTimeError& e) {
     std::cerr << argv[1] << ": cannot be written (error " << e.number() << ")\n";
     return 1;

@@ -56,8 +56,10 @@ inline constexpr int seriesHandicap = 13;
 
 using Figures = std::array<float, maxItem + 1>;
 
-struct League {
-  // Settings (persistent).
+// The persistent part: everything the league file holds, and nothing else, so
+// that a load can replace it and a test can compare it as a whole.
+struct SavedLeague {
+  // Settings.
   std::string leagueName;
   std::string presidentName;
   std::string secretaryName;
@@ -85,7 +87,7 @@ struct League {
   std::array<std::string, 5> reservedNames;  // 1..4
   std::array<float, 5> reservedValues{};     // 1..4
 
-  // Tables (persistent).
+  // Tables.
   std::array<std::string, maxTeams + 1> teamNames;
   std::array<std::array<std::string, maxSlot + 1>, maxTeams + 1> bowlerNames;
   std::array<std::array<Figures, maxSlot + 1>, maxTeams + 1> figures{};
@@ -94,6 +96,10 @@ struct League {
   std::array<std::string, highScoreEntries + 1> highNames;
   std::array<float, highScoreEntries + 1> highScores{};
 
+  bool operator==(const SavedLeague&) const = default;
+};
+
+struct League : SavedLeague {
   // Work tables.
   std::array<std::string, maxTeams + 1> standNames;
   std::array<std::array<float, 8>, maxTeams + 1> standFigures{};  // k 1..7

@@ -6,17 +6,17 @@
 #include <string>
 #include <string_view>
 
+#include "basics/number_forms.h"
 #include "platform/atomic_file.h"
 #include "platform/errors.h"
-#include "textwin/number_forms.h"
 
 namespace tallix::league {
 namespace {
 
 using platform::RunTimeError;
 namespace error = platform::error;
-using textwin::integerField;
-using textwin::realField;
+using basics::integerField;
+using basics::realField;
 
 constexpr std::string_view lineEnd = "\r\n";
 
@@ -101,7 +101,7 @@ class Reader {
     while (pos_ < bytes_.size() && !isOneOf(bytes_[pos_], " ,\r\n")) ++pos_;
     const auto token = bytes_.substr(start, pos_ - start);
     double value = 0;
-    if (!textwin::parseNumber(token, value)) {
+    if (!basics::parseNumber(token, value)) {
       refuse("\"" + std::string(token) + "\" where a number belongs");
     }
     while (pos_ < bytes_.size() && bytes_[pos_] == ' ') ++pos_;
@@ -147,39 +147,7 @@ void checkCount(const Reader& in, const char* name, int count, int largest) {
 
 // Everything the file holds, from a league read in full into the one in memory.
 void takePersistentPart(League&& from, League& to) {
-  to.leagueName = std::move(from.leagueName);
-  to.presidentName = std::move(from.presidentName);
-  to.secretaryName = std::move(from.secretaryName);
-  to.associationName = std::move(from.associationName);
-  to.weekDate = std::move(from.weekDate);
-  to.weekNumber = from.weekNumber;
-  to.mixedLeague = std::move(from.mixedLeague);
-  to.scratchLeague = std::move(from.scratchLeague);
-  to.manualTeamHandicap = std::move(from.manualTeamHandicap);
-  to.handicapPercent = from.handicapPercent;
-  to.handicapBase = from.handicapBase;
-  to.pointsPerGame = from.pointsPerGame;
-  to.pointsPerSeries = from.pointsPerSeries;
-  to.teamCount = from.teamCount;
-  to.bowlersPerTeam = from.bowlersPerTeam;
-  to.subCount = from.subCount;
-  to.averageGames = from.averageGames;
-  to.nameCase = std::move(from.nameCase);
-  to.recapFormFeed = std::move(from.recapFormFeed);
-  to.snowCheck = from.snowCheck;
-  to.soundMode = from.soundMode;
-  to.helpPanelOn = from.helpPanelOn;
-  to.bowlerItemZeroStored = from.bowlerItemZeroStored;
-  to.reservedText = std::move(from.reservedText);
-  to.reservedNames = std::move(from.reservedNames);
-  to.reservedValues = from.reservedValues;
-  to.teamNames = std::move(from.teamNames);
-  to.bowlerNames = std::move(from.bowlerNames);
-  to.figures = from.figures;
-  to.subNames = std::move(from.subNames);
-  to.subFigures = from.subFigures;
-  to.highNames = std::move(from.highNames);
-  to.highScores = from.highScores;
+  static_cast<SavedLeague&>(to) = std::move(static_cast<SavedLeague&>(from));
 }
 
 std::string replaced(std::string_view text, std::string_view characters) {
@@ -331,13 +299,15 @@ void parseLeagueFile(std::string_view bytes, League& league, const LeagueProgres
   league.dataChanged = "F";
 }
 
-void saveLeagueFile(League& league, const std::string& path, const LeagueProgress& progress) {
-  platform::writeFileAtomically(path, formatLeagueFile(league, progress));
+void saveLeagueFile(League& league, const std::string& path, platform::FileSystem& files,
+                    const LeagueProgress& progress) {
+  platform::writeFileAtomically(files, path, formatLeagueFile(league, progress));
   league.dataChanged = "F";
 }
 
-void loadLeagueFile(const std::string& path, League& league, const LeagueProgress& progress) {
-  const std::string bytes = platform::readWholeFile(path);
+void loadLeagueFile(const std::string& path, League& league, platform::FileSystem& files,
+                    const LeagueProgress& progress) {
+  const std::string bytes = platform::readWholeFile(files, path);
   try {
     parseLeagueFile(bytes, league, progress);
   } catch (const RunTimeError& failure) {

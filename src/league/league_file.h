@@ -2,7 +2,7 @@
 // The league file: the one persistent form of a league, one file per week,
 // named by the week number in two digits, a base name and ".TLX". Code page 437
 // text with CR LF line ends; texts are separated by "," on a line, numbers are
-// in the file forms of textwin/number_forms.h.
+// in the file forms of basics/number_forms.h.
 //
 // Reading never leaves a half-read league behind: the file is read into a copy
 // and the persistent fields and tables are replaced only when the whole file
@@ -14,6 +14,7 @@
 #include <string_view>
 
 #include "league/league.h"
+#include "platform/file_system.h"
 
 namespace tallix::league {
 
@@ -39,10 +40,12 @@ void parseLeagueFile(std::string_view bytes, League& league, const LeagueProgres
 
 // Writes the league file at path without ever destroying the file already
 // there; dataChanged becomes "F" only when the file is safely written.
-void saveLeagueFile(League& league, const std::string& path, const LeagueProgress& progress = {});
+void saveLeagueFile(League& league, const std::string& path, platform::FileSystem& files,
+                    const LeagueProgress& progress = {});
 
 // Reads the league file at path (a missing file raises error 53, a missing
 // directory 76), then as parseLeagueFile.
-void loadLeagueFile(const std::string& path, League& league, const LeagueProgress& progress = {});
+void loadLeagueFile(const std::string& path, League& league, platform::FileSystem& files,
+                    const LeagueProgress& progress = {});
 
 }  // namespace tallix::league

@@ -4,71 +4,42 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <array>
 #include <cerrno>
+#include <filesystem>
 #include <string>
 
 #include "platform/errors.h"
+#include "platform/file_descriptor.h"
 
 namespace tallix::platform {
 namespace {
-
-// Owns one open file descriptor.
-class Descriptor {
- public:
-  explicit Descriptor(int fd) : fd_(fd) {}
-  Descriptor(const Descriptor&) = delete;
-  Descriptor& operator=(const Descriptor&) = delete;
-  ~Descriptor() {
-    if (fd_ >= 0) ::close(fd_);
-  }
-  int get() const { return fd_; }
-  bool valid() const { return fd_ >= 0; }
-  // Closes now so that a late write error (some file systems report one here) is seen.
-  bool close() {
-    int fd = fd_;
-    fd_ = -1;
-    return ::close(fd) == 0;
-  }
-
- private:
-  int fd_;
-};
-
-std::string directoryOf(const std::string& path) {
-  auto slash = path.rfind('/');
-  if (slash == std::string::npos) return ".";
-  if (slash == 0) return "/";
-  return path.substr(0, slash);
-}
 
 [[noreturn]] void fail(int errnoValue, const std::string& path) {
   throw RunTimeError(errorNumberForPath(errnoValue, path), path);
 }
 
-bool writeAll(int fd, std::string_view bytes) {
-  while (!bytes.empty()) {
-    ssize_t written = ::write(fd, bytes.data(), bytes.size());
-    if (written < 0) {
-      if (errno == EINTR) continue;
-      return false;
-    }
-    bytes.remove_prefix(static_cast<std::size_t>(written));
-  }
-  return true;
+std::string fileNameOf(const std::string& path) {
+  return std::filesystem::path(path).filename().string();
 }
 
 // Creates a temporary file next to path that no one else is using.
-Descriptor createTemporary(const std::string& path, std::string& temporary) {
-  const std::string stem = directoryOf(path) + "/." + path.substr(path.rfind('/') + 1) + "." +
-                           std::to_string(::getpid()) + "-";
+FileDescriptor createTemporary(FileSystem& files, const std::string& path, std::string& temporary) {
+  const std::string stem =
+      directoryOf(path) + "/." + fileNameOf(path) + "." + std::to_string(::getpid()) + "-";
   for (int attempt = 0;; ++attempt) {
     temporary = stem + std::to_string(attempt) + ".tmp";
-    int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
-    if (fd >= 0 || errno != EEXIST || attempt == 99) return Descriptor(fd);
+    const int fd = files.open(temporary, O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+    if (fd >= 0 || errno != EEXIST || attempt == 99) return FileDescriptor(files, fd);
   }
 }
 
 }  // namespace
+
+std::string directoryOf(const std::string& path) {
+  const std::string parent = std::filesystem::path(path).parent_path().string();
+  return parent.empty() ? "." : parent;
+}
 
 int errorNumberForPath(int errnoValue, const std::string& path) {
   if (errnoValue == ENOENT) {
@@ -80,48 +51,48 @@ int errorNumberForPath(int errnoValue, const std::string& path) {
   return errorNumberForErrno(errnoValue);
 }
 
-std::string readWholeFile(const std::string& path) {
-  Descriptor file(::open(path.c_str(), O_RDONLY | O_CLOEXEC));
-  if (!file.valid()) fail(errno, path);
+std::string readWholeFile(FileSystem& files, const std::string& path) {
+  FileDescriptor file(files, files.open(path, O_RDONLY | O_CLOEXEC, 0));
+  if (!file.isOpen()) fail(errno, path);
   std::string bytes;
-  char buffer[65536];
+  std::array<char, 65536> buffer{};
   for (;;) {
-    ssize_t got = ::read(file.get(), buffer, sizeof buffer);
-    if (got < 0) {
-      if (errno == EINTR) continue;
-      fail(errno, path);
-    }
-    if (got == 0) return bytes;
-    bytes.append(buffer, static_cast<std::size_t>(got));
+    const Transfer got = readAll(files, file.get(), buffer);
+    if (got.failure != 0) fail(got.failure, path);
+    bytes.append(buffer.data(), got.moved);
+    if (got.moved < buffer.size()) return bytes;
   }
 }
 
-void writeFileAtomically(const std::string& path, std::string_view bytes) {
+void writeFileAtomically(FileSystem& files, const std::string& path, std::string_view bytes) {
   std::string temporary;
-  Descriptor file = createTemporary(path, temporary);
-  if (!file.valid()) fail(errno, path);
+  FileDescriptor file = createTemporary(files, path, temporary);
+  if (!file.isOpen()) fail(errno, path);
 
   // The first failing step's errno is the one reported.
   int failure = 0;
-  auto step = [&failure](bool done) {
-    if (!done && failure == 0) failure = errno != 0 ? errno : EIO;
+  auto step = [&failure](int errnoValue) {
+    if (errnoValue != 0 && failure == 0) failure = errnoValue;
   };
   // The new week keeps the old file's permissions where the file system has them.
   struct stat old {};
   if (::stat(path.c_str(), &old) == 0 && S_ISREG(old.st_mode)) {
     (void)::fchmod(file.get(), old.st_mode & 07777);
   }
-  step(writeAll(file.get(), bytes));
-  if (failure == 0) step(::fsync(file.get()) == 0);
+  const Transfer written = writeAll(files, file.get(), bytes);
+  // A write that moves nothing and reports nothing has run out of room.
+  step(written.failure != 0 ? written.failure : written.moved < bytes.size() ? ENOSPC : 0);
+  if (failure == 0) step(files.fsync(file.get()) == 0 ? 0 : errno);
   step(file.close());
-  if (failure == 0) step(::rename(temporary.c_str(), path.c_str()) == 0);
+  if (failure == 0) step(files.rename(temporary, path) == 0 ? 0 : errno);
   if (failure != 0) {
-    ::unlink(temporary.c_str());
+    files.unlink(temporary);
     fail(failure, path);
   }
   // The rename itself reaches the disk with the directory; a failure here loses nothing.
-  Descriptor directory(::open(directoryOf(path).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
-  if (directory.valid()) ::fsync(directory.get());
+  FileDescriptor directory(files,
+                           files.open(directoryOf(path), O_RDONLY | O_DIRECTORY | O_CLOEXEC, 0));
+  if (directory.isOpen()) files.fsync(directory.get());
 }
 
 }  // namespace tallix::platform

@@ -8,17 +8,22 @@
 #include <string>
 #include <string_view>
 
+#include "platform/file_system.h"
+
 namespace tallix::platform {
+
+// The directory a path names its file in: "." for a bare name.
+std::string directoryOf(const std::string& path);
 
 // The program's error number for a failed call on path: as errorNumberForErrno,
 // except that a missing directory on the way to path is "path not found".
 int errorNumberForPath(int errnoValue, const std::string& path);
 
 // The whole file as bytes. A missing file raises error 53, a missing directory 76.
-std::string readWholeFile(const std::string& path);
+std::string readWholeFile(FileSystem& files, const std::string& path);
 
 // Replaces (or creates) path with bytes. On failure the temporary file is
 // removed and whatever was at path before is still there, unchanged.
-void writeFileAtomically(const std::string& path, std::string_view bytes);
+void writeFileAtomically(FileSystem& files, const std::string& path, std::string_view bytes);
 
 }  // namespace tallix::platform

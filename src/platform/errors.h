@@ -48,6 +48,14 @@ class FatalError : public std::runtime_error {
   using std::runtime_error::runtime_error;
 };
 
+// The keyboard will give no more keys: the test's key script is used up, or
+// the terminal has gone. Never caught by the error recovery, since every
+// retry would wait for a key again.
+class InputClosed : public std::runtime_error {
+ public:
+  using std::runtime_error::runtime_error;
+};
+
 // The user confirmed the end of the program.
 class ProgramEnd : public std::exception {
  public:

@@ -19,12 +19,13 @@
 #include <vector>
 
 #include "platform/console.h"
+#include "platform/errors.h"
 
 namespace tallix::platform {
 
-class ScriptExhausted : public std::runtime_error {
+class ScriptExhausted : public InputClosed {
  public:
-  using std::runtime_error::runtime_error;
+  using InputClosed::InputClosed;
 };
 
 std::vector<Key> parseKeyScript(std::string_view script);

@@ -18,7 +18,8 @@ struct HeadlessPlatform {
   HeadlessConsole console;
   FixedClock clock{Date{1, 3, 1989, 3}};
   RecordingPrinter printer;
-  Platform pc{console, clock, printer};
+  SystemFileSystem files;
+  Platform pc{console, clock, printer, files};
 
   // Row text of the live screen (1-based), as UTF-8.
   std::string row(int r) const { return rowText(pc.screen, r); }

@@ -17,8 +17,10 @@
 #include <stdexcept>
 #include <vector>
 
+#include "platform/atomic_file.h"
 #include "platform/cp437.h"
 #include "platform/errors.h"
+#include "platform/file_descriptor.h"
 
 extern char** environ;
 
@@ -64,26 +66,6 @@ RunTimeError writeFailure(const std::string& what, int errnoValue) {
                      : denied(errnoValue) ? error::permissionDenied
                                           : error::deviceIoError;
   return RunTimeError(number, what + ": " + std::strerror(errnoValue));
-}
-
-// Writes all of `bytes`; the errno of the failure, or 0.
-int writeAll(int fd, std::string_view bytes) {
-  while (!bytes.empty()) {
-    const auto written = ::write(fd, bytes.data(), bytes.size());
-    if (written < 0) {
-      if (errno == EINTR) continue;
-      return errno;
-    }
-    bytes.remove_prefix(static_cast<std::size_t>(written));
-  }
-  return 0;
-}
-
-std::string directoryOf(const std::string& path) {
-  const auto slash = path.rfind('/');
-  if (slash == std::string::npos) return ".";
-  if (slash == 0) return "/";
-  return path.substr(0, slash);
 }
 
 // The lp program as posix_spawn will run it: the first executable regular
@@ -149,12 +131,14 @@ class SpawnActions {
 // Runs lp with `arguments`, the job on its standard input; its own output
 // goes nowhere, since the terminal belongs to the screen. Returns lp's wait
 // status.
-int runSpooler(const std::string& program, const std::vector<std::string>& arguments,
-               std::string_view job) {
+int runSpooler(FileSystem& files, const std::string& program,
+               const std::vector<std::string>& arguments, std::string_view job) {
   int ends[2];
   if (::pipe2(ends, O_CLOEXEC) != 0) throw openFailure("lp", errno);
+  FileDescriptor readEnd(files, ends[0]);
+  FileDescriptor writeEnd(files, ends[1]);
   SpawnActions actions;
-  posix_spawn_file_actions_adddup2(actions.get(), ends[0], STDIN_FILENO);
+  posix_spawn_file_actions_adddup2(actions.get(), readEnd.get(), STDIN_FILENO);
   posix_spawn_file_actions_addopen(actions.get(), STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
   posix_spawn_file_actions_addopen(actions.get(), STDERR_FILENO, "/dev/null", O_WRONLY, 0);
   std::vector<char*> argv;
@@ -163,16 +147,13 @@ int runSpooler(const std::string& program, const std::vector<std::string>& argum
   pid_t child = 0;
   const int spawned =
       ::posix_spawn(&child, program.c_str(), actions.get(), nullptr, argv.data(), environ);
-  ::close(ends[0]);
-  if (spawned != 0) {
-    ::close(ends[1]);
-    throw openFailure("lp", spawned);
-  }
+  readEnd.close();
+  if (spawned != 0) throw openFailure("lp", spawned);
   int writeError = 0;
   {
     const PipeSignalBlock block;
-    writeError = writeAll(ends[1], job);
-    ::close(ends[1]);
+    writeError = writeAll(files, writeEnd.get(), job).failure;
+    writeEnd.close();
   }
   int status = 0;
   while (::waitpid(child, &status, 0) < 0) {
@@ -218,22 +199,16 @@ PrinterDestination parsePrinterDestination(std::string_view destination,
                               "' (use file:PATH, lp or lp:QUEUE)");
 }
 
-FilePrinter::FilePrinter(std::string path, PrinterEncoding encoding)
-    : path_(std::move(path)), encoding_(encoding) {}
-
-FilePrinter::~FilePrinter() {
-  if (fd_ >= 0) ::close(fd_);
-}
+FilePrinter::FilePrinter(std::string path, PrinterEncoding encoding, FileSystem& files)
+    : path_(std::move(path)), encoding_(encoding), files_(files) {}
 
 int FilePrinter::status() {
-  if (fd_ >= 0) return printerReady;
+  if (job_.isOpen()) return printerReady;
   // Asking must not create the file: an existing one must open for
   // appending, a new one needs a directory it can be made in.
-  const int fd = ::open(path_.c_str(), O_WRONLY | O_APPEND | O_CLOEXEC | O_NOCTTY | O_NONBLOCK);
-  if (fd >= 0) {
-    ::close(fd);
-    return printerReady;
-  }
+  const FileDescriptor probe(
+      files_, files_.open(path_, O_WRONLY | O_APPEND | O_CLOEXEC | O_NOCTTY | O_NONBLOCK, 0));
+  if (probe.isOpen()) return printerReady;
   if (errno != ENOENT) return printerUnavailable;
   const std::string dir = directoryOf(path_);
   struct stat info {};
@@ -245,24 +220,25 @@ int FilePrinter::status() {
 }
 
 void FilePrinter::print(std::string_view text) {
-  if (fd_ < 0) {
-    fd_ = ::open(path_.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC | O_NOCTTY, 0666);
-    if (fd_ < 0) throw openFailure(path_, errno);
+  if (!job_.isOpen()) {
+    job_ = FileDescriptor(
+        files_, files_.open(path_, O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC | O_NOCTTY, 0666));
+    if (!job_.isOpen()) throw openFailure(path_, errno);
   }
-  if (const int failed = writeAll(fd_, encode(text, encoding_)); failed != 0) {
-    throw writeFailure(path_, failed);
-  }
+  const std::string bytes = encode(text, encoding_);
+  const Transfer written = writeAll(files_, job_.get(), bytes);
+  if (written.failure != 0) throw writeFailure(path_, written.failure);
+  if (written.moved < bytes.size()) throw writeFailure(path_, ENOSPC);
 }
 
 void FilePrinter::endJob() {
-  if (fd_ < 0) return;
-  const int fd = fd_;
-  fd_ = -1;
-  if (::close(fd) != 0 && errno != EINTR) throw writeFailure(path_, errno);
+  if (!job_.isOpen()) return;
+  const int failure = job_.close();
+  if (failure != 0 && failure != EINTR) throw writeFailure(path_, failure);
 }
 
-SpoolerPrinter::SpoolerPrinter(std::string queue, PrinterEncoding encoding)
-    : queue_(std::move(queue)), encoding_(encoding) {}
+SpoolerPrinter::SpoolerPrinter(std::string queue, PrinterEncoding encoding, FileSystem& files)
+    : queue_(std::move(queue)), encoding_(encoding), files_(files) {}
 
 int SpoolerPrinter::status() {
   return findSpooler() ? printerReady : printerUnavailable;
@@ -283,7 +259,7 @@ void SpoolerPrinter::endJob() {
     arguments.emplace_back("-d");
     arguments.push_back(queue_);
   }
-  const int status = runSpooler(*program, arguments, job);
+  const int status = runSpooler(files_, *program, arguments, job);
   if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) {
     const std::string how = WIFEXITED(status) ? "exit status " + std::to_string(WEXITSTATUS(status))
                                               : "signal " + std::to_string(WTERMSIG(status));
@@ -292,12 +268,12 @@ void SpoolerPrinter::endJob() {
 }
 
 std::unique_ptr<Printer> makePrinter(std::string_view destination, PrinterEncoding encoding,
-                                     std::string_view startDir) {
+                                     std::string_view startDir, FileSystem& files) {
   PrinterDestination parsed = parsePrinterDestination(destination, startDir);
   if (parsed.kind == PrinterDestination::Kind::spooler) {
-    return std::make_unique<SpoolerPrinter>(std::move(parsed.queue), encoding);
+    return std::make_unique<SpoolerPrinter>(std::move(parsed.queue), encoding, files);
   }
-  return std::make_unique<FilePrinter>(std::move(parsed.path), encoding);
+  return std::make_unique<FilePrinter>(std::move(parsed.path), encoding, files);
 }
 
 }  // namespace tallix::platform

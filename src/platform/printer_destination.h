@@ -9,6 +9,8 @@
 #include <string>
 #include <string_view>
 
+#include "platform/file_descriptor.h"
+#include "platform/file_system.h"
 #include "platform/printer.h"
 
 namespace tallix::platform {
@@ -37,10 +39,7 @@ PrinterDestination parsePrinterDestination(std::string_view destination, std::st
 // The file is opened at the first text of a job and closed at its end.
 class FilePrinter : public Printer {
  public:
-  FilePrinter(std::string path, PrinterEncoding encoding);
-  ~FilePrinter() override;
-  FilePrinter(const FilePrinter&) = delete;
-  FilePrinter& operator=(const FilePrinter&) = delete;
+  FilePrinter(std::string path, PrinterEncoding encoding, FileSystem& files);
 
   // printerReady when the file can be opened for appending.
   int status() override;
@@ -50,13 +49,14 @@ class FilePrinter : public Printer {
  private:
   std::string path_;
   PrinterEncoding encoding_;
-  int fd_ = -1;
+  FileSystem& files_;
+  FileDescriptor job_;
 };
 
 // Collects each job and hands it to `lp` when it ends.
 class SpoolerPrinter : public Printer {
  public:
-  SpoolerPrinter(std::string queue, PrinterEncoding encoding);
+  SpoolerPrinter(std::string queue, PrinterEncoding encoding, FileSystem& files);
 
   // printerReady when the lp program is found on PATH.
   int status() override;
@@ -66,11 +66,12 @@ class SpoolerPrinter : public Printer {
  private:
   std::string queue_;
   PrinterEncoding encoding_;
+  FileSystem& files_;
   std::string job_;
 };
 
 // The printer of a destination text; throws std::invalid_argument for a bad one.
 std::unique_ptr<Printer> makePrinter(std::string_view destination, PrinterEncoding encoding,
-                                     std::string_view startDir);
+                                     std::string_view startDir, FileSystem& files);
 
 }  // namespace tallix::platform

@@ -1,6 +1,6 @@
 #include "reports/report_page.h"
 
-#include "textwin/number_forms.h"
+#include "basics/number_forms.h"
 
 namespace tallix::reports {
 
@@ -12,7 +12,7 @@ void ReportPage::at(int column, std::string_view text) {
 }
 
 void ReportPage::number(int column, double value, std::string_view mask) {
-  at(column, textwin::formatMask(value, mask));
+  at(column, basics::formatMask(value, mask));
 }
 
 void ReportPage::endLine() {

@@ -3,8 +3,8 @@
 #include <string_view>
 #include <utility>
 
+#include "basics/rounding.h"
 #include "reports/report_page.h"
-#include "textwin/window_stack.h"
 
 namespace tallix::reports {
 namespace {
@@ -128,13 +128,13 @@ void personHalf(ReportPage& page, int offset, const std::string& name, const lea
 int roundedAverageSum(const League& league, int team) {
   int sum = 0;
   for (int b = 1; b <= league.bowlersPerTeam; ++b) {
-    sum = textwin::roundHalfEven(sum + static_cast<double>(league.figures[team][b][item::average]));
+    sum = basics::roundHalfEven(sum + static_cast<double>(league.figures[team][b][item::average]));
   }
   return sum;
 }
 
 int centredAt(int centre, const std::string& name) {
-  return textwin::roundHalfEven(centre - static_cast<double>(name.size()) / 2);
+  return basics::roundHalfEven(centre - static_cast<double>(name.size()) / 2);
 }
 
 void bowlers(ReportPage& page, const League& league) {

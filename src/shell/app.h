@@ -1,14 +1,15 @@
 #pragma once
 // The program's context for one run: the machine, the one league, the
-// toolkit drawn over the machine, the menu tables, the calculator's tape and
-// the commands the other parts of the program supply. The toolkit's lastKey, snowCheck and
-// soundMode are the league's own variables. main creates one App; each
-// scenario test creates a fresh one over a headless machine.
+// toolkit drawn over the machine, the menu tables, the calculator's tape, the
+// screen context every command works on and the commands the subsystems
+// supply. The toolkit's lastKey, snowCheck and soundMode are the league's own
+// variables. main creates one App; each scenario test creates a fresh one
+// over a headless machine.
 
+#include "forms/screen_context.h"
 #include "league/league.h"
 #include "platform/platform.h"
 #include "shell/command_hooks.h"
-#include "shell/shared_prompts.h"
 #include "textwin/calculator.h"
 #include "textwin/menu.h"
 #include "textwin/toolkit.h"
@@ -25,7 +26,7 @@ struct App {
   textwin::Toolkit tk{pc, {league.lastKey, league.snowCheck, league.soundMode}};
   textwin::MenuTables menus;
   textwin::CalculatorState calculator;
-  Prompts prompts{tk, league, menus, calculator};
+  forms::ScreenContext screen{tk, league, menus, calculator};
   CommandHooks hooks = standardCommands();
 };
 

@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "forms/prompts.h"
 #include "textwin/attributes.h"
 #include "textwin/colour_picker.h"
 #include "textwin/menu_file.h"
@@ -13,7 +14,9 @@ namespace {
 constexpr int esc = 27;
 
 // The menu colour words in the order they are asked for.
-constexpr std::array<int, 6> askedWords{0, 2, 1, 4, 6, 5};
+namespace word = textwin::menuColour;
+constexpr std::array<int, 6> askedWords{word::bar,      word::barHotLetter,  word::barHighlight,
+                                        word::pullDown, word::itemHotLetter, word::itemHighlight};
 
 // A sample drawn in a colour's "hot" form: the attribute with bit 7 set.
 int hot(int attribute) {
@@ -21,24 +24,24 @@ int hot(int attribute) {
 }
 
 struct Samples {
-  Prompts& p;
+  forms::ScreenContext& ctx;
   const textwin::MenuColours& colours;
 
-  void openBar(int colour) { p.tk.windows.openWindow(1, 1, 3, 79, colour, 16, 0, 1); }
-  void openPullDown(int colour) { p.tk.windows.openWindow(3, 3, 5, 22, colour, 16, 1, 1); }
+  void openBar(int colour) { ctx.tk.windows.openWindow(1, 1, 3, 79, colour, 16, 0, 1); }
+  void openPullDown(int colour) { ctx.tk.windows.openWindow(3, 3, 5, 22, colour, 16, 1, 1); }
   void put(int row, int col, int attribute, std::string_view text) {
-    textwin::putText(p.tk.pc.screen, row, col, attribute, text);
+    textwin::putText(ctx.tk.pc.screen, row, col, attribute, text);
   }
   void putRows(int col, int attribute, std::string_view text) {
     for (int row = 4; row <= 6; ++row) put(row, col, attribute, text);
   }
   // Runs the picker from a word's current value; false after Esc.
   bool pick(int row, int col, int word, int& chosen) {
-    chosen = textwin::pickColour(p.tk, row, col, colours[word], 2, 1, 1);
-    return p.league.lastKey != esc;
+    chosen = textwin::pickColour(ctx.tk, row, col, colours[word], 2, 1, 1);
+    return ctx.league.lastKey != esc;
   }
   void close(int count) {
-    for (int i = 0; i < count; ++i) p.tk.windows.closeWindow();
+    for (int i = 0; i < count; ++i) ctx.tk.windows.closeWindow();
   }
 };
 
@@ -46,28 +49,28 @@ struct Samples {
 bool chooseMenuColours(Samples& s, std::array<int, 6>& chosen) {
   const auto& word = s.colours;
   // Bar colour.
-  s.openBar(hot(word[0]));
-  s.p.tk.windows.printInWindow(1, 1, " Main Menu Colors");
+  s.openBar(hot(word[textwin::menuColour::bar]));
+  s.ctx.tk.windows.printInWindow(1, 1, " Main Menu Colors");
   const bool bar = s.pick(5, 5, 0, chosen[0]);
   s.close(1);
   if (!bar) return false;
 
   // First letters of the bar titles.
   s.openBar(chosen[0]);
-  s.p.tk.windows.printInWindow(1, 1, " Selector Colors");
-  s.put(2, 3, hot(word[2]), "S");
-  s.put(2, 12, hot(word[2]), "C");
+  s.ctx.tk.windows.printInWindow(1, 1, " Selector Colors");
+  s.put(2, 3, hot(word[textwin::menuColour::barHotLetter]), "S");
+  s.put(2, 12, hot(word[textwin::menuColour::barHotLetter]), "C");
   if (!s.pick(5, 5, 2, chosen[1])) {
     s.close(1);
     return false;
   }
-  s.p.tk.windows.clearWindow();
+  s.ctx.tk.windows.clearWindow();
   s.close(1);
 
   // Highlighted bar title.
   s.openBar(chosen[0]);
-  s.p.tk.windows.printInWindow(1, 1, " Bar Menu Colors");
-  s.put(2, 3, hot(word[1]), "Bar");
+  s.ctx.tk.windows.printInWindow(1, 1, " Bar Menu Colors");
+  s.put(2, 3, hot(word[textwin::menuColour::barHighlight]), "Bar");
   s.put(2, 7, chosen[1], "M");
   s.put(2, 12, chosen[1], "C");
   const bool highlight = s.pick(5, 5, 1, chosen[2]);
@@ -76,13 +79,13 @@ bool chooseMenuColours(Samples& s, std::array<int, 6>& chosen) {
 
   // Pull-down box.
   s.openBar(chosen[0]);
-  s.p.tk.windows.printInWindow(1, 4, " Main Menu Colors");
+  s.ctx.tk.windows.printInWindow(1, 4, " Main Menu Colors");
   s.put(2, 6, chosen[1], "M");
   s.put(2, 11, chosen[1], "M");
   s.put(2, 6, chosen[2], "Main");
   s.put(2, 16, chosen[1], "C");
-  s.openPullDown(hot(word[4]));
-  s.putRows(4, hot(word[4]), "  Sub Menu Colors");
+  s.openPullDown(hot(word[textwin::menuColour::pullDown]));
+  s.putRows(4, hot(word[textwin::menuColour::pullDown]), "  Sub Menu Colors");
   const bool box = s.pick(10, 25, 4, chosen[3]);
   s.close(1);
   if (!box) {
@@ -93,7 +96,7 @@ bool chooseMenuColours(Samples& s, std::array<int, 6>& chosen) {
   // Hot letters of the pull-down.
   s.openPullDown(chosen[3]);
   s.putRows(6, chosen[3], "Sub Main Colors");
-  s.putRows(6, hot(word[6]), "S");
+  s.putRows(6, hot(word[textwin::menuColour::itemHotLetter]), "S");
   if (!s.pick(10, 25, 6, chosen[4])) {
     s.close(2);
     return false;
@@ -103,7 +106,7 @@ bool chooseMenuColours(Samples& s, std::array<int, 6>& chosen) {
   s.putRows(6, chosen[3], "Sub Main Colors");
   s.put(5, 6, chosen[4], "S");
   s.put(6, 6, chosen[4], "S");
-  s.put(4, 6, hot(word[5]), "Sub Main Colors");
+  s.put(4, 6, hot(word[textwin::menuColour::itemHighlight]), "Sub Main Colors");
   const bool item = s.pick(10, 25, 5, chosen[5]);
   s.close(2);
   return item;
@@ -111,19 +114,19 @@ bool chooseMenuColours(Samples& s, std::array<int, 6>& chosen) {
 
 }  // namespace
 
-void setMenuColours(Prompts& p, const std::string& menuFile) {
-  Samples samples{p, p.menus.menuColours};
+void setMenuColours(forms::ScreenContext& ctx, const std::string& menuFile) {
+  Samples samples{ctx, ctx.menus.menuColours};
   std::array<int, 6> chosen{};
   if (!chooseMenuColours(samples, chosen)) return;
   for (std::size_t step = 0; step < askedWords.size(); ++step) {
-    p.menus.menuColours[askedWords[step]] = chosen[step];
+    ctx.menus.menuColours[askedWords[step]] = chosen[step];
   }
-  textwin::saveMenuFile(p.tk, p.menus, menuFile);
+  textwin::saveMenuFile(ctx.tk, ctx.menus, menuFile);
 }
 
-void setDialogColours(Prompts& p) {
-  auto& league = p.league;
-  const int chosen = textwin::pickColour(p.tk, 5, 5, dialogAttr(league), 2, 1, 1);
+void setDialogColours(forms::ScreenContext& ctx) {
+  auto& league = ctx.league;
+  const int chosen = textwin::pickColour(ctx.tk, 5, 5, forms::dialogAttr(league), 2, 1, 1);
   textwin::splitAttr(chosen, league.dialogFg, league.dialogBg);
 }
 

@@ -4,14 +4,14 @@
 
 #include <string>
 
-#include "shell/shared_prompts.h"
+#include "forms/screen_context.h"
 
 namespace tallix::shell {
 
 // Walks the six menu colours; only when all six are chosen are they stored
 // and written to menuFile. lastKey is 27 after Esc, and nothing has changed.
 // A menu file that cannot be written is a run-time error.
-void setMenuColours(Prompts& p, const std::string& menuFile);
-void setDialogColours(Prompts& p);
+void setMenuColours(forms::ScreenContext& ctx, const std::string& menuFile);
+void setDialogColours(forms::ScreenContext& ctx);
 
 }  // namespace tallix::shell

@@ -1,8 +1,9 @@
 #pragma once
-// The commands of the main menu that other parts of the program supply. The
-// command table (command_table.cpp) decides when each runs: the league test,
-// the "Continue anyway?" question, the order of the new-league steps and what
-// follows them. A hook that is not set makes its command do nothing.
+// The commands of the main menu that the subsystems supply, each run on the
+// screen context. The command table (command_table.cpp) decides when each
+// runs: the league test, the "Continue anyway?" question, the order of the
+// new-league steps and what follows them. A hook that is not set makes its
+// command do nothing.
 //
 // Hooks report as the prompts do, through league.lastKey: 27 when the step
 // ended with Esc.
@@ -10,17 +11,17 @@
 #include <functional>
 #include <string>
 
+#include "forms/screen_context.h"
+
 namespace tallix::shell {
 
-struct App;
-
 struct CommandHooks {
-  using Step = std::function<void(App&)>;
+  using Step = std::function<void(forms::ScreenContext&)>;
 
   // 101: the file list and the read; returns the chosen file's name.
   // lastKey 0 after a load, 27 after Esc in the list, anything else when no
   // file was found or the list failed.
-  std::function<std::string(App&)> loadLeague;
+  std::function<std::string(forms::ScreenContext&)> loadLeague;
   Step saveLeagueCommand;    // 102
   Step chooseDataDirectory;  // 103
   Step runWeeklyProcessing;  // 201
@@ -38,13 +39,13 @@ struct CommandHooks {
   Step editBowler;
   Step editSub;  // 303
   // 306: false when the swap stopped early (no end-of-command resets then).
-  std::function<bool(App&)> swapSubAndBowler;
+  std::function<bool(forms::ScreenContext&)> swapSubAndBowler;
   Step printStandings;    // 401
   Step printRecap;        // 402
   Step printInvoiceFile;  // 403
 };
 
-// The program's own commands; the parts that supply a command set its hook here.
+// The program's own commands; each subsystem's screens are wired in here.
 CommandHooks standardCommands();
 
 }  // namespace tallix::shell

@@ -1,10 +1,12 @@
 #include "shell/command_table.h"
 
-#include "platform/errors.h"
+#include <algorithm>
+#include <array>
+
+#include "forms/prompts.h"
 #include "shell/app.h"
 #include "shell/colour_settings.h"
 #include "shell/run_program.h"
-#include "shell/shared_prompts.h"
 #include "shell/start_files.h"
 #include "textwin/choice_field.h"
 #include "textwin/help_viewer.h"
@@ -13,14 +15,18 @@ namespace tallix::shell {
 namespace {
 
 constexpr int esc = 27;
+constexpr int choiceHelpTopic = 49;
+constexpr int editSubHelpTopic = 34;
+constexpr int saveHelpTopic = 2;
 
 // The No/Yes question of the main loop, in the pull-down colours; true for Yes.
 bool askNoYes(App& app, int col, std::string_view prompt) {
   auto& league = app.league;
   const auto& colours = app.menus.menuColours;
   league.choiceResult = 0;
-  textwin::choiceField(app.tk, 15, col, 0, prompt, league.choiceResult, colours[4], colours[5], 1,
-                       1);
+  textwin::choiceField(app.tk, 15, col, 0, prompt, league.choiceResult,
+                       colours[textwin::menuColour::pullDown],
+                       colours[textwin::menuColour::itemHighlight], 1, 1);
   return league.choiceResult == 1;
 }
 
@@ -41,94 +47,218 @@ bool endedWithEsc(const App& app) {
 }
 
 void run(const CommandHooks::Step& step, App& app) {
-  if (step) step(app);
+  if (step) step(app.screen);
 }
 
-AfterCommand loadCommand(App& app) {
-  if (!continueAnyway(app)) return AfterCommand::withoutResets;
-  if (!app.hooks.loadLeague) return AfterCommand::menuFile;
+// Each command below runs one choice to its end and returns true, or false
+// when it stopped early in the way that skips the end-of-command resets (a
+// declined "Continue anyway?", the sub swap's early exits, Esc in the menu
+// colours).
+
+bool exitCommand(App& app) {
+  confirmExit(app);
+  return true;
+}
+
+bool errorToneCommand(App& app) {
+  forms::errorTone(app.screen);
+  return true;
+}
+
+bool loadCommand(App& app) {
+  if (!continueAnyway(app)) return false;
+  if (!app.hooks.loadLeague) return true;
   auto& league = app.league;
-  const std::string fileName = app.hooks.loadLeague(app);
+  const std::string fileName = app.hooks.loadLeague(app.screen);
   if (league.lastKey == 0) {
     league.leagueFileName = leagueBaseName(fileName);
     league.leagueLoaded = "T";
   } else if (league.lastKey != esc) {
-    messageBox(app.prompts, "No data files found, Change directory or select Input startup");
+    forms::messageBox(app.screen, "No data files found, Change directory or select Input startup");
   }
-  return AfterCommand::menuFile;
+  return true;
 }
 
-void newLeague(App& app) {
+// Its help topic is set before its league test.
+bool saveCommand(App& app) {
+  app.league.helpTopic = saveHelpTopic;
+  if (!app.league.present()) return false;
+  run(app.hooks.saveLeagueCommand, app);
+  return true;
+}
+
+bool dataDirectoryCommand(App& app) {
+  run(app.hooks.chooseDataDirectory, app);
+  return true;
+}
+
+bool weeklyCommand(App& app) {
+  if (!continueAnyway(app)) return false;
+  run(app.hooks.runWeeklyProcessing, app);
+  return true;
+}
+
+bool newLeagueCommand(App& app) {
   auto& hooks = app.hooks;
-  if (!hooks.editLeagueSetup) return;
+  if (!hooks.editLeagueSetup) return true;
   auto& league = app.league;
   // Each step only while none before it ended with Esc.
-  bool stopped = false;
   for (const auto* step : {&hooks.editLeagueSetup, &hooks.enterTeamNames, &hooks.enterBowlerNames,
                            &hooks.enterSubRoster}) {
     run(*step, app);
-    stopped = endedWithEsc(app);
-    if (stopped) break;
+    if (endedWithEsc(app)) return true;
   }
-  if (stopped) return;
   if (league.midSeasonAnswer == "Y") run(hooks.editHighScores, app);
   league.leagueLoaded = "T";
+  return true;
 }
 
-void editBowlerCommand(App& app) {
-  auto& league = app.league;
-  auto& hooks = app.hooks;
-  if (!hooks.pickTeam) return;
-  hooks.pickTeam(app);
-  if (league.currentTeam == 0) return;
-  run(hooks.pickBowler, app);
-  if (league.currentSlot == 0) return;
-  run(hooks.editBowler, app);
-}
-
-void showChoiceHelp(App& app) {
-  int topic = 49;
+bool choiceHelpCommand(App& app) {
+  int topic = choiceHelpTopic;
   auto& settings = app.tk.helpSettings;
   settings.helpMode = 1;
   textwin::showHelp(app.tk, topic, settings);
+  return true;
 }
 
-// A command that needs a league in memory: without one, back to the menu at once.
-template <typename Command>
-AfterCommand withLeague(App& app, Command command, AfterCommand after = AfterCommand::mainLoop) {
-  if (!app.league.present()) return AfterCommand::withoutResets;
-  command();
-  return after;
+bool editTeamCommand(App& app) {
+  run(app.hooks.editTeam, app);
+  return true;
 }
 
-void toggleOptions(App& app, int choice) {
+bool editBowlerCommand(App& app) {
   auto& league = app.league;
-  switch (choice) {
-    case 503:
-      league.snowCheck = league.snowCheck == 1 ? 0 : 1;
-      break;
-    case 504:
-      league.recapFormFeed = league.recapFormFeed == "N" ? "Y" : "N";
-      break;
-    case 505:
-      league.nameCase = "P";
-      break;
-    case 506:
-      league.nameCase = "U";
-      break;
-    case 507:
-      league.nameCase = "N";
-      break;
-    case 508:
-      league.soundMode = league.soundMode == 0 ? 1 : 0;
-      break;
-    case 509:
-      league.helpPanelOn = league.helpPanelOn == 0 ? 1 : 0;
-      break;
-    default:
-      break;
-  }
+  auto& hooks = app.hooks;
+  if (!hooks.pickTeam) return true;
+  hooks.pickTeam(app.screen);
+  if (league.currentTeam == 0) return true;
+  run(hooks.pickBowler, app);
+  if (league.currentSlot == 0) return true;
+  run(hooks.editBowler, app);
+  return true;
 }
+
+bool editSubCommand(App& app) {
+  app.tk.toolkitHelpTopic = editSubHelpTopic;
+  run(app.hooks.editSub, app);
+  return true;
+}
+
+bool highScoresCommand(App& app) {
+  run(app.hooks.editHighScores, app);
+  return true;
+}
+
+bool leagueSettingsCommand(App& app) {
+  if (!app.hooks.editLeagueSetup) return true;
+  app.hooks.editLeagueSetup(app.screen);
+  if (!endedWithEsc(app)) app.league.leagueLoaded = "T";
+  return true;
+}
+
+bool subSwapCommand(App& app) {
+  return !app.hooks.swapSubAndBowler || app.hooks.swapSubAndBowler(app.screen);
+}
+
+bool standingsCommand(App& app) {
+  run(app.hooks.printStandings, app);
+  return true;
+}
+
+bool recapCommand(App& app) {
+  run(app.hooks.printRecap, app);
+  return true;
+}
+
+bool invoiceCommand(App& app) {
+  run(app.hooks.printInvoiceFile, app);
+  return true;
+}
+
+bool menuColoursCommand(App& app) {
+  setMenuColours(app.screen, app.league.homeDir + menuFileName);
+  return !endedWithEsc(app);
+}
+
+bool dialogColoursCommand(App& app) {
+  setDialogColours(app.screen);
+  return true;
+}
+
+bool toggleSnowCheck(App& app) {
+  app.league.snowCheck = app.league.snowCheck == 1 ? 0 : 1;
+  return true;
+}
+
+bool toggleRecapFormFeed(App& app) {
+  app.league.recapFormFeed = app.league.recapFormFeed == "N" ? "Y" : "N";
+  return true;
+}
+
+bool properCaseNames(App& app) {
+  app.league.nameCase = "P";
+  return true;
+}
+
+bool upperCaseNames(App& app) {
+  app.league.nameCase = "U";
+  return true;
+}
+
+bool namesAsTyped(App& app) {
+  app.league.nameCase = "N";
+  return true;
+}
+
+bool toggleSound(App& app) {
+  app.league.soundMode = app.league.soundMode == 0 ? 1 : 0;
+  return true;
+}
+
+bool toggleHelpPanel(App& app) {
+  app.league.helpPanelOn = app.league.helpPanelOn == 0 ? 1 : 0;
+  return true;
+}
+
+struct Command {
+  int choice;
+  bool needsLeague;  // without a league in memory: straight back to the menu
+  bool (*run)(App&);
+  AfterCommand after;  // where the loop goes when the command ran to its end
+};
+
+using After = AfterCommand;
+
+// Every other choice (104, 200, 300, ...) does nothing.
+constexpr std::array<Command, 27> commandTable{{
+    {0, false, exitCommand, After::mainLoop},
+    {100, false, errorToneCommand, After::mainLoop},
+    {101, false, loadCommand, After::menuFile},
+    {102, false, saveCommand, After::menuFile},  // tests for a league itself
+    {103, false, dataDirectoryCommand, After::mainLoop},
+    {105, false, exitCommand, After::mainLoop},
+    {201, false, weeklyCommand, After::mainLoop},
+    {202, false, newLeagueCommand, After::mainLoop},
+    {203, false, choiceHelpCommand, After::mainLoop},
+    {301, true, editTeamCommand, After::mainLoop},
+    {302, true, editBowlerCommand, After::mainLoop},
+    {303, true, editSubCommand, After::mainLoop},
+    {304, true, highScoresCommand, After::mainLoop},
+    {305, false, leagueSettingsCommand, After::mainLoop},
+    {306, true, subSwapCommand, After::mainLoop},
+    {401, true, standingsCommand, After::mainLoop},
+    {402, true, recapCommand, After::mainLoop},
+    {403, false, invoiceCommand, After::mainLoop},
+    {501, false, menuColoursCommand, After::mainLoop},
+    {502, false, dialogColoursCommand, After::mainLoop},
+    {503, false, toggleSnowCheck, After::mainLoop},
+    {504, false, toggleRecapFormFeed, After::mainLoop},
+    {505, false, properCaseNames, After::mainLoop},
+    {506, false, upperCaseNames, After::mainLoop},
+    {507, false, namesAsTyped, After::mainLoop},
+    {508, false, toggleSound, After::mainLoop},
+    {509, false, toggleHelpPanel, After::mainLoop},
+}};
 
 }  // namespace
 
@@ -138,75 +268,10 @@ std::string leagueBaseName(std::string_view fileName) {
 }
 
 AfterCommand runCommand(App& app, int choice) {
-  auto& league = app.league;
-  auto& hooks = app.hooks;
-  switch (choice) {
-    case 0:
-    case 105:
-      confirmExit(app);
-      return AfterCommand::mainLoop;
-    case 100:
-      errorTone(app.prompts);
-      return AfterCommand::mainLoop;
-    case 101:
-      return loadCommand(app);
-    case 102:
-      league.helpTopic = 2;
-      return withLeague(
-          app, [&] { run(hooks.saveLeagueCommand, app); }, AfterCommand::menuFile);
-    case 103:
-      run(hooks.chooseDataDirectory, app);
-      return AfterCommand::mainLoop;
-    case 201:
-      if (!continueAnyway(app)) return AfterCommand::withoutResets;
-      run(hooks.runWeeklyProcessing, app);
-      return AfterCommand::mainLoop;
-    case 202:
-      newLeague(app);
-      return AfterCommand::mainLoop;
-    case 203:
-      showChoiceHelp(app);
-      return AfterCommand::mainLoop;
-    case 301:
-      return withLeague(app, [&] { run(hooks.editTeam, app); });
-    case 302:
-      return withLeague(app, [&] { editBowlerCommand(app); });
-    case 303:
-      return withLeague(app, [&] {
-        app.tk.toolkitHelpTopic = 34;
-        run(hooks.editSub, app);
-      });
-    case 304:
-      return withLeague(app, [&] { run(hooks.editHighScores, app); });
-    case 305:
-      if (hooks.editLeagueSetup) {
-        hooks.editLeagueSetup(app);
-        if (!endedWithEsc(app)) league.leagueLoaded = "T";
-      }
-      return AfterCommand::mainLoop;
-    case 306:
-      if (!league.present()) return AfterCommand::withoutResets;
-      if (hooks.swapSubAndBowler && !hooks.swapSubAndBowler(app)) {
-        return AfterCommand::withoutResets;
-      }
-      return AfterCommand::mainLoop;
-    case 401:
-      return withLeague(app, [&] { run(hooks.printStandings, app); });
-    case 402:
-      return withLeague(app, [&] { run(hooks.printRecap, app); });
-    case 403:
-      run(hooks.printInvoiceFile, app);
-      return AfterCommand::mainLoop;
-    case 501:
-      setMenuColours(app.prompts, app.league.homeDir + menuFileName);
-      return endedWithEsc(app) ? AfterCommand::withoutResets : AfterCommand::mainLoop;
-    case 502:
-      setDialogColours(app.prompts);
-      return AfterCommand::mainLoop;
-    default:
-      toggleOptions(app, choice);
-      return AfterCommand::mainLoop;
-  }
+  const auto found = std::ranges::find(commandTable, choice, &Command::choice);
+  if (found == commandTable.end()) return AfterCommand::mainLoop;
+  if (found->needsLeague && !app.league.present()) return AfterCommand::withoutResets;
+  return found->run(app) ? found->after : AfterCommand::withoutResets;
 }
 
 void confirmExit(App& app) {

@@ -5,8 +5,8 @@
 #include <new>
 #include <stdexcept>
 
+#include "forms/prompts.h"
 #include "platform/errors.h"
-#include "platform/headless_console.h"
 
 namespace tallix::shell {
 namespace {
@@ -61,7 +61,7 @@ int errorNumberOfCurrentException() {
     throw;
   } catch (const platform::ProgramEnd&) {
     throw;
-  } catch (const platform::ScriptExhausted&) {
+  } catch (const platform::InputClosed&) {
     throw;
   } catch (const std::bad_alloc&) {
     return platform::error::outOfMemory;
@@ -76,13 +76,13 @@ int errorNumberOfCurrentException() {
   }
 }
 
-void recoverFromError(Prompts& p, int number) {
+void recoverFromError(forms::ScreenContext& ctx, int number) {
   for (;;) {
     try {
-      p.tk.dos.closeAllFiles();
-      auto& windows = p.tk.windows;
+      ctx.tk.dos.closeAllFiles();
+      auto& windows = ctx.tk.windows;
       while (windows.windowCount() > 1) windows.closeWindow();
-      messageBox(p, errorMessage(number, p.league.lastFileName));
+      messageBox(ctx, errorMessage(number, ctx.league.lastFileName));
       return;
     } catch (...) {
       number = errorNumberOfCurrentException();

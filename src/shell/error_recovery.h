@@ -2,12 +2,12 @@
 // The one recovery from run-time failures after start-up: every open file is
 // closed, the windows are closed down to the desktop, the failure is shown in
 // a message box and the main loop goes on at the top of its next pass. The
-// program's own ends (fatal window errors, the confirmed exit) and a test's
-// exhausted key script are never caught here.
+// program's own ends (fatal window errors, the confirmed exit) and a keyboard
+// that will give no more keys are never caught here.
 
 #include <string>
 
-#include "shell/shared_prompts.h"
+#include "forms/screen_context.h"
 
 namespace tallix::shell {
 
@@ -26,6 +26,6 @@ int errorNumberOfCurrentException();
 // Closes every open file and every window but the desktop and tells the user;
 // a failure while it does so is recovered from in turn, until the message has
 // been shown.
-void recoverFromError(Prompts& p, int number);
+void recoverFromError(forms::ScreenContext& ctx, int number);
 
 }  // namespace tallix::shell

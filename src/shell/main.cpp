@@ -16,9 +16,9 @@
 #include "platform/platform.h"
 #include "platform/printer.h"
 #include "platform/printer_destination.h"
-#include "platform/terminal_console.h"
+#include "platform/terminal/terminal_console.h"
+#include "reports/batch_report.h"
 #include "shell/app.h"
-#include "shell/batch_report.h"
 #include "shell/options.h"
 #include "shell/run_program.h"
 #include "shell/start_files.h"
@@ -32,27 +32,19 @@ std::unique_ptr<platform::Console> openConsole() {
   return std::make_unique<platform::TerminalConsole>();
 }
 
-// The printer for the resolved destination ("file:PATH", "lp" or "lp:QUEUE").
-std::unique_ptr<platform::Printer> openPrinter(const std::string& destination,
-                                               shell::PrinterEncoding encoding) {
-  return platform::makePrinter(destination,
-                               encoding == shell::PrinterEncoding::cp437
-                                   ? platform::PrinterEncoding::cp437
-                                   : platform::PrinterEncoding::utf8,
-                               shell::currentDirectoryPath());
-}
-
 int runInteractive(const shell::Options& options) {
   const std::string startDir = shell::currentDirectoryPath();
   const std::string printerDestination = shell::resolvePrinter(options, startDir);
+  platform::SystemFileSystem files;
   // While standard error is still the plain terminal.
-  shell::provideStartFiles(startDir, std::cerr);
+  shell::provideStartFiles(startDir, std::cerr, files);
   std::unique_ptr<platform::Console> console;
   try {
     console = openConsole();
     platform::SystemClock clock;
-    const auto printer = openPrinter(printerDestination, options.printerEncoding);
-    platform::Platform pc{*console, clock, *printer};
+    const auto printer =
+        platform::makePrinter(printerDestination, options.printerEncoding, startDir, files);
+    platform::Platform pc{*console, clock, *printer, files};
     const auto app = std::make_unique<shell::App>(pc);
     shell::runProgram(*app);
   } catch (const platform::ProgramEnd&) {
@@ -76,10 +68,11 @@ int main(int argc, char** argv) {
   const std::vector<std::string_view> args(argv + 1, argv + argc);
 
   // Batch commands are dispatched here, before the interactive options:
-  // `tallix report ...` goes to shell::runBatchReport.
+  // `tallix report ...` goes to reports::runBatchReport.
   if (!args.empty() && args[0] == "report") {
     const std::vector<std::string> words(args.begin() + 1, args.end());
-    return shell::runBatchReport(words, std::cout, std::cerr);
+    platform::SystemFileSystem files;
+    return reports::runBatchReport(words, files, std::cout, std::cerr);
   }
 
   const char* envPrinter = std::getenv("TALLIX_PRINTER");

@@ -3,10 +3,10 @@
 #include <array>
 #include <utility>
 
+#include "forms/prompts.h"
 #include "shell/app.h"
 #include "shell/command_table.h"
 #include "shell/error_recovery.h"
-#include "shell/shared_prompts.h"
 #include "shell/start_files.h"
 #include "textwin/attributes.h"
 #include "textwin/help_viewer.h"
@@ -46,7 +46,7 @@ void loadMenus(App& app) {
     textwin::clearMenus(app.menus, 1);
     textwin::loadMenuFile(app.tk, app.menus, menuFile);
     if (league.lastKey == 0) break;
-    messageBox(app.prompts, "Please insert disk with TALLIX.MNU");
+    forms::messageBox(app.screen, "Please insert disk with TALLIX.MNU");
   }
   if (league.leagueLoaded == "F") disableLeagueMenus(app.menus);
 }
@@ -76,19 +76,19 @@ int showHelpPanel(App& app) {
 
 void setListColours(App& app) {
   auto& list = app.tk.listColours;
-  list[0] = app.menus.menuColours[0];
-  list[1] = app.menus.menuColours[1];
-  list[3] = 16;
-  list[5] = 0;
-  list[6] = 1;
-  list[7] = 1;
+  list[textwin::listColour::window] = app.menus.menuColours[textwin::menuColour::bar];
+  list[textwin::listColour::highlight] = app.menus.menuColours[textwin::menuColour::barHighlight];
+  list[textwin::listColour::border] = 16;
+  list[textwin::listColour::pointer] = 0;
+  list[textwin::listColour::shadow] = 1;
+  list[textwin::listColour::opening] = 1;
 }
 
 // One pass of the main loop: returns where the loop goes on.
 AfterCommand mainLoopPass(App& app, int& choice) {
   auto& league = app.league;
   auto& pc = app.tk.pc;
-  textwin::splitAttr(app.menus.menuColours[0], league.mainFg, league.mainBg);
+  textwin::splitAttr(app.menus.menuColours[textwin::menuColour::bar], league.mainFg, league.mainBg);
   pc.screen.setCursor(1, 1);
   pc.screen.setCursorShape(platform::CursorShape::hidden);
   if (league.leagueLoaded == "T") enableLeagueMenus(app.menus);
@@ -97,7 +97,8 @@ AfterCommand mainLoopPass(App& app, int& choice) {
   setListColours(app);
 
   pc.keyboard.discardKeys();
-  textwin::putText(pc.screen, 25, 40, mainAttr(league), "Press F1 for help F2 for Calculator");
+  textwin::putText(pc.screen, 25, 40, forms::mainAttr(league),
+                   "Press F1 for help F2 for Calculator");
   textwin::pullDownMenu(app.tk, app.menus, choice, app.menus.menuColours);
   for (int k = 0; k < panelWindows; ++k) app.tk.windows.closeWindow();
 
@@ -127,7 +128,7 @@ void runMainLoop(App& app) {
       }
       reloadMenus = mainLoopPass(app, choice) == AfterCommand::menuFile;
     } catch (...) {
-      recoverFromError(app.prompts, errorNumberOfCurrentException());
+      recoverFromError(app.screen, errorNumberOfCurrentException());
     }
   }
 }

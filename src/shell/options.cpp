@@ -59,9 +59,9 @@ ParsedOptions parseOptions(std::span<const std::string_view> args,
     } else if (named("--printer-encoding")) {
       const auto encoding = value("--printer-encoding");
       if (encoding == "utf8") {
-        options.printerEncoding = PrinterEncoding::utf8;
+        options.printerEncoding = platform::PrinterEncoding::utf8;
       } else if (encoding == "cp437") {
-        options.printerEncoding = PrinterEncoding::cp437;
+        options.printerEncoding = platform::PrinterEncoding::cp437;
       } else {
         parsed.error = "--printer-encoding must be utf8 or cp437";
         return parsed;

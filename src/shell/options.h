@@ -8,9 +8,9 @@
 #include <string>
 #include <string_view>
 
-namespace tallix::shell {
+#include "platform/printer_destination.h"
 
-enum class PrinterEncoding { utf8, cp437 };
+namespace tallix::shell {
 
 struct Options {
   bool help = false;
@@ -18,7 +18,7 @@ struct Options {
   // "file:PATH", "lp" or "lp:QUEUE"; empty means the default file, PRINTER.TXT
   // in the start directory.
   std::string printer;
-  PrinterEncoding printerEncoding = PrinterEncoding::utf8;
+  platform::PrinterEncoding printerEncoding = platform::PrinterEncoding::utf8;
 };
 
 struct ParsedOptions {

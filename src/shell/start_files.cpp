@@ -5,14 +5,15 @@
 
 namespace tallix::shell {
 
-void provideStartFiles(const std::string& startDir, std::ostream& messages) {
+void provideStartFiles(const std::string& startDir, std::ostream& messages,
+                       platform::FileSystem& files) {
   const struct {
     const char* name;
     std::span<const std::uint8_t> bytes;
-  } files[] = {{menuFileName, textwin::defaultMenuFile()},
-               {helpFileName, textwin::defaultHelpFile()}};
-  for (const auto& file : files) {
-    switch (textwin::writeFileIfMissing(startDir, file.name, file.bytes)) {
+  } defaults[] = {{menuFileName, textwin::defaultMenuFile()},
+                  {helpFileName, textwin::defaultHelpFile()}};
+  for (const auto& file : defaults) {
+    switch (textwin::writeFileIfMissing(files, startDir, file.name, file.bytes)) {
       case textwin::DefaultFile::written:
         messages << "tallix: wrote the default " << file.name << " into " << startDir << '\n';
         break;

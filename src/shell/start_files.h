@@ -6,6 +6,8 @@
 #include <ostream>
 #include <string>
 
+#include "platform/file_system.h"
+
 namespace tallix::shell {
 
 inline constexpr const char* menuFileName = "TALLIX.MNU";
@@ -14,6 +16,7 @@ inline constexpr const char* helpFileName = "TALLIX.HLP";
 // Writes each missing file into startDir (ending in "/") and says so in one
 // line on messages; a file that cannot be written is left to the menu-file
 // loop ("Please insert disk with TALLIX.MNU").
-void provideStartFiles(const std::string& startDir, std::ostream& messages);
+void provideStartFiles(const std::string& startDir, std::ostream& messages,
+                       platform::FileSystem& files);
 
 }  // namespace tallix::shell

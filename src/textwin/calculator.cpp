@@ -4,10 +4,10 @@
 #include <cstdio>
 #include <span>
 
+#include "basics/number_forms.h"
 #include "platform/key.h"
 #include "textwin/help_viewer.h"
 #include "textwin/key_input.h"
-#include "textwin/number_forms.h"
 #include "textwin/screen_primitives.h"
 
 namespace tallix::textwin {
@@ -33,7 +33,7 @@ struct PadArguments {
 };
 
 std::string shortestForm(double value) {
-  std::string text = signedDecimalDouble(value);
+  std::string text = basics::signedDecimalDouble(value);
   if (!text.empty() && text.front() == ' ') text.erase(0, 1);
   return text;
 }
@@ -82,7 +82,7 @@ double entryValue(const std::string& entry) {
   const std::string number =
       first == std::string::npos ? entry : entry.substr(0, entry.find('.', first + 1));
   double value = 0.0;
-  if (!parseNumber(number, value)) value = 0.0;
+  if (!basics::parseNumber(number, value)) value = 0.0;
   return value;
 }
 

@@ -3,9 +3,9 @@
 #include <string>
 #include <string_view>
 
+#include "basics/number_forms.h"
+#include "basics/plain_text.h"
 #include "platform/errors.h"
-#include "textwin/number_forms.h"
-#include "textwin/plain_text.h"
 
 namespace tallix::textwin {
 
@@ -29,8 +29,9 @@ int monthLength(int month) {
 }
 
 std::string monthTitle(int month, int year) {
-  return withoutTrailingBlanks(monthNames.substr(static_cast<std::size_t>(month - 1) * 9, 9)) +
-         signedDecimal(year);
+  return basics::withoutTrailingBlanks(
+             monthNames.substr(static_cast<std::size_t>(month - 1) * 9, 9)) +
+         basics::signedDecimal(year);
 }
 
 // Days from 1 January 1899 (a Sunday) to the first of the month.
@@ -48,7 +49,7 @@ std::string dayGrid(int month, int year, int firstWeekday) {
   if (month == 2 && isLeapYear(year)) length = 29;
   std::string grid(gridLines * gridLineLength, ' ');
   for (int d = 1; d <= length; ++d) {
-    const std::string number = signedDecimal(d);  // right-aligned in two characters
+    const std::string number = basics::signedDecimal(d);  // right-aligned in two characters
     grid.replace(static_cast<std::size_t>(5 * d - 4), 2, number.substr(number.size() - 2));
   }
   return std::string(static_cast<std::size_t>(firstWeekday) * 5, ' ') + grid;
@@ -76,7 +77,7 @@ void showCalendar(Toolkit& tk, int row, int col, int month, int day, int year, i
                                  static_cast<std::size_t>(k * gridLineLength), gridLineLength - 1));
   }
   if (day == 0) return;
-  const std::string mark = signedDecimal(day);
+  const std::string mark = basics::signedDecimal(day);
   const auto found = grid.find(mark);
   if (found == std::string::npos) return;
   const int p = static_cast<int>(found) + 1;

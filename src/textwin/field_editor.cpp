@@ -2,10 +2,10 @@
 
 #include <algorithm>
 
+#include "basics/plain_text.h"
 #include "platform/key.h"
 #include "textwin/help_viewer.h"
 #include "textwin/key_input.h"
-#include "textwin/plain_text.h"
 
 namespace tallix::textwin {
 
@@ -19,7 +19,7 @@ constexpr int maxFieldWidth = 80;
 
 // Length of the text without its trailing blanks.
 int usedLength(const std::string& text) {
-  return static_cast<int>(withoutTrailingBlanks(text).size());
+  return static_cast<int>(basics::withoutTrailingBlanks(text).size());
 }
 
 std::string withoutNuls(std::string text) {

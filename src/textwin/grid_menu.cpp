@@ -36,7 +36,7 @@ class GridMenu {
   int run() {
     drawPage();
     for (;;) {
-      drawCursor(colours_[1]);
+      drawCursor(colours_[listColour::highlight]);
       const std::string key = readKeyText(tk_, false);
       drawCursor(tk_.windows.top().colour);
       if (key == keyTexts::esc) {
@@ -137,7 +137,8 @@ class GridMenu {
     --f_;
     if (--g_ < 1) {
       g_ = 1;
-      scrollWindowLines(tk_, visible_, tk_.windows.top().width - 2, colours_[0], 1);
+      scrollWindowLines(tk_, visible_, tk_.windows.top().width - 2, colours_[listColour::window],
+                        1);
       printRow(1, f_);
     }
   }
@@ -146,7 +147,8 @@ class GridMenu {
     ++f_;
     if (++g_ > visible_) {
       g_ = visible_;
-      scrollWindowLines(tk_, visible_, tk_.windows.top().width - 2, colours_[0], 0);
+      scrollWindowLines(tk_, visible_, tk_.windows.top().width - 2, colours_[listColour::window],
+                        0);
       printRow(visible_, f_);
     }
   }

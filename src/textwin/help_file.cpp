@@ -1,16 +1,17 @@
 #include "textwin/help_file.h"
 
+#include "basics/plain_text.h"
 #include "textwin/area_packing.h"
-#include "textwin/plain_text.h"
 
 namespace tallix::textwin {
 
 std::string helpFilePath(const HelpSettings& settings, int topic) {
-  const std::string name = settings.perTopicFiles != 0
-                               ? std::to_string(topic) + withoutTrailingBlanks(settings.topicExt)
-                               : withoutTrailingBlanks(settings.helpFileName);
+  const std::string name =
+      settings.perTopicFiles != 0
+          ? std::to_string(topic) + basics::withoutTrailingBlanks(settings.topicExt)
+          : basics::withoutTrailingBlanks(settings.helpFileName);
   if (name.find('/') != std::string::npos) return name;
-  return withoutTrailingBlanks(settings.helpDir) + name;
+  return basics::withoutTrailingBlanks(settings.helpDir) + name;
 }
 
 int packHelpWord(int border, int shadow, int opening, int mode, int keyLine) {

@@ -1,6 +1,6 @@
 #include "textwin/key_input.h"
 
-#include "textwin/plain_text.h"
+#include "basics/plain_text.h"
 
 namespace tallix::textwin {
 namespace {
@@ -42,7 +42,7 @@ std::string keyText(platform::Key key) {
 
 std::string readKeyText(Toolkit& tk, bool upper) {
   std::string text = keyText(waitKey(tk));
-  if (upper && text.size() == 1) text[0] = upperCase(text[0]);
+  if (upper && text.size() == 1) text[0] = basics::upperCase(text[0]);
   return text;
 }
 

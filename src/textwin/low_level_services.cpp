@@ -114,29 +114,6 @@ bool nameOrder(const std::string& a, const std::string& b) {
   return a < b;
 }
 
-struct Transfer {
-  std::size_t moved = 0;
-  int failure = 0;  // errno of a failed read or write
-};
-
-// Moves up to size bytes by calls of move(bytes moved so far), each a read or
-// a write of the rest, until all are moved, the file ends or a call fails.
-template <typename Move>
-Transfer transferAll(std::size_t size, Move move) {
-  Transfer done;
-  while (done.moved < size) {
-    const ssize_t result = move(done.moved);
-    if (result < 0 && errno == EINTR) continue;
-    if (result < 0) {
-      done.failure = errno;
-      break;
-    }
-    if (result == 0) break;
-    done.moved += static_cast<std::size_t>(result);
-  }
-  return done;
-}
-
 }  // namespace
 
 void unpackHelpWord(int word, int& border, int& shadow, int& opening, int& mode, int& keyLine) {
@@ -196,20 +173,6 @@ std::array<std::uint8_t, searchRecordSize> SearchRecord::bytes() const {
   return out;
 }
 
-OwnedFile& OwnedFile::operator=(OwnedFile&& other) noexcept {
-  if (this != &other) {
-    close();
-    fd_ = other.release();
-  }
-  return *this;
-}
-
-int OwnedFile::close() {
-  if (fd_ < 0) return 0;
-  const int result = ::close(release());
-  return result == 0 ? 0 : errno;
-}
-
 bool matchesWildcard(std::string_view pattern, std::string_view name) {
   if (globMatch(pattern, name)) return true;
   // "*.*" and "NAME.*" also take names that have no extension, as on DOS.
@@ -243,29 +206,30 @@ int DosServices::fail(int dosCode) {
   return -dosCode;
 }
 
-OwnedFile* DosServices::fileFor(int handle) {
+platform::FileDescriptor* DosServices::fileFor(int handle) {
   const int slot = handle - firstHandle;
-  if (slot < 0 || slot >= maxOpenFiles || !files_[slot].isOpen()) return nullptr;
-  return &files_[slot];
+  if (slot < 0 || slot >= maxOpenFiles || !open_[slot].isOpen()) return nullptr;
+  return &open_[slot];
 }
 
-OwnedFile* DosServices::freeSlot() {
-  for (OwnedFile& file : files_) {
+platform::FileDescriptor* DosServices::freeSlot() {
+  for (platform::FileDescriptor& file : open_) {
     if (!file.isOpen()) return &file;
   }
   return nullptr;
 }
 
 int DosServices::createFile(std::string_view name, int attribute) {
-  OwnedFile* slot = freeSlot();
+  platform::FileDescriptor* slot = freeSlot();
   if (slot == nullptr) return fail(tooManyOpenFiles);
   const mode_t mode = (attribute & fileAttribute::readOnly) != 0 ? 0444 : 0666;
   const std::string path = untilNul(name);
-  const int fd = ::open(path.c_str(), O_RDWR | O_CREAT | O_TRUNC | O_CLOEXEC, mode);
-  if (fd < 0) return fail(openFailure(path, errno));
-  *slot = OwnedFile(fd);
+  platform::FileDescriptor file(
+      files_, files_.open(path, O_RDWR | O_CREAT | O_TRUNC | O_CLOEXEC, static_cast<int>(mode)));
+  if (!file.isOpen()) return fail(openFailure(path, errno));
+  *slot = std::move(file);
   lastError_ = 0;
-  return firstHandle + static_cast<int>(slot - files_.data());
+  return firstHandle + static_cast<int>(slot - open_.data());
 }
 
 int DosServices::openFile(std::string_view name, int accessMode) {
@@ -283,22 +247,22 @@ int DosServices::openFile(std::string_view name, int accessMode) {
     default:
       return fail(invalidAccessCode);
   }
-  OwnedFile* slot = freeSlot();
+  platform::FileDescriptor* slot = freeSlot();
   if (slot == nullptr) return fail(tooManyOpenFiles);
   const std::string path = untilNul(name);
-  OwnedFile file(::open(path.c_str(), flags | O_CLOEXEC));
+  platform::FileDescriptor file(files_, files_.open(path, flags | O_CLOEXEC, 0));
   if (!file.isOpen()) return fail(openFailure(path, errno));
   // A directory opens for reading here; DOS refuses it.
   struct stat info {};
-  if (::fstat(file.descriptor(), &info) != 0) return fail(platform::dosErrorForErrno(errno));
+  if (::fstat(file.get(), &info) != 0) return fail(platform::dosErrorForErrno(errno));
   if (S_ISDIR(info.st_mode)) return fail(accessDenied);
   *slot = std::move(file);
   lastError_ = 0;
-  return firstHandle + static_cast<int>(slot - files_.data());
+  return firstHandle + static_cast<int>(slot - open_.data());
 }
 
 long DosServices::seekFile(int handle, long position, int method) {
-  OwnedFile* file = fileFor(handle);
+  platform::FileDescriptor* file = fileFor(handle);
   if (file == nullptr) {
     lastError_ = invalidHandle;
     return -1;
@@ -318,7 +282,7 @@ long DosServices::seekFile(int handle, long position, int method) {
       lastError_ = invalidFunction;
       return -1;
   }
-  const off_t result = ::lseek(file->descriptor(), position, whence);
+  const off_t result = ::lseek(file->get(), position, whence);
   if (result < 0) {
     lastError_ = platform::dosErrorForErrno(errno);
     return -1;
@@ -328,14 +292,12 @@ long DosServices::seekFile(int handle, long position, int method) {
 }
 
 int DosServices::readFile(int handle, std::span<char> buffer) {
-  OwnedFile* file = fileFor(handle);
+  platform::FileDescriptor* file = fileFor(handle);
   if (file == nullptr) {
     lastError_ = invalidHandle;
     return 0;
   }
-  const Transfer done = transferAll(buffer.size(), [&](std::size_t moved) {
-    return ::read(file->descriptor(), buffer.data() + moved, buffer.size() - moved);
-  });
+  const platform::Transfer done = platform::readAll(files_, file->get(), buffer);
   lastError_ = done.failure != 0            ? platform::dosErrorForErrno(done.failure)
                : done.moved < buffer.size() ? shortTransfer
                                             : 0;
@@ -343,14 +305,13 @@ int DosServices::readFile(int handle, std::span<char> buffer) {
 }
 
 int DosServices::writeFile(int handle, std::span<const char> buffer) {
-  OwnedFile* file = fileFor(handle);
+  platform::FileDescriptor* file = fileFor(handle);
   if (file == nullptr) {
     lastError_ = invalidHandle;
     return 0;
   }
-  const Transfer done = transferAll(buffer.size(), [&](std::size_t moved) {
-    return ::write(file->descriptor(), buffer.data() + moved, buffer.size() - moved);
-  });
+  const platform::Transfer done =
+      platform::writeAll(files_, file->get(), std::string_view(buffer.data(), buffer.size()));
   // A full disk is a short write on DOS, not an error.
   const bool full = done.failure == ENOSPC || done.failure == EDQUOT || done.failure == EFBIG;
   lastError_ = done.failure != 0 && !full   ? platform::dosErrorForErrno(done.failure)
@@ -360,7 +321,7 @@ int DosServices::writeFile(int handle, std::span<const char> buffer) {
 }
 
 int DosServices::closeFile(int handle) {
-  OwnedFile* file = fileFor(handle);
+  platform::FileDescriptor* file = fileFor(handle);
   if (file == nullptr) return fail(invalidHandle);
   const int failure = file->close();
   if (failure != 0) return fail(platform::dosErrorForErrno(failure));
@@ -369,12 +330,12 @@ int DosServices::closeFile(int handle) {
 }
 
 void DosServices::closeAllFiles() {
-  for (OwnedFile& file : files_) file.close();
+  for (platform::FileDescriptor& file : open_) file.close();
 }
 
 int DosServices::openFileCount() const {
-  return static_cast<int>(
-      std::count_if(files_.begin(), files_.end(), [](const OwnedFile& f) { return f.isOpen(); }));
+  return static_cast<int>(std::count_if(
+      open_.begin(), open_.end(), [](const platform::FileDescriptor& f) { return f.isOpen(); }));
 }
 
 int DosServices::findFirst(std::string_view pattern, int attribute, SearchRecord& record) {

@@ -13,6 +13,8 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/file_descriptor.h"
+#include "platform/file_system.h"
 #include "platform/platform.h"
 
 namespace tallix::textwin {
@@ -56,33 +58,10 @@ struct SearchRecord {
   std::array<std::uint8_t, searchRecordSize> bytes() const;
 };
 
-// An open file descriptor, closed when the object goes.
-class OwnedFile {
- public:
-  OwnedFile() = default;
-  explicit OwnedFile(int descriptor) : fd_(descriptor) {}
-  OwnedFile(OwnedFile&& other) noexcept : fd_(other.release()) {}
-  OwnedFile& operator=(OwnedFile&& other) noexcept;
-  OwnedFile(const OwnedFile&) = delete;
-  OwnedFile& operator=(const OwnedFile&) = delete;
-  ~OwnedFile() { close(); }
-
-  bool isOpen() const { return fd_ >= 0; }
-  int descriptor() const { return fd_; }
-  // Closes the descriptor; returns 0 or the errno of a failed close.
-  int close();
-
- private:
-  int release() {
-    const int fd = fd_;
-    fd_ = -1;
-    return fd;
-  }
-  int fd_ = -1;
-};
-
 class DosServices {
  public:
+  explicit DosServices(platform::FileSystem& files) : files_(files) {}
+
   // Handles are the small numbers firstHandle .. firstHandle + maxOpenFiles - 1.
   static constexpr int firstHandle = 5;
   static constexpr int maxOpenFiles = 15;
@@ -121,12 +100,13 @@ class DosServices {
   int lastError() const { return lastError_; }
 
  private:
-  OwnedFile* fileFor(int handle);
-  OwnedFile* freeSlot();
+  platform::FileDescriptor* fileFor(int handle);
+  platform::FileDescriptor* freeSlot();
   int fail(int dosCode);
 
+  platform::FileSystem& files_;
   int lastError_ = 0;
-  std::array<OwnedFile, maxOpenFiles> files_;
+  std::array<platform::FileDescriptor, maxOpenFiles> open_;
   std::vector<SearchRecord> found_;
   std::size_t nextFound_ = 0;
 };

@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <string_view>
 
+#include "basics/plain_text.h"
 #include "textwin/help_viewer.h"
 #include "textwin/key_input.h"
-#include "textwin/plain_text.h"
 #include "textwin/screen_primitives.h"
 
 namespace tallix::textwin {
@@ -118,8 +118,9 @@ class MenuRun {
 };
 
 void MenuRun::openBar() {
-  const bool framed = colours_[3] != 0;
-  tk_.windows.openWindow(1, 1, framed ? 3 : 1, 80, colours_[0], framed ? colours_[3] : 0, 0, 0);
+  const bool framed = colours_[menuColour::barBorder] != 0;
+  tk_.windows.openWindow(1, 1, framed ? 3 : 1, 80, colours_[menuColour::bar],
+                         framed ? colours_[menuColour::barBorder] : 0, 0, 0);
   if (framed) tk_.windows.windowTitle(2, menus_.menuText[0][0]);
   titleRow_ = framed ? 2 : 1;
   int x = 2;
@@ -135,27 +136,30 @@ void MenuRun::drawTitle(int k, bool highlighted) {
   const std::string& title = menus_.menuText[k][0];
   CellScreen& screen = tk_.pc.screen;
   if (highlighted) {
-    putText(screen, titleRow_, titleCol_[k], colours_[1], title);
+    putText(screen, titleRow_, titleCol_[k], colours_[menuColour::barHighlight], title);
     return;
   }
-  putText(screen, titleRow_, titleCol_[k], colours_[0], title);
-  putText(screen, titleRow_, titleCol_[k], colours_[2], title.substr(0, 1));
+  putText(screen, titleRow_, titleCol_[k], colours_[menuColour::bar], title);
+  putText(screen, titleRow_, titleCol_[k], colours_[menuColour::barHotLetter], title.substr(0, 1));
 }
 
 void MenuRun::openPullDown(int startItem) {
   drawTitle(m_, true);
   const int last = lastItem(m_);
   if (last == 0) {
-    const bool framed = colours_[3] != 0;
-    tk_.windows.openWindow(framed ? 2 : 1, framed ? 78 : 79, 1, 2, colours_[0], 0, 0, 0);
+    const bool framed = colours_[menuColour::barBorder] != 0;
+    tk_.windows.openWindow(framed ? 2 : 1, framed ? 78 : 79, 1, 2, colours_[menuColour::bar], 0, 0,
+                           0);
     i_ = 1;
     hasSelectable_ = false;
     return;
   }
   tk_.windows.openWindow(titleRow_ + 1, titleCol_[m_], last + 2, menus_.menuShape[m_].textWidth + 4,
-                         colours_[4], colours_[7], colours_[10], 0);
+                         colours_[menuColour::pullDown], colours_[menuColour::pullDownBorder],
+                         colours_[menuColour::pullDownShadow], 0);
   for (int k = 1; k <= last; ++k) {
-    drawMenuItem(tk_, menus_, m_, k, colours_[4], colours_[6], colours_[8]);
+    drawMenuItem(tk_, menus_, m_, k, colours_[menuColour::pullDown],
+                 colours_[menuColour::itemHotLetter], colours_[menuColour::separator]);
   }
   i_ = (startItem < 1 || startItem > last) ? 1 : startItem;
   for (int steps = 0; steps < maxItemNumber && !selectable(kind(i_)); ++steps) i_ = nextItem(i_);
@@ -167,15 +171,17 @@ void MenuRun::closePullDown() {
 }
 
 void MenuRun::highlightItem() {
-  drawMenuItem(tk_, menus_, m_, i_, colours_[5], colours_[5], colours_[8]);
-  if (openStyle(colours_[7])) {
+  drawMenuItem(tk_, menus_, m_, i_, colours_[menuColour::itemHighlight],
+               colours_[menuColour::itemHighlight], colours_[menuColour::separator]);
+  if (openStyle(colours_[menuColour::pullDownBorder])) {
     const WindowRecord& box = tk_.windows.top();
-    putText(tk_.pc.screen, box.row + i_, box.col + 1, colours_[9], "\x10");
+    putText(tk_.pc.screen, box.row + i_, box.col + 1, colours_[menuColour::pointer], "\x10");
   }
 }
 
 void MenuRun::unhighlightItem() {
-  drawMenuItem(tk_, menus_, m_, i_, colours_[4], colours_[6], colours_[8]);
+  drawMenuItem(tk_, menus_, m_, i_, colours_[menuColour::pullDown],
+               colours_[menuColour::itemHotLetter], colours_[menuColour::separator]);
 }
 
 void MenuRun::showHelpFor(int item) {
@@ -314,7 +320,7 @@ MenuRun::State MenuRun::pullDownKey(int& selection) {
   if (!hasSelectable_ || key.size() != 1 || key[0] == '\0') return State::pullDown;
   const auto hot = [&](int item) {
     const MenuItemInfo& info = menus_.menuItemInfo[m_][item];
-    return choosable(info.itemKind) && upperCase(info.hotLetter) == key[0];
+    return choosable(info.itemKind) && basics::upperCase(info.hotLetter) == key[0];
   };
   int found = 0;
   for (int k = i_ + 1; k <= lastItem(m_) && found == 0; ++k) {
@@ -359,7 +365,7 @@ void setMenuItem(MenuTables& menus, int menu, int item, int code, const std::str
   } else if (code >= -3 && code <= 2) {
     info.itemKind = static_cast<std::uint8_t>(128 + code);
     if (item > shape.lastItem) shape.lastItem = item;
-    if (!text.empty()) menus.menuText[menu][item] = withoutTrailingBlanks(text);
+    if (!text.empty()) menus.menuText[menu][item] = basics::withoutTrailingBlanks(text);
     if (menu <= maxBarMenus && menu > menus.barMenuCount && shape.lastItem > 0) {
       menus.barMenuCount = menu;
     }

@@ -30,10 +30,21 @@ inline constexpr std::uint8_t blank = 0x7F;
 inline constexpr std::uint8_t cleared = 0x20;
 }  // namespace itemKinds
 
-// menuColours: 0 bar, 1 highlighted title, 2 first letters of titles, 3 bar
-// border style (0 = one row without frame), 4 pull-down box, 5 highlighted
-// item, 6 hot letters, 7 pull-down border style, 8 separator lines, 9 pointer,
-// 10 pull-down shadow type.
+// The words of menuColours.
+namespace menuColour {
+inline constexpr int bar = 0;             // the bar and its titles; fields after editing
+inline constexpr int barHighlight = 1;    // the highlighted title; fields being edited
+inline constexpr int barHotLetter = 2;    // first letters of the titles
+inline constexpr int barBorder = 3;       // border style, 0 = one row without frame
+inline constexpr int pullDown = 4;        // the pull-down box and its items
+inline constexpr int itemHighlight = 5;   // the highlighted item
+inline constexpr int itemHotLetter = 6;   // hot letters of the other items
+inline constexpr int pullDownBorder = 7;  // border style of the pull-downs
+inline constexpr int separator = 8;       // separator lines
+inline constexpr int pointer = 9;         // the pointer left of the highlighted item
+inline constexpr int pullDownShadow = 10;
+}  // namespace menuColour
+
 using MenuColours = std::array<int, 11>;
 
 struct MenuItemInfo {

@@ -177,7 +177,8 @@ std::vector<std::uint8_t> menuFileBytes(const MenuTables& menus, const ListColou
 void saveMenuFile(Toolkit& tk, const MenuTables& menus, const std::string& fileName) {
   const std::vector<std::uint8_t> bytes = menuFileBytes(menus, tk.listColours);
   platform::writeFileAtomically(
-      fileName, std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()));
+      tk.pc.files, fileName,
+      std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()));
 }
 
 }  // namespace tallix::textwin

@@ -48,10 +48,11 @@ class PickList {
   int run() {
     drawPage();
     for (;;) {
-      drawLine(line_, colours_[1]);
-      if (colours_[3] == 0) tk_.windows.printAt(line_, 1, colours_[5], std::string(1, pointerChar));
+      drawLine(line_, colours_[listColour::highlight]);
+      if (colours_[listColour::border] == 0)
+        tk_.windows.printAt(line_, 1, colours_[listColour::pointer], std::string(1, pointerChar));
       const char key = readKeyText(tk_, false).back();
-      drawLine(line_, colours_[0]);
+      drawLine(line_, colours_[listColour::window]);
       switch (key) {
         case ';':
           showHelp(tk_, tk_.toolkitHelpTopic, tk_.helpSettings);
@@ -103,7 +104,7 @@ class PickList {
       --line_;
     } else if (top_ > 1) {
       --top_;
-      scrollWindowLines(tk_, visible_, width_ + 2, colours_[0], 1);
+      scrollWindowLines(tk_, visible_, width_ + 2, colours_[listColour::window], 1);
     } else {
       tk_.pc.speaker.beep();
     }
@@ -115,14 +116,14 @@ class PickList {
       ++line_;
     } else if (top_ + visible_ <= count_) {
       ++top_;
-      scrollWindowLines(tk_, visible_, width_ + 2, colours_[0], 0);
+      scrollWindowLines(tk_, visible_, width_ + 2, colours_[listColour::window], 0);
     } else {
       tk_.pc.speaker.beep();
     }
   }
 
   void drawPage() {
-    for (int k = 1; k <= visible_; ++k) drawLine(k, colours_[0]);
+    for (int k = 1; k <= visible_; ++k) drawLine(k, colours_[listColour::window]);
   }
 
   // Blanks line k and prints its item on it in the attribute.
@@ -158,7 +159,9 @@ void fitCount(int& count, std::span<const std::string> list) {
 
 void openListWindow(Toolkit& tk, int row, int col, int height, int width,
                     std::span<const std::string> list, const ListColours& colours) {
-  tk.windows.openWindow(row, col, height, width, colours[0], colours[3], colours[6], colours[7]);
+  tk.windows.openWindow(row, col, height, width, colours[listColour::window],
+                        colours[listColour::border], colours[listColour::shadow],
+                        colours[listColour::opening]);
   if (!list.empty()) tk.windows.windowTitle(2, list[0]);
 }
 

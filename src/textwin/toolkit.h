@@ -14,14 +14,23 @@
 namespace tallix::textwin {
 
 struct HelpSettings {
-  int helpMode = 1;       // 1 show and close, 2 show and leave open, 0 draw only
-  int perTopicFiles = 0;  // 0 = one help file for all topics
+  int helpMode = 1;          // 1 show and close, 2 show and leave open, 0 draw only
+  int perTopicFiles = 0;     // 0 = one help file for all topics
   std::string helpFileName;  // 12 characters
   std::string helpDir;       // 52 characters
   std::string topicExt;      // 4 characters
 };
 
-// listColours: 0 window/items, 1 highlight, 3 border, 5 pointer, 6 shadow, 7 opening.
+// The words of listColours (2 and 4 are not used by the lists).
+namespace listColour {
+inline constexpr int window = 0;  // the window and its items
+inline constexpr int highlight = 1;
+inline constexpr int border = 3;
+inline constexpr int pointer = 5;  // shown left of the highlighted line without a border
+inline constexpr int shadow = 6;
+inline constexpr int opening = 7;
+}  // namespace listColour
+
 using ListColours = std::array<int, 8>;
 
 struct SharedVariables {
@@ -45,7 +54,7 @@ struct Toolkit {
   int& snowCheck;
   int& soundMode;
   WindowStack windows;
-  DosServices dos;  // the file services, their open files and the file search
+  DosServices dos{pc.files};  // the file services, their open files and the file search
   HelpSettings helpSettings;
   int toolkitHelpTopic = 0;
   ListColours listColours{};

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <string>
 
+#include "basics/rounding.h"
 #include "platform/errors.h"
 #include "textwin/area_packing.h"
 #include "textwin/screen_primitives.h"
@@ -48,17 +49,8 @@ bool supportedVideoMode(int mode) {
 
 }  // namespace
 
-int roundHalfEven(double value) {
-  const double below = std::floor(value);
-  const double fraction = value - below;
-  if (fraction < 0.5) return static_cast<int>(below);
-  if (fraction > 0.5) return static_cast<int>(below) + 1;
-  const int low = static_cast<int>(below);
-  return low % 2 == 0 ? low : low + 1;
-}
-
 int centredColumn(int col, int width, int length) {
-  return roundHalfEven(col + width / 2.0 - length / 2.0);
+  return basics::roundHalfEven(col + width / 2.0 - length / 2.0);
 }
 
 WindowStack::WindowStack(platform::Platform& pc, int& snowCheck, int& soundMode)

@@ -102,7 +102,5 @@ class WindowStack {
 // Start column for centring a text of `length` in a window at col, `width` wide:
 // col + width / 2 - length / 2 in real arithmetic, halves to even.
 int centredColumn(int col, int width, int length);
-// Rounds to the nearest integer, halves to the even neighbour.
-int roundHalfEven(double value);
 
 }  // namespace tallix::textwin

@@ -13,12 +13,12 @@
 #include <sstream>
 #include <string>
 
-#include "support/scratch_directory.h"
 #include "platform/errors.h"
 #include "platform/headless_platform.h"
 #include "shell/app.h"
 #include "shell/run_program.h"
 #include "shell/start_files.h"
+#include "support/scratch_directory.h"
 
 namespace tallix::shell {
 namespace {
@@ -47,7 +47,8 @@ struct Session {
   HookedConsole console;
   platform::FixedClock clock{platform::Date{1, 3, 1989, 3}};
   platform::RecordingPrinter printer;
-  platform::Platform pc{console, clock, printer};
+  platform::SystemFileSystem files;
+  platform::Platform pc{console, clock, printer, files};
   std::unique_ptr<App> app = std::make_unique<App>(pc);
   bool ended = false;
 
@@ -79,7 +80,8 @@ struct Session {
 
 class ProgramTest : public ::testing::Test {
  protected:
-  ProgramTest() { provideStartFiles(dir.path().string() + "/", messages); }
+  ProgramTest() { provideStartFiles(dir.path().string() + "/", messages, files); }
+  platform::SystemFileSystem files;
   testing::ScratchDirectory dir;
   std::ostringstream messages;
 };
@@ -89,7 +91,7 @@ TEST_F(ProgramTest, MissingStartFilesAreWrittenOnce) {
                                 "/\ntallix: wrote the default TALLIX.HLP into " +
                                 dir.path().string() + "/\n");
   std::ostringstream again;
-  provideStartFiles(dir.path().string() + "/", again);
+  provideStartFiles(dir.path().string() + "/", again, files);
   EXPECT_EQ(again.str(), "");
 }
 
@@ -110,7 +112,7 @@ TEST(MenuFile, AskedForUntilItLoads) {
   std::ostringstream messages;
   run.console.beforeKey = [&] {
     // The user puts the disk back while the second request is on the screen.
-    if (++keys == 4) provideStartFiles(empty.path().string() + "/", messages);
+    if (++keys == 4) provideStartFiles(empty.path().string() + "/", messages, run.files);
   };
   run.start(std::string(pastTitle) + "xx");
   EXPECT_EQ(keys, 5);
@@ -167,7 +169,9 @@ TEST_F(ProgramTest, UnsavedDataAsksAgainAndNoKeepsTheLeague) {
 TEST_F(ProgramTest, TheEndGoesBackToTheStartDirectory) {
   std::filesystem::create_directory(dir.path() / "LEAGUE");
   Session run;
-  run.app->hooks.chooseDataDirectory = [](App& app) { app.tk.dos.changeDir("LEAGUE"); };
+  run.app->hooks.chooseDataDirectory = [](forms::ScreenContext& app) {
+    app.tk.dos.changeDir("LEAGUE");
+  };
   run.start(std::string(pastTitle) + "FD{Enter}" + "{Esc}{Esc}y");
   EXPECT_TRUE(run.ended);
   EXPECT_EQ(std::filesystem::current_path(), dir.path());
@@ -176,7 +180,7 @@ TEST_F(ProgramTest, TheEndGoesBackToTheStartDirectory) {
 TEST_F(ProgramTest, LeagueCommandsDoNothingWithoutALeague) {
   Session run;
   int calls = 0;
-  auto count = [&calls](App&) { ++calls; };
+  auto count = [&calls](forms::ScreenContext&) { ++calls; };
   auto& hooks = run.app->hooks;
   hooks.editTeam = hooks.printStandings = hooks.saveLeagueCommand = count;
   run.app->league.helpPanelOn = 0;
@@ -310,7 +314,7 @@ TEST_F(ProgramTest, FailuresInACommandEndInTheRecovery) {
     for (bool pressed : {false, true}) {
       Session run;
       run.app->league.helpPanelOn = 0;
-      run.app->hooks.printInvoiceFile = [&failure](App& app) {
+      run.app->hooks.printInvoiceFile = [&failure](forms::ScreenContext& app) {
         app.league.lastFileName = "INVOICE.TXT";
         app.league.helpTopic = 7;
         app.tk.windows.openWindow(5, 10, 10, 40, 0x70, 2, 1, 1);
@@ -337,7 +341,9 @@ TEST_F(ProgramTest, FailuresInACommandEndInTheRecovery) {
 TEST_F(ProgramTest, AMenuFileThatCannotBeWrittenIsReported) {
   Session run;
   run.app->league.helpPanelOn = 0;
-  run.app->hooks.chooseDataDirectory = [](App& app) { app.league.homeDir = "/no/such/dir/"; };
+  run.app->hooks.chooseDataDirectory = [](forms::ScreenContext& app) {
+    app.league.homeDir = "/no/such/dir/";
+  };
   run.start(std::string(pastTitle) + "FD{Enter}{Esc}" +
             "OM{Enter}{Enter}{Enter}{Enter}{Enter}{Enter}{Enter}");
   EXPECT_NE(run.shown(11).find("Path Not Found"), std::string::npos);

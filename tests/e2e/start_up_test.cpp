@@ -31,7 +31,8 @@ struct Session {
   WaitRecordingConsole console;
   platform::FixedClock clock{platform::Date{1, 3, 1989, 3}};
   platform::RecordingPrinter printer;
-  platform::Platform pc{console, clock, printer};
+  platform::SystemFileSystem files;
+  platform::Platform pc{console, clock, printer, files};
   App app{pc};
 };
 

@@ -14,10 +14,12 @@
 #include <utility>
 #include <vector>
 
+#include "basics/number_forms.h"
 #include "platform/atomic_file.h"
 #include "platform/errors.h"
+#include "platform/file_system.h"
+#include "support/sample_leagues.h"
 #include "support/scratch_directory.h"
-#include "textwin/number_forms.h"
 
 namespace tallix::league {
 namespace {
@@ -42,66 +44,7 @@ void writeBytes(const std::string& path, const std::string& bytes) {
 
 using TempDir = tallix::testing::ScratchDirectory;
 
-// A league whose every persistent entry, in the counts or not, holds a value
-// of its own that the file's seven digits keep exactly.
-League sampleLeague(int teams, int bowlers, int subs, int zeroStored, int seed) {
-  League l;
-  const std::string s = std::to_string(seed);
-  l.leagueName = "League " + s;
-  l.presidentName = "President " + s;
-  l.secretaryName = "Secretary " + s;
-  l.associationName = "Assoc " + s;
-  l.weekDate = "03-0" + s + "-2002";
-  l.weekNumber = 10 + seed;
-  l.mixedLeague = "Y";
-  l.scratchLeague = seed % 2 ? "N" : "Y";
-  l.manualTeamHandicap = "N";
-  l.handicapPercent = .8f + static_cast<float>(seed) / 100;
-  l.handicapBase = 200 + seed;
-  l.pointsPerGame = 2;
-  l.pointsPerSeries = seed % 10;
-  l.teamCount = teams;
-  l.bowlersPerTeam = bowlers;
-  l.subCount = subs;
-  l.averageGames = 9;
-  l.nameCase = "U";
-  l.recapFormFeed = "N";
-  l.snowCheck = 1;
-  l.soundMode = 3;
-  l.helpPanelOn = 0;
-  l.bowlerItemZeroStored = zeroStored;
-  l.reservedText = "kept " + s;
-  for (int i = 0; i <= 4; ++i) {
-    l.reservedNames[i] = "r" + std::to_string(i) + "/" + s;
-    l.reservedValues[i] = static_cast<float>(i * 1000 + seed) / 8;
-  }
-  for (int t = 0; t <= maxTeams; ++t) {
-    l.teamNames[t] = "Team " + std::to_string(t) + "/" + s;
-    for (int k = 0; k <= maxSlot; ++k) {
-      l.bowlerNames[t][k] = "Bowler " + std::to_string(t) + "." + std::to_string(k) + "/" + s;
-      for (int i = 0; i <= maxItem; ++i) {
-        float value = static_cast<float>(t * 4000 + k * 200 + i * 10 + seed) / 4;
-        l.figures[t][k][i] = i == 1 ? -value : value;
-      }
-    }
-  }
-  for (int m = 0; m <= maxSubs; ++m) {
-    l.subNames[m] = "Sub " + std::to_string(m) + "/" + s;
-    for (int i = 0; i <= maxItem; ++i)
-      l.subFigures[m][i] = static_cast<float>(m * 100 + i + seed) / 2;
-  }
-  for (int n = 0; n <= highScoreEntries; ++n) {
-    l.highNames[n] = "High " + std::to_string(n) + "/" + s;
-    l.highScores[n] = static_cast<float>(300 + n * 7 + seed);
-  }
-  l.currentTeam = 3;
-  l.currentSlot = 2;
-  l.lastKey = 27;
-  l.leagueFileName = "KEEP" + s;
-  l.leagueLoaded = "T";
-  l.dataChanged = "T";
-  return l;
-}
+using testing::distinctLeague;
 
 // Every field of the league as text, so that "nothing changed" is one comparison.
 std::string dump(const League& l) {
@@ -265,6 +208,7 @@ TEST(LeagueFile, HandWrittenFileReadsAndWritesBackByteForByte) {
 }
 
 TEST(LeagueFile, SaveThenLoadGivesBackEveryPersistentField) {
+  platform::SystemFileSystem files;
   struct Case {
     int teams, bowlers, subs, zeroStored;
   };
@@ -274,8 +218,8 @@ TEST(LeagueFile, SaveThenLoadGivesBackEveryPersistentField) {
                                       << c.subs << " subs, item zero " << c.zeroStored);
     TempDir dir;
     const std::string path = dir.file(leagueFileName(7, "MAR02"));
-    League saved = sampleLeague(c.teams, c.bowlers, c.subs, c.zeroStored, 1);
-    saveLeagueFile(saved, path);
+    League saved = distinctLeague(c.teams, c.bowlers, c.subs, c.zeroStored, 1);
+    saveLeagueFile(saved, path, files);
     EXPECT_EQ(saved.dataChanged, "F");
 
     const std::string bytes = readBytes(path);
@@ -284,12 +228,12 @@ TEST(LeagueFile, SaveThenLoadGivesBackEveryPersistentField) {
     EXPECT_EQ(bytes.substr(bytes.size() - 2), "\r\n");
     if (c.subs == 0) {
       EXPECT_TRUE(
-          bytes.ends_with("High 36/1\r\n" + textwin::realField(saved.highScores[36]) + "\r\n"));
+          bytes.ends_with("High 36/1\r\n" + basics::realField(saved.highScores[36]) + "\r\n"));
     }
 
-    const League before = sampleLeague(36, 6, 10, 1, 2);
+    const League before = distinctLeague(36, 6, 10, 1, 2);
     League loaded = before;
-    loadLeagueFile(path, loaded);
+    loadLeagueFile(path, loaded, files);
     expectLoaded(loaded, saved, before);
 
     EXPECT_EQ(formatLeagueFile(loaded), bytes);
@@ -324,7 +268,7 @@ TEST(LeagueFile, ReaderFollowsItemsNotLineBreaks) {
 
 TEST(LeagueFile, TruncatedFileIsRefusedAtEveryLine) {
   const std::string bytes = readBytes(fixturePath);
-  const League before = sampleLeague(36, 6, 10, 1, 3);
+  const League before = distinctLeague(36, 6, 10, 1, 3);
   const std::string unchanged = dump(before);
   int cuts = 0;
   for (std::size_t end = 0; end < bytes.size() - 2; end = bytes.find("\r\n", end) + 2) {
@@ -340,7 +284,7 @@ TEST(LeagueFile, TruncatedFileIsRefusedAtEveryLine) {
 
 TEST(LeagueFile, DamagedFilesAreRefusedAndChangeNothing) {
   const std::string bytes = readBytes(fixturePath);
-  const League before = sampleLeague(36, 6, 10, 1, 4);
+  const League before = distinctLeague(36, 6, 10, 1, 4);
   const std::vector<std::pair<std::string, std::string>> damaged = {
       {"37 teams", withLine(bytes, 4, " .8  200  37  2  1  2  1  9 ")},
       {"negative teams", withLine(bytes, 4, " .8  200 -1  2  1  2  1  9 ")},
@@ -368,10 +312,9 @@ TEST(LeagueFile, DamagedFilesAreRefusedAndChangeNothing) {
 }
 
 TEST(LeagueFile, CountsAboveTheTablesAreCut) {
-  League saved = sampleLeague(3, 6, 10, 1, 5);
+  League saved = distinctLeague(3, 6, 10, 1, 5);
   std::string bytes = formatLeagueFile(saved);
-  bytes =
-      withLine(bytes, 4, textwin::realField(saved.handicapPercent) + " 205  3  9  12  2  5  9 ");
+  bytes = withLine(bytes, 4, basics::realField(saved.handicapPercent) + " 205  3  9  12  2  5  9 ");
   League league;
   parseLeagueFile(bytes, league);
   EXPECT_EQ(league.bowlersPerTeam, 6);
@@ -380,7 +323,7 @@ TEST(LeagueFile, CountsAboveTheTablesAreCut) {
 }
 
 TEST(LeagueFile, ProgressNamesEachBowlerInTurn) {
-  League league = sampleLeague(3, 2, 1, 1, 6);
+  League league = distinctLeague(3, 2, 1, 1, 6);
   std::vector<std::pair<int, int>> written;
   std::vector<std::pair<int, int>> read;
   const std::string bytes =
@@ -393,25 +336,27 @@ TEST(LeagueFile, ProgressNamesEachBowlerInTurn) {
 }
 
 TEST(LeagueFile, MissingFileAndMissingDirectory) {
+  platform::SystemFileSystem files;
   TempDir dir;
-  League league = sampleLeague(2, 2, 2, 1, 7);
+  League league = distinctLeague(2, 2, 2, 1, 7);
   const League before = league;
-  EXPECT_EQ(failureNumber([&] { loadLeagueFile(dir.file("05NONE.TLX"), league); }),
+  EXPECT_EQ(failureNumber([&] { loadLeagueFile(dir.file("05NONE.TLX"), league, files); }),
             error::fileNotFound);
-  EXPECT_EQ(failureNumber([&] { loadLeagueFile(dir.file("nodir/05NONE.TLX"), league); }),
+  EXPECT_EQ(failureNumber([&] { loadLeagueFile(dir.file("nodir/05NONE.TLX"), league, files); }),
             error::pathNotFound);
-  EXPECT_EQ(failureNumber([&] { saveLeagueFile(league, dir.file("nodir/05NONE.TLX")); }),
+  EXPECT_EQ(failureNumber([&] { saveLeagueFile(league, dir.file("nodir/05NONE.TLX"), files); }),
             error::pathNotFound);
   EXPECT_EQ(dump(league), dump(before));
 }
 
 TEST(LeagueFile, SaveReplacesTheOldWeekAndKeepsItsPermissions) {
+  platform::SystemFileSystem files;
   TempDir dir;
   const std::string path = dir.file("05MAR02.TLX");
   writeBytes(path, "last week");
   ::chmod(path.c_str(), 0640);
-  League league = sampleLeague(2, 2, 2, 1, 8);
-  saveLeagueFile(league, path);
+  League league = distinctLeague(2, 2, 2, 1, 8);
+  saveLeagueFile(league, path, files);
   EXPECT_EQ(readBytes(path), formatLeagueFile(league));
   EXPECT_EQ(dir.names(), std::vector<std::string>{"05MAR02.TLX"});
   struct stat info {};
@@ -420,10 +365,11 @@ TEST(LeagueFile, SaveReplacesTheOldWeekAndKeepsItsPermissions) {
 }
 
 TEST(LeagueFile, FailedSaveKeepsTheOldFileAndDataChanged) {
+  platform::SystemFileSystem files;
   TempDir dir;
   const std::string path = dir.file("05MAR02.TLX");
   writeBytes(path, "last week");
-  League league = sampleLeague(36, 6, 10, 1, 9);
+  League league = distinctLeague(36, 6, 10, 1, 9);
 
   // The disk fills up in the middle of the file.
   {
@@ -433,7 +379,7 @@ TEST(LeagueFile, FailedSaveKeepsTheOldFileAndDataChanged) {
     rlimit small = old;
     small.rlim_cur = 1000;
     ::setrlimit(RLIMIT_FSIZE, &small);
-    const int number = failureNumber([&] { saveLeagueFile(league, path); });
+    const int number = failureNumber([&] { saveLeagueFile(league, path, files); });
     ::setrlimit(RLIMIT_FSIZE, &old);
     std::signal(SIGXFSZ, oldHandler);
     EXPECT_NE(number, 0);
@@ -444,13 +390,13 @@ TEST(LeagueFile, FailedSaveKeepsTheOldFileAndDataChanged) {
 
   // The name is taken by a directory: written in full, then the rename fails.
   fs::create_directory(dir.file("06MAR09.TLX"));
-  EXPECT_NE(failureNumber([&] { saveLeagueFile(league, dir.file("06MAR09.TLX")); }), 0);
+  EXPECT_NE(failureNumber([&] { saveLeagueFile(league, dir.file("06MAR09.TLX"), files); }), 0);
   EXPECT_EQ(league.dataChanged, "T");
   EXPECT_EQ(dir.names().size(), 2u);
 
   if (::geteuid() != 0) {  // the superuser writes anywhere
     fs::permissions(dir.file(""), fs::perms::owner_write, fs::perm_options::remove);
-    EXPECT_EQ(failureNumber([&] { saveLeagueFile(league, path); }), error::permissionDenied);
+    EXPECT_EQ(failureNumber([&] { saveLeagueFile(league, path, files); }), error::permissionDenied);
     EXPECT_EQ(readBytes(path), "last week");
     EXPECT_EQ(league.dataChanged, "T");
   }

@@ -46,6 +46,8 @@ class PrinterTest : public testing::Test {
 
   std::string startDir() const { return dir_.string() + "/"; }
 
+  SystemFileSystem files;
+
   // Puts a fake lp first on PATH: it records its arguments, one a line, and
   // its standard input, then runs `then` (the exit, for example).
   void fakeSpooler(std::string_view then = "exit 0") {
@@ -93,7 +95,7 @@ TEST_F(PrinterTest, DestinationsParse) {
 
 TEST_F(PrinterTest, FileGetsEveryJobAppendedAsUtf8) {
   writeFile(dir_ / "PRINTER.TXT", "old\n");
-  const auto printer = makePrinter("", PrinterEncoding::utf8, startDir());
+  const auto printer = makePrinter("", PrinterEncoding::utf8, startDir(), files);
   EXPECT_EQ(printer->status(), printerReady);
   printer->print("\xC9\xCD\xBB Caf\x82\r\n");
   printer->print("\f\r\n");
@@ -104,32 +106,33 @@ TEST_F(PrinterTest, FileGetsEveryJobAppendedAsUtf8) {
 }
 
 TEST_F(PrinterTest, Cp437EncodingSendsTheBytesUnchanged) {
-  const auto printer = makePrinter("file:raw.prn", PrinterEncoding::cp437, startDir());
+  const auto printer = makePrinter("file:raw.prn", PrinterEncoding::cp437, startDir(), files);
   printer->print("\xC9\xCD\xBB\x82\f");
   printer->endJob();
   EXPECT_EQ(readFile(dir_ / "raw.prn"), "\xC9\xCD\xBB\x82\f");
 }
 
 TEST_F(PrinterTest, AskingTheFileStatusCreatesNothing) {
-  const auto printer = makePrinter("file:new.txt", PrinterEncoding::utf8, startDir());
+  const auto printer = makePrinter("file:new.txt", PrinterEncoding::utf8, startDir(), files);
   EXPECT_EQ(printer->status(), printerReady);
   EXPECT_FALSE(fs::exists(dir_ / "new.txt"));
 }
 
 TEST_F(PrinterTest, UnusableFileIsNotReadyAndFailsToPrint) {
-  const auto missingDir = makePrinter("file:nowhere/p.txt", PrinterEncoding::utf8, startDir());
+  const auto missingDir =
+      makePrinter("file:nowhere/p.txt", PrinterEncoding::utf8, startDir(), files);
   EXPECT_NE(missingDir->status(), printerReady);
   EXPECT_EQ(errorNumberOf([&] { missingDir->print("x"); }), error::deviceUnavailable);
 
   fs::create_directory(dir_ / "adir");
-  const auto directory = makePrinter("file:adir", PrinterEncoding::utf8, startDir());
+  const auto directory = makePrinter("file:adir", PrinterEncoding::utf8, startDir(), files);
   EXPECT_NE(directory->status(), printerReady);
   EXPECT_EQ(errorNumberOf([&] { directory->print("x"); }), error::deviceUnavailable);
 }
 
 TEST_F(PrinterTest, FullDiskIsItsOwnError) {
   if (!fs::exists("/dev/full")) GTEST_SKIP() << "no /dev/full";
-  const auto printer = makePrinter("file:/dev/full", PrinterEncoding::utf8, "/");
+  const auto printer = makePrinter("file:/dev/full", PrinterEncoding::utf8, "/", files);
   EXPECT_EQ(printer->status(), printerReady);
   EXPECT_EQ(errorNumberOf([&] { printer->print("a line\r\n"); }), error::diskFull);
 }
@@ -138,14 +141,14 @@ TEST_F(PrinterTest, ReadOnlyFileIsPermissionDenied) {
   if (::geteuid() == 0) GTEST_SKIP() << "root may write any file";
   writeFile(dir_ / "ro.txt", "");
   fs::permissions(dir_ / "ro.txt", fs::perms::owner_read);
-  const auto printer = makePrinter("file:ro.txt", PrinterEncoding::utf8, startDir());
+  const auto printer = makePrinter("file:ro.txt", PrinterEncoding::utf8, startDir(), files);
   EXPECT_NE(printer->status(), printerReady);
   EXPECT_EQ(errorNumberOf([&] { printer->print("x"); }), error::permissionDenied);
 }
 
 TEST_F(PrinterTest, SpoolerGetsEachJobOnItsInputWithTheQueueAsOneArgument) {
   fakeSpooler();
-  const auto printer = makePrinter("lp:Office", PrinterEncoding::utf8, startDir());
+  const auto printer = makePrinter("lp:Office", PrinterEncoding::utf8, startDir(), files);
   EXPECT_EQ(printer->status(), printerReady);
   printer->print("\xC9\xCD\xBB Caf\x82\r\n");
   printer->print("\f\r\n");
@@ -154,7 +157,7 @@ TEST_F(PrinterTest, SpoolerGetsEachJobOnItsInputWithTheQueueAsOneArgument) {
   EXPECT_EQ(readFile(dir_ / "argv"), "-d\nOffice\n");
   EXPECT_EQ(readFile(dir_ / "stdin"), "╔═╗ Café\r\n\f\r\n");
 
-  const auto plain = makePrinter("lp", PrinterEncoding::cp437, startDir());
+  const auto plain = makePrinter("lp", PrinterEncoding::cp437, startDir(), files);
   plain->print("\x82\r\n");
   plain->endJob();
   EXPECT_EQ(readFile(dir_ / "argv"), "");
@@ -163,7 +166,8 @@ TEST_F(PrinterTest, SpoolerGetsEachJobOnItsInputWithTheQueueAsOneArgument) {
 
 TEST_F(PrinterTest, ShellCharactersInAQueueNameStayInTheArgument) {
   fakeSpooler();
-  const auto printer = makePrinter("lp:$(touch${IFS}pwned);x", PrinterEncoding::utf8, startDir());
+  const auto printer =
+      makePrinter("lp:$(touch${IFS}pwned);x", PrinterEncoding::utf8, startDir(), files);
   printer->print("x");
   printer->endJob();
   EXPECT_EQ(readFile(dir_ / "argv"), "-d\n$(touch${IFS}pwned);x\n");
@@ -174,7 +178,7 @@ TEST_F(PrinterTest, ShellCharactersInAQueueNameStayInTheArgument) {
 TEST_F(PrinterTest, SpoolerMissingFromPathIsNotReady) {
   fs::create_directories(dir_ / "empty");
   ::setenv("PATH", (dir_ / "empty").c_str(), 1);
-  const auto printer = makePrinter("lp", PrinterEncoding::utf8, startDir());
+  const auto printer = makePrinter("lp", PrinterEncoding::utf8, startDir(), files);
   EXPECT_NE(printer->status(), printerReady);
   printer->print("x");
   EXPECT_EQ(errorNumberOf([&] { printer->endJob(); }), error::deviceUnavailable);
@@ -182,7 +186,7 @@ TEST_F(PrinterTest, SpoolerMissingFromPathIsNotReady) {
 
 TEST_F(PrinterTest, SpoolerRefusingTheJobIsAPrinterError) {
   fakeSpooler("exit 1");
-  const auto printer = makePrinter("lp", PrinterEncoding::utf8, startDir());
+  const auto printer = makePrinter("lp", PrinterEncoding::utf8, startDir(), files);
   printer->print("x");
   EXPECT_EQ(errorNumberOf([&] { printer->endJob(); }), error::printerError);
 }
@@ -193,7 +197,7 @@ TEST_F(PrinterTest, SpoolerThatStopsReadingDoesNotEndTheProgram) {
   writeFile(bin / "lp", "#!/bin/sh\nexit 3\n");
   fs::permissions(bin / "lp", fs::perms::owner_all);
   ::setenv("PATH", bin.c_str(), 1);
-  const auto printer = makePrinter("lp", PrinterEncoding::utf8, startDir());
+  const auto printer = makePrinter("lp", PrinterEncoding::utf8, startDir(), files);
   printer->print(std::string(4 << 20, 'x'));  // far more than a pipe holds
   EXPECT_EQ(errorNumberOf([&] { printer->endJob(); }), error::printerError);
 }

@@ -8,16 +8,16 @@
 #include <iterator>
 #include <string>
 
-#include "support/scratch_directory.h"
+#include "forms/prompts_fixture.h"
 #include "platform/cell_screen.h"
-#include "prompts_fixture.h"
+#include "support/scratch_directory.h"
 
 namespace tallix::shell {
 namespace {
 
 // The menu colours as the menu file gave them: every word that the settings
 // ask for holds a different colour.
-class ColourSettingsTest : public PromptsTest {
+class ColourSettingsTest : public forms::PromptsTest {
  protected:
   ColourSettingsTest() {
     auto& word = menus.menuColours;
@@ -53,7 +53,7 @@ TEST_F(ColourSettingsTest, EachStepShowsItsSampleAndTheColoursChosenBefore) {
   const platform::CellScreen before = pc.screen;
   // At every step the foreground goes one on (F3), then Enter.
   for (int step = 0; step < 6; ++step) type("{F3}{Enter}");
-  setMenuColours(prompts, menuFile);
+  setMenuColours(screen, menuFile);
   ASSERT_EQ(console.shown.size(), 12u);
   const auto& shown = console.shown;
 
@@ -115,7 +115,7 @@ TEST_F(ColourSettingsTest, EscAtAnyStepClosesTheSamplesAndChangesNothing) {
     // Each step before it changed, then Esc.
     for (int k = 1; k < step; ++k) type("{F3}{Enter}");
     type("{F4}{Esc}");
-    setMenuColours(prompts, menuFile);
+    setMenuColours(screen, menuFile);
     EXPECT_EQ(league.lastKey, 27) << step;
     EXPECT_EQ(menus.menuColours, colours) << step;
     EXPECT_EQ(tk.windows.windowCount(), 1) << step;
@@ -129,19 +129,19 @@ TEST_F(ColourSettingsTest, EqualDialogColoursGiveWayToWhiteOnBlack) {
   league.dialogBg = 3;
   // Background 3 -> 0: black on black.
   type("{F4}{F4}{F4}{F4}{F4}{Enter}");
-  setDialogColours(prompts);
+  setDialogColours(screen);
   EXPECT_NE(platform::rowText(console.shown.front(), 5).find("[ Select Colors ]"),
             std::string::npos);
   EXPECT_EQ(league.dialogFg, 0);
   EXPECT_EQ(league.dialogBg, 0);
   type("x");
-  messageBox(prompts, "Disk full");
+  messageBox(screen, "Disk full");
   EXPECT_EQ(platform::cellAttr(console.lastPresented().at(11, 40)), 0x0F);
   EXPECT_EQ(league.dialogFg, 15);
   EXPECT_EQ(league.dialogBg, 0);
 
   type("{Esc}");
-  setDialogColours(prompts);
+  setDialogColours(screen);
   EXPECT_EQ(league.dialogFg, 15);
   EXPECT_EQ(league.dialogBg, 0);
 }

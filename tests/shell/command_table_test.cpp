@@ -21,13 +21,13 @@ class CommandTableTest : public ::testing::Test {
     app.league.soundMode = 0;
     app.tk.windows.openWindow(1, 1, 25, 80, 0x1F, 0, 0, 0);
     auto record = [this](std::string name, int endKey = 0) {
-      return [this, name, endKey](App& a) {
+      return [this, name, endKey](forms::ScreenContext& a) {
         calls.push_back(name);
         a.league.lastKey = endKey;
       };
     };
     auto& h = app.hooks;
-    h.loadLeague = [this](App& a) {
+    h.loadLeague = [this](forms::ScreenContext& a) {
       calls.push_back("loadLeague");
       a.league.lastKey = loadEndKey;
       return std::string("05MAR02.TLX");
@@ -35,30 +35,30 @@ class CommandTableTest : public ::testing::Test {
     h.saveLeagueCommand = record("saveLeagueCommand");
     h.chooseDataDirectory = record("chooseDataDirectory");
     h.runWeeklyProcessing = record("runWeeklyProcessing");
-    h.editLeagueSetup = [this](App& a) {
+    h.editLeagueSetup = [this](forms::ScreenContext& a) {
       calls.push_back("editLeagueSetup");
       a.league.lastKey = setupEndKey;
     };
     h.enterTeamNames = record("enterTeamNames");
     h.enterBowlerNames = record("enterBowlerNames");
-    h.enterSubRoster = [this](App& a) {
+    h.enterSubRoster = [this](forms::ScreenContext& a) {
       calls.push_back("enterSubRoster");
       a.league.midSeasonAnswer = midSeason;
       a.league.lastKey = 0;
     };
     h.editHighScores = record("editHighScores");
     h.editTeam = record("editTeam");
-    h.pickTeam = [this](App& a) {
+    h.pickTeam = [this](forms::ScreenContext& a) {
       calls.push_back("pickTeam");
       a.league.currentTeam = pickedTeam;
     };
-    h.pickBowler = [this](App& a) {
+    h.pickBowler = [this](forms::ScreenContext& a) {
       calls.push_back("pickBowler");
       a.league.currentSlot = pickedSlot;
     };
     h.editBowler = record("editBowler");
     h.editSub = record("editSub");
-    h.swapSubAndBowler = [this](App&) {
+    h.swapSubAndBowler = [this](forms::ScreenContext&) {
       calls.push_back("swapSubAndBowler");
       return true;
     };
@@ -122,7 +122,7 @@ TEST_F(CommandTableTest, BowlerEditorNeedsATeamAndABowler) {
 
 TEST_F(CommandTableTest, AnEarlyExitOfTheSwapSkipsTheResets) {
   giveLeague();
-  app.hooks.swapSubAndBowler = [](App&) { return false; };
+  app.hooks.swapSubAndBowler = [](forms::ScreenContext&) { return false; };
   EXPECT_EQ(runCommand(app, 306), AfterCommand::withoutResets);
 }
 

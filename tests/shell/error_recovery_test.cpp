@@ -7,9 +7,9 @@
 #include <stdexcept>
 #include <string>
 
+#include "forms/prompts_fixture.h"
 #include "platform/errors.h"
 #include "platform/headless_console.h"
-#include "prompts_fixture.h"
 
 namespace tallix::shell {
 namespace {
@@ -69,7 +69,7 @@ TEST(ErrorNumber, TheProgramsOwnEndsAreNotRecovered) {
                platform::ScriptExhausted);
 }
 
-using RecoveryTest = PromptsTest;
+using RecoveryTest = forms::PromptsTest;
 
 TEST_F(RecoveryTest, ClosesFilesAndWindowsDownToTheDesktop) {
   const platform::CellScreen desktop = pc.screen;
@@ -79,7 +79,7 @@ TEST_F(RecoveryTest, ClosesFilesAndWindowsDownToTheDesktop) {
   ASSERT_EQ(tk.dos.openFileCount(), 1);
   league.lastFileName = "INVOICE.TXT";
   type("x");
-  recoverFromError(prompts, platform::error::fileNotFound);
+  recoverFromError(screen, platform::error::fileNotFound);
   EXPECT_EQ(tk.dos.openFileCount(), 0);
   EXPECT_EQ(tk.windows.windowCount(), 1);
   EXPECT_NE(shownRow(11).find("INVOICE.TXT Not Found"), std::string::npos);
@@ -92,7 +92,7 @@ TEST_F(RecoveryTest, ClosesFilesAndWindowsDownToTheDesktop) {
 TEST_F(RecoveryTest, AFailureInItsOwnMessageBoxIsRecoveredFromInTurn) {
   console.failNextKeyWait(platform::error::deviceTimeout);
   type("x");
-  recoverFromError(prompts, platform::error::diskFull);
+  recoverFromError(screen, platform::error::diskFull);
   // The first box died waiting for its key; the second tells of that failure.
   EXPECT_EQ(tones(), 2);
   EXPECT_NE(shownRow(11).find("Device Timeout"), std::string::npos);

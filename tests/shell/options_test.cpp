@@ -12,11 +12,11 @@ TEST(Options, CommandLineTable) {
     std::vector<std::string_view> args;
     std::optional<std::string_view> env;
     std::string printer;  // expected, when good
-    PrinterEncoding encoding;
+    platform::PrinterEncoding encoding;
     std::string errorPart;  // non-empty: the command line is refused with this in the message
   };
-  const auto utf8 = PrinterEncoding::utf8;
-  const auto cp437 = PrinterEncoding::cp437;
+  const auto utf8 = platform::PrinterEncoding::utf8;
+  const auto cp437 = platform::PrinterEncoding::cp437;
   const Case cases[] = {
       {{}, std::nullopt, "", utf8, ""},
       {{"--printer", "lp"}, std::nullopt, "lp", utf8, ""},

@@ -16,7 +16,8 @@ using testing::ScratchDirectory;
 
 TEST(LowLevelServices, OpenMissingFileGivesMinusFileNotFound) {
   ScratchDirectory dir;
-  DosServices dos;
+  platform::SystemFileSystem files;
+  DosServices dos{files};
   EXPECT_EQ(dos.openFile("NOFILE.DAT", 0), -2);
   EXPECT_EQ(dos.lastError(), 2);
   EXPECT_EQ(dos.openFile("NODIR/FILE.DAT", 0), -3);
@@ -26,7 +27,8 @@ TEST(LowLevelServices, OpenMissingFileGivesMinusFileNotFound) {
 
 TEST(LowLevelServices, WriteSeekReadAndShortReadAtEnd) {
   ScratchDirectory dir;
-  DosServices dos;
+  platform::SystemFileSystem files;
+  DosServices dos{files};
   const int out = dos.createFile(std::string("DATA.BIN\0ignored", 16), 0);
   ASSERT_GT(out, 0);
   EXPECT_EQ(dos.writeFile(out, std::string_view("ABCDEFGHIJ")), 10);
@@ -53,7 +55,8 @@ TEST(LowLevelServices, WriteSeekReadAndShortReadAtEnd) {
 TEST(LowLevelServices, HandlesAreCheckedAndAllCanBeClosed) {
   ScratchDirectory dir;
   dir.write("A.TXT", "a");
-  DosServices dos;
+  platform::SystemFileSystem files;
+  DosServices dos{files};
   EXPECT_EQ(dos.closeFile(40), -6);
   EXPECT_EQ(dos.seekFile(40, 0, 0), -1);
   EXPECT_EQ(dos.lastError(), 6);
@@ -82,7 +85,8 @@ TEST(LowLevelServices, FindListsMatchingFilesInNameOrderThenNoMoreFiles) {
   dir.write("NOTES.TXT");
   dir.write(".HIDDEN.TLX");
   std::filesystem::create_directory(dir.path() / "OLD.TLX");
-  DosServices dos;
+  platform::SystemFileSystem files;
+  DosServices dos{files};
   SearchRecord record;
   std::vector<std::string> names;
   int result = dos.findFirst("*.TLX", 0, record);
@@ -147,7 +151,8 @@ TEST(LowLevelServices, FoundFileCarriesSizeDateAndAttribute) {
   std::filesystem::last_write_time(
       dir.path() / "DATA.TLX",
       std::filesystem::file_time_type::clock::now());  // some time after 1980
-  DosServices dos;
+  platform::SystemFileSystem files;
+  DosServices dos{files};
   SearchRecord record;
   ASSERT_EQ(dos.findFirst("DATA.TLX", 0, record), 0);
   EXPECT_EQ(record.size, 5u);
@@ -158,7 +163,8 @@ TEST(LowLevelServices, FoundFileCarriesSizeDateAndAttribute) {
 TEST(LowLevelServices, DirectoriesAndDrive) {
   ScratchDirectory dir;
   std::filesystem::create_directory(dir.path() / "LEAGUE");
-  DosServices dos;
+  platform::SystemFileSystem files;
+  DosServices dos{files};
   EXPECT_EQ(dos.currentDrive(), 2);
   EXPECT_GT(dos.selectDrive(0), 2);
   EXPECT_EQ(dos.currentDrive(), 2);

@@ -239,7 +239,8 @@ struct AnimatedMachine {
   FrameConsole console;
   platform::FixedClock clock{platform::Date{}};
   platform::RecordingPrinter printer;
-  platform::Platform pc{console, clock, printer};
+  platform::SystemFileSystem files;
+  platform::Platform pc{console, clock, printer, files};
   int snowCheck = 0;
   int soundMode = 0;
   WindowStack windows{pc, snowCheck, soundMode};
@@ -356,13 +357,7 @@ TEST(Printing, TitlesSitOnTheFrame) {
   }
 }
 
-TEST(Rounding, HalvesGoToTheEvenNeighbour) {
-  EXPECT_EQ(roundHalfEven(22.5), 22);
-  EXPECT_EQ(roundHalfEven(23.5), 24);
-  EXPECT_EQ(roundHalfEven(-0.5), 0);
-  EXPECT_EQ(roundHalfEven(-1.5), -2);
-  EXPECT_EQ(roundHalfEven(7.49), 7);
-  EXPECT_EQ(roundHalfEven(7.51), 8);
+TEST(Rounding, CentredTextsRoundHalvesToEven) {
   EXPECT_EQ(centredColumn(10, 30, 5), 22);
   EXPECT_EQ(centredColumn(1, 80, 6), 38);
 }

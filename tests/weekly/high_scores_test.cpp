@@ -5,6 +5,8 @@
 #include <array>
 #include <string>
 
+#include "support/sample_leagues.h"
+
 namespace tallix::weekly {
 namespace {
 
@@ -94,8 +96,6 @@ TEST(OfferHighScoreTest, PlacesShiftAndHoldersAreListedOnce) {
 class UpdateHighScoresTest : public ::testing::Test {
  protected:
   UpdateHighScoresTest() {
-    league.teamCount = 2;
-    league.bowlersPerTeam = 2;
     league.mixedLeague = "N";
     league.scratchLeague = "N";
     league.teamNames[1] = "Pin Pals";
@@ -109,11 +109,8 @@ class UpdateHighScoresTest : public ::testing::Test {
   }
 
   void bowl(int team, int slot, float g1, float g2, float g3, float handicap) {
+    testing::enterGames(league, team, slot, g1, g2, g3);
     auto& line = league.figures[team][slot];
-    line[item::game1] = g1;
-    line[item::game2] = g2;
-    line[item::game3] = g3;
-    line[item::series] = g1 + g2 + g3;
     line[item::handicapThisWeek] = handicap;
     line[item::seriesHandicap] = 3 * handicap;
     auto& total = league.figures[team][0];
@@ -125,7 +122,7 @@ class UpdateHighScoresTest : public ::testing::Test {
     total[teamItem::seriesHandicap] += 3 * handicap;
   }
 
-  League league;
+  League league = testing::handicapLeague(2, 2);
 };
 
 TEST_F(UpdateHighScoresTest, FillsEveryCategoryFromTheWeek) {

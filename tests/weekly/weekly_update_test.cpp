@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "platform/errors.h"
+#include "support/sample_leagues.h"
 
 namespace tallix::weekly {
 namespace {
@@ -13,27 +14,8 @@ using league::League;
 namespace item = league::item;
 namespace teamItem = league::teamItem;
 
-League handicapLeague(int teams = 2, int bowlers = 3) {
-  League league;
-  league.teamCount = teams;
-  league.bowlersPerTeam = bowlers;
-  league.handicapBase = 200;
-  league.handicapPercent = 0.8f;
-  league.pointsPerGame = 2;
-  league.pointsPerSeries = 1;
-  league.averageGames = 9;
-  for (int t = 1; t <= teams; ++t) league.laneOrder[t] = t;
-  return league;
-}
-
-// Enters a line's games the way the score sheet leaves them.
-void enterGames(League& league, int team, int slot, float g1, float g2, float g3) {
-  auto& line = league.figures[team][slot];
-  line[item::game1] = g1;
-  line[item::game2] = g2;
-  line[item::game3] = g3;
-  line[item::series] = (g1 > 0 ? g1 : 0) + (g2 > 0 ? g2 : 0) + (g3 > 0 ? g3 : 0);
-}
+using testing::enterGames;
+using testing::handicapLeague;
 
 TEST(BowlerHandicapTest, TruncatesTheSinglePrecisionProduct) {
   struct Case {

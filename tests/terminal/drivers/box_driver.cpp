@@ -7,7 +7,7 @@
 #include <string_view>
 
 #include "platform/errors.h"
-#include "platform/terminal_console.h"
+#include "platform/terminal/terminal_console.h"
 
 namespace {
 

@@ -7,7 +7,7 @@
 #include "platform/errors.h"
 #include "platform/platform.h"
 #include "platform/printer.h"
-#include "platform/terminal_console.h"
+#include "platform/terminal/terminal_console.h"
 #include "textwin/calculator.h"
 #include "textwin/screen_primitives.h"
 #include "textwin/toolkit.h"
@@ -20,7 +20,8 @@ int main() {
     platform::TerminalConsole console;
     platform::SystemClock clock;
     platform::RecordingPrinter printer;
-    platform::Platform pc{console, clock, printer};
+    platform::SystemFileSystem files;
+    platform::Platform pc{console, clock, printer, files};
     textwin::Toolkit tk{pc, vars.refs()};
     textwin::fillRect(pc.screen, 1, 1, platform::screenRows, platform::screenCols, 0x17, 0xB0);
     textwin::runCalculator(tk, calc, 0x4F, 0x1F);

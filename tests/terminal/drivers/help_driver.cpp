@@ -13,7 +13,7 @@
 #include "platform/clock.h"
 #include "platform/platform.h"
 #include "platform/printer.h"
-#include "platform/terminal_console.h"
+#include "platform/terminal/terminal_console.h"
 #include "textwin/default_files.h"
 #include "textwin/default_resources.h"
 #include "textwin/help_viewer.h"
@@ -26,7 +26,8 @@ int main(int argc, char** argv) {
     return 2;
   }
   const std::string dir = std::filesystem::current_path().string() + "/";
-  if (textwin::writeFileIfMissing(dir, "TALLIX.HLP", textwin::defaultHelpFile()) ==
+  platform::SystemFileSystem files;
+  if (textwin::writeFileIfMissing(files, dir, "TALLIX.HLP", textwin::defaultHelpFile()) ==
       textwin::DefaultFile::failed) {
     std::cerr << "help_driver: cannot write TALLIX.HLP\n";
     return 1;
@@ -37,7 +38,7 @@ int main(int argc, char** argv) {
     auto console = std::make_unique<platform::TerminalConsole>();
     platform::SystemClock clock;
     platform::RecordingPrinter printer;
-    platform::Platform pc{*console, clock, printer};
+    platform::Platform pc{*console, clock, printer, files};
     textwin::Toolkit tk(pc, variables.refs());
     tk.helpSettings.helpDir = dir;
     tk.helpSettings.helpFileName = "TALLIX.HLP  ";

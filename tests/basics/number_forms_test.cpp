@@ -1,11 +1,11 @@
-#include "textwin/number_forms.h"
+#include "basics/number_forms.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
-namespace tallix::textwin {
+namespace tallix::basics {
 namespace {
 
 TEST(NumberForms, SinglePrecisionSignedDecimal) {
@@ -139,4 +139,4 @@ TEST(NumberForms, WrittenFiguresReadBackToTheSameFigure) {
 }
 
 }  // namespace
-}  // namespace tallix::textwin
+}  // namespace tallix::basics

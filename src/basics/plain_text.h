@@ -5,7 +5,7 @@
 #include <string>
 #include <string_view>
 
-namespace tallix::textwin {
+namespace tallix::basics {
 
 // The text up to its last character that is not a blank.
 std::string withoutTrailingBlanks(std::string_view text);
@@ -14,4 +14,4 @@ std::string withoutBlanksAround(std::string_view text);
 char upperCase(char c);
 char lowerCase(char c);
 
-}  // namespace tallix::textwin
+}  // namespace tallix::basics

@@ -1,4 +1,4 @@
-#include "shell/batch_report.h"
+#include "reports/batch_report.h"
 
 #include <gtest/gtest.h>
 #include <sys/stat.h>
@@ -16,27 +16,22 @@
 #include "platform/cp437.h"
 #include "reports/recap_sheet.h"
 #include "reports/standings_report.h"
+#include "support/sample_leagues.h"
 #include "support/scratch_directory.h"
 
-namespace tallix::shell {
+namespace tallix::reports {
 namespace {
 
 namespace fs = std::filesystem;
 using league::League;
 
 League smallLeague() {
-  League league;
+  League league = testing::handicapLeague(2, 1);
   league.leagueName = "M\x81ller Cup";  // code page 437 u-umlaut
   league.weekDate = "03-14-1991";
   league.mixedLeague = "N";
   league.scratchLeague = "N";
   league.manualTeamHandicap = "N";
-  league.handicapPercent = 0.8f;
-  league.handicapBase = 200;
-  league.pointsPerGame = 2;
-  league.pointsPerSeries = 1;
-  league.teamCount = 2;
-  league.bowlersPerTeam = 1;
   league.weekNumber = 5;
   league.teamNames[1] = "Pin Pals";
   league.teamNames[2] = "Spares";
@@ -55,7 +50,7 @@ class BatchReportTest : public ::testing::Test {
 
   std::string saved(League league) {
     const std::string file = path("05CUP00.TLX");
-    league::saveLeagueFile(league, file);
+    league::saveLeagueFile(league, file, files_);
     return file;
   }
 
@@ -66,10 +61,11 @@ class BatchReportTest : public ::testing::Test {
   int run(std::vector<std::string> args) {
     out_.str("");
     err_.str("");
-    return runBatchReport(args, out_, err_);
+    return runBatchReport(args, files_, out_, err_);
   }
 
   testing::ScratchDirectory dir_;
+  platform::SystemFileSystem files_;
   std::ostringstream out_;
   std::ostringstream err_;
 };
@@ -142,4 +138,4 @@ TEST_F(BatchReportTest, UnreadableFileIsPermissionDenied) {
 }
 
 }  // namespace
-}  // namespace tallix::shell
+}  // namespace tallix::reports

@@ -20,7 +20,7 @@
 #include <string>
 #include <string_view>
 
-namespace tallix::textwin {
+namespace tallix::basics {
 
 std::string signedDecimal(int value);
 std::string signedDecimal(float value);
@@ -37,4 +37,4 @@ std::string formatMask(double value, std::string_view mask);
 // Returns false when the text is not such a number (letters, two points, ...).
 bool parseNumber(std::string_view text, double& value);
 
-}  // namespace tallix::textwin
+}  // namespace tallix::basics

@@ -8,11 +8,14 @@
 #include <span>
 #include <string>
 
-namespace tallix::shell {
+#include "platform/file_system.h"
+
+namespace tallix::reports {
 
 // args are the words after "report": the report's name and the league file.
 // Returns 0 when the page was written, 1 when the file could not be read (one
 // line on err names the file and the problem), 2 for a usage error.
-int runBatchReport(std::span<const std::string> args, std::ostream& out, std::ostream& err);
+int runBatchReport(std::span<const std::string> args, platform::FileSystem& files,
+                   std::ostream& out, std::ostream& err);
 
-}  // namespace tallix::shell
+}  // namespace tallix::reports

@@ -1,4 +1,4 @@
-#include "shell/batch_report.h"
+#include "reports/batch_report.h"
 
 #include <new>
 #include <string_view>
@@ -10,7 +10,7 @@
 #include "reports/recap_sheet.h"
 #include "reports/standings_report.h"
 
-namespace tallix::shell {
+namespace tallix::reports {
 namespace {
 
 constexpr std::string_view kUsage = "usage: tallix report standings|recap FILE.TLX";
@@ -68,7 +68,8 @@ void reportFailure(std::ostream& err, const std::string& path,
 
 }  // namespace
 
-int runBatchReport(std::span<const std::string> args, std::ostream& out, std::ostream& err) {
+int runBatchReport(std::span<const std::string> args, platform::FileSystem& files,
+                   std::ostream& out, std::ostream& err) {
   if (args.size() != 2 || (args[0] != "standings" && args[0] != "recap")) {
     err << kUsage << '\n';
     return 2;
@@ -76,7 +77,7 @@ int runBatchReport(std::span<const std::string> args, std::ostream& out, std::os
   const std::string& path = args[1];
   league::League league;
   try {
-    league::loadLeagueFile(path, league);
+    league::loadLeagueFile(path, league, files);
   } catch (const platform::RunTimeError& failure) {
     reportFailure(err, path, failure);
     return 1;
@@ -86,10 +87,10 @@ int runBatchReport(std::span<const std::string> args, std::ostream& out, std::os
   }
   std::string page;
   if (args[0] == "standings") {
-    reports::prepareStandings(league);
-    page = reports::standingsPage(league);
+    prepareStandings(league);
+    page = standingsPage(league);
   } else {
-    page = reports::recapPage(league);
+    page = recapPage(league);
   }
   out << platform::cp437ToUtf8(page);
   out.flush();
@@ -100,4 +101,4 @@ int runBatchReport(std::span<const std::string> args, std::ostream& out, std::os
   return 0;
 }
 
-}  // namespace tallix::shell
+}  // namespace tallix::reports

@@ -1,8 +1,8 @@
-#include "textwin/plain_text.h"
+#include "basics/plain_text.h"
 
 #include <gtest/gtest.h>
 
-namespace tallix::textwin {
+namespace tallix::basics {
 namespace {
 
 TEST(PlainText, TrailingBlanksGoAndTheOthersStay) {
@@ -21,4 +21,4 @@ TEST(PlainText, OnlyTheAsciiLettersHaveACase) {
 }
 
 }  // namespace
-}  // namespace tallix::textwin
+}  // namespace tallix::basics

@@ -1,11 +1,11 @@
-#include "shell/shared_prompts.h"
+#include "forms/prompts.h"
 
 #include <gtest/gtest.h>
 
+#include "forms/prompts_fixture.h"
 #include "platform/cell_screen.h"
-#include "prompts_fixture.h"
 
-namespace tallix::shell {
+namespace tallix::forms {
 namespace {
 
 struct CaseRule {
@@ -35,7 +35,7 @@ TEST_F(PromptsTest, CapitaliseNameFollowsTheNameCase) {
     league.nameCase = rule.nameCase;
     league.lastKey = rule.lastKey;
     league.editBuffer = rule.typed;
-    capitaliseName(prompts);
+    capitaliseName(screen);
     EXPECT_EQ(league.editBuffer, rule.stored) << rule.nameCase << " \"" << rule.typed << '"';
   }
 }
@@ -43,7 +43,7 @@ TEST_F(PromptsTest, CapitaliseNameFollowsTheNameCase) {
 TEST_F(PromptsTest, TextFieldReplacesOnlyTheFirstComma) {
   placeField(5, 10, 20, "");
   type("Smith, Jr., Bob{Enter}");
-  textField(prompts);
+  textField(screen);
   EXPECT_EQ(league.editBuffer, "Smith- Jr., Bob");
   EXPECT_EQ(league.lastKey, 0);
   EXPECT_EQ(row(5, 11, 30), "Smith- Jr., Bob     ");
@@ -55,7 +55,7 @@ TEST_F(PromptsTest, ASingleCharacterComesBackUpperCase) {
     league.nameCase = nameCase;
     placeField(5, 10, 1, "N");
     type("y{Enter}");
-    textField(prompts);
+    textField(screen);
     EXPECT_EQ(league.editBuffer, "Y") << nameCase;
   }
 }
@@ -63,7 +63,7 @@ TEST_F(PromptsTest, ASingleCharacterComesBackUpperCase) {
 TEST_F(PromptsTest, TextFieldDisplayPassOnlyShowsTheValue) {
   placeField(7, 20, 8, "  Lanes ");
   league.displayPass = 1;
-  textField(prompts);  // no keys: it must not read any
+  textField(screen);  // no keys: it must not read any
   EXPECT_EQ(row(7, 21, 28), "  Lanes ");
   EXPECT_EQ(league.editBuffer, "Lanes");
 }
@@ -71,7 +71,7 @@ TEST_F(PromptsTest, TextFieldDisplayPassOnlyShowsTheValue) {
 TEST_F(PromptsTest, MessageBoxIsCentredWithHalvesToEven) {
   for (const auto& [length, column] : {std::pair{41, 18}, std::pair{43, 16}, std::pair{10, 33}}) {
     type("x");
-    messageBox(prompts, std::string(static_cast<std::size_t>(length), 'm'));
+    messageBox(screen, std::string(static_cast<std::size_t>(length), 'm'));
     EXPECT_EQ(league.fieldCol, column) << length;
     // The box's corner, seen while "Press any key" waited.
     EXPECT_EQ(platform::rowText(console.lastPresented(), 10, column, column), "╔") << length;
@@ -85,7 +85,7 @@ TEST_F(PromptsTest, MessageBoxRescuesUnreadableDialogColours) {
   league.dialogFg = 4;
   league.dialogBg = 4;
   type("x");
-  messageBox(prompts, "Disk full");
+  messageBox(screen, "Disk full");
   EXPECT_EQ(league.dialogFg, 15);
   EXPECT_EQ(league.dialogBg, 0);
   EXPECT_EQ(platform::cellAttr(console.lastPresented().at(11, 40)), 0x0F);
@@ -93,7 +93,7 @@ TEST_F(PromptsTest, MessageBoxRescuesUnreadableDialogColours) {
 
 TEST_F(PromptsTest, PressAnyKeyKeepsKeysTypedAfterIt) {
   type("ab");
-  pressAnyKey(prompts);
+  pressAnyKey(screen);
   EXPECT_EQ(console.keysLeft(), 1u);
   EXPECT_EQ(tk.windows.windowCount(), 1);
 }
@@ -104,7 +104,7 @@ TEST_F(PromptsTest, NumberFieldRefusesACharacterAndReopensWithZero) {
   league.editBuffer = "7";
   type("12a{Enter}");
   type("{Enter}");  // the field again, now holding 0
-  numberField(prompts, 0, 6, 30);
+  numberField(screen, 0, 6, 30);
   EXPECT_EQ(tones(), 1);
   EXPECT_EQ(league.editBuffer, "   0");
   EXPECT_EQ(row(6, 31, 34), "   0");
@@ -114,10 +114,10 @@ TEST_F(PromptsTest, NumberFieldIsRightAligned) {
   league.fieldWidth = 5;
   league.allowedChars = "0123456789.";
   league.editBuffer = "123456";
-  numberField(prompts, 1, 6, 30);  // display pass: cut from the left
+  numberField(screen, 1, 6, 30);  // display pass: cut from the left
   EXPECT_EQ(league.editBuffer, "23456");
   type("{Ctrl-Y}42{Enter}");
-  numberField(prompts, 0, 6, 30);
+  numberField(screen, 0, 6, 30);
   EXPECT_EQ(league.editBuffer, "   42");
   EXPECT_EQ(tones(), 0);
 }
@@ -127,7 +127,7 @@ TEST_F(PromptsTest, F2OpensTheCalculatorAndComesBackToTheField) {
   placeField(8, 40, 10, "");
   const platform::CellScreen before = pc.screen;
   type("ab{F2}12+30={Esc}cd{Enter}");
-  textField(prompts);
+  textField(screen);
   EXPECT_EQ(calculator.accumulator, 42.0);
   EXPECT_EQ(league.editBuffer, "cd");
   EXPECT_EQ(league.lastKey, 0);
@@ -144,7 +144,7 @@ TEST_F(PromptsTest, F2InANumberFieldEditsTheNumberAgain) {
   league.allowedChars = "0123456789";
   league.editBuffer = "5";
   type("{F2}{Esc}{Enter}");
-  numberField(prompts, 0, 6, 30);
+  numberField(screen, 0, 6, 30);
   EXPECT_EQ(league.editBuffer, "  5");
   EXPECT_EQ(league.lastKey, 0);
 }
@@ -152,7 +152,7 @@ TEST_F(PromptsTest, F2InANumberFieldEditsTheNumberAgain) {
 TEST_F(PromptsTest, AskIsCorrectAsksUntilYOrN) {
   league.editBuffer = "Y";
   type("x{Enter}n{Enter}");
-  askIsCorrect(prompts);
+  askIsCorrect(screen);
   EXPECT_EQ(league.editBuffer, "N");
   EXPECT_EQ(tones(), 1);
   EXPECT_EQ(tk.windows.windowCount(), 1);
@@ -161,14 +161,14 @@ TEST_F(PromptsTest, AskIsCorrectAsksUntilYOrN) {
 TEST_F(PromptsTest, AskIsCorrectPutsTheAnswerBetweenTheColons) {
   league.editBuffer = "Y";
   type("{Enter}");
-  askIsCorrect(prompts);
+  askIsCorrect(screen);
   EXPECT_EQ(league.editBuffer, "Y");
   const std::string row = platform::rowText(console.lastPresented(), 23, 28, 53);
   EXPECT_EQ(row, "Is this correct (Y/N)? :Y:");
 }
 
 TEST_F(PromptsTest, ShowValidKeysLeavesItsPanelOpen) {
-  showValidKeys(prompts);
+  showValidKeys(screen);
   EXPECT_EQ(tk.windows.windowCount(), 2);
   EXPECT_NE(row(21).find("[ Valid Keys ]"), std::string::npos);
   EXPECT_NE(row(22).find("↑↓ PG UP - PG DN Scrolls."), std::string::npos);
@@ -177,4 +177,4 @@ TEST_F(PromptsTest, ShowValidKeysLeavesItsPanelOpen) {
 }
 
 }  // namespace
-}  // namespace tallix::shell
+}  // namespace tallix::forms

@@ -1,6 +1,6 @@
-#include "textwin/plain_text.h"
+#include "basics/plain_text.h"
 
-namespace tallix::textwin {
+namespace tallix::basics {
 
 std::string withoutTrailingBlanks(std::string_view text) {
   const auto end = text.find_last_not_of(' ');
@@ -9,7 +9,8 @@ std::string withoutTrailingBlanks(std::string_view text) {
 
 std::string withoutBlanksAround(std::string_view text) {
   const auto start = text.find_first_not_of(' ');
-  return start == std::string_view::npos ? std::string{} : withoutTrailingBlanks(text.substr(start));
+  return start == std::string_view::npos ? std::string{}
+                                         : withoutTrailingBlanks(text.substr(start));
 }
 
 char upperCase(char c) {
@@ -20,4 +21,4 @@ char lowerCase(char c) {
   return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
 }
 
-}  // namespace tallix::textwin
+}  // namespace tallix::basics

@@ -1,24 +1,29 @@
-#include "shell/shared_prompts.h"
+#include "forms/prompts.h"
 
+#include "basics/plain_text.h"
+#include "basics/rounding.h"
 #include "textwin/attributes.h"
 #include "textwin/calculator.h"
 #include "textwin/field_editor.h"
 #include "textwin/key_input.h"
-#include "textwin/plain_text.h"
 #include "textwin/screen_primitives.h"
 #include "textwin/window_stack.h"
 
-namespace tallix::shell {
+namespace tallix::forms {
 namespace {
 
 constexpr int f2 = 60;
 
-using textwin::lowerCase;
-using textwin::upperCase;
+using basics::lowerCase;
+using basics::upperCase;
 
-void trimRight(std::string& text) { text = textwin::withoutTrailingBlanks(text); }
+void trimRight(std::string& text) {
+  text = basics::withoutTrailingBlanks(text);
+}
 
-void trim(std::string& text) { text = textwin::withoutBlanksAround(text); }
+void trim(std::string& text) {
+  text = basics::withoutBlanksAround(text);
+}
 
 // Filled out with blanks or cut to width.
 std::string fitted(std::string text, int width) {
@@ -56,20 +61,22 @@ void properCase(std::string& text) {
 
 // The field editor as both prompts call it: in place, the first key replacing
 // the old value, edited in word 1 of the menu colours.
-void editInPlace(Prompts& p, int row, int col, std::string& text) {
-  p.tk.toolkitHelpTopic = p.league.helpTopic;
+void editInPlace(ScreenContext& ctx, int row, int col, std::string& text) {
+  ctx.tk.toolkitHelpTopic = ctx.league.helpTopic;
   int editFlag = 0;
-  textwin::editField(p.tk, row, col + 1, " ", text, editFlag, p.menus.menuColours[1], 0, 0, 0);
+  textwin::editField(ctx.tk, row, col + 1, " ", text, editFlag,
+                     ctx.menus.menuColours[textwin::menuColour::barHighlight], 0, 0, 0);
 }
 
 // Shows a field's value after editing, in word 0 of the menu colours.
-void showValue(Prompts& p, int row, int col, const std::string& text) {
-  textwin::putText(p.tk.pc.screen, row, col + 1, p.menus.menuColours[0], text);
+void showValue(ScreenContext& ctx, int row, int col, const std::string& text) {
+  textwin::putText(ctx.tk.pc.screen, row, col + 1, ctx.menus.menuColours[textwin::menuColour::bar],
+                   text);
 }
 
-void openCalculator(Prompts& p) {
-  textwin::runCalculator(p.tk, p.calculator, dialogAttr(p.league), mainAttr(p.league));
-  p.league.lastKey = 0;
+void openCalculator(ScreenContext& ctx) {
+  textwin::runCalculator(ctx.tk, ctx.calculator, dialogAttr(ctx.league), mainAttr(ctx.league));
+  ctx.league.lastKey = 0;
 }
 
 }  // namespace
@@ -82,41 +89,41 @@ int mainAttr(league::League& league) {
   return textwin::makeAttr(league.mainFg, league.mainBg);
 }
 
-void errorTone(Prompts& p) {
-  const int kept = p.tk.soundMode;
-  p.tk.soundMode = 3;
-  p.tk.windows.closingSound();
-  p.tk.soundMode = kept;
+void errorTone(ScreenContext& ctx) {
+  const int kept = ctx.tk.soundMode;
+  ctx.tk.soundMode = 3;
+  ctx.tk.windows.closingSound();
+  ctx.tk.soundMode = kept;
 }
 
-void pressAnyKey(Prompts& p) {
-  p.tk.pc.keyboard.discardKeys();
-  auto& w = p.tk.windows;
-  w.openWindow(21, 31, 3, 20, dialogAttr(p.league), 2, 1, 1);
+void pressAnyKey(ScreenContext& ctx) {
+  ctx.tk.pc.keyboard.discardKeys();
+  auto& w = ctx.tk.windows;
+  w.openWindow(21, 31, 3, 20, dialogAttr(ctx.league), 2, 1, 1);
   w.printCentred(1, "Press any key");
-  textwin::waitKey(p.tk);
+  textwin::waitKey(ctx.tk);
   w.closeWindow();
 }
 
-void messageBox(Prompts& p, std::string_view text) {
+void messageBox(ScreenContext& ctx, std::string_view text) {
   const int length = static_cast<int>(text.size());
-  auto& league = p.league;
-  league.fieldCol = textwin::roundHalfEven(38.0 - length / 2.0);
-  errorTone(p);
+  auto& league = ctx.league;
+  league.fieldCol = basics::roundHalfEven(38.0 - length / 2.0);
+  errorTone(ctx);
   if (league.dialogFg == league.dialogBg) {
     league.dialogFg = 15;
     league.dialogBg = 0;
   }
-  auto& w = p.tk.windows;
+  auto& w = ctx.tk.windows;
   w.openWindow(10, league.fieldCol, 3, length + 4, dialogAttr(league), 2, 1, 1);
   w.printCentred(1, text);
-  pressAnyKey(p);
+  pressAnyKey(ctx);
   w.closeWindow();
 }
 
-void askIsCorrect(Prompts& p) {
-  auto& league = p.league;
-  auto& w = p.tk.windows;
+void askIsCorrect(ScreenContext& ctx) {
+  auto& league = ctx.league;
+  auto& w = ctx.tk.windows;
   w.openWindow(22, 25, 3, 30, mainAttr(league), 10, 0, 1);
   w.printInWindow(1, 3, "Is this correct (Y/N)? : :");
   for (;;) {
@@ -124,54 +131,54 @@ void askIsCorrect(Prompts& p) {
     league.fieldCol = 51;
     league.displayPass = 0;
     league.fieldWidth = 1;
-    textField(p);
+    textField(ctx);
     if (league.editBuffer == "Y" || league.editBuffer == "N") break;
-    errorTone(p);
+    errorTone(ctx);
   }
   w.closeWindow();
 }
 
-void textField(Prompts& p) {
-  auto& league = p.league;
-  auto& screen = p.tk.pc.screen;
+void textField(ScreenContext& ctx) {
+  auto& league = ctx.league;
+  auto& screen = ctx.tk.pc.screen;
   for (;;) {
     screen.setCursor(league.fieldRow, league.fieldCol);
     league.editBuffer = fitted(league.editBuffer, league.fieldWidth);
     if (league.displayPass == 0) {
-      editInPlace(p, league.fieldRow, league.fieldCol, league.editBuffer);
-      capitaliseName(p);
+      editInPlace(ctx, league.fieldRow, league.fieldCol, league.editBuffer);
+      capitaliseName(ctx);
       const auto comma = league.editBuffer.find(',');
       if (comma != std::string::npos) league.editBuffer[comma] = '-';
     }
     if (league.editBuffer.size() == 1) league.editBuffer[0] = upperCase(league.editBuffer[0]);
-    showValue(p, league.fieldRow, league.fieldCol, fitted(league.editBuffer, league.fieldWidth));
+    showValue(ctx, league.fieldRow, league.fieldCol, fitted(league.editBuffer, league.fieldWidth));
     trim(league.editBuffer);
     if (league.lastKey != f2) return;
-    openCalculator(p);
+    openCalculator(ctx);
   }
 }
 
-void numberField(Prompts& p, int displayFlag, int row, int col) {
-  auto& league = p.league;
-  p.tk.pc.screen.setCursor(row, col);
+void numberField(ScreenContext& ctx, int displayFlag, int row, int col) {
+  auto& league = ctx.league;
+  ctx.tk.pc.screen.setCursor(row, col);
   for (;;) {
     while (displayFlag == 0) {
       league.editBuffer = rightAligned(league.editBuffer, league.fieldWidth);
-      editInPlace(p, row, col, league.editBuffer);
+      editInPlace(ctx, row, col, league.editBuffer);
       trim(league.editBuffer);
       if (league.editBuffer.find_first_not_of(league.allowedChars) == std::string::npos) break;
-      errorTone(p);
+      errorTone(ctx);
       league.editBuffer.assign(1, '0');  // not = "0": g++ 12 warns falsely there
     }
     league.editBuffer = rightAligned(league.editBuffer, league.fieldWidth);
-    showValue(p, row, col, league.editBuffer);
+    showValue(ctx, row, col, league.editBuffer);
     if (league.lastKey != f2) return;
-    openCalculator(p);
+    openCalculator(ctx);
   }
 }
 
-void capitaliseName(Prompts& p) {
-  auto& league = p.league;
+void capitaliseName(ScreenContext& ctx) {
+  auto& league = ctx.league;
   trimRight(league.editBuffer);
   if (league.lastKey != 0) return;
   if (league.nameCase == "U") {
@@ -180,15 +187,15 @@ void capitaliseName(Prompts& p) {
   }
   if (league.nameCase == "N") return;
   properCase(league.editBuffer);
-  p.tk.pc.screen.setCursor(league.fieldRow, league.fieldCol);
+  ctx.tk.pc.screen.setCursor(league.fieldRow, league.fieldCol);
 }
 
-void showValidKeys(Prompts& p) {
-  auto& w = p.tk.windows;
-  w.openWindow(21, 10, 4, 60, dialogAttr(p.league), 2, 0, 1);
+void showValidKeys(ScreenContext& ctx) {
+  auto& w = ctx.tk.windows;
+  w.openWindow(21, 10, 4, 60, dialogAttr(ctx.league), 2, 0, 1);
   w.windowTitle(2, "[ Valid Keys ]");
   w.printCentred(1, "\x18\x19 PG UP - PG DN Scrolls. <INS> <DEL> <Backspace> Edits.");
   w.printCentred(2, "^Y ^U Del/Restore line. <Enter> Accepts. <Esc> Aborts.");
 }
 
-}  // namespace tallix::shell
+}  // namespace tallix::forms

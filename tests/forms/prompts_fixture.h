@@ -7,15 +7,15 @@
 #include <utility>
 #include <vector>
 
+#include "forms/prompts.h"
 #include "league/league.h"
 #include "platform/errors.h"
 #include "platform/headless_platform.h"
-#include "shell/shared_prompts.h"
 #include "textwin/calculator.h"
 #include "textwin/menu.h"
 #include "textwin/toolkit.h"
 
-namespace tallix::shell {
+namespace tallix::forms {
 
 // The headless console, able to fail once when the program next waits for a
 // key; it keeps the screen as it was shown at every key wait.
@@ -70,12 +70,13 @@ class PromptsTest : public ::testing::Test {
   FlakyConsole console;
   platform::FixedClock clock{platform::Date{1, 3, 1989, 3}};
   platform::RecordingPrinter printer;
-  platform::Platform pc{console, clock, printer};
+  platform::SystemFileSystem files;
+  platform::Platform pc{console, clock, printer, files};
   league::League league;
   textwin::Toolkit tk{pc, {league.lastKey, league.snowCheck, league.soundMode}};
   textwin::MenuTables menus;
   textwin::CalculatorState calculator;
-  Prompts prompts{tk, league, menus, calculator};
+  ScreenContext screen{tk, league, menus, calculator};
 };
 
-}  // namespace tallix::shell
+}  // namespace tallix::forms

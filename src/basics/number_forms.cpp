@@ -1,4 +1,4 @@
-#include "textwin/number_forms.h"
+#include "basics/number_forms.h"
 
 #include <charconv>
 #include <cmath>
@@ -10,7 +10,7 @@
 // Everything here goes through <charconv>, never printf or strtod: those follow
 // the locale, and a league file must read the same whatever the user's locale.
 
-namespace tallix::textwin {
+namespace tallix::basics {
 namespace {
 
 // A value as its significant digits (no trailing zeros) and the power of ten of
@@ -210,4 +210,4 @@ bool parseNumber(std::string_view text, double& value) {
   return true;
 }
 
-}  // namespace tallix::textwin
+}  // namespace tallix::basics

@@ -1,0 +1,93 @@
+#pragma once
+// A file system that fails on purpose: the chosen call (the n-th open, write,
+// fsync, close, rename or unlink) fails with the chosen errno, and writes can
+// be limited to a number of bytes, after which the disk is full. Everything
+// else goes to the system's own calls, so that a test forces a refused write,
+// a full disk or an I/O error whoever runs it.
+
+#include <cerrno>
+#include <cstddef>
+#include <map>
+#include <string>
+
+#include "platform/file_system.h"
+
+namespace tallix::testing {
+
+enum class FileCall { open, read, write, fsync, close, rename, unlink };
+
+class FaultyFileSystem : public platform::FileSystem {
+ public:
+  // The nth call (from 1) of that kind fails with errnoValue; 0 clears it.
+  void failCall(FileCall call, int nth, int errnoValue) { faults_[call] = {nth, errnoValue}; }
+  // Every call of that kind fails from now on.
+  void failEvery(FileCall call, int errnoValue) { faults_[call] = {-1, errnoValue}; }
+  // Writes past this many bytes in all find the disk full.
+  void limitWrites(std::size_t bytes) { room_ = bytes; }
+  void heal() {
+    faults_.clear();
+    room_ = unlimited;
+  }
+  int calls(FileCall call) const {
+    const auto found = counts_.find(call);
+    return found == counts_.end() ? 0 : found->second;
+  }
+
+  int open(const std::string& path, int flags, int mode) override {
+    if (fails(FileCall::open)) return -1;
+    return system_.open(path, flags, mode);
+  }
+  ssize_t read(int fd, void* buffer, std::size_t size) override {
+    if (fails(FileCall::read)) return -1;
+    return system_.read(fd, buffer, size);
+  }
+  ssize_t write(int fd, const void* bytes, std::size_t size) override {
+    if (fails(FileCall::write)) return -1;
+    if (room_ != unlimited) {
+      if (room_ == 0) {
+        errno = ENOSPC;
+        return -1;
+      }
+      if (size > room_) size = room_;
+    }
+    const ssize_t written = system_.write(fd, bytes, size);
+    if (written > 0 && room_ != unlimited) room_ -= static_cast<std::size_t>(written);
+    return written;
+  }
+  int fsync(int fd) override { return fails(FileCall::fsync) ? -1 : system_.fsync(fd); }
+  int close(int fd) override {
+    // The descriptor is closed even when the close reports a failure.
+    const int result = system_.close(fd);
+    return fails(FileCall::close) ? -1 : result;
+  }
+  int rename(const std::string& from, const std::string& to) override {
+    return fails(FileCall::rename) ? -1 : system_.rename(from, to);
+  }
+  int unlink(const std::string& path) override {
+    return fails(FileCall::unlink) ? -1 : system_.unlink(path);
+  }
+
+ private:
+  struct Fault {
+    int nth = 0;  // -1: every call
+    int errnoValue = 0;
+  };
+  static constexpr std::size_t unlimited = static_cast<std::size_t>(-1);
+
+  bool fails(FileCall call) {
+    const int count = ++counts_[call];
+    const auto found = faults_.find(call);
+    if (found == faults_.end()) return false;
+    const Fault& fault = found->second;
+    if (fault.nth != -1 && fault.nth != count) return false;
+    errno = fault.errnoValue;
+    return true;
+  }
+
+  platform::SystemFileSystem system_;
+  std::map<FileCall, Fault> faults_;
+  std::map<FileCall, int> counts_;
+  std::size_t room_ = unlimited;
+};
+
+}  // namespace tallix::testing

@@ -1,0 +1,56 @@
+#pragma once
+// The sample leagues of the tests and benchmarks, built in one place: leagues
+// with chosen settings, a full 36-team league, leagues whose every entry is
+// distinct, and the three hand-made leagues the report pages are checked on,
+// with the builders they are made with.
+
+#include "league/league.h"
+
+namespace tallix::testing {
+
+using league::League;
+
+// A handicap league: base 200 at 80 %, 2 points a game and 1 for the series,
+// averages kept for 9 games; the lanes in team order.
+League handicapLeague(int teams = 2, int bowlers = 3);
+
+// 36 teams of 6 bowlers and 10 subs with names, season figures, averages and
+// handicaps; team t bowls on lane 37 - t.
+League fullLeague();
+
+// A league whose every persistent entry, in the counts or not, holds a value
+// of its own that the file's seven digits keep exactly; the working state is
+// set too, so that a load can be seen to leave it alone.
+League distinctLeague(int teams, int bowlers, int subs, int zeroStored, int seed);
+
+// The hand-made leagues of the report pages: a mixed handicap league of four
+// teams with subs, a scratch league and a league with manual team handicap.
+League thursdayMixed();
+League mondayScratch();
+League fridayManual();
+
+struct Season {
+  float won, pins, games, highGame, highSeries;
+};
+struct Week {
+  float g1, g2, g3, handicap;
+};
+struct Person {
+  const char* name;
+  float handicap, totalPins, games, average;
+  Week week;
+};
+
+// A team's season totals.
+void setTeam(League& league, int team, const char* name, Season s);
+// A bowler's or sub's season and this week, as the commit leaves them.
+void setBowler(League& league, int team, int slot, const Person& p);
+void setSub(League& league, int sub, const Person& p);
+// The team's week as the commit leaves it: games from its lines (and subs who
+// bowled for it), handicap per game.
+void setTeamWeek(League& league, int team, float g1, float g2, float g3, float handicap);
+void setHigh(League& league, int entry, const char* name, float score);
+// Enters a line's games the way the score sheet leaves them.
+void enterGames(League& league, int team, int slot, float g1, float g2, float g3);
+
+}  // namespace tallix::testing
