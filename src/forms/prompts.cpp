@@ -12,8 +12,6 @@
 namespace tallix::forms {
 namespace {
 
-constexpr int f2 = 60;
-
 using basics::lowerCase;
 using basics::upperCase;
 
@@ -153,7 +151,7 @@ void textField(ScreenContext& ctx) {
     if (league.editBuffer.size() == 1) league.editBuffer[0] = upperCase(league.editBuffer[0]);
     showValue(ctx, league.fieldRow, league.fieldCol, fitted(league.editBuffer, league.fieldWidth));
     trim(league.editBuffer);
-    if (league.lastKey != f2) return;
+    if (league.lastKey != textwin::endKey::f2) return;
     openCalculator(ctx);
   }
 }
@@ -172,7 +170,7 @@ void numberField(ScreenContext& ctx, int displayFlag, int row, int col) {
     }
     league.editBuffer = rightAligned(league.editBuffer, league.fieldWidth);
     showValue(ctx, row, col, league.editBuffer);
-    if (league.lastKey != f2) return;
+    if (league.lastKey != textwin::endKey::f2) return;
     openCalculator(ctx);
   }
 }

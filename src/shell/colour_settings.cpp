@@ -11,8 +11,6 @@
 namespace tallix::shell {
 namespace {
 
-constexpr int esc = 27;
-
 // The menu colour words in the order they are asked for.
 namespace word = textwin::menuColour;
 constexpr std::array<int, 6> askedWords{word::bar,      word::barHotLetter,  word::barHighlight,
@@ -38,7 +36,7 @@ struct Samples {
   // Runs the picker from a word's current value; false after Esc.
   bool pick(int row, int col, int word, int& chosen) {
     chosen = textwin::pickColour(ctx.tk, row, col, colours[word], 2, 1, 1);
-    return ctx.league.lastKey != esc;
+    return ctx.league.lastKey != textwin::endKey::esc;
   }
   void close(int count) {
     for (int i = 0; i < count; ++i) ctx.tk.windows.closeWindow();

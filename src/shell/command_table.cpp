@@ -14,7 +14,6 @@
 namespace tallix::shell {
 namespace {
 
-constexpr int esc = 27;
 constexpr int choiceHelpTopic = 49;
 constexpr int editSubHelpTopic = 34;
 constexpr int saveHelpTopic = 2;
@@ -43,7 +42,7 @@ void changeToHomeDir(App& app) {
 }
 
 bool endedWithEsc(const App& app) {
-  return app.league.lastKey == esc;
+  return app.league.lastKey == textwin::endKey::esc;
 }
 
 void run(const CommandHooks::Step& step, App& app) {
@@ -73,7 +72,7 @@ bool loadCommand(App& app) {
   if (league.lastKey == 0) {
     league.leagueFileName = leagueBaseName(fileName);
     league.leagueLoaded = "T";
-  } else if (league.lastKey != esc) {
+  } else if (league.lastKey != textwin::endKey::esc) {
     forms::messageBox(app.screen, "No data files found, Change directory or select Input startup");
   }
   return true;
@@ -84,11 +83,6 @@ bool saveCommand(App& app) {
   app.league.helpTopic = saveHelpTopic;
   if (!app.league.present()) return false;
   run(app.hooks.saveLeagueCommand, app);
-  return true;
-}
-
-bool dataDirectoryCommand(App& app) {
-  run(app.hooks.chooseDataDirectory, app);
   return true;
 }
 
@@ -121,11 +115,6 @@ bool choiceHelpCommand(App& app) {
   return true;
 }
 
-bool editTeamCommand(App& app) {
-  run(app.hooks.editTeam, app);
-  return true;
-}
-
 bool editBowlerCommand(App& app) {
   auto& league = app.league;
   auto& hooks = app.hooks;
@@ -144,11 +133,6 @@ bool editSubCommand(App& app) {
   return true;
 }
 
-bool highScoresCommand(App& app) {
-  run(app.hooks.editHighScores, app);
-  return true;
-}
-
 bool leagueSettingsCommand(App& app) {
   if (!app.hooks.editLeagueSetup) return true;
   app.hooks.editLeagueSetup(app.screen);
@@ -158,21 +142,6 @@ bool leagueSettingsCommand(App& app) {
 
 bool subSwapCommand(App& app) {
   return !app.hooks.swapSubAndBowler || app.hooks.swapSubAndBowler(app.screen);
-}
-
-bool standingsCommand(App& app) {
-  run(app.hooks.printStandings, app);
-  return true;
-}
-
-bool recapCommand(App& app) {
-  run(app.hooks.printRecap, app);
-  return true;
-}
-
-bool invoiceCommand(App& app) {
-  run(app.hooks.printInvoiceFile, app);
-  return true;
 }
 
 bool menuColoursCommand(App& app) {
@@ -220,10 +189,12 @@ bool toggleHelpPanel(App& app) {
   return true;
 }
 
+// A choice runs either a command of its own or one hook as it is.
 struct Command {
   int choice;
   bool needsLeague;  // without a league in memory: straight back to the menu
   bool (*run)(App&);
+  CommandHooks::Step CommandHooks::*hook;
   AfterCommand after;  // where the loop goes when the command ran to its end
 };
 
@@ -231,33 +202,33 @@ using After = AfterCommand;
 
 // Every other choice (104, 200, 300, ...) does nothing.
 constexpr std::array<Command, 27> commandTable{{
-    {0, false, exitCommand, After::mainLoop},
-    {100, false, errorToneCommand, After::mainLoop},
-    {101, false, loadCommand, After::menuFile},
-    {102, false, saveCommand, After::menuFile},  // tests for a league itself
-    {103, false, dataDirectoryCommand, After::mainLoop},
-    {105, false, exitCommand, After::mainLoop},
-    {201, false, weeklyCommand, After::mainLoop},
-    {202, false, newLeagueCommand, After::mainLoop},
-    {203, false, choiceHelpCommand, After::mainLoop},
-    {301, true, editTeamCommand, After::mainLoop},
-    {302, true, editBowlerCommand, After::mainLoop},
-    {303, true, editSubCommand, After::mainLoop},
-    {304, true, highScoresCommand, After::mainLoop},
-    {305, false, leagueSettingsCommand, After::mainLoop},
-    {306, true, subSwapCommand, After::mainLoop},
-    {401, true, standingsCommand, After::mainLoop},
-    {402, true, recapCommand, After::mainLoop},
-    {403, false, invoiceCommand, After::mainLoop},
-    {501, false, menuColoursCommand, After::mainLoop},
-    {502, false, dialogColoursCommand, After::mainLoop},
-    {503, false, toggleSnowCheck, After::mainLoop},
-    {504, false, toggleRecapFormFeed, After::mainLoop},
-    {505, false, properCaseNames, After::mainLoop},
-    {506, false, upperCaseNames, After::mainLoop},
-    {507, false, namesAsTyped, After::mainLoop},
-    {508, false, toggleSound, After::mainLoop},
-    {509, false, toggleHelpPanel, After::mainLoop},
+    {0, false, exitCommand, nullptr, After::mainLoop},
+    {100, false, errorToneCommand, nullptr, After::mainLoop},
+    {101, false, loadCommand, nullptr, After::menuFile},
+    {102, false, saveCommand, nullptr, After::menuFile},  // tests for a league itself
+    {103, false, nullptr, &CommandHooks::chooseDataDirectory, After::mainLoop},
+    {105, false, exitCommand, nullptr, After::mainLoop},
+    {201, false, weeklyCommand, nullptr, After::mainLoop},
+    {202, false, newLeagueCommand, nullptr, After::mainLoop},
+    {203, false, choiceHelpCommand, nullptr, After::mainLoop},
+    {301, true, nullptr, &CommandHooks::editTeam, After::mainLoop},
+    {302, true, editBowlerCommand, nullptr, After::mainLoop},
+    {303, true, editSubCommand, nullptr, After::mainLoop},
+    {304, true, nullptr, &CommandHooks::editHighScores, After::mainLoop},
+    {305, false, leagueSettingsCommand, nullptr, After::mainLoop},
+    {306, true, subSwapCommand, nullptr, After::mainLoop},
+    {401, true, nullptr, &CommandHooks::printStandings, After::mainLoop},
+    {402, true, nullptr, &CommandHooks::printRecap, After::mainLoop},
+    {403, false, nullptr, &CommandHooks::printInvoiceFile, After::mainLoop},
+    {501, false, menuColoursCommand, nullptr, After::mainLoop},
+    {502, false, dialogColoursCommand, nullptr, After::mainLoop},
+    {503, false, toggleSnowCheck, nullptr, After::mainLoop},
+    {504, false, toggleRecapFormFeed, nullptr, After::mainLoop},
+    {505, false, properCaseNames, nullptr, After::mainLoop},
+    {506, false, upperCaseNames, nullptr, After::mainLoop},
+    {507, false, namesAsTyped, nullptr, After::mainLoop},
+    {508, false, toggleSound, nullptr, After::mainLoop},
+    {509, false, toggleHelpPanel, nullptr, After::mainLoop},
 }};
 
 }  // namespace
@@ -271,6 +242,10 @@ AfterCommand runCommand(App& app, int choice) {
   const auto found = std::ranges::find(commandTable, choice, &Command::choice);
   if (found == commandTable.end()) return AfterCommand::mainLoop;
   if (found->needsLeague && !app.league.present()) return AfterCommand::withoutResets;
+  if (found->hook != nullptr) {
+    run(app.hooks.*(found->hook), app);
+    return found->after;
+  }
   return found->run(app) ? found->after : AfterCommand::withoutResets;
 }
 

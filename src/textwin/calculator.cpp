@@ -282,7 +282,7 @@ void calculatorPad(Toolkit& tk, CalculatorState& calc, int tapeHeight, int leftC
       saveTape(tk, calc);
       tk.windows.closeWindow();
       calc.keptOpen = 0;
-      tk.lastKey = 27;
+      tk.lastKey = endKey::esc;
       return;
     }
   }

@@ -55,7 +55,7 @@ void choiceField(Toolkit& tk, int row, int col, int pair, std::string_view promp
       break;
     } else if (key == keyTexts::esc) {
       value = 257;
-      tk.lastKey = 27;
+      tk.lastKey = endKey::esc;
       break;
     } else if (key.size() == 1 && key[0] != '\0' && hotLetters.find(key[0]) != std::string::npos) {
       q = static_cast<int>(hotLetters.find(key[0]));

@@ -81,7 +81,7 @@ int pickColour(Toolkit& tk, int row, int col, int attribute, int borderStyle, in
       return chosen;
     } else if (key == keyTexts::esc) {
       tk.windows.closeWindow();
-      tk.lastKey = 27;
+      tk.lastKey = endKey::esc;
       return attribute;
     }
   }

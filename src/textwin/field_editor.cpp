@@ -110,7 +110,7 @@ void editAt(Toolkit& tk, int r, int c, std::string& text, int& editFlag, int col
 
     if (key.code == keys::esc) {
       tk.windows.closeWindow();
-      tk.lastKey = 27;
+      tk.lastKey = endKey::esc;
       return;
     }
     if (key.code == keys::enter) {

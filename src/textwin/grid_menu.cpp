@@ -40,7 +40,7 @@ class GridMenu {
       const std::string key = readKeyText(tk_, false);
       drawCursor(tk_.windows.top().colour);
       if (key == keyTexts::esc) {
-        tk_.lastKey = 27;
+        tk_.lastKey = endKey::esc;
         return item();
       }
       if (key == keyTexts::enter && item() <= count_) {

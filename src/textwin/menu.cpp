@@ -268,7 +268,7 @@ MenuRun::State MenuRun::pullDownKey(int& selection) {
     return State::done;
   }
   if (key == keyTexts::esc) {
-    tk_.lastKey = 27;
+    tk_.lastKey = endKey::esc;
     closePullDown();
     if (lastItem(m_) > 0) {
       i_ = 0;

@@ -7,6 +7,7 @@
 #include <array>
 #include <string>
 
+#include "platform/key.h"
 #include "platform/platform.h"
 #include "textwin/low_level_services.h"
 #include "textwin/window_stack.h"
@@ -32,6 +33,19 @@ inline constexpr int opening = 7;
 }  // namespace listColour
 
 using ListColours = std::array<int, 8>;
+
+// What lastKey holds after a field, list or menu: 0 for Enter (or a normal
+// end), 27 for Esc, otherwise the scan code of the extended key that ended it.
+namespace endKey {
+inline constexpr int enter = 0;
+inline constexpr int esc = platform::keys::esc;
+inline constexpr int f1 = platform::scan::f1;
+inline constexpr int f2 = platform::scan::f2;
+inline constexpr int up = platform::scan::up;
+inline constexpr int pgUp = platform::scan::pgUp;
+inline constexpr int down = platform::scan::down;
+inline constexpr int pgDn = platform::scan::pgDn;
+}  // namespace endKey
 
 struct SharedVariables {
   int& lastKey;

@@ -18,6 +18,7 @@
 #include "platform/atomic_file.h"
 #include "platform/errors.h"
 #include "platform/file_system.h"
+#include "support/faulty_file_system.h"
 #include "support/sample_leagues.h"
 #include "support/scratch_directory.h"
 
@@ -394,11 +395,55 @@ TEST(LeagueFile, FailedSaveKeepsTheOldFileAndDataChanged) {
   EXPECT_EQ(league.dataChanged, "T");
   EXPECT_EQ(dir.names().size(), 2u);
 
-  if (::geteuid() != 0) {  // the superuser writes anywhere
-    fs::permissions(dir.file(""), fs::perms::owner_write, fs::perm_options::remove);
-    EXPECT_EQ(failureNumber([&] { saveLeagueFile(league, path, files); }), error::permissionDenied);
-    EXPECT_EQ(readBytes(path), "last week");
-    EXPECT_EQ(league.dataChanged, "T");
+  // A directory that may not be written, whoever runs the test.
+  testing::FaultyFileSystem readOnly;
+  readOnly.failEvery(testing::FileCall::open, EACCES);
+  EXPECT_EQ(failureNumber([&] { saveLeagueFile(league, path, readOnly); }),
+            error::permissionDenied);
+  EXPECT_EQ(readBytes(path), "last week");
+  EXPECT_EQ(league.dataChanged, "T");
+}
+
+TEST(LeagueFile, EveryFailingStepOfASaveKeepsTheOldWeek) {
+  TempDir dir;
+  const std::string path = dir.file("05MAR02.TLX");
+  writeBytes(path, "last week");
+  League league = distinctLeague(36, 6, 10, 1, 9);
+  struct Case {
+    const char* what;
+    testing::FileCall call;
+    int errnoValue;
+    int number;
+  };
+  const Case cases[] = {
+      {"refused", testing::FileCall::open, EACCES, error::permissionDenied},
+      {"I/O error", testing::FileCall::write, EIO, error::deviceIoError},
+      {"disk full", testing::FileCall::write, ENOSPC, error::diskFull},
+      {"flush", testing::FileCall::fsync, EIO, error::deviceIoError},
+      {"late write error", testing::FileCall::close, EIO, error::deviceIoError},
+      {"rename", testing::FileCall::rename, EXDEV, 0},
+  };
+  for (const Case& c : cases) {
+    testing::FaultyFileSystem faulty;
+    faulty.failCall(c.call, 1, c.errnoValue);
+    const int number = failureNumber([&] { saveLeagueFile(league, path, faulty); });
+    if (c.number != 0) {
+      EXPECT_EQ(number, c.number) << c.what;
+    } else {
+      EXPECT_NE(number, 0) << c.what;
+    }
+    EXPECT_EQ(readBytes(path), "last week") << c.what;
+    EXPECT_EQ(dir.names(), std::vector<std::string>{"05MAR02.TLX"}) << c.what;
+    EXPECT_EQ(league.dataChanged, "T") << c.what;
+  }
+  // The disk fills up part way through, at a few places in the file.
+  for (std::size_t room : {std::size_t{0}, std::size_t{1}, std::size_t{4096}, std::size_t{20000}}) {
+    testing::FaultyFileSystem faulty;
+    faulty.limitWrites(room);
+    EXPECT_EQ(failureNumber([&] { saveLeagueFile(league, path, faulty); }), error::diskFull)
+        << room;
+    EXPECT_EQ(readBytes(path), "last week") << room;
+    EXPECT_EQ(dir.names(), std::vector<std::string>{"05MAR02.TLX"}) << room;
   }
 }
 

@@ -12,6 +12,7 @@
 #include <string>
 
 #include "platform/errors.h"
+#include "support/faulty_file_system.h"
 
 namespace tallix::platform {
 namespace {
@@ -30,7 +31,7 @@ void writeFile(const fs::path& path, std::string_view text) {
 }
 
 // A fresh directory per test, and PATH as it was afterwards.
-class PrinterTest : public testing::Test {
+class PrinterTest : public ::testing::Test {
  protected:
   void SetUp() override {
     char pattern[] = "/tmp/tallix-printer-XXXXXX";
@@ -138,10 +139,11 @@ TEST_F(PrinterTest, FullDiskIsItsOwnError) {
 }
 
 TEST_F(PrinterTest, ReadOnlyFileIsPermissionDenied) {
-  if (::geteuid() == 0) GTEST_SKIP() << "root may write any file";
+  // The file system refuses the file whoever runs the test.
+  testing::FaultyFileSystem readOnly;
+  readOnly.failEvery(testing::FileCall::open, EACCES);
   writeFile(dir_ / "ro.txt", "");
-  fs::permissions(dir_ / "ro.txt", fs::perms::owner_read);
-  const auto printer = makePrinter("file:ro.txt", PrinterEncoding::utf8, startDir(), files);
+  const auto printer = makePrinter("file:ro.txt", PrinterEncoding::utf8, startDir(), readOnly);
   EXPECT_NE(printer->status(), printerReady);
   EXPECT_EQ(errorNumberOf([&] { printer->print("x"); }), error::permissionDenied);
 }

@@ -16,6 +16,7 @@
 #include "platform/cp437.h"
 #include "reports/recap_sheet.h"
 #include "reports/standings_report.h"
+#include "support/faulty_file_system.h"
 #include "support/sample_leagues.h"
 #include "support/scratch_directory.h"
 
@@ -130,10 +131,12 @@ TEST_F(BatchReportTest, FailuresNameTheFileAndTheProblem) {
 }
 
 TEST_F(BatchReportTest, UnreadableFileIsPermissionDenied) {
-  if (geteuid() == 0) GTEST_SKIP() << "root reads every file";
   const std::string file = saved(smallLeague());
-  chmod(file.c_str(), 0);
-  EXPECT_EQ(run({"recap", file}), 1);
+  // The file system refuses the file whoever runs the test.
+  testing::FaultyFileSystem unreadable;
+  unreadable.failEvery(testing::FileCall::open, EACCES);
+  err_.str("");
+  EXPECT_EQ(runBatchReport(std::vector<std::string>{"recap", file}, unreadable, out_, err_), 1);
   EXPECT_EQ(err_.str().rfind("tallix: " + file + ": permission denied", 0), 0u) << err_.str();
 }
 
