@@ -166,6 +166,32 @@ std::string formatMask(double value, std::string_view mask) {
   return std::string(static_cast<std::size_t>(leading) - front.size(), ' ') + front + back;
 }
 
+double typedValue(std::string_view text) {
+  std::size_t i = 0;
+  while (i < text.size() && text[i] == ' ') ++i;
+  std::string plain;
+  if (i < text.size() && (text[i] == '+' || text[i] == '-')) {
+    if (text[i] == '-') plain += '-';
+    ++i;
+  }
+  bool digits = false;
+  bool point = false;
+  for (; i < text.size(); ++i) {
+    if (isDigit(text[i])) {
+      digits = true;
+    } else if (text[i] == '.' && !point) {
+      point = true;
+    } else {
+      break;
+    }
+    plain += text[i];
+  }
+  if (!digits) return 0;
+  double value = 0;
+  std::from_chars(plain.data(), plain.data() + plain.size(), value);
+  return value;
+}
+
 bool parseNumber(std::string_view text, double& value) {
   std::size_t i = 0;
   const std::size_t end = text.size();

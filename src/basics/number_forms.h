@@ -37,4 +37,10 @@ std::string formatMask(double value, std::string_view mask);
 // Returns false when the text is not such a number (letters, two points, ...).
 bool parseNumber(std::string_view text, double& value);
 
+// The number a typed entry stands for, as every form takes it: leading blanks
+// skipped, an optional sign, digits with at most one point; whatever follows
+// is ignored, and a text that holds no number at all is 0 ("12a" is 12,
+// "abc" and "" are 0, " -.5" is -0.5).
+double typedValue(std::string_view text);
+
 }  // namespace tallix::basics

@@ -3,10 +3,20 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace tallix::basics {
 namespace {
+
+TEST(NumberForms, TypedValueTakesTheLeadingNumber) {
+  const std::vector<std::pair<const char*, double>> cases = {
+      {"12", 12},  {"  80", 80},   {".8", 0.8},    {"-150", -150}, {"+7", 7},
+      {"12a", 12}, {"1.5.2", 1.5}, {"abc", 0},     {"", 0},        {"   ", 0},
+      {"-", 0},    {".", 0},       {" -.5", -0.5}, {"3 4", 3},     {"1e5", 1},
+  };
+  for (const auto& [text, expected] : cases) EXPECT_EQ(typedValue(text), expected) << text;
+}
 
 TEST(NumberForms, SinglePrecisionSignedDecimal) {
   struct Case {

@@ -19,6 +19,7 @@
 #include "shell/run_program.h"
 #include "shell/start_files.h"
 #include "support/scratch_directory.h"
+#include "support/screen_snapshot.h"
 
 namespace tallix::shell {
 namespace {
@@ -99,9 +100,8 @@ TEST_F(ProgramTest, StartsAtTheMenuBarWithTheStatusLine) {
   Session run;
   run.start(pastTitle);
   EXPECT_FALSE(run.ended);
-  EXPECT_NE(run.shown(2).find("File"), std::string::npos);
-  EXPECT_NE(run.shown(2).find("Options"), std::string::npos);
-  EXPECT_EQ(run.shown(25).substr(39, 35), "Press F1 for help F2 for Calculator");
+  // The desktop with the menu bar, the help panel and the status line.
+  testing::expectGoldenScreen(run.console.lastPresented(), "start_up_menu_bar");
   EXPECT_EQ(run.app->league.homeDir, dir.path().string() + "/");
 }
 
