@@ -13,6 +13,7 @@
 #include <sstream>
 #include <string>
 
+#include "basics/rounding.h"
 #include "platform/errors.h"
 #include "platform/headless_platform.h"
 #include "shell/app.h"
@@ -27,10 +28,24 @@ namespace {
 // The two keys that take the program past its title windows.
 constexpr std::string_view pastTitle = "{Enter}{Enter}";
 constexpr std::string_view endProgram = "{Esc}y";
+// The menu bar as the shipped menu file draws it.
+constexpr std::string_view menuBar =
+    "║ File  League  Edit  Print  Options                                           ║";
 
 std::string readBytes(const std::filesystem::path& path) {
   std::ifstream in(path, std::ios::binary);
   return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+// Row 11 with a message box's text: the box is centred on column 38 and
+// drawn over the empty desktop row.
+std::string messageBoxLine(const std::string& text) {
+  const int length = static_cast<int>(text.size());
+  const int col = basics::roundHalfEven(38.0 - length / 2.0);
+  std::string line(static_cast<std::size_t>(col - 1), ' ');
+  line += "║ " + text + " ║";
+  line += std::string(static_cast<std::size_t>(80 - (col - 1) - (length + 4)), ' ');
+  return line;
 }
 
 // The headless console, able to do something just before a key is taken.
@@ -68,6 +83,9 @@ struct Session {
   }
   // A row of the screen as it was when the program last waited for a key.
   std::string shown(int row) const { return platform::rowText(console.lastPresented(), row); }
+  std::string shown(int row, int first, int last) const {
+    return platform::rowText(console.lastPresented(), row, first, last);
+  }
   bool shows(std::string_view text) const {
     for (int row = 1; row <= platform::screenRows; ++row) {
       if (shown(row).find(text) != std::string::npos) return true;
@@ -116,7 +134,7 @@ TEST(MenuFile, AskedForUntilItLoads) {
   };
   run.start(std::string(pastTitle) + "xx");
   EXPECT_EQ(keys, 5);
-  EXPECT_NE(run.shown(2).find("File"), std::string::npos);
+  EXPECT_EQ(run.shown(2), menuBar);
   const auto& sounds = run.console.sounds();
   EXPECT_EQ(std::count_if(sounds.begin(), sounds.end(),
                           [](const platform::Sound& s) { return s.hertz == 3500; }),
@@ -127,13 +145,13 @@ TEST(MenuFile, RequestShowsTheFileName) {
   testing::ScratchDirectory empty;
   Session run;
   run.start(std::string(pastTitle));
-  EXPECT_NE(run.shown(11).find("Please insert disk with TALLIX.MNU"), std::string::npos);
+  EXPECT_EQ(run.shown(11, 21, 58), "║ Please insert disk with TALLIX.MNU ║");
 }
 
 TEST_F(ProgramTest, EscOnTheBarAsksToEndAndYesEnds) {
   Session run;
   run.start(std::string(pastTitle) + "{Esc}");
-  EXPECT_NE(run.shown(16).find("End program?"), std::string::npos);
+  EXPECT_EQ(run.shown(16, 27, 51), "│ End program?          │");
 
   Session ending;
   ending.start(std::string(pastTitle) + std::string(endProgram));
@@ -148,7 +166,7 @@ TEST_F(ProgramTest, UnsavedDataAsksAgainAndNoKeepsTheLeague) {
   league.teamCount = 6;
   league.leagueName = "Tuesday Mixed";
   run.start(std::string(pastTitle) + "{Esc}");
-  EXPECT_NE(run.shown(16).find("Data has not been saved, End anyway?"), std::string::npos);
+  EXPECT_EQ(run.shown(16, 20, 59), "│ Data has not been saved, End anyway? │");
 
   Session declined;
   declined.app->league.dataChanged = "T";
@@ -156,7 +174,7 @@ TEST_F(ProgramTest, UnsavedDataAsksAgainAndNoKeepsTheLeague) {
   declined.start(std::string(pastTitle) + "{Esc}n");
   EXPECT_FALSE(declined.ended);
   EXPECT_FALSE(declined.shows("End anyway?"));
-  EXPECT_NE(declined.shown(2).find("File"), std::string::npos);
+  EXPECT_EQ(declined.shown(2), menuBar);
   EXPECT_EQ(declined.app->league.dataChanged, "T");
   EXPECT_EQ(declined.app->league.teamCount, 6);
 
@@ -191,7 +209,7 @@ TEST_F(ProgramTest, LeagueCommandsDoNothingWithoutALeague) {
   EXPECT_EQ(calls, 0);
   EXPECT_EQ(run.app->league.leagueLoaded, "F");
   EXPECT_TRUE(run.console.sounds().empty());
-  EXPECT_NE(run.shown(2).find("File"), std::string::npos);
+  EXPECT_EQ(run.shown(2), menuBar);
 }
 
 struct AfterCommandCase {
@@ -232,13 +250,13 @@ TEST_F(ProgramTest, WindowSoundTogglesAndItsMarkFollows) {
   once.start(std::string(pastTitle) + "OW{Enter}");
   EXPECT_EQ(once.app->league.soundMode, 0);
   const int soundRow = 3 + 8;  // item 8 of the Options pull-down
-  EXPECT_EQ(once.shown(soundRow).find("√"), std::string::npos) << once.shown(soundRow);
+  EXPECT_EQ(once.shown(soundRow, 30, 55), "│  Window sound          │");
 
   Session twice(1);
   twice.app->league.helpPanelOn = 0;
   twice.start(std::string(pastTitle) + "OW{Enter}{Enter}");
   EXPECT_EQ(twice.app->league.soundMode, 1);
-  EXPECT_NE(twice.shown(soundRow).find("√"), std::string::npos) << twice.shown(soundRow);
+  EXPECT_EQ(twice.shown(soundRow, 30, 55), "│ √Window sound          │");
 }
 
 TEST_F(ProgramTest, HelpPanelComesAndGoes) {
@@ -323,15 +341,15 @@ TEST_F(ProgramTest, FailuresInACommandEndInTheRecovery) {
       };
       run.start(std::string(pastTitle) + "PI{Enter}" + (pressed ? "x" : ""));
       if (!pressed) {
-        EXPECT_NE(run.shown(11).find(failure.message), std::string::npos) << failure.message;
+        EXPECT_EQ(run.shown(11), messageBoxLine(failure.message));
         // The desktop, the message box and "Press any key".
         EXPECT_EQ(run.app->tk.windows.windowCount(), 3) << failure.message;
         continue;
       }
       // The menu is back on the failed choice, the desktop intact under it.
       EXPECT_EQ(run.app->tk.windows.windowCount(), 3) << failure.message;
-      EXPECT_NE(run.shown(2).find("Print"), std::string::npos);
-      EXPECT_NE(run.shown(6).find("Invoice"), std::string::npos);
+      EXPECT_EQ(run.shown(2), menuBar);
+      EXPECT_EQ(run.shown(6, 23, 37), "│ Invoice     │");
       EXPECT_EQ(run.shown(16).substr(9, 1), "*");
       EXPECT_EQ(run.app->league.helpTopic, 7);  // no end-of-command resets
     }
@@ -346,7 +364,7 @@ TEST_F(ProgramTest, AMenuFileThatCannotBeWrittenIsReported) {
   };
   run.start(std::string(pastTitle) + "FD{Enter}{Esc}" +
             "OM{Enter}{Enter}{Enter}{Enter}{Enter}{Enter}{Enter}");
-  EXPECT_NE(run.shown(11).find("Path Not Found"), std::string::npos);
+  EXPECT_EQ(run.shown(11), messageBoxLine("Path Not Found"));
 }
 
 }  // namespace
