@@ -1,8 +1,11 @@
-// The bytes the terminal backend sends: for a one-cell change and for a
-// window opening (a framed, filled 10x40 window with its shadow, with its
-// opening animation and drawn at once), against a full repaint of the screen. The backend runs in a
-// child process on the slave side of a pseudo-terminal (TERM=xterm-256color);
-// the parent counts what arrives on the master side and prints the ratios.
+// The terminal backend as a user meets it, through a pseudo-terminal
+// (TERM=xterm-256color): the bytes it sends for a one-cell change, a window
+// opening (a framed, filled 10x40 window with its shadow, with its opening
+// animation and drawn at once) and a pull-down menu opening, against a full
+// repaint of the screen; and the time from a key typed to the end of the
+// screen's answer for Esc and for an arrow key, against a plain echo of a
+// byte through the same pseudo-terminal. The backend runs in a child process
+// on the slave side; the parent types, counts and times on the master side.
 
 #include <benchmark/benchmark.h>
 #include <poll.h>
@@ -11,17 +14,21 @@
 #include <unistd.h>
 
 #include <array>
+#include <chrono>
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <map>
 #include <stdexcept>
 #include <string>
+#include <string_view>
 
 #include "platform/clock.h"
 #include "platform/platform.h"
 #include "platform/printer.h"
 #include "platform/terminal/terminal_console.h"
+#include "ratio_reporter.h"
+#include "textwin/screen_primitives.h"
 #include "textwin/window_stack.h"
 
 namespace {
@@ -49,6 +56,27 @@ void paintDesktop(platform::CellScreen& screen) {
   }
   write(25, 1, std::string(80, ' '), 0x30);
   write(25, 40, "Press F1 for help F2 for Calculator", 0x30);
+}
+
+// The File menu's pull-down as the menu opens it: a framed box with a
+// shadow under the bar, its items with their hot letters, the first one
+// highlighted.
+void openPullDown(textwin::WindowStack& windows, platform::CellScreen& screen) {
+  constexpr int box = 0x30, hot = 0x34, highlight = 0x1F;
+  windows.openWindow(2, 2, 7, 18, box, 1, 1, 0);
+  const char* items[] = {"Load a league", "Save the week", "Data directory", nullptr,
+                         "End program"};
+  for (int k = 0; k < 5; ++k) {
+    const int row = 3 + k;
+    if (items[k] == nullptr) {
+      textwin::putText(screen, row, 2, box, "\xC3" + std::string(16, '\xC4') + "\xB4");
+      continue;
+    }
+    const int colour = k == 0 ? highlight : box;
+    textwin::fillRect(screen, row, 3, 1, 16, colour, ' ');
+    textwin::putText(screen, row, 4, colour, items[k]);
+    if (k != 0) textwin::putText(screen, row, 4, hot, std::string(1, items[k][0]));
+  }
 }
 
 // The child: a console on the pty, driven by one-letter commands, each
@@ -83,9 +111,27 @@ void paintDesktop(platform::CellScreen& screen) {
           windows.openWindow(8, 20, 10, 40, 0x1F, 2, 1, 0);
           windows.printCentred(2, "Weekly processing");
           break;
+        case 'm':
+          openPullDown(windows, pc.screen);
+          break;
         case 'x':
           windows.closeWindow();
           break;
+        case 'k':
+          // A key typed on the terminal: the screen answers with a change.
+          console.readKey();
+          flip = !flip;
+          pc.screen.put(12, 40, platform::makeCell(flip ? 'x' : 'y', 0x1F));
+          break;
+        case 'e': {
+          // The yardstick: a byte echoed back as soon as it is read.
+          char byte = 0;
+          if (::read(STDIN_FILENO, &byte, 1) == 1) {
+            [[maybe_unused]] const auto echoed = ::write(STDOUT_FILENO, &byte, 1);
+          }
+          [[maybe_unused]] const auto done = ::write(acks, &command, 1);
+          continue;
+        }
         case 'f':
           // A size change: the backend paints the whole screen anew.
           ::raise(SIGWINCH);
@@ -143,8 +189,14 @@ class PtyBackend {
 
   // Sends `command` (0: none, only waits for the start) and returns the
   // bytes the terminal received until the child had done it.
-  std::size_t run(char command) {
+  std::size_t run(char command) { return run(command, {}); }
+
+  // The same, typing `keys` on the terminal once the command is given.
+  std::size_t run(char command, std::string_view keys) {
     if (command != 0 && ::write(commands_, &command, 1) != 1) throw std::runtime_error("write");
+    if (!keys.empty() && ::write(master_, keys.data(), keys.size()) != std::ssize(keys)) {
+      throw std::runtime_error("typing");
+    }
     std::size_t bytes = 0;
     for (;;) {
       std::array<pollfd, 2> fds = {{{master_, POLLIN, 0}, {acks_, POLLIN, 0}}};
@@ -185,10 +237,7 @@ class PtyBackend {
   int acks_ = -1;
 };
 
-// Bytes per operation, by benchmark name.
-using ByteCounts = std::map<std::string, double>;
-
-void measure(benchmark::State& state, PtyBackend& backend, double& count, char command, char undo) {
+void measureBytes(benchmark::State& state, PtyBackend& backend, char command, char undo) {
   std::size_t bytes = 0;
   std::size_t operations = 0;
   for (auto _ : state) {
@@ -200,9 +249,17 @@ void measure(benchmark::State& state, PtyBackend& backend, double& count, char c
       state.ResumeTiming();
     }
   }
-  const double perOperation = static_cast<double>(bytes) / static_cast<double>(operations);
-  state.counters["bytes"] = perOperation;
-  count = perOperation;
+  state.counters["bytes"] = static_cast<double>(bytes) / static_cast<double>(operations);
+}
+
+// From the key typed to the child's answer, its output included.
+void measureKey(benchmark::State& state, PtyBackend& backend, char command, std::string_view key) {
+  for (auto _ : state) {
+    const auto typed = std::chrono::steady_clock::now();
+    backend.run(command, key);
+    state.SetIterationTime(
+        std::chrono::duration<double>(std::chrono::steady_clock::now() - typed).count());
+  }
 }
 
 }  // namespace
@@ -210,33 +267,46 @@ void measure(benchmark::State& state, PtyBackend& backend, double& count, char c
 int main(int argc, char** argv) {
   benchmark::Initialize(&argc, argv);
   if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-  ByteCounts counts;
+  tallix::bench::RatioReporter reporter;
   {
     PtyBackend backend;
-    benchmark::RegisterBenchmark("fullRepaint", [&](benchmark::State& state) {
-      measure(state, backend, counts["fullRepaint"], 'f', 0);
-    });
-    benchmark::RegisterBenchmark("oneCellChange", [&](benchmark::State& state) {
-      measure(state, backend, counts["oneCellChange"], 'c', 0);
-    });
-    benchmark::RegisterBenchmark("windowOpening", [&](benchmark::State& state) {
-      measure(state, backend, counts["windowOpening"], 'o', 'x');
-    });
-    benchmark::RegisterBenchmark("windowAtOnce", [&](benchmark::State& state) {
-      measure(state, backend, counts["windowAtOnce"], 'p', 'x');
-    });
-    benchmark::RunSpecifiedBenchmarks();
+    const auto bytes = [&](const char* name, char command, char undo) {
+      benchmark::RegisterBenchmark(name, [&backend, command, undo](benchmark::State& state) {
+        measureBytes(state, backend, command, undo);
+      });
+    };
+    bytes("fullRepaint", 'f', 0);
+    bytes("oneCellChange", 'c', 0);
+    bytes("windowOpening", 'o', 'x');
+    bytes("windowAtOnce", 'p', 'x');
+    bytes("pullDownOpening", 'm', 'x');
+    const auto key = [&](const char* name, char command, std::string_view typed) {
+      benchmark::RegisterBenchmark(name,
+                                   [&backend, command, typed](benchmark::State& state) {
+                                     measureKey(state, backend, command, typed);
+                                   })
+          ->UseManualTime()
+          ->Unit(benchmark::kMicrosecond);
+    };
+    key("rawEcho", 'e', "a");
+    key("keyEsc", 'k', "\x1b");
+    key("keyUp", 'k', "\x1b[A");
+    benchmark::RunSpecifiedBenchmarks(&reporter);
   }
   benchmark::Shutdown();
-  const auto full = counts.find("fullRepaint");
-  if (full == counts.end() || full->second == 0) return 0;
-  std::printf("\nbytes sent (%s), against a full repaint of %.0f bytes:\n", benchTerm,
-              full->second);
-  for (const char* name : {"oneCellChange", "windowOpening", "windowAtOnce"}) {
-    if (const auto it = counts.find(name); it != counts.end()) {
-      std::printf("  %-16s %8.0f bytes  %6.3f of a full repaint\n", name, it->second,
-                  it->second / full->second);
-    }
+
+  using tallix::bench::Figure;
+  std::printf("\nbytes sent (%s), against a full repaint:\n", benchTerm);
+  for (const char* name : {"oneCellChange", "windowOpening", "windowAtOnce", "pullDownOpening"}) {
+    const auto sent = reporter.figure(name, Figure::bytes);
+    const auto ratio = reporter.ratio(name, "fullRepaint", Figure::bytes);
+    if (sent && ratio) std::printf("  %-16s %8.0f bytes  %6.3f of a full repaint\n", name, *sent, *ratio);
+  }
+  std::printf("\nkey to the end of the answer, against a plain echo:\n");
+  for (const char* name : {"keyEsc", "keyUp"}) {
+    const auto time = reporter.figure(name, Figure::wallTime);
+    const auto ratio = reporter.ratio(name, "rawEcho", Figure::wallTime);
+    if (time && ratio) std::printf("  %-16s %8.2f ms  %8.1f x a plain echo\n", name, *time * 1e3, *ratio);
   }
   return 0;
 }
