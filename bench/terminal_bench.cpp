@@ -93,6 +93,8 @@ void openPullDown(textwin::WindowStack& windows, platform::CellScreen& screen) {
     int soundMode = 0;
     textwin::WindowStack windows(pc, snowCheck, soundMode);
     paintDesktop(pc.screen);
+    // As the menus and windows have it.
+    pc.screen.setCursorShape(platform::CursorShape::hidden);
     console.present(pc.screen);
     char command = 's';
     [[maybe_unused]] const auto started = ::write(acks, &command, 1);

@@ -6,6 +6,7 @@
 // for keys the PC did not have (modified cursor keys, mouse reports) are
 // dropped whole. Pure: the caller reads the terminal and keeps the time.
 
+#include <chrono>
 #include <cstddef>
 #include <deque>
 #include <optional>
@@ -18,6 +19,12 @@ namespace tallix::platform {
 
 class KeyDecoder {
  public:
+  // How long a held Esc waits for the rest of a sequence, counted from the
+  // last byte that came: short enough that Esc answers within a frame (16 ms),
+  // longer than the 8.3 ms between two bytes at 1200 baud, so a sequence that
+  // a slow line or a network splits still arrives whole.
+  static constexpr std::chrono::milliseconds escapeDelay{10};
+
   // Takes bytes as they were read; the keys they complete become available.
   void feed(std::string_view bytes);
   // True while the bytes taken so far may still be the start of a sequence

@@ -8,6 +8,11 @@ namespace {
 // The PC orders its colours blue, green, red; terminals red, green, blue.
 constexpr std::array<int, 8> kAnsiColour = {0, 4, 2, 6, 1, 5, 3, 7};
 
+// PC colours that a monochrome screen shows light: green, cyan, brown, grey.
+constexpr bool lightBackground(int background) {
+  return background == 2 || background == 3 || background == 6 || background == 7;
+}
+
 }  // namespace
 
 TerminalStyle terminalStyle(std::uint8_t attribute, ColourDepth depth) {
@@ -27,22 +32,11 @@ TerminalStyle terminalStyle(std::uint8_t attribute, ColourDepth depth) {
       break;
     case ColourDepth::none:
       style.bold = (foreground & 8) != 0;
-      style.reverse = background != 0;
+      style.reverse = lightBackground(background);
+      style.underline = (foreground & 7) != 0 && (foreground & 7) != 7;
       break;
   }
   return style;
-}
-
-int colourPair(const TerminalStyle& style, ColourDepth depth) {
-  switch (depth) {
-    case ColourDepth::sixteen:
-      return 1 + style.background * 16 + style.foreground;
-    case ColourDepth::eight:
-      return style.background * 8 + (7 - style.foreground);
-    case ColourDepth::none:
-      break;
-  }
-  return 0;
 }
 
 }  // namespace tallix::platform

@@ -35,6 +35,14 @@ std::unique_ptr<platform::Console> openConsole() {
 int runInteractive(const shell::Options& options) {
   const std::string startDir = shell::currentDirectoryPath();
   const std::string printerDestination = shell::resolvePrinter(options, startDir);
+  // A terminal the program cannot run on is refused before any file is written.
+  try {
+    for (const std::string& warning : platform::TerminalConsole::check().warnings)
+      std::cerr << "tallix: " << warning << '\n';
+  } catch (const platform::FatalError& e) {
+    std::cerr << e.what() << '\n';
+    return EXIT_FAILURE;
+  }
   platform::SystemFileSystem files;
   // While standard error is still the plain terminal.
   shell::provideStartFiles(startDir, std::cerr, files);

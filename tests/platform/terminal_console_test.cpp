@@ -83,10 +83,15 @@ bool refusedLeavingModes(const std::string& message) {
   return false;
 }
 
-TEST(TerminalConsole, RefusesATerminalSmallerThan80x25) {
-  const auto refused = [] { return refusedLeavingModes("Not a supported video mode."); };
-  EXPECT_EQ(runOnPty(25, 79, "xterm-256color", "", refused), childPassed);
-  EXPECT_EQ(runOnPty(24, 80, "xterm-256color", "", refused), childPassed);
+TEST(TerminalConsole, RefusesATerminalSmallerThan80x25SayingItsSize) {
+  const auto refused = [](const char* size) {
+    return [size] {
+      return refusedLeavingModes("Not a supported video mode.\nThe terminal is " +
+                                 std::string(size) + "; TALLIX needs at least 80x25.");
+    };
+  };
+  EXPECT_EQ(runOnPty(25, 79, "xterm-256color", "", refused("79x25")), childPassed);
+  EXPECT_EQ(runOnPty(24, 80, "xterm-256color", "", refused("80x24")), childPassed);
 }
 
 TEST(TerminalConsole, RefusesInputThatIsNotATerminal) {
@@ -96,18 +101,28 @@ TEST(TerminalConsole, RefusesInputThatIsNotATerminal) {
     try {
       TerminalConsole console;
     } catch (const FatalError& e) {
-      return std::string(e.what()) == "Not a supported video mode.";
+      return std::string(e.what()) ==
+             "Not a supported video mode.\nStandard input and output are not a terminal.";
     }
     return false;
   };
   EXPECT_EQ(runOnPty(25, 80, "xterm-256color", "", body), childPassed);
 }
 
-TEST(TerminalConsole, RefusesAnUnknownTerminalType) {
-  const auto refused = [] {
-    return refusedLeavingModes("no terminal: TERM is \"no-such-terminal\"");
+TEST(TerminalConsole, RefusesATerminalItCannotDrawOnNamingIt) {
+  const struct {
+    const char* term;
+    const char* message;
+  } cases[] = {
+      {"no-such-terminal",
+       "no terminal: TERM is \"no-such-terminal\", a terminal this system does not know"},
+      {"dumb", "no terminal: TERM is \"dumb\", a terminal that cannot place the cursor"},
+      {"", "no terminal: TERM is not set"},
   };
-  EXPECT_EQ(runOnPty(25, 80, "no-such-terminal", "", refused), childPassed);
+  for (const auto& c : cases) {
+    const auto refused = [&c] { return refusedLeavingModes(c.message); };
+    EXPECT_EQ(runOnPty(25, 80, c.term, "", refused), childPassed) << c.term;
+  }
 }
 
 TEST(TerminalConsole, ReadsPcKeysAndGivesTheTerminalBack) {

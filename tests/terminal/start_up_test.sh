@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
 # Runs the built program in a real terminal (tmux, 80x25, UTF-8): the title
 # windows with their box-drawing frames, the large title after a key, the
-# desktop, Esc and Yes to end, and the terminal as it was afterwards. Then a
-# terminal smaller than 80x25 at start-up: the video-mode message and a clean
-# exit with the terminal restored.
+# desktop, Esc and Yes to end, and the terminal as it was afterwards. Then the
+# terminals it refuses before writing any file: one smaller than 80x25 (the
+# video-mode message with the size found and needed) and one that cannot place
+# the cursor (TERM=dumb); and a locale that is not UTF-8, which it says.
 set -euo pipefail
 
 binary=$(realpath "$1")
@@ -37,10 +38,35 @@ status=$(tmux_wait_exit)
 [ "$status" = 0 ] || tmux_fail "exit status $status after End program"
 tmux_expect_restored
 
-TMUX_TEST_COLS=60 TMUX_TEST_ROWS=20 tmux_start_program "$binary"
+# The refusals, each in a directory of its own that stays empty.
+refused() {
+  local dir=$TMUX_TEST_DIR/$1
+  shift
+  mkdir "$dir"
+  tmux_start_program env -C "$dir" "$@"
+  status=$(tmux_wait_exit)
+  [ "$status" = 1 ] || tmux_fail "exit status $status when refused"
+  tmux_expect_restored
+  [ -z "$(ls -A "$dir")" ] || tmux_fail "a refused start wrote $(ls -A "$dir")"
+}
+TMUX_TEST_COLS=60 TMUX_TEST_ROWS=20 refused small "$binary"
 tmux_wait_for "Not a supported video mode."
+tmux_wait_for "The terminal is 60x20; TALLIX needs at least 80x25."
+TMUX_TEST_TERM=dumb refused dumb "$binary"
+tmux_wait_for 'no terminal: TERM is "dumb", a terminal that cannot place the cursor'
+
+# A locale that is not UTF-8: the program runs and says why the screen may look wrong.
+tmux_start_program env LANG=C LC_ALL=C "$binary"
+tmux_wait_for "TALLIX"
+tmux_send Space
+tmux_wait_for "[ TALLIX "
+tmux_send Space
+tmux_wait_for "Options"
+tmux_send Escape
+tmux_wait_for "End program?"
+tmux_type "y"
 status=$(tmux_wait_exit)
-[ "$status" = 1 ] || tmux_fail "exit status $status for a small terminal"
-tmux_expect_restored
+[ "$status" = 0 ] || tmux_fail "exit status $status in the C locale"
+tmux_wait_for "tallix: the locale is ANSI_X3.4-1968, not UTF-8: the screen may look wrong"
 
 echo "1 passed, 0 failed"

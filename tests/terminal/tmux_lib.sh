@@ -90,6 +90,7 @@ tmux_start_program() {
   locale=$(tmux_utf8_locale)
   tmux -L "$TMUX_TEST_SOCKET" -f /dev/null start-server \; \
     set-option -g status off \; \
+    set-option -g default-terminal "${TMUX_TEST_TERM:-tmux-256color}" \; \
     new-session -d -s test -x "${TMUX_TEST_COLS:-80}" -y "${TMUX_TEST_ROWS:-25}" \
     -c "$TMUX_TEST_DIR" -e "LANG=$locale" -e "LC_ALL=$locale" \
     -e "TERM=${TMUX_TEST_TERM:-tmux-256color}" "$wrapper"

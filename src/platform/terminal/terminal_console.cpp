@@ -27,26 +27,19 @@
 #include "platform/bell_policy.h"
 #include "platform/cp437.h"
 #include "platform/errors.h"
+#include "platform/file_descriptor.h"
+#include "platform/file_system.h"
 #include "platform/key_decoder.h"
 #include "platform/screen_diff.h"
+#include "platform/terminal/terminal_painter.h"
 #include "platform/terminal_style.h"
-
-// The wide-character curses API (cchar_t, mvwadd_wchnstr).
-#define NCURSES_WIDECHAR 1
-#if __has_include(<ncursesw/curses.h>)
-#include <ncursesw/curses.h>
-#else
-#include <curses.h>
-#endif
+#include "platform/terminal/terminfo.h"
 
 namespace tallix::platform {
 namespace {
 
 using Clock = std::chrono::steady_clock;
 
-// Short, so that Esc answers at once; long enough for a sequence that
-// arrives in two reads over a slow line.
-constexpr auto escapeDelay = std::chrono::milliseconds(50);
 // A window opens in at most about 25 steps: the whole animation stays well
 // under a tenth of a second.
 constexpr long animationPauseNanoseconds = 2'000'000;
@@ -112,10 +105,6 @@ void noteResize(int) {
   errno = savedErrno;
 }
 
-bool isUtf8Locale() {
-  return std::string_view(nl_langinfo(CODESET)) == "UTF-8";
-}
-
 std::optional<winsize> terminalSize() {
   winsize size{};
   if (::ioctl(STDOUT_FILENO, TIOCGWINSZ, &size) != 0) return std::nullopt;
@@ -126,11 +115,9 @@ bool largeEnough(int rows, int cols) {
   return rows >= screenRows && cols >= screenCols;
 }
 
-// A terminfo string capability, or empty.
-std::string capability(const char* name) {
-  const char* value = tigetstr(const_cast<char*>(name));
-  if (value == nullptr || value == reinterpret_cast<char*>(-1)) return {};
-  return value;
+// The video-mode message, then in a second line what was found.
+FatalError unsupportedMode(const std::string& found) {
+  return FatalError(std::string(unsupportedVideoMode) + "\n" + found);
 }
 
 // Terminals known to take the cursor shape sequence (DECSCUSR) without
@@ -149,47 +136,93 @@ std::string shapeSequence(int shape) {
   return "\x1b[" + std::to_string(shape) + " q";
 }
 
-struct CellLook {
-  attr_t attributes = A_NORMAL;
-  short pair = 0;
-};
+// NO_COLOR (set and not empty) asks for a terminal without colour.
+ColourDepth colourDepth(const Terminfo& info) {
+  const char* noColour = std::getenv("NO_COLOR");
+  if (noColour != nullptr && *noColour != '\0') return ColourDepth::none;
+  const int colours = info.number("colors");
+  if (info.text("setaf").empty() || info.text("setab").empty()) return ColourDepth::none;
+  if (colours >= 16) return ColourDepth::sixteen;
+  if (colours >= 8) return ColourDepth::eight;
+  return ColourDepth::none;
+}
 
-class CursesDisplay : public CellDisplay {
- public:
-  explicit CursesDisplay(const std::array<CellLook, 256>& looks) : looks_(looks) {}
-  void paint(int row, int first, std::span<const Cell> cells) override {
-    std::array<cchar_t, screenCols> line{};
-    for (std::size_t i = 0; i < cells.size(); ++i) {
-      const CellLook& look = looks_[cellAttr(cells[i])];
-      wchar_t text[2] = {static_cast<wchar_t>(cp437ToUnicode(cellChar(cells[i]))), L'\0'};
-      setcchar(&line[i], text, look.attributes, look.pair, nullptr);
-    }
-    mvwadd_wchnstr(stdscr, row - 1, first - 1, line.data(), static_cast<int>(cells.size()));
+TerminalCodes terminalCodes(const Terminfo& info, ColourDepth depth) {
+  TerminalCodes codes;
+  codes.moveTo = [cup = info.text("cup")](int row, int col) {
+    return Terminfo::format(cup, row - 1, col - 1);
+  };
+  if (std::string cuf = info.text("cuf"); !cuf.empty()) {
+    codes.moveRight = [cuf](int count) { return Terminfo::format(cuf, count); };
   }
+  // Erasing keeps the colour only on a terminal with background colour erase.
+  if (std::string ech = info.text("ech"); !ech.empty() && info.flag("bce")) {
+    codes.eraseChars = [ech](int count) { return Terminfo::format(ech, count); };
+  }
+  codes.clear = info.text("clear");
+  codes.reset = info.text("sgr0");
+  codes.bold = info.text("bold");
+  codes.blink = info.text("blink");
+  codes.reverse = info.text("rev");
+  codes.underline = info.text("smul");
+  if (depth != ColourDepth::none) {
+    const std::string setaf = info.text("setaf");
+    const std::string setab = info.text("setab");
+    const int foregrounds = depth == ColourDepth::sixteen ? 16 : 8;
+    for (int colour = 0; colour < foregrounds; ++colour)
+      codes.foreground[static_cast<std::size_t>(colour)] = Terminfo::format(setaf, colour);
+    for (int colour = 0; colour < 8; ++colour)
+      codes.background[static_cast<std::size_t>(colour)] = Terminfo::format(setab, colour);
+  }
+  return codes;
+}
 
- private:
-  const std::array<CellLook, 256>& looks_;
-};
+// Raw mode: keys arrive one by one as typed, with no echo, no line editing,
+// no signals and no flow control; output is left as it was.
+termios rawModes(const termios& original) {
+  termios raw = original;
+  raw.c_iflag &= ~static_cast<tcflag_t>(IGNBRK | BRKINT | PARMRK | ISTRIP | INLCR | IGNCR | ICRNL |
+                                        IXON | IXOFF);
+  raw.c_lflag &= ~static_cast<tcflag_t>(ECHO | ECHONL | ICANON | ISIG | IEXTEN);
+  raw.c_cc[VMIN] = 1;
+  raw.c_cc[VTIME] = 0;
+  return raw;
+}
+
+// Writes all of bytes; a terminal gone away is noticed by the next key read.
+void writeToTerminal(std::string_view bytes) {
+  SystemFileSystem system;
+  writeAll(system, STDOUT_FILENO, bytes);
+}
 
 }  // namespace
 
 struct TerminalConsole::State {
-  SCREEN* terminal = nullptr;
   bool open = false;
   int wakeRead = -1;
   int wakeWrite = -1;
-  // Published while curses starts (terminal modes only), then the full one.
+  // Published while the console starts (terminal modes only), then the full one.
   SignalRecord startRecord;
   SignalRecord record;
   struct sigaction previousWinch {};
   bool winchInstalled = false;
+  bool rawMode = false;
 
-  ColourDepth depth = ColourDepth::none;
-  std::array<CellLook, 256> looks{};
+  std::optional<Terminfo> info;
+  std::optional<TerminalPainter> painter;
+  std::string enterScreen;  // smcup: the screen of its own, given back at the end
+  std::string leaveScreen;
+  std::string hideCursor;
+  std::string showCursor;
+  std::string bellCode;
+  std::optional<bool> cursorShown;
   bool shapes = false;
   std::string shapeFormat;  // the terminfo Ss capability, or empty for DECSCUSR itself
   std::string shapeReset;
   std::optional<CursorShape> shownShape;
+  int rows = screenRows;
+  int cols = screenCols;
+  bool lastCellScrolls = false;
 
   std::array<Cell, screenCells> shown{};
   CellScreen last;
@@ -201,14 +234,14 @@ struct TerminalConsole::State {
 
   void startSignals();
   void stopSignals();
-  void startCurses();
-  void chooseColours();
+  void startTerminal();
   void chooseCursorShapes();
   void fillResetBytes();
+  void flush();
   void paint(const CellScreen& screen);
   void placeCursor(const CellScreen& screen);
   void sendShape(CursorShape shape);
-  void showNotice(int rows, int cols);
+  void showNotice();
   void onResize();
   void pump(int timeoutMs);
   bool fetch(bool block);
@@ -245,63 +278,31 @@ void TerminalConsole::State::stopSignals() {
   winchInstalled = false;
 }
 
-void TerminalConsole::State::startCurses() {
-  // Our handlers are in place first, so curses installs none of its own.
-  use_tioctl(TRUE);
-  terminal = newterm(nullptr, stdout, stdin);
-  if (terminal == nullptr) {
-    const char* term = std::getenv("TERM");
-    throw FatalError(term == nullptr ? std::string("no terminal: TERM is not set")
-                                     : "no terminal: TERM is \"" + std::string(term) + "\"");
-  }
-  set_term(terminal);
-  raw();
-  noecho();
-  nonl();
-  // Curses must not cut a repaint short because keys are waiting: it never
-  // reads the keyboard here, the KeyDecoder does.
-  typeahead(-1);
-  intrflush(stdscr, FALSE);
-  leaveok(stdscr, FALSE);
-  chooseColours();
+void TerminalConsole::State::startTerminal() {
+  std::string problem;
+  auto loaded = Terminfo::load(problem);
+  if (!loaded) throw FatalError("no terminal: " + problem);
+  info.emplace(std::move(*loaded));
+  const ColourDepth depth = colourDepth(*info);
+  painter.emplace(terminalCodes(*info, depth), depth);
+  enterScreen = info->text("smcup");
+  leaveScreen = info->text("rmcup");
+  hideCursor = info->text("civis");
+  showCursor = info->text("cnorm");
+  bellCode = info->text("bel");
+  if (bellCode.empty()) bellCode = "\a";
+  lastCellScrolls = info->flag("am") && !info->flag("xenl");
   chooseCursorShapes();
-}
-
-void TerminalConsole::State::chooseColours() {
-  depth = ColourDepth::none;
-  if (has_colors() && start_color() == OK) {
-    if (COLORS >= 16 && COLOR_PAIRS >= 129) {
-      depth = ColourDepth::sixteen;
-    } else if (COLORS >= 8 && COLOR_PAIRS >= 64) {
-      depth = ColourDepth::eight;
-    }
+  const termios raw = rawModes(startRecord.original);
+  if (::tcsetattr(STDIN_FILENO, TCSADRAIN, &raw) != 0) {
+    throw FatalError("no terminal: " + std::string(std::strerror(errno)));
   }
-  if (depth != ColourDepth::none) {
-    // Pair 0 is light grey on black, also for the area beyond 80x25.
-    assume_default_colors(COLOR_WHITE, COLOR_BLACK);
-    const int foregrounds = depth == ColourDepth::sixteen ? 16 : 8;
-    for (int bg = 0; bg < 8; ++bg) {
-      for (int fg = 0; fg < foregrounds; ++fg) {
-        const TerminalStyle style{fg, bg, false, false, false};
-        const int pair = colourPair(style, depth);
-        if (pair != 0)
-          init_pair(static_cast<short>(pair), static_cast<short>(fg), static_cast<short>(bg));
-      }
-    }
-  }
-  for (int attribute = 0; attribute < 256; ++attribute) {
-    const TerminalStyle style = terminalStyle(static_cast<std::uint8_t>(attribute), depth);
-    CellLook& look = looks[attribute];
-    look.attributes = A_NORMAL;
-    if (style.bold) look.attributes |= A_BOLD;
-    if (style.blink) look.attributes |= A_BLINK;
-    if (style.reverse) look.attributes |= A_REVERSE;
-    look.pair = static_cast<short>(colourPair(style, depth));
-  }
+  rawMode = true;
+  painter->sendControl(enterScreen);
 }
 
 void TerminalConsole::State::chooseCursorShapes() {
-  shapeFormat = capability("Ss");
+  shapeFormat = info->text("Ss");
   const char* term = std::getenv("TERM");
   shapes = !shapeFormat.empty() || (term != nullptr && takesShapeSequence(term));
   // Ss leaves the reset to Se, which some entries set to a steady block; the
@@ -311,56 +312,66 @@ void TerminalConsole::State::chooseCursorShapes() {
 
 void TerminalConsole::State::fillResetBytes() {
   record = startRecord;
-  std::string bytes = capability("sgr0") + capability("cnorm") + shapeReset + capability("rmcup");
+  std::string bytes = info->text("sgr0") + showCursor + shapeReset + leaveScreen;
   if (bytes.size() > record.reset.size()) bytes.clear();
   std::memcpy(record.reset.data(), bytes.data(), bytes.size());
   record.resetLength = bytes.size();
   activeRecord.store(&record);
 }
 
+void TerminalConsole::State::flush() {
+  writeToTerminal(painter->take());
+}
+
 void TerminalConsole::State::paint(const CellScreen& screen) {
-  const auto runs = repaintAll ? wholeScreenRuns() : changedRuns(shown, screen.cells());
-  CursesDisplay display(looks);
-  paintRuns(runs, screen.cells(), display);
-  std::copy(screen.cells().begin(), screen.cells().end(), shown.begin());
+  std::array<Cell, screenCells> visible{};
+  std::transform(screen.cells().begin(), screen.cells().end(), visible.begin(), shownCell);
+  const auto runs = repaintAll ? wholeScreenRuns() : changedRuns(shown, visible);
+  paintRuns(runs, visible, *painter);
+  shown = visible;
   repaintAll = false;
   placeCursor(screen);
-  doupdate();
+  flush();
 }
 
 void TerminalConsole::State::placeCursor(const CellScreen& screen) {
-  const int row = std::clamp(screen.cursorRow(), 1, screenRows);
-  const int col = std::clamp(screen.cursorCol(), 1, screenCols);
-  wmove(stdscr, row - 1, col - 1);
-  wnoutrefresh(stdscr);
-  curs_set(screen.cursorShape() == CursorShape::hidden ? 0 : 1);
-  if (screen.cursorShape() != CursorShape::hidden) sendShape(screen.cursorShape());
+  const bool visible = screen.cursorShape() != CursorShape::hidden;
+  // A hidden cursor stays where the painting left it; a terminal that cannot
+  // hide it gets it where the program put it.
+  if (visible || hideCursor.empty()) {
+    painter->moveCursor(std::clamp(screen.cursorRow(), 1, screenRows),
+                        std::clamp(screen.cursorCol(), 1, screenCols));
+  }
+  if (cursorShown != visible) {
+    painter->sendControl(visible ? showCursor : hideCursor);
+    cursorShown = visible;
+  }
+  if (visible) sendShape(screen.cursorShape());
 }
 
 void TerminalConsole::State::sendShape(CursorShape shape) {
   if (!shapes || shownShape == shape) return;
   shownShape = shape;
   const int code = shape == CursorShape::thin ? 3 : 1;
-  if (!shapeFormat.empty()) {
-    putp(tiparm(shapeFormat.c_str(), code));
-  } else {
-    putp(shapeSequence(code).c_str());
-  }
+  painter->sendControl(shapeFormat.empty() ? shapeSequence(code)
+                                           : Terminfo::format(shapeFormat, code));
 }
 
-void TerminalConsole::State::showNotice(int rows, int cols) {
-  werase(stdscr);
-  wattrset(stdscr, A_NORMAL);
-  const int top = std::max(0, (rows - static_cast<int>(kTooSmallNotice.size())) / 2);
+void TerminalConsole::State::showNotice() {
+  painter->clearScreen();
+  const int top = std::max(1, (rows - static_cast<int>(kTooSmallNotice.size())) / 2 + 1);
   for (std::size_t i = 0; i < kTooSmallNotice.size(); ++i) {
-    const std::string_view text = kTooSmallNotice[i];
-    const int left = std::max(0, (cols - static_cast<int>(text.size())) / 2);
-    mvwaddnstr(stdscr, top + static_cast<int>(i), left, text.data(),
-               std::min(static_cast<int>(text.size()), cols));
+    const std::string_view text = kTooSmallNotice[i].substr(
+        0, static_cast<std::size_t>(std::min<int>(cols, kTooSmallNotice[i].size())));
+    const int left = std::max(1, (cols - static_cast<int>(text.size())) / 2 + 1);
+    painter->moveCursor(top + static_cast<int>(i), left);
+    painter->sendRaw(text);
   }
-  curs_set(0);
-  wnoutrefresh(stdscr);
-  doupdate();
+  if (cursorShown != false && !hideCursor.empty()) {
+    painter->sendControl(hideCursor);
+    cursorShown = false;
+  }
+  flush();
 }
 
 void TerminalConsole::State::onResize() {
@@ -369,18 +380,19 @@ void TerminalConsole::State::onResize() {
   }
   const auto size = terminalSize();
   if (!size) return;
-  resize_term(size->ws_row, size->ws_col);
-  if (!largeEnough(size->ws_row, size->ws_col)) {
+  rows = size->ws_row;
+  cols = size->ws_col;
+  painter->setSize(rows, cols, lastCellScrolls);
+  if (!largeEnough(rows, cols)) {
     // Keys typed at the notice would act on a screen nobody sees.
     tooSmall = true;
     decoder.clear();
-    showNotice(size->ws_row, size->ws_col);
+    showNotice();
     return;
   }
   tooSmall = false;
   repaintAll = true;
-  werase(stdscr);
-  clearok(curscr, TRUE);
+  painter->clearScreen();
   paint(last);
 }
 
@@ -403,8 +415,8 @@ bool TerminalConsole::State::fetch(bool block) {
   pump(0);
   while (!decoder.keyReady()) {
     if (decoder.incomplete()) {
-      const auto left =
-          std::chrono::ceil<std::chrono::milliseconds>(heldSince + escapeDelay - Clock::now());
+      const auto left = std::chrono::ceil<std::chrono::milliseconds>(
+          heldSince + KeyDecoder::escapeDelay - Clock::now());
       if (left.count() <= 0) {
         decoder.expire();
       } else {
@@ -420,34 +432,65 @@ bool TerminalConsole::State::fetch(bool block) {
 }
 
 void TerminalConsole::State::close() {
-  if (terminal != nullptr) {
-    endwin();
-    if (!shapeReset.empty()) {
-      [[maybe_unused]] const auto written =
-          ::write(STDOUT_FILENO, shapeReset.data(), shapeReset.size());
+  if (rawMode && painter) {
+    painter->sendControl(info->text("sgr0") + showCursor + shapeReset + leaveScreen);
+    // Without a screen of its own the terminal keeps the picture: the shell
+    // goes on on a clean line below it.
+    if (leaveScreen.empty()) {
+      painter->moveCursor(rows, 1);
+      painter->sendRaw("\r\n");
     }
+    flush();
   }
   ::tcsetattr(STDIN_FILENO, TCSADRAIN, &startRecord.original);
+  rawMode = false;
   stopSignals();
-  if (terminal != nullptr) delscreen(terminal);
-  terminal = nullptr;
+  painter.reset();
+  info.reset();
   if (wakeRead >= 0) ::close(wakeRead);
   if (wakeWrite >= 0) ::close(wakeWrite);
   wakeRead = wakeWrite = -1;
 }
 
-TerminalConsole::TerminalConsole() : state_(std::make_unique<State>()) {
-  State& s = *state_;
+TerminalCheck TerminalConsole::check() {
+  TerminalCheck result;
   if (!::isatty(STDIN_FILENO) || !::isatty(STDOUT_FILENO)) {
-    throw FatalError(std::string(unsupportedVideoMode));
+    throw unsupportedMode("Standard input and output are not a terminal.");
+  }
+  std::string problem;
+  {
+    const auto info = Terminfo::load(problem);
+    if (!info) throw FatalError("no terminal: " + problem);
+    const char* term = std::getenv("TERM");
+    if (info->text("cup").empty() || info->flag("hc") || info->flag("gn")) {
+      throw FatalError("no terminal: TERM is \"" + std::string(term) +
+                       "\", a terminal that cannot place the cursor");
+    }
   }
   const auto size = terminalSize();
-  if (!size || !largeEnough(size->ws_row, size->ws_col)) {
-    throw FatalError(std::string(unsupportedVideoMode));
+  if (!size) throw unsupportedMode("The terminal does not tell its size.");
+  if (!largeEnough(size->ws_row, size->ws_col)) {
+    // Short: it must fit the small terminal it is shown on.
+    throw unsupportedMode("The terminal is " + std::to_string(size->ws_col) + "x" +
+                          std::to_string(size->ws_row) + "; TALLIX needs at least 80x25.");
   }
+  std::setlocale(LC_CTYPE, "");
+  const std::string_view codeset = nl_langinfo(CODESET);
+  if (codeset != "UTF-8") {
+    // The cells go out as UTF-8 all the same: a terminal set up for another
+    // character set shows the frames and accents wrong, and the user is told.
+    result.warnings.push_back("the locale is " + std::string(codeset) +
+                              ", not UTF-8: the screen may look wrong");
+  }
+  return result;
+}
+
+TerminalConsole::TerminalConsole() : state_(std::make_unique<State>()) {
+  State& s = *state_;
+  check();
   if (activeRecord.load() != nullptr) throw std::logic_error("a terminal console is open already");
   if (::tcgetattr(STDIN_FILENO, &s.startRecord.original) != 0) {
-    throw FatalError(std::string(unsupportedVideoMode));
+    throw unsupportedMode("The terminal's modes cannot be read.");
   }
   std::array<int, 2> pipeEnds{};
   if (::pipe2(pipeEnds.data(), O_CLOEXEC | O_NONBLOCK) != 0) {
@@ -457,20 +500,17 @@ TerminalConsole::TerminalConsole() : state_(std::make_unique<State>()) {
   s.wakeWrite = pipeEnds[1];
   s.startRecord.wakeFd = s.wakeWrite;
 
-  // The cells are UTF-8 on the terminal whatever the locale says.
-  std::setlocale(LC_CTYPE, "");
-  if (!isUtf8Locale()) std::setlocale(LC_CTYPE, "C.UTF-8");
-
   s.startSignals();
   try {
-    s.startCurses();
+    s.startTerminal();
   } catch (...) {
     s.close();
     throw;
   }
   s.fillResetBytes();
   s.open = true;
-  // The terminal may have changed size while curses started.
+  // Clears and paints the first screen; the terminal may have changed size
+  // since the check.
   s.onResize();
 }
 
@@ -519,7 +559,7 @@ Key TerminalConsole::readKey() {
 
 void TerminalConsole::sound(const Sound& sound) {
   State& s = *state_;
-  if (s.open && s.bell.ring(sound)) beep();
+  if (s.open && s.bell.ring(sound)) writeToTerminal(s.bellCode);
 }
 
 void TerminalConsole::animationPause() {

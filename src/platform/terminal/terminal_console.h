@@ -1,26 +1,39 @@
 #pragma once
-// The console on the real terminal (ncursesw). It takes the terminal over on
-// standard input and output in raw mode, paints only the cells that changed
-// since the last present, reads keys itself through the KeyDecoder and gives
+// The console on the real terminal. It takes the terminal over on standard
+// input and output in raw mode, paints only the cells that changed since the
+// last present with the control sequences terminfo gives for the terminal
+// (TerminalPainter), reads keys itself through the KeyDecoder and gives
 // the terminal back as it found it on every way out: the destructor,
 // restore(), and the terminating and crash signals (the handler writes the
 // saved terminal modes back and re-raises).
 //
-// Only one TerminalConsole may be open at a time; it is the only unit that
-// includes the curses header.
+// Only one TerminalConsole may be open at a time.
 
 #include <memory>
+#include <string>
+#include <vector>
 
 #include "platform/console.h"
 
 namespace tallix::platform {
 
+// What the check of the terminal found that does not stop the program.
+struct TerminalCheck {
+  std::vector<std::string> warnings;  // one line each, for standard error
+};
+
 class TerminalConsole : public Console {
  public:
-  // Takes the terminal over. Throws FatalError("Not a supported video mode.")
-  // when standard input and output are not a terminal of at least 80 columns
-  // by 25 rows, and FatalError naming TERM when curses does not know it; the
-  // terminal is left as it was in both cases.
+  // Whether the program can run on standard input and output, touching
+  // nothing: throws FatalError "Not a supported video mode." with a second
+  // line saying what was found when they are not a terminal of at least 80
+  // columns by 25 rows, and FatalError naming TERM when terminfo does not know
+  // it or it cannot place the cursor (dumb). A locale that is not UTF-8 is a
+  // warning: the screen is drawn in UTF-8 all the same.
+  static TerminalCheck check();
+
+  // Takes the terminal over, after the same check; the terminal is left as it
+  // was when it throws.
   TerminalConsole();
   ~TerminalConsole() override;
   TerminalConsole(const TerminalConsole&) = delete;
