@@ -43,14 +43,19 @@ void drawKeyLine(Toolkit& tk, const HelpTopicHead& head, const Geometry& g) {
   CellScreen& screen = tk.pc.screen;
   const int background = (head.colour >> 4) & 7;
   const int lineColour = background * 16 + (background | 8);
-  const bool sideFrames = (head.border >= 1 && head.border <= 8) || head.border >= 13;
+  // A window without a frame has no sides, whatever its border style says:
+  // the line stays inside it.
+  const bool sideFrames =
+      framed(head) && ((head.border >= 1 && head.border <= 8) || head.border >= 13);
   const int start = sideFrames ? g.col + 1 : g.col;
   const int length = sideFrames || !framed(head) ? head.width : head.width + 2;
-  fillRect(screen, g.row + g.height - 3, start, 1, length, lineColour, 0xC4);
-  putText(screen, g.row + g.height - 2, g.col + 3, head.colour, "ESC - Cancel");
+  // Just under the text area, framed or not (in a framed window the rows
+  // above its bottom frame).
+  const int lineRow = head.row + head.shownLines;
+  fillRect(screen, lineRow, start, 1, length, lineColour, 0xC4);
+  putText(screen, lineRow + 1, g.col + 3, head.colour, "ESC - Cancel");
   if (head.displayMode == displayModes::scrolling) {
-    putText(screen, g.row + g.height - 2, g.col + g.width - 19, head.colour,
-            "\x18, \x19, PgUp, PgDn");
+    putText(screen, lineRow + 1, g.col + g.width - 19, head.colour, "\x18, \x19, PgUp, PgDn");
   }
 }
 

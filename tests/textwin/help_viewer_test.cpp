@@ -174,6 +174,17 @@ TEST(ShowHelp, KeyLineUnderTheText) {
   EXPECT_EQ(m.attr(15, 10), 0x7F);  // the window's background, bright
   EXPECT_EQ(m.row(16, 9, 50), "║  ESC - Cancel        ↑, ↓, PgUp, PgDn  ║");
   EXPECT_EQ(m.row(17, 9, 9), "╚");
+
+  // Without a frame the window is the text area and the two rows under it.
+  HelpMachine bare;
+  bare.writeHelpFile({numberedTopic(3, 3, 20, 2)});
+  bare.tk.helpSettings.helpMode = 2;
+  EXPECT_TRUE(bare.show(0, ""));
+  EXPECT_EQ(bare.row(7, 10, 29), "Line 3              ");
+  std::string rule;
+  for (int k = 0; k < 20; ++k) rule += "─";
+  EXPECT_EQ(bare.row(8, 10, 29), rule);
+  EXPECT_EQ(bare.row(9, 10, 29), "   ESC - Cancel     ");
 }
 
 TEST(ShowHelp, PlainTopicClosesOnlyOnEscOrF1) {
