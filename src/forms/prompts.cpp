@@ -1,5 +1,7 @@
 #include "forms/prompts.h"
 
+#include <algorithm>
+
 #include "basics/plain_text.h"
 #include "basics/rounding.h"
 #include "textwin/attributes.h"
@@ -145,8 +147,8 @@ void textField(ScreenContext& ctx) {
     if (league.displayPass == 0) {
       editInPlace(ctx, league.fieldRow, league.fieldCol, league.editBuffer);
       capitaliseName(ctx);
-      const auto comma = league.editBuffer.find(',');
-      if (comma != std::string::npos) league.editBuffer[comma] = '-';
+      // A comma would split the text in the league file.
+      std::ranges::replace(league.editBuffer, ',', '-');
     }
     if (league.editBuffer.size() == 1) league.editBuffer[0] = upperCase(league.editBuffer[0]);
     showValue(ctx, league.fieldRow, league.fieldCol, fitted(league.editBuffer, league.fieldWidth));

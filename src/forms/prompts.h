@@ -20,8 +20,9 @@ void messageBox(ScreenContext& ctx, std::string_view text);
 // Asks "Is this correct (Y/N)?" until the answer is Y or N; editBuffer holds
 // the preset on entry and the answer on return.
 void askIsCorrect(ScreenContext& ctx);
-// Edits editBuffer at (fieldRow, fieldCol + 1), fieldWidth wide; F2 opens the
-// calculator and then edits the field again.
+// Edits editBuffer at (fieldRow, fieldCol + 1), fieldWidth wide, capitalises
+// it and turns every "," into "-"; F2 opens the calculator and then edits the
+// field again.
 void textField(ScreenContext& ctx);
 // Edits a right-aligned number; a character outside allowedChars sounds the
 // tone and the field is edited again from "0". editBuffer comes back

@@ -5,6 +5,7 @@
 #include <limits>
 #include <string>
 #include <string_view>
+#include <tuple>
 
 #include "basics/number_forms.h"
 #include "platform/atomic_file.h"
@@ -25,12 +26,36 @@ int firstBowlerItem(const League& league) {
   return league.bowlerItemZeroStored != 0 ? 0 : 1;
 }
 
+// Raised before the first byte is written, so the week already on the disk stays.
+[[noreturn]] void refuseToWrite(const std::string& problem) {
+  throw RunTimeError(error::illegalFunctionCall, "not saved: " + problem);
+}
+
+// Writes only what the reader gives back as it was: a text never holds its
+// delimiters (a "," becomes "-", a line end a blank) nor the leading blanks
+// the reader skips; an integer stays in the range the reader takes, and a
+// figure is finite.
 class Writer {
  public:
-  void text(const std::string& value) { bytes_ += value; }
+  void text(const std::string& value) {
+    std::string plain = value;
+    for (char& c : plain) {
+      if (c == ',') c = '-';
+      if (c == '\r' || c == '\n') c = ' ';
+    }
+    bytes_.append(plain, std::min(plain.find_first_not_of(' '), plain.size()));
+  }
   void comma() { bytes_ += ','; }
-  void integer(int value) { bytes_ += integerField(value); }
-  void real(float value) { bytes_ += realField(value); }
+  void integer(int value) {
+    if (value < std::numeric_limits<short>::min() || value > std::numeric_limits<short>::max()) {
+      refuseToWrite("the whole number " + std::to_string(value) + " is out of range");
+    }
+    bytes_ += integerField(value);
+  }
+  void real(float value) {
+    if (!std::isfinite(value)) refuseToWrite("a figure is not a number");
+    bytes_ += realField(value);
+  }
   void endLine() { bytes_ += lineEnd; }
   void textLine(const std::string& value) {
     text(value);
@@ -171,6 +196,15 @@ std::string leagueFileName(int weekNumber, std::string_view baseName) {
 }
 
 std::string formatLeagueFile(const League& league, const LeagueProgress& progress) {
+  // Counts the reader would refuse or cut.
+  for (const auto& [name, count, largest] :
+       {std::tuple{"teamCount", league.teamCount, maxTeams},
+        std::tuple{"bowlersPerTeam", league.bowlersPerTeam, maxBowlersPerTeam},
+        std::tuple{"subCount", league.subCount, maxSubs}}) {
+    if (count < 0 || count > largest) {
+      refuseToWrite(std::string(name) + " " + std::to_string(count) + " does not fit the tables");
+    }
+  }
   Writer out;
   out.text(league.leagueName);
   for (const auto* name :
@@ -187,7 +221,14 @@ std::string formatLeagueFile(const League& league, const LeagueProgress& progres
   }
   out.endLine();
 
-  out.textLine(league.reservedText + "," + league.reservedText + ",," + league.nameCase + ",");
+  out.text(league.reservedText);
+  out.comma();
+  out.text(league.reservedText);
+  out.comma();
+  out.comma();
+  out.text(league.nameCase);
+  out.comma();
+  out.endLine();
 
   out.real(league.handicapPercent);
   for (int value : {league.handicapBase, league.teamCount, league.bowlersPerTeam, league.subCount,
@@ -202,8 +243,11 @@ std::string formatLeagueFile(const League& league, const LeagueProgress& progres
   }
   out.endLine();
 
-  out.textLine(league.reservedNames[1] + "," + league.reservedNames[2] + "," +
-               league.reservedNames[3] + "," + league.reservedNames[4]);
+  for (int i = 1; i <= 4; ++i) {
+    if (i > 1) out.comma();
+    out.text(league.reservedNames[i]);
+  }
+  out.endLine();
   for (int i = 1; i <= 4; ++i) out.real(league.reservedValues[i]);
   out.endLine();
 

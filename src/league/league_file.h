@@ -29,7 +29,11 @@ std::string sanitiseBaseName(std::string_view typed);
 // the current directory.
 std::string leagueFileName(int weekNumber, std::string_view baseName);
 
-// The file's bytes for the persistent part of league.
+// The file's bytes for the persistent part of league, always a file that
+// parseLeagueFile reads back as written: in a text a "," becomes "-", a line
+// end a blank, and leading blanks are left out. Counts that do not fit the
+// tables, whole numbers outside -32768..32767 and figures that are not finite
+// raise RunTimeError illegalFunctionCall instead.
 std::string formatLeagueFile(const League& league, const LeagueProgress& progress = {});
 
 // Reads a league file's bytes into league. A file that ends early raises

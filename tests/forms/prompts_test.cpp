@@ -40,13 +40,13 @@ TEST_F(PromptsTest, CapitaliseNameFollowsTheNameCase) {
   }
 }
 
-TEST_F(PromptsTest, TextFieldReplacesOnlyTheFirstComma) {
+TEST_F(PromptsTest, TextFieldReplacesEveryComma) {
   placeField(5, 10, 20, "");
   type("Smith, Jr., Bob{Enter}");
   textField(screen);
-  EXPECT_EQ(league.editBuffer, "Smith- Jr., Bob");
+  EXPECT_EQ(league.editBuffer, "Smith- Jr.- Bob");
   EXPECT_EQ(league.lastKey, 0);
-  EXPECT_EQ(row(5, 11, 30), "Smith- Jr., Bob     ");
+  EXPECT_EQ(row(5, 11, 30), "Smith- Jr.- Bob     ");
   EXPECT_EQ(platform::cellAttr(pc.screen.at(5, 11)), 0x1F);
 }
 

@@ -6,7 +6,9 @@
 #include <unistd.h>
 
 #include <csignal>
+#include <cmath>
 #include <cstdlib>
+#include <limits>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -445,6 +447,80 @@ TEST(LeagueFile, EveryFailingStepOfASaveKeepsTheOldWeek) {
     EXPECT_EQ(readBytes(path), "last week") << room;
     EXPECT_EQ(dir.names(), std::vector<std::string>{"05MAR02.TLX"}) << room;
   }
+}
+
+TEST(LeagueFile, TextsAreWrittenSoThatTheyReadBackAsWritten) {
+  League league = distinctLeague(2, 2, 1, 1, 10);
+  const std::string awkward = "  Smith, Jr.,\r\nBob\n";
+  const std::string asWritten = "Smith- Jr.-  Bob ";
+  for (std::string* text :
+       {&league.leagueName, &league.weekDate, &league.mixedLeague, &league.reservedText,
+        &league.nameCase, &league.reservedNames[1], &league.reservedNames[4], &league.teamNames[2],
+        &league.bowlerNames[1][2], &league.highNames[36], &league.subNames[1]}) {
+    *text = awkward;
+  }
+  const std::string bytes = formatLeagueFile(league);
+  EXPECT_EQ(lineCount(bytes), lineCount(formatLeagueFile(distinctLeague(2, 2, 1, 1, 10))));
+
+  League loaded;
+  parseLeagueFile(bytes, loaded);
+  for (const std::string* text :
+       {&loaded.leagueName, &loaded.weekDate, &loaded.mixedLeague, &loaded.reservedText,
+        &loaded.nameCase, &loaded.reservedNames[1], &loaded.reservedNames[4],
+        &loaded.teamNames[2], &loaded.bowlerNames[1][2], &loaded.highNames[36],
+        &loaded.subNames[1]}) {
+    EXPECT_EQ(*text, asWritten);
+  }
+  EXPECT_EQ(loaded.presidentName, league.presidentName);  // the fields after them stay in place
+  EXPECT_EQ(loaded.figures[1][2], league.figures[1][2]);
+  EXPECT_EQ(formatLeagueFile(loaded), bytes);
+}
+
+TEST(LeagueFile, WhatTheReaderWouldRefuseOrCutIsNeverWritten) {
+  platform::SystemFileSystem files;
+  TempDir dir;
+  const std::string path = dir.file("05MAR02.TLX");
+  struct Case {
+    const char* what;
+    void (*spoil)(League&);
+  };
+  const Case cases[] = {
+      {"NaN figure", [](League& l) { l.figures[2][3][item::average] = std::nanf(""); }},
+      {"infinite sub figure",
+       [](League& l) { l.subFigures[1][item::totalPins] = std::numeric_limits<float>::infinity(); }},
+      {"infinite percentage",
+       [](League& l) { l.handicapPercent = -std::numeric_limits<float>::infinity(); }},
+      {"NaN reserved value", [](League& l) { l.reservedValues[3] = std::nanf(""); }},
+      {"high score", [](League& l) { l.highScores[7] = std::numeric_limits<float>::infinity(); }},
+      {"base above the range", [](League& l) { l.handicapBase = 32768; }},
+      {"week below the range", [](League& l) { l.weekNumber = -32769; }},
+      {"37 teams", [](League& l) { l.teamCount = 37; }},
+      {"negative teams", [](League& l) { l.teamCount = -1; }},
+      {"7 bowlers", [](League& l) { l.bowlersPerTeam = 7; }},
+      {"11 subs", [](League& l) { l.subCount = 11; }},
+  };
+  for (const Case& c : cases) {
+    writeBytes(path, "last week");
+    League league = distinctLeague(2, 3, 1, 1, 11);
+    league.dataChanged = "T";
+    c.spoil(league);
+    EXPECT_EQ(failureNumber([&] { saveLeagueFile(league, path, files); }),
+              error::illegalFunctionCall)
+        << c.what;
+    EXPECT_EQ(readBytes(path), "last week") << c.what;
+    EXPECT_EQ(dir.names(), std::vector<std::string>{"05MAR02.TLX"}) << c.what;
+    EXPECT_EQ(league.dataChanged, "T") << c.what;
+  }
+  // The edges of the ranges are written and read back.
+  League edges = distinctLeague(36, 6, 10, 1, 12);
+  edges.handicapBase = 32767;
+  edges.weekNumber = -32768;
+  edges.figures[36][6][item::highGame] = std::numeric_limits<float>::max();
+  League loaded;
+  parseLeagueFile(formatLeagueFile(edges), loaded);
+  EXPECT_EQ(loaded.handicapBase, 32767);
+  EXPECT_EQ(loaded.weekNumber, -32768);
+  EXPECT_EQ(loaded.teamCount, 36);
 }
 
 }  // namespace
