@@ -1,0 +1,77 @@
+#include "weekly/screens/week_date.h"
+
+#include <array>
+#include <string>
+#include <string_view>
+
+#include "basics/number_forms.h"
+#include "basics/rounding.h"
+#include "forms/prompts.h"
+#include "textwin/calendar.h"
+#include "textwin/low_level_services.h"
+
+namespace tallix::weekly {
+namespace {
+
+constexpr std::array<std::string_view, 12> monthNames = {
+    "January", "February", "March",     "April",   "May",      "June",
+    "July",    "August",   "September", "October", "November", "December"};
+
+constexpr int dateHelpTopic = 23;
+constexpr int weekHelpTopic = 48;
+
+void closeBoth(forms::ScreenContext& ctx) {
+  ctx.tk.windows.closeWindow();  // the prompt
+  ctx.tk.windows.closeWindow();  // the calendar
+}
+
+}  // namespace
+
+void enterWeekDate(forms::ScreenContext& ctx) {
+  auto& league = ctx.league;
+  auto& windows = ctx.tk.windows;
+  for (std::size_t m = 0; m < monthNames.size(); ++m) {
+    league.pickItems[m + 1] = std::string(monthNames[m]);
+  }
+  int day = 0;
+  int month = 0;
+  int year = 0;
+  int weekday = 0;
+  textwin::getDate(ctx.tk.pc, day, month, year, weekday);
+
+  int calendarColour = forms::dialogAttr(league);
+  textwin::showCalendar(ctx.tk, 7, 22, month, day, year, calendarColour, 2, 1, 1);
+
+  windows.openWindow(20, 15, 3, 50, forms::dialogAttr(league), 2, 1, 1);
+  windows.printInWindow(1, 2, "Please enter the date:");
+  league.fieldRow = 21;
+  league.fieldCol = 39;
+  league.fieldWidth = 20;
+  league.helpTopic = dateHelpTopic;
+  const std::string today = league.pickItems[static_cast<std::size_t>(month)] + " " +
+                            basics::signedDecimal(day) + " " + basics::signedDecimal(year);
+  for (const int pass : {1, 0}) {
+    league.displayPass = pass;
+    league.editBuffer = today;
+    forms::textField(ctx);
+  }
+  if (league.lastKey == textwin::endKey::esc) {
+    closeBoth(ctx);
+    return;
+  }
+  league.weekDate = league.editBuffer;
+
+  windows.clearWindow();
+  windows.printInWindow(1, 2, "Please enter the Week Number:");
+  league.fieldWidth = 2;
+  league.allowedChars = "1234567890";
+  league.helpTopic = weekHelpTopic;
+  league.editBuffer = std::to_string(league.weekNumber + 1);
+  forms::numberField(ctx, 0, 21, 46);
+  if (league.lastKey != textwin::endKey::esc) {
+    league.weekNumber = basics::roundHalfEven(basics::typedValue(league.editBuffer));
+  }
+  closeBoth(ctx);
+}
+
+}  // namespace tallix::weekly
