@@ -1,5 +1,9 @@
 #include "shell/command_hooks.h"
 
+#include "league/screens/data_directory.h"
+#include "league/screens/league_setup.h"
+#include "league/screens/load_league.h"
+#include "league/screens/save_league.h"
 #include "weekly/screens/high_score_editor.h"
 
 namespace tallix::shell {
@@ -7,6 +11,10 @@ namespace tallix::shell {
 CommandHooks standardCommands() {
   CommandHooks hooks;
   hooks.editHighScores = weekly::editHighScores;
+  hooks.loadLeague = league::loadLeague;
+  hooks.saveLeagueCommand = league::saveLeagueCommand;
+  hooks.chooseDataDirectory = league::chooseDataDirectory;
+  hooks.editLeagueSetup = league::editLeagueSetup;
   return hooks;
 }
 

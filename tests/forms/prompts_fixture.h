@@ -11,6 +11,7 @@
 #include "league/league.h"
 #include "platform/errors.h"
 #include "platform/headless_platform.h"
+#include "support/faulty_file_system.h"
 #include "textwin/calculator.h"
 #include "textwin/menu.h"
 #include "textwin/toolkit.h"
@@ -70,7 +71,7 @@ class PromptsTest : public ::testing::Test {
   FlakyConsole console;
   platform::FixedClock clock{platform::Date{1, 3, 1989, 3}};
   platform::RecordingPrinter printer;
-  platform::SystemFileSystem files;
+  testing::FaultyFileSystem files;  // the system's own calls until a test makes one fail
   platform::Platform pc{console, clock, printer, files};
   league::League league;
   textwin::Toolkit tk{pc, {league.lastKey, league.snowCheck, league.soundMode}};

@@ -74,7 +74,7 @@ using RecoveryTest = forms::PromptsTest;
 TEST_F(RecoveryTest, ClosesFilesAndWindowsDownToTheDesktop) {
   const platform::CellScreen desktop = pc.screen;
   for (int k = 0; k < 4; ++k) tk.windows.openWindow(3 + k, 5 + k, 6, 30, 0x30, 2, 1, 1);
-  const std::string name = testing::TempDir() + "recovery_open_file.txt";
+  const std::string name = ::testing::TempDir() + "recovery_open_file.txt";
   ASSERT_GE(tk.dos.createFile(name, 0), 0);
   ASSERT_EQ(tk.dos.openFileCount(), 1);
   league.lastFileName = "INVOICE.TXT";

@@ -1,0 +1,73 @@
+#include "league/screens/save_league.h"
+
+#include "basics/plain_text.h"
+#include "forms/prompts.h"
+#include "league/league_file.h"
+#include "league/screens/progress_line.h"
+#include "textwin/calendar.h"
+#include "textwin/low_level_services.h"
+#include "textwin/toolkit.h"
+
+namespace tallix::league {
+namespace {
+
+constexpr int saveNameHelpTopic = 2;
+
+void showBadFilename(forms::ScreenContext& ctx) {
+  forms::errorTone(ctx);
+  auto& w = ctx.tk.windows;
+  w.openWindow(12, 30, 3, 20, forms::dialogAttr(ctx.league), 2, 1, 1);
+  w.printCentred(1, "Bad Filename");
+  forms::pressAnyKey(ctx);
+  w.closeWindow();
+}
+
+}  // namespace
+
+void saveLeagueCommand(forms::ScreenContext& ctx) {
+  auto& league = ctx.league;
+  auto& w = ctx.tk.windows;
+  int day = 0;
+  int month = 0;
+  int year = 0;
+  int weekday = 0;
+  textwin::getDate(ctx.tk.pc, day, month, year, weekday);
+  int colour = forms::dialogAttr(league);
+  textwin::showCalendar(ctx.tk, 7, 22, month, day, year, colour, 2, 1, 1);
+  w.openWindow(2, 22, 3, 38, colour, 2, 1, 1);
+  w.printCentred(1, "Example, Enter MAR02 for March  2");
+  w.openWindow(20, 22, 3, 38, colour, 2, 1, 1);
+  w.printCentred(1, "Filename:     .TLX");
+
+  league.fieldRow = 21;
+  league.fieldCol = 40;
+  league.fieldWidth = 5;
+  league.displayPass = 0;
+  league.helpTopic = saveNameHelpTopic;
+  league.editBuffer = league.leagueFileName;
+  forms::textField(ctx);
+  league.leagueFileName = sanitiseBaseName(league.editBuffer);
+
+  for (int k = 0; k < 3; ++k) w.closeWindow();
+  if (league.lastKey == textwin::endKey::esc) return;
+  saveLeague(ctx, league.leagueFileName);
+}
+
+void saveLeague(forms::ScreenContext& ctx, const std::string& name) {
+  // Four characters would pass for a week prefix and a name of two; none
+  // would leave the week number alone before ".TLX".
+  if (name.size() == 4 || name.empty()) {
+    showBadFilename(ctx);
+    return;
+  }
+  auto& w = ctx.tk.windows;
+  w.openWindow(12, 30, 5, 20, forms::dialogAttr(ctx.league), 2, 1, 1);
+  w.printCentred(1, "Saving " + basics::withoutBlanksAround(name) + ".TLX");
+  w.printCentred(2, "Please stand by");
+  auto& league = ctx.league;
+  saveLeagueFile(league, leagueFileName(league.weekNumber, name), ctx.tk.pc.files,
+                 progressLine(ctx));
+  w.closeWindow();
+}
+
+}  // namespace tallix::league
