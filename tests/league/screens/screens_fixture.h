@@ -4,9 +4,11 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 
 #include "forms/prompts_fixture.h"
+#include "platform/errors.h"
 #include "support/scratch_directory.h"
 
 namespace tallix::league {
@@ -28,6 +30,15 @@ class ScreensTest : public forms::PromptsTest {
   }
   std::string shownText(int r, int first, int last) const {
     return platform::rowText(console.lastPresented(), r, first, last);
+  }
+  // The program's error number that the action raised, or 0.
+  static int failureNumber(const std::function<void()>& action) {
+    try {
+      action();
+    } catch (const platform::RunTimeError& failure) {
+      return failure.number();
+    }
+    return 0;
   }
   int windows() const { return tk.windows.windowCount(); }
 
