@@ -5,105 +5,17 @@
 
 #include <algorithm>
 #include <filesystem>
-#include <fstream>
 #include <functional>
-#include <iterator>
-#include <memory>
 #include <new>
 #include <sstream>
 #include <string>
 
-#include "basics/rounding.h"
+#include "e2e/session.h"
 #include "platform/errors.h"
-#include "platform/headless_platform.h"
-#include "shell/app.h"
-#include "shell/run_program.h"
 #include "shell/start_files.h"
-#include "support/scratch_directory.h"
-#include "support/screen_snapshot.h"
 
 namespace tallix::shell {
 namespace {
-
-// The two keys that take the program past its title windows.
-constexpr std::string_view pastTitle = "{Enter}{Enter}";
-constexpr std::string_view endProgram = "{Esc}y";
-// The menu bar as the shipped menu file draws it.
-constexpr std::string_view menuBar =
-    "║ File  League  Edit  Print  Options                                           ║";
-
-std::string readBytes(const std::filesystem::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
-
-// Row 11 with a message box's text: the box is centred on column 38 and
-// drawn over the empty desktop row.
-std::string messageBoxLine(const std::string& text) {
-  const int length = static_cast<int>(text.size());
-  const int col = basics::roundHalfEven(38.0 - length / 2.0);
-  std::string line(static_cast<std::size_t>(col - 1), ' ');
-  line += "║ " + text + " ║";
-  line += std::string(static_cast<std::size_t>(80 - (col - 1) - (length + 4)), ' ');
-  return line;
-}
-
-// The headless console, able to do something just before a key is taken.
-class HookedConsole : public platform::HeadlessConsole {
- public:
-  platform::Key readKey() override {
-    if (beforeKey) beforeKey();
-    return HeadlessConsole::readKey();
-  }
-  std::function<void()> beforeKey;
-};
-
-// One run of the program on a fresh machine.
-struct Session {
-  HookedConsole console;
-  platform::FixedClock clock{platform::Date{1, 3, 1989, 3}};
-  platform::RecordingPrinter printer;
-  platform::SystemFileSystem files;
-  platform::Platform pc{console, clock, printer, files};
-  std::unique_ptr<App> app = std::make_unique<App>(pc);
-  bool ended = false;
-
-  explicit Session(int soundMode = 0) { app->league.soundMode = soundMode; }
-
-  // Runs with the keys until the program ends (ended) or waits for a key
-  // that the script does not have.
-  void start(std::string_view script) {
-    console.type(script);
-    try {
-      runProgram(*app);
-    } catch (const platform::ProgramEnd&) {
-      ended = true;
-    } catch (const platform::ScriptExhausted&) {
-    }
-  }
-  // A row of the screen as it was when the program last waited for a key.
-  std::string shown(int row) const { return platform::rowText(console.lastPresented(), row); }
-  std::string shown(int row, int first, int last) const {
-    return platform::rowText(console.lastPresented(), row, first, last);
-  }
-  bool shows(std::string_view text) const {
-    for (int row = 1; row <= platform::screenRows; ++row) {
-      if (shown(row).find(text) != std::string::npos) return true;
-    }
-    return false;
-  }
-  int shownAttr(int row, int col) const {
-    return platform::cellAttr(console.lastPresented().at(row, col));
-  }
-};
-
-class ProgramTest : public ::testing::Test {
- protected:
-  ProgramTest() { provideStartFiles(dir.path().string() + "/", messages, files); }
-  platform::SystemFileSystem files;
-  testing::ScratchDirectory dir;
-  std::ostringstream messages;
-};
 
 TEST_F(ProgramTest, MissingStartFilesAreWrittenOnce) {
   EXPECT_EQ(messages.str(), "tallix: wrote the default TALLIX.MNU into " + dir.path().string() +
@@ -154,7 +66,7 @@ TEST_F(ProgramTest, EscOnTheBarAsksToEndAndYesEnds) {
   EXPECT_EQ(run.shown(16, 27, 51), "│ End program?          │");
 
   Session ending;
-  ending.start(std::string(pastTitle) + std::string(endProgram));
+  ending.start(std::string(pastTitle) + std::string(endProgramKeys));
   EXPECT_TRUE(ending.ended);
   EXPECT_EQ(ending.app->tk.windows.windowCount(), 0);
 }

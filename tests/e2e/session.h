@@ -1,0 +1,108 @@
+#pragma once
+// One run of the whole program on a fresh headless machine, and what the
+// scenario tests share: the keys past the title, the menu bar, the line of a
+// message box, and a start directory holding the shipped menu and help files.
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <iterator>
+#include <memory>
+#include <sstream>
+#include <string>
+#include <string_view>
+
+#include "basics/rounding.h"
+#include "platform/headless_platform.h"
+#include "shell/app.h"
+#include "shell/run_program.h"
+#include "shell/start_files.h"
+#include "support/faulty_file_system.h"
+#include "support/scratch_directory.h"
+#include "support/screen_snapshot.h"
+
+namespace tallix::shell {
+
+// The two keys that take the program past its title windows.
+inline constexpr std::string_view pastTitle = "{Enter}{Enter}";
+inline constexpr std::string_view endProgramKeys = "{Esc}y";
+// The menu bar as the shipped menu file draws it.
+inline constexpr std::string_view menuBar =
+    "║ File  League  Edit  Print  Options                                           ║";
+
+inline std::string readBytes(const std::filesystem::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+// Row 11 with a message box's text: the box is centred on column 38 and
+// drawn over the empty desktop row.
+inline std::string messageBoxLine(const std::string& text) {
+  const int length = static_cast<int>(text.size());
+  const int col = basics::roundHalfEven(38.0 - length / 2.0);
+  std::string line(static_cast<std::size_t>(col - 1), ' ');
+  line += "║ " + text + " ║";
+  line += std::string(static_cast<std::size_t>(80 - (col - 1) - (length + 4)), ' ');
+  return line;
+}
+
+// The headless console, able to do something just before a key is taken.
+class HookedConsole : public platform::HeadlessConsole {
+ public:
+  platform::Key readKey() override {
+    if (beforeKey) beforeKey();
+    return HeadlessConsole::readKey();
+  }
+  std::function<void()> beforeKey;
+};
+
+// One run of the program on a fresh machine.
+struct Session {
+  HookedConsole console;
+  platform::FixedClock clock{platform::Date{1, 3, 1989, 3}};
+  platform::RecordingPrinter printer;
+  testing::FaultyFileSystem files;  // the system's own calls until a test makes one fail
+  platform::Platform pc{console, clock, printer, files};
+  std::unique_ptr<App> app = std::make_unique<App>(pc);
+  bool ended = false;
+
+  explicit Session(int soundMode = 0) { app->league.soundMode = soundMode; }
+
+  // Runs with the keys until the program ends (ended) or waits for a key
+  // that the script does not have.
+  void start(std::string_view script) {
+    console.type(script);
+    try {
+      runProgram(*app);
+    } catch (const platform::ProgramEnd&) {
+      ended = true;
+    } catch (const platform::ScriptExhausted&) {
+    }
+  }
+  // A row of the screen as it was when the program last waited for a key.
+  std::string shown(int row) const { return platform::rowText(console.lastPresented(), row); }
+  std::string shown(int row, int first, int last) const {
+    return platform::rowText(console.lastPresented(), row, first, last);
+  }
+  bool shows(std::string_view text) const {
+    for (int row = 1; row <= platform::screenRows; ++row) {
+      if (shown(row).find(text) != std::string::npos) return true;
+    }
+    return false;
+  }
+  int shownAttr(int row, int col) const {
+    return platform::cellAttr(console.lastPresented().at(row, col));
+  }
+};
+
+class ProgramTest : public ::testing::Test {
+ protected:
+  ProgramTest() { provideStartFiles(dir.path().string() + "/", messages, files); }
+  platform::SystemFileSystem files;
+  testing::ScratchDirectory dir;
+  std::ostringstream messages;
+};
+
+}  // namespace tallix::shell
