@@ -135,4 +135,10 @@ struct League : SavedLeague {
   bool present() const { return teamCount + bowlersPerTeam != 0; }
 };
 
+// A new season over the league in memory: every figure of the teams, their
+// bowlers and the subs and the whole high-score table go back to 0 (and the
+// holders' names to ""), so that nothing of last season counts in this one.
+// Settings and the names of teams, bowlers and subs stay, to be offered again.
+void clearSeasonFigures(SavedLeague& league);
+
 }  // namespace tallix::league

@@ -4,6 +4,7 @@
 #include <array>
 
 #include "forms/prompts.h"
+#include "league/league.h"
 #include "shell/app.h"
 #include "shell/colour_settings.h"
 #include "shell/run_program.h"
@@ -92,15 +93,29 @@ bool weeklyCommand(App& app) {
   return true;
 }
 
+// A new league typed over one in memory starts without last season's
+// figures once its set-up form is done; left with Esc at any step, it puts
+// back the league that was there, so that a New league chosen by mistake
+// loses nothing.
 bool newLeagueCommand(App& app) {
   auto& hooks = app.hooks;
   if (!hooks.editLeagueSetup) return true;
   auto& league = app.league;
+  const bool replacing = league.present();
+  const league::SavedLeague before = league;
+  const std::string changedBefore = league.dataChanged;
   // Each step only while none before it ended with Esc.
   for (const auto* step : {&hooks.editLeagueSetup, &hooks.enterTeamNames, &hooks.enterBowlerNames,
                            &hooks.enterSubRoster}) {
     run(*step, app);
-    if (endedWithEsc(app)) return true;
+    if (endedWithEsc(app)) {
+      if (replacing) {
+        static_cast<league::SavedLeague&>(league) = before;
+        league.dataChanged = changedBefore;
+      }
+      return true;
+    }
+    if (step == &hooks.editLeagueSetup) league::clearSeasonFigures(league);
   }
   if (league.midSeasonAnswer == "Y") run(hooks.editHighScores, app);
   league.leagueLoaded = "T";

@@ -179,6 +179,85 @@ TEST_F(CommandTableTest, NewLeagueStopsAtTheFirstEsc) {
   EXPECT_EQ(app.league.leagueLoaded, "T");
 }
 
+// Last season in memory: a team's points and pins, a bowler's games, a sub's
+// average and a high score.
+void lastSeason(league::League& l) {
+  l.teamCount = 4;
+  l.bowlersPerTeam = 3;
+  l.subCount = 1;
+  l.leagueName = "Last Season";
+  l.teamNames[2] = "Pin Pals";
+  l.bowlerNames[2][3] = "Ann Kovacs";
+  l.subNames[1] = "Ed Norton";
+  l.figures[2][0][league::teamItem::gamesWon] = 41.5f;
+  l.figures[2][0][league::teamItem::totalPins] = 60210;
+  l.figures[2][3][league::item::gamesBowled] = 87;
+  l.figures[2][3][league::item::totalPins] = 13572;
+  l.subFigures[1][league::item::average] = 151;
+  l.highNames[13] = "Ann Kovacs";
+  l.highScores[13] = 279;
+  l.dataChanged = "F";
+}
+
+TEST_F(CommandTableTest, ANewLeagueStartsWithoutLastSeasonsFigures) {
+  auto& league = app.league;
+  lastSeason(league);
+  league::League seen;
+  app.hooks.enterTeamNames = [&seen](forms::ScreenContext& a) {
+    seen = a.league;
+    a.league.lastKey = 0;
+  };
+  runCommand(app, 202);
+  EXPECT_EQ(seen.figures[2][0][league::teamItem::gamesWon], 0);
+  EXPECT_EQ(seen.figures[2][0][league::teamItem::totalPins], 0);
+  EXPECT_EQ(seen.figures[2][3][league::item::gamesBowled], 0);
+  EXPECT_EQ(seen.figures[2][3][league::item::totalPins], 0);
+  EXPECT_EQ(seen.subFigures[1][league::item::average], 0);
+  EXPECT_EQ(seen.highNames[13], "");
+  EXPECT_EQ(seen.highScores[13], 0);
+  // The names are offered again.
+  EXPECT_EQ(seen.leagueName, "Last Season");
+  EXPECT_EQ(seen.teamNames[2], "Pin Pals");
+  EXPECT_EQ(seen.bowlerNames[2][3], "Ann Kovacs");
+  EXPECT_EQ(seen.subNames[1], "Ed Norton");
+  EXPECT_EQ(league.leagueLoaded, "T");
+}
+
+TEST_F(CommandTableTest, ANewLeagueLeftWithEscLosesNothing) {
+  for (const char* escaped :
+       {"editLeagueSetup", "enterTeamNames", "enterBowlerNames", "enterSubRoster"}) {
+    SCOPED_TRACE(escaped);
+    auto& league = app.league;
+    league = league::League();
+    lastSeason(league);
+    const league::League before = league;
+    auto step = [escaped](const char* name) {
+      return [escaped, name](forms::ScreenContext& a) {
+        // Each step changes the league as it goes.
+        a.league.teamCount = 6;
+        a.league.leagueName = name;
+        a.league.dataChanged = "T";
+        a.league.lastKey = std::string(name) == escaped ? 27 : 0;
+      };
+    };
+    auto& h = app.hooks;
+    h.editLeagueSetup = step("editLeagueSetup");
+    h.enterTeamNames = step("enterTeamNames");
+    h.enterBowlerNames = step("enterBowlerNames");
+    midSeason = "Y";
+    h.enterSubRoster = step("enterSubRoster");
+    runCommand(app, 202);
+    EXPECT_TRUE(static_cast<const league::SavedLeague&>(league) == before);
+    EXPECT_EQ(league.dataChanged, "F");
+    EXPECT_EQ(league.leagueLoaded, "F");
+  }
+  // With no league in memory there is nothing to lose: what was typed stays.
+  app.league = league::League();
+  runCommand(app, 202);
+  EXPECT_EQ(app.league.leagueName, "enterSubRoster");
+  EXPECT_EQ(app.league.dataChanged, "T");
+}
+
 TEST_F(CommandTableTest, LeagueSettingsLoadTheLeagueUnlessLeftWithEsc) {
   setupEndKey = 27;
   runCommand(app, 305);
