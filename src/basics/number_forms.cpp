@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <limits>
+#include <optional>
 #include <string>
 #include <system_error>
 
@@ -21,11 +22,8 @@ struct Digits {
   int exponent = 0;
 };
 
-Digits significantDigits(double value, int significant) {
-  char text[64];
-  auto result = std::to_chars(text, text + sizeof text, value, std::chars_format::scientific,
-                              significant - 1);
-  std::string_view s(text, result.ptr);
+// The digits of a to_chars scientific text ("-1.5633e+02").
+Digits digitsOf(std::string_view s) {
   Digits out;
   if (!s.empty() && s.front() == '-') {
     out.negative = true;
@@ -40,14 +38,24 @@ Digits significantDigits(double value, int significant) {
   return out;
 }
 
-// The shortest form with at most `significant` digits: plain while it needs no
-// more digits than that, exponent form otherwise (1E-07 is .0000001, 1E-08 is
-// 1E-08; 9999999 is plain, 10000000 is 1E+07).
-std::string shortestForm(double value, int significant, char exponentLetter) {
-  if (std::isnan(value)) return " NAN";
-  if (std::isinf(value)) return value < 0 ? "-INF" : " INF";
-  if (value == 0) return " 0";
-  Digits d = significantDigits(value, significant);
+Digits significantDigits(double value, int significant) {
+  char text[64];
+  auto result = std::to_chars(text, text + sizeof text, value, std::chars_format::scientific,
+                              significant - 1);
+  return digitsOf(std::string_view(text, result.ptr));
+}
+
+// The fewest digits that give this single back (possibly more than 7).
+Digits shortestDigits(float value) {
+  char text[64];
+  auto result = std::to_chars(text, text + sizeof text, value, std::chars_format::scientific);
+  return digitsOf(std::string_view(text, result.ptr));
+}
+
+// The form of the digits with at most `significant` of them: plain while it
+// needs no more digits than that, exponent form otherwise (1E-07 is .0000001,
+// 1E-08 is 1E-08; 9999999 is plain, 10000000 is 1E+07).
+std::string formOf(const Digits& d, int significant, char exponentLetter) {
   const int n = static_cast<int>(d.digits.size());
   const int x = d.exponent;
   std::string out(1, d.negative ? '-' : ' ');
@@ -77,6 +85,48 @@ std::string shortestForm(double value, int significant, char exponentLetter) {
     out += d.digits;
   }
   return out;
+}
+
+std::string specialForm(double value) {
+  if (std::isnan(value)) return " NAN";
+  if (std::isinf(value)) return value < 0 ? "-INF" : " INF";
+  return " 0";
+}
+
+std::string shortestForm(double value, int significant, char exponentLetter) {
+  if (value == 0 || !std::isfinite(value)) return specialForm(value);
+  return formOf(significantDigits(value, significant), significant, exponentLetter);
+}
+
+// The single a written form reads back as, the way the league file reads it.
+std::optional<float> readBack(const std::string& text) {
+  double value = 0;
+  if (!parseNumber(text, value)) return std::nullopt;
+  return static_cast<float>(value);
+}
+
+// The form of `digits` when there are at most 7 of them and it reads back as `value`.
+std::optional<std::string> exactForm(float value, const Digits& digits) {
+  if (digits.digits.size() > 7) return std::nullopt;
+  std::string form = formOf(digits, 7, 'E');
+  if (readBack(form) != value) return std::nullopt;
+  return form;
+}
+
+// A single in at most 7 significant digits such that writing what is read
+// back gives the same text again. A single that 7 digits give back exactly
+// is written in the fewest digits that do; any other as the single its
+// 7-digit rounding reads back as, so that both write the same text. Plain
+// rounding to 7 digits is not enough: 1.0000001E+28 rounds to 1E+28, which
+// reads back as a single just below it, whose rounding is 9.999999E+27.
+std::string singleForm(float value) {
+  if (value == 0 || !std::isfinite(value)) return specialForm(value);
+  if (auto form = exactForm(value, shortestDigits(value))) return *form;
+  const std::string rounded = shortestForm(value, 7, 'E');
+  if (const auto nearest = readBack(rounded)) {
+    if (auto form = exactForm(*nearest, shortestDigits(*nearest))) return *form;
+  }
+  return rounded;
 }
 
 // The decimal text a mask rounds: a figure (exactly a single-precision value)
@@ -120,7 +170,7 @@ std::string signedDecimal(int value) {
 }
 
 std::string signedDecimal(float value) {
-  return shortestForm(value, 7, 'E');
+  return singleForm(value);
 }
 
 std::string signedDecimalDouble(double value) {

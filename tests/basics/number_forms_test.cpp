@@ -2,6 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <cstdint>
+#include <cstring>
+#include <limits>
 #include <string>
 #include <utility>
 #include <vector>
@@ -140,12 +144,51 @@ TEST(NumberForms, ParseAcceptsEveryWrittenFormAndUsualNotations) {
   }
 }
 
-TEST(NumberForms, WrittenFiguresReadBackToTheSameFigure) {
-  for (float f : {80.f, .8f, 156.3333f, -3.f, 12345678.f, 1e-8f, .001234567f, 199.5f, 3.4e38f}) {
-    double back = 0;
-    ASSERT_TRUE(parseNumber(realField(f), back)) << f;
-    EXPECT_EQ(signedDecimal(static_cast<float>(back)), signedDecimal(f));
+// Writing a figure, reading it back and writing that gives the same text.
+void expectStable(float f) {
+  const std::string first = realField(f);
+  double back = 0;
+  ASSERT_TRUE(parseNumber(first, back)) << first;
+  EXPECT_EQ(realField(static_cast<float>(back)), first) << "first written from " << f;
+}
+
+float fromBits(std::uint32_t bits) {
+  float f = 0;
+  std::memcpy(&f, &bits, sizeof f);
+  return f;
+}
+
+TEST(NumberForms, WrittenFiguresWriteTheSameAfterReadingBack) {
+  for (float f : {80.f, .8f, 156.3333f, -3.f, 12345678.f, 1e-8f, .001234567f, 199.5f, 3.4e38f,
+                  1.0000001e28f, 9.999999e27f, std::numeric_limits<float>::max(),
+                  std::numeric_limits<float>::denorm_min(), std::numeric_limits<float>::min()}) {
+    expectStable(f);
+    expectStable(-f);
   }
+  // Where rounding to 7 digits crosses a power of ten: the singles on both
+  // sides of each.
+  for (int power = -45; power <= 38; ++power) {
+    const float near = static_cast<float>(std::pow(10.0, power));
+    float below = near;
+    float above = near;
+    for (int step = 0; step < 200; ++step) {
+      expectStable(below);
+      expectStable(above);
+      below = std::nextafter(below, 0.f);
+      above = std::nextafter(above, std::numeric_limits<float>::infinity());
+    }
+  }
+  // And singles spread over every exponent.
+  for (std::uint64_t bits = 0; bits < 0x7F800000u; bits += 40503) {
+    expectStable(fromBits(static_cast<std::uint32_t>(bits)));
+  }
+}
+
+TEST(NumberForms, ASingleJustBelowAPowerOfTenIsWrittenAsThePower) {
+  // 1E+28 reads back as the single just below it, which was written
+  // 9.999999E+27 and so read back as another.
+  EXPECT_EQ(signedDecimal(1.0000001e28f), " 1E+28");
+  EXPECT_EQ(signedDecimal(1e28f), " 1E+28");
 }
 
 }  // namespace
