@@ -116,10 +116,13 @@ void setMenuColours(forms::ScreenContext& ctx, const std::string& menuFile) {
   Samples samples{ctx, ctx.menus.menuColours};
   std::array<int, 6> chosen{};
   if (!chooseMenuColours(samples, chosen)) return;
+  textwin::MenuColours colours = ctx.menus.menuColours;
   for (std::size_t step = 0; step < askedWords.size(); ++step) {
-    ctx.menus.menuColours[askedWords[step]] = chosen[step];
+    colours[askedWords[step]] = chosen[step];
   }
-  textwin::saveMenuFile(ctx.tk, ctx.menus, menuFile);
+  // Into the file first: a failed write changes nothing.
+  textwin::saveMenuColours(ctx.tk, colours, menuFile);
+  ctx.menus.menuColours = colours;
 }
 
 void setDialogColours(forms::ScreenContext& ctx) {

@@ -5,11 +5,13 @@
 #include <string_view>
 
 #include "platform/atomic_file.h"
+#include "platform/errors.h"
 
 namespace tallix::textwin {
 namespace {
 
 constexpr std::uint64_t listColoursAt = 54;
+constexpr std::size_t menuColoursAt = 70;
 constexpr std::uint64_t shapesAt = 94;
 // The highest menu number the tables keep from a file (lastMenu stays below 30).
 constexpr int lastLoadableMenu = maxMenuNumber - 1;
@@ -179,6 +181,17 @@ void saveMenuFile(Toolkit& tk, const MenuTables& menus, const std::string& fileN
   platform::writeFileAtomically(
       tk.pc.files, fileName,
       std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()));
+}
+
+void saveMenuColours(Toolkit& tk, const MenuColours& colours, const std::string& fileName) {
+  std::string bytes = platform::readWholeFile(tk.pc.files, fileName);
+  std::vector<std::uint8_t> words;
+  for (const int word : colours) appendWord(words, word);
+  if (bytes.size() < menuColoursAt + words.size()) {
+    throw platform::RunTimeError(platform::error::inputPastEnd, fileName);
+  }
+  std::copy(words.begin(), words.end(), bytes.begin() + menuColoursAt);
+  platform::writeFileAtomically(tk.pc.files, fileName, bytes);
 }
 
 }  // namespace tallix::textwin

@@ -33,6 +33,13 @@ void loadMenuFile(Toolkit& tk, MenuTables& menus, const std::string& fileName);
 // old file as it was.
 void saveMenuFile(Toolkit& tk, const MenuTables& menus, const std::string& fileName);
 
+// Writes the menu colours into the menu file and leaves every other byte of
+// it as it is, so that the changes the program makes to the items at run time
+// (inactive items, marks, hot letters taken away) never reach the file. A
+// file too short to hold the colours raises error 62; like saveMenuFile, the
+// old file stays as it was on any failure.
+void saveMenuColours(Toolkit& tk, const MenuColours& colours, const std::string& fileName);
+
 // The file's bytes, for the writer above and the resource compiler.
 std::vector<std::uint8_t> menuFileBytes(const MenuTables& menus, const ListColours& listColours);
 // Reads the file's fields from a byte source as loadMenuFile does.

@@ -212,6 +212,15 @@ TEST_F(ProgramTest, RecolouredMenuSurvivesARestart) {
   EXPECT_EQ(second.shownAttr(25, 40), 0x18);  // the status line in the main colours
 }
 
+TEST_F(ProgramTest, ColourSettingsLeaveTheMenuItemsOfTheFileAsTheyWere) {
+  // Without a league the menu runs with items inactive and hot letters taken
+  // away; Enter at every step keeps every colour, and so the whole file.
+  const std::string before = readBytes(dir.path() / "TALLIX.MNU");
+  Session run;
+  run.start(std::string(pastTitle) + "OM{Enter}{Enter}{Enter}{Enter}{Enter}{Enter}{Enter}");
+  EXPECT_EQ(readBytes(dir.path() / "TALLIX.MNU"), before);
+}
+
 TEST_F(ProgramTest, EscAtTheLastColourStepChangesNothing) {
   const std::string before = readBytes(dir.path() / "TALLIX.MNU");
   Session run;

@@ -11,15 +11,20 @@
 #include "forms/prompts_fixture.h"
 #include "platform/cell_screen.h"
 #include "support/scratch_directory.h"
+#include "textwin/default_resources.h"
+#include "textwin/menu.h"
+#include "textwin/menu_file.h"
 
 namespace tallix::shell {
 namespace {
 
 // The menu colours as the menu file gave them: every word that the settings
-// ask for holds a different colour.
+// ask for holds a different colour. The shipped menu file is in the start
+// directory.
 class ColourSettingsTest : public forms::PromptsTest {
  protected:
   ColourSettingsTest() {
+    dir.write("TALLIX.MNU", textwin::defaultMenuFile());
     auto& word = menus.menuColours;
     word[0] = 0x1F;
     word[1] = 0x70;
@@ -47,6 +52,34 @@ class ColourSettingsTest : public forms::PromptsTest {
 std::string readBytes(const std::string& path) {
   std::ifstream in(path, std::ios::binary);
   return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+std::string shippedBytes() {
+  const auto shipped = textwin::defaultMenuFile();
+  return {shipped.begin(), shipped.end()};
+}
+
+TEST_F(ColourSettingsTest, ASaveChangesOnlyTheColourWordsOfTheFile) {
+  // The menu as the program runs it without a league: items made inactive,
+  // hot letters taken away, option marks set.
+  tk.lastKey = 0;
+  textwin::loadMenuFile(tk, menus, menuFile);
+  ASSERT_EQ(tk.lastKey, 0);
+  for (const auto& [menu, item] : {std::pair{1, 2}, {2, 1}, {4, 1}, {4, 2}})
+    textwin::setMenuItem(menus, menu, item, 5, "");
+  for (int item = 1; item <= 6; ++item) textwin::setMenuItem(menus, 3, item, 0, "");
+  for (int item = 3; item <= 9; ++item) textwin::setMenuItem(menus, 5, item, 2, "");
+
+  for (int step = 0; step < 6; ++step) type("{F3}{Enter}");
+  setMenuColours(screen, menuFile);
+  std::string expected = shippedBytes();
+  for (int word = 0; word < 11; ++word) {
+    expected[static_cast<std::size_t>(70 + 2 * word)] = static_cast<char>(menus.menuColours[word]);
+    expected[static_cast<std::size_t>(71 + 2 * word)] =
+        static_cast<char>(menus.menuColours[word] >> 8);
+  }
+  EXPECT_NE(expected, shippedBytes());
+  EXPECT_EQ(readBytes(menuFile), expected);
 }
 
 TEST_F(ColourSettingsTest, EachStepShowsItsSampleAndTheColoursChosenBefore) {
@@ -120,7 +153,7 @@ TEST_F(ColourSettingsTest, EscAtAnyStepClosesTheSamplesAndChangesNothing) {
     EXPECT_EQ(menus.menuColours, colours) << step;
     EXPECT_EQ(tk.windows.windowCount(), 1) << step;
     EXPECT_TRUE(std::ranges::equal(pc.screen.cells(), before.cells())) << step;
-    EXPECT_FALSE(std::filesystem::exists(menuFile)) << step;
+    EXPECT_EQ(readBytes(menuFile), shippedBytes()) << step;
   }
 }
 
