@@ -65,6 +65,14 @@ std::string readWholeFile(FileSystem& files, const std::string& path) {
 }
 
 void writeFileAtomically(FileSystem& files, const std::string& path, std::string_view bytes) {
+  // A rename replaces a file whatever its mode: a file the user made
+  // read-only (no write bit, which holds for root too) or may not write is
+  // refused as the write itself would be.
+  struct stat target {};
+  if (::stat(path.c_str(), &target) == 0 && S_ISREG(target.st_mode)) {
+    if ((target.st_mode & 0222) == 0) fail(EACCES, path);
+    if (::access(path.c_str(), W_OK) != 0 && (errno == EACCES || errno == EROFS)) fail(errno, path);
+  }
   std::string temporary;
   FileDescriptor file = createTemporary(files, path, temporary);
   if (!file.isOpen()) fail(errno, path);
@@ -75,10 +83,7 @@ void writeFileAtomically(FileSystem& files, const std::string& path, std::string
     if (errnoValue != 0 && failure == 0) failure = errnoValue;
   };
   // The new week keeps the old file's permissions where the file system has them.
-  struct stat old {};
-  if (::stat(path.c_str(), &old) == 0 && S_ISREG(old.st_mode)) {
-    (void)::fchmod(file.get(), old.st_mode & 07777);
-  }
+  if (S_ISREG(target.st_mode)) (void)::fchmod(file.get(), target.st_mode & 07777);
   const Transfer written = writeAll(files, file.get(), bytes);
   // A write that moves nothing and reports nothing has run out of room.
   step(written.failure != 0 ? written.failure : written.moved < bytes.size() ? ENOSPC : 0);

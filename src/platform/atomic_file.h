@@ -22,8 +22,10 @@ int errorNumberForPath(int errnoValue, const std::string& path);
 // The whole file as bytes. A missing file raises error 53, a missing directory 76.
 std::string readWholeFile(FileSystem& files, const std::string& path);
 
-// Replaces (or creates) path with bytes. On failure the temporary file is
-// removed and whatever was at path before is still there, unchanged.
+// Replaces (or creates) path with bytes. An existing file that is read-only
+// (no write bit, for every user) or that the user may not write raises error
+// 70 and is left alone. On failure the temporary file is removed and
+// whatever was at path before is still there, unchanged.
 void writeFileAtomically(FileSystem& files, const std::string& path, std::string_view bytes);
 
 }  // namespace tallix::platform

@@ -221,6 +221,20 @@ TEST_F(ProgramTest, ColourSettingsLeaveTheMenuItemsOfTheFileAsTheyWere) {
   EXPECT_EQ(readBytes(dir.path() / "TALLIX.MNU"), before);
 }
 
+TEST_F(ProgramTest, AReadOnlyMenuFileIsNotReplaced) {
+  const std::filesystem::path menuFile = dir.path() / "TALLIX.MNU";
+  const std::string before = readBytes(menuFile);
+  std::filesystem::permissions(menuFile, std::filesystem::perms::owner_read |
+                                             std::filesystem::perms::group_read |
+                                             std::filesystem::perms::others_read);
+  Session run;
+  run.app->league.helpPanelOn = 0;
+  run.start(std::string(pastTitle) + "OM{Enter}{F3}{Enter}{Enter}{Enter}{Enter}{Enter}{Enter}");
+  EXPECT_EQ(run.shown(11), messageBoxLine("Write protected Disk/ Permission Denided"));
+  EXPECT_EQ(readBytes(menuFile), before);
+  EXPECT_EQ(run.app->menus.menuColours[0], 0x1F);  // the colours stay as they were
+}
+
 TEST_F(ProgramTest, EscAtTheLastColourStepChangesNothing) {
   const std::string before = readBytes(dir.path() / "TALLIX.MNU");
   Session run;

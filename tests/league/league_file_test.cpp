@@ -352,19 +352,43 @@ TEST(LeagueFile, MissingFileAndMissingDirectory) {
   EXPECT_EQ(dump(league), dump(before));
 }
 
-TEST(LeagueFile, SaveReplacesTheOldWeekAndKeepsItsPermissions) {
-  platform::SystemFileSystem files;
+// Last week's file in its own directory, with the mode given.
+struct OldWeek {
+  explicit OldWeek(mode_t mode) {
+    writeBytes(path, "last week");
+    ::chmod(path.c_str(), mode);
+  }
+  mode_t mode() const {
+    struct stat info {};
+    ::stat(path.c_str(), &info);
+    return info.st_mode & 0777;
+  }
   TempDir dir;
   const std::string path = dir.file("05MAR02.TLX");
-  writeBytes(path, "last week");
-  ::chmod(path.c_str(), 0640);
+};
+
+TEST(LeagueFile, SaveReplacesTheOldWeekAndKeepsItsPermissions) {
+  platform::SystemFileSystem files;
+  OldWeek old(0640);
   League league = distinctLeague(2, 2, 2, 1, 8);
-  saveLeagueFile(league, path, files);
-  EXPECT_EQ(readBytes(path), formatLeagueFile(league));
-  EXPECT_EQ(dir.names(), std::vector<std::string>{"05MAR02.TLX"});
-  struct stat info {};
-  ::stat(path.c_str(), &info);
-  EXPECT_EQ(info.st_mode & 0777, 0640u);
+  saveLeagueFile(league, old.path, files);
+  EXPECT_EQ(readBytes(old.path), formatLeagueFile(league));
+  EXPECT_EQ(old.dir.names(), std::vector<std::string>{"05MAR02.TLX"});
+  EXPECT_EQ(old.mode(), 0640u);
+}
+
+TEST(LeagueFile, AReadOnlyWeekIsRefusedAndKept) {
+  // No write bit: read-only for every user, root included.
+  platform::SystemFileSystem files;
+  OldWeek old(0444);
+  League league = distinctLeague(2, 2, 2, 1, 8);
+  league.dataChanged = "T";
+  EXPECT_EQ(failureNumber([&] { saveLeagueFile(league, old.path, files); }),
+            error::permissionDenied);
+  EXPECT_EQ(readBytes(old.path), "last week");
+  EXPECT_EQ(old.dir.names(), std::vector<std::string>{"05MAR02.TLX"});
+  EXPECT_EQ(league.dataChanged, "T");
+  EXPECT_EQ(old.mode(), 0444u);
 }
 
 TEST(LeagueFile, FailedSaveKeepsTheOldFileAndDataChanged) {

@@ -1,6 +1,7 @@
 #include "textwin/menu_file.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <algorithm>
 #include <cctype>
@@ -208,6 +209,24 @@ TEST(MenuFile, FailedReplaceKeepsTheOldFile) {
   EXPECT_EQ(std::distance(std::filesystem::directory_iterator(temp.dir()),
                           std::filesystem::directory_iterator()),
             1);  // no temporary file left
+}
+
+TEST(MenuFile, ColoursAreNotWrittenIntoAReadOnlyFile) {
+  ScratchDirectory temp;
+  const std::string path = temp.file("TALLIX.MNU");
+  temp.write("TALLIX.MNU", defaultMenuFile());
+  ::chmod(path.c_str(), 0444);
+  ToolkitMachine m;
+  MenuColours colours{};
+  colours.fill(0x47);
+  int number = 0;
+  try {
+    saveMenuColours(m.tk, colours, path);
+  } catch (const platform::RunTimeError& e) {
+    number = e.number();
+  }
+  EXPECT_EQ(number, platform::error::permissionDenied);
+  EXPECT_EQ(temp.read("TALLIX.MNU"), shippedMenuFile());
 }
 
 TEST(MenuFile, MenusFromThirtyAndItemsAboveThirtyArePassedOver) {
