@@ -76,7 +76,8 @@ void pickBowler(forms::ScreenContext& ctx) {
   }
   int count = listCount(league.bowlersPerTeam, league::maxBowlersPerTeam);
   clearPickItems(league);
-  for (int b = 1; b <= count; ++b) league.pickItems[b] = bowlerEntry(b, league.bowlerNames[team][b]);
+  for (int b = 1; b <= count; ++b)
+    league.pickItems[b] = bowlerEntry(b, league.bowlerNames[team][b]);
   auto& w = ctx.tk.windows;
   w.openWindow(2, 25, 3, 30, forms::mainAttr(league), 2, 1, 1);
   w.printCentred(1, league.teamNames[team]);

@@ -40,13 +40,7 @@ void commitLine(League& league, Figures& line) {
   }
   if (line[item::series] > line[item::highSeries]) line[item::highSeries] = line[item::series];
   line[item::totalPins] += line[item::series];
-  if (league.averageGames > 0 && line[item::gamesBowled] >= league.averageGames) {
-    line[item::averageMode] = 1;  // a kept average gives way once enough games are bowled
-  }
-  if (line[item::averageMode] != 2 && line[item::gamesBowled] != 0) {
-    line[item::average] = wholePart(line[item::totalPins] / line[item::gamesBowled]);
-  }
-  line[item::handicapNextWeek] = bowlerHandicap(league, line[item::average]);
+  followAverage(league, line);
   const float seriesHandicap = 3 * line[item::handicapThisWeek];
   line[item::seriesHandicap] = seriesHandicap < 0 ? 0 : seriesHandicap;
 }
@@ -75,6 +69,16 @@ float bowlerHandicap(const League& league, float average) {
   // print as "-0": every handicap at or below 0 is a plain 0.
   if (h <= 0 || average == 0) return 0;
   return h;
+}
+
+void followAverage(const League& league, Figures& figures) {
+  if (league.averageGames > 0 && figures[item::gamesBowled] >= league.averageGames) {
+    figures[item::averageMode] = 1;  // a kept average gives way once enough games are bowled
+  }
+  if (figures[item::averageMode] != 2 && figures[item::gamesBowled] != 0) {
+    figures[item::average] = wholePart(figures[item::totalPins] / figures[item::gamesBowled]);
+  }
+  figures[item::handicapNextWeek] = bowlerHandicap(league, figures[item::average]);
 }
 
 void clearWeekScores(League& league) {

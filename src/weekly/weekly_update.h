@@ -13,6 +13,12 @@ namespace tallix::weekly {
 // average is at or above the base.
 float bowlerHandicap(const league::League& league, float average);
 
+// Keeps a bowler's or sub's average and next week's handicap by the league's
+// rules: a kept average gives way once averageGames games are bowled, the
+// average follows pins and games unless it is kept (or no game is bowled),
+// and the handicap follows the average. The commit and the editors use it.
+void followAverage(const league::League& league, league::Figures& figures);
+
 // Sets items 1 to 4 of lines 1 to 10 of every team and of every roster sub to 0.
 void clearWeekScores(league::League& league);
 

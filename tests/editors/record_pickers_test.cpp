@@ -25,10 +25,8 @@ TEST_F(RecordPickersTest, TeamListIsTwelveRowsAboveTenTeamsAndScrolls) {
   // Twelve rows, frame included: ten lines, scrolled by two to show team 12.
   EXPECT_EQ(seenAtLastKey(listTop, listLeft, listLeft), "╔");
   EXPECT_EQ(seenAtLastKey(listTop + 11, listLeft, listLeft), "╚");
-  EXPECT_EQ(seenAtLastKey(listTop + 1, listLeft, listRight),
-            "║   3...Team 3                ║");
-  EXPECT_EQ(seenAtLastKey(listTop + 10, listLeft, listRight),
-            "║  12...Team 12               ║");
+  EXPECT_EQ(seenAtLastKey(listTop + 1, listLeft, listRight), "║   3...Team 3                ║");
+  EXPECT_EQ(seenAtLastKey(listTop + 10, listLeft, listRight), "║  12...Team 12               ║");
   // The instruction window under it.
   EXPECT_EQ(seenAtLastKey(22, 25, 54), "║ Select Sub With Arrow Keys ║");
   EXPECT_EQ(seenAtLastKey(23, 25, 54), "║      <ENTER> Accepts       ║");
@@ -40,8 +38,7 @@ TEST_F(RecordPickersTest, TeamListOfFourTeamsIsSixRows) {
   pickTeam(screen);
   EXPECT_EQ(league.currentTeam, 3);
   EXPECT_EQ(seenAtLastKey(listTop + 5, listLeft, listLeft), "╚");
-  EXPECT_EQ(seenAtLastKey(listTop + 4, listLeft, listRight),
-            "║   4...Team 4                ║");
+  EXPECT_EQ(seenAtLastKey(listTop + 4, listLeft, listRight), "║   4...Team 4                ║");
 }
 
 TEST_F(RecordPickersTest, TeamEntriesKeepTwoPlacesForTheNumberAndTwentySixInAll) {
