@@ -93,10 +93,10 @@ bool weeklyCommand(App& app) {
   return true;
 }
 
-// A new league typed over one in memory starts without last season's
-// figures once its set-up form is done; left with Esc at any step, it puts
-// back the league that was there, so that a New league chosen by mistake
-// loses nothing.
+// A new league typed over one in memory: left with Esc in its set-up form
+// (a New league chosen by mistake), the league comes back as it was; once
+// the form is done, last season's figures are cleared so that none of them
+// counts in the new season.
 bool newLeagueCommand(App& app) {
   auto& hooks = app.hooks;
   if (!hooks.editLeagueSetup) return true;
@@ -104,18 +104,19 @@ bool newLeagueCommand(App& app) {
   const bool replacing = league.present();
   const league::SavedLeague before = league;
   const std::string changedBefore = league.dataChanged;
-  // Each step only while none before it ended with Esc.
-  for (const auto* step : {&hooks.editLeagueSetup, &hooks.enterTeamNames, &hooks.enterBowlerNames,
-                           &hooks.enterSubRoster}) {
-    run(*step, app);
-    if (endedWithEsc(app)) {
-      if (replacing) {
-        static_cast<league::SavedLeague&>(league) = before;
-        league.dataChanged = changedBefore;
-      }
-      return true;
+  run(hooks.editLeagueSetup, app);
+  if (endedWithEsc(app)) {
+    if (replacing) {
+      static_cast<league::SavedLeague&>(league) = before;
+      league.dataChanged = changedBefore;
     }
-    if (step == &hooks.editLeagueSetup) league::clearSeasonFigures(league);
+    return true;
+  }
+  league::clearSeasonFigures(league);
+  // Each roster step only while none before it ended with Esc.
+  for (const auto* step : {&hooks.enterTeamNames, &hooks.enterBowlerNames, &hooks.enterSubRoster}) {
+    run(*step, app);
+    if (endedWithEsc(app)) return true;
   }
   if (league.midSeasonAnswer == "Y") run(hooks.editHighScores, app);
   league.leagueLoaded = "T";

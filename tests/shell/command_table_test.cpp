@@ -223,39 +223,39 @@ TEST_F(CommandTableTest, ANewLeagueStartsWithoutLastSeasonsFigures) {
   EXPECT_EQ(league.leagueLoaded, "T");
 }
 
-TEST_F(CommandTableTest, ANewLeagueLeftWithEscLosesNothing) {
-  for (const char* escaped :
-       {"editLeagueSetup", "enterTeamNames", "enterBowlerNames", "enterSubRoster"}) {
-    SCOPED_TRACE(escaped);
-    auto& league = app.league;
-    league = league::League();
-    lastSeason(league);
-    const league::League before = league;
-    auto step = [escaped](const char* name) {
-      return [escaped, name](forms::ScreenContext& a) {
-        // Each step changes the league as it goes.
-        a.league.teamCount = 6;
-        a.league.leagueName = name;
-        a.league.dataChanged = "T";
-        a.league.lastKey = std::string(name) == escaped ? 27 : 0;
-      };
-    };
-    auto& h = app.hooks;
-    h.editLeagueSetup = step("editLeagueSetup");
-    h.enterTeamNames = step("enterTeamNames");
-    h.enterBowlerNames = step("enterBowlerNames");
-    midSeason = "Y";
-    h.enterSubRoster = step("enterSubRoster");
-    runCommand(app, 202);
-    EXPECT_TRUE(static_cast<const league::SavedLeague&>(league) == before);
-    EXPECT_EQ(league.dataChanged, "F");
-    EXPECT_EQ(league.leagueLoaded, "F");
-  }
-  // With no league in memory there is nothing to lose: what was typed stays.
-  app.league = league::League();
+TEST_F(CommandTableTest, ANewLeagueLeftInItsSetUpFormLosesNothing) {
+  auto& league = app.league;
+  lastSeason(league);
+  const league::League before = league;
+  auto& h = app.hooks;
+  h.editLeagueSetup = [](forms::ScreenContext& a) {
+    a.league.teamCount = 6;  // typed before the Esc
+    a.league.leagueName = "By Mistake";
+    a.league.dataChanged = "T";
+    a.league.lastKey = 27;
+  };
   runCommand(app, 202);
-  EXPECT_EQ(app.league.leagueName, "enterSubRoster");
-  EXPECT_EQ(app.league.dataChanged, "T");
+  EXPECT_TRUE(static_cast<const league::SavedLeague&>(league) == before);
+  EXPECT_EQ(league.dataChanged, "F");
+
+  // With no league in memory there is nothing to lose: what was typed stays.
+  league = league::League();
+  runCommand(app, 202);
+  EXPECT_EQ(league.leagueName, "By Mistake");
+  EXPECT_EQ(league.dataChanged, "T");
+
+  // Esc in a roster step keeps what the new league has so far.
+  league = league::League();
+  lastSeason(league);
+  h.editLeagueSetup = [](forms::ScreenContext& a) {
+    a.league.leagueName = "New Season";
+    a.league.lastKey = 0;
+  };
+  h.enterTeamNames = [](forms::ScreenContext& a) { a.league.lastKey = 27; };
+  runCommand(app, 202);
+  EXPECT_EQ(league.leagueName, "New Season");
+  EXPECT_EQ(league.figures[2][3][league::item::totalPins], 0);
+  EXPECT_EQ(league.leagueLoaded, "F");
 }
 
 TEST_F(CommandTableTest, LeagueSettingsLoadTheLeagueUnlessLeftWithEsc) {
