@@ -89,7 +89,7 @@ void BM_StandingsPage(benchmark::State& state) {
   League league = bowledLeague();
   for (auto _ : state) {
     tallix::reports::prepareStandings(league);
-    std::string page = tallix::reports::standingsPage(league);
+    std::string page = tallix::reports::standingsPage(league).text();
     benchmark::DoNotOptimize(page);
   }
 }
@@ -98,7 +98,7 @@ BENCHMARK(BM_StandingsPage);
 void BM_RecapPage(benchmark::State& state) {
   const League league = bowledLeague();
   for (auto _ : state) {
-    std::string page = tallix::reports::recapPage(league);
+    std::string page = tallix::reports::recapPage(league).text();
     benchmark::DoNotOptimize(page);
   }
 }

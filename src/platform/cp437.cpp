@@ -124,6 +124,15 @@ Utf8Char firstUtf8Char(std::string_view bytes) {
   return {length, c};
 }
 
+bool isUtf8(std::string_view bytes) {
+  while (!bytes.empty()) {
+    const Utf8Char next = firstUtf8Char(bytes);
+    if (!next.character) return false;
+    bytes.remove_prefix(next.length);
+  }
+  return true;
+}
+
 std::string utf8ToCp437(std::string_view text) {
   std::string out;
   while (!text.empty()) {

@@ -25,6 +25,8 @@ struct Utf8Char {
   std::optional<char32_t> character;
 };
 Utf8Char firstUtf8Char(std::string_view bytes);
+// True when the bytes are well-formed UTF-8 from the first to the last.
+bool isUtf8(std::string_view bytes);
 
 std::string cp437ToUtf8(std::string_view bytes);
 // UTF-8 text to code page 437 bytes; characters the code page lacks become '?'.

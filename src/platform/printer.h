@@ -1,45 +1,55 @@
 #pragma once
-// The first parallel printer, as a print destination. Reports hand it code
-// page 437 text; the destination decides the encoding and where it goes.
+// The first parallel printer, as a print destination. A job is built whole
+// (platform/print_job.h, in the destination's encoding) and handed over in
+// one piece, so that a command that fails half way prints nothing of it.
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace tallix::platform {
 
 inline constexpr int printerReady = 144;  // status byte: selected, not busy
+
+// How a destination wants its bytes: UTF-8 text, or the code page 437 bytes
+// unchanged for a printer that takes them raw.
+enum class PrinterEncoding { utf8, cp437 };
 
 class Printer {
  public:
   virtual ~Printer() = default;
   // The status byte: printerReady when the destination can take a job.
   virtual int status() = 0;
-  // Appends code page 437 text to the job being printed; throws RunTimeError.
-  virtual void print(std::string_view text) = 0;
-  // Hands the finished job over; throws RunTimeError.
-  virtual void endJob() = 0;
+  virtual PrinterEncoding encoding() const = 0;
+  // Prints one whole job, its bytes already in encoding(); throws RunTimeError.
+  virtual void printJob(std::string_view bytes) = 0;
 };
 
 // Keeps every job in memory: tests and the headless runs read what was printed.
 class RecordingPrinter : public Printer {
  public:
+  explicit RecordingPrinter(PrinterEncoding encoding = PrinterEncoding::cp437)
+      : encoding_(encoding) {}
+
   int status() override { return status_; }
-  void print(std::string_view text) override { pending_ += text; }
-  void endJob() override {
-    jobs_ += pending_;
-    pending_.clear();
-    ++jobCount_;
-  }
+  PrinterEncoding encoding() const override { return encoding_; }
+  void printJob(std::string_view bytes) override { jobs_.emplace_back(bytes); }
+
   void setStatus(int status) { status_ = status; }
-  // Everything printed so far, finished jobs and the one in progress.
-  std::string printed() const { return jobs_ + pending_; }
-  int jobCount() const { return jobCount_; }
+  void setEncoding(PrinterEncoding encoding) { encoding_ = encoding; }
+  // Every job printed so far, one after the other.
+  std::string printed() const {
+    std::string all;
+    for (const std::string& job : jobs_) all += job;
+    return all;
+  }
+  const std::vector<std::string>& jobs() const { return jobs_; }
+  int jobCount() const { return static_cast<int>(jobs_.size()); }
 
  private:
+  PrinterEncoding encoding_;
   int status_ = printerReady;
-  std::string jobs_;
-  std::string pending_;
-  int jobCount_ = 0;
+  std::vector<std::string> jobs_;
 };
 
 }  // namespace tallix::platform

@@ -1,6 +1,7 @@
 #include "platform/printer_destination.h"
 
 #include <fcntl.h>
+#include <poll.h>
 #include <pthread.h>
 #include <spawn.h>
 #include <sys/stat.h>
@@ -9,6 +10,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <chrono>
 #include <csignal>
 #include <cstdlib>
 #include <cstring>
@@ -18,7 +20,6 @@
 #include <vector>
 
 #include "platform/atomic_file.h"
-#include "platform/cp437.h"
 #include "platform/errors.h"
 #include "platform/file_descriptor.h"
 
@@ -39,10 +40,6 @@ bool goodQueueName(std::string_view queue) {
     const auto byte = static_cast<unsigned char>(c);
     return byte <= ' ' || byte == 0x7F || c == '/' || c == '#';
   });
-}
-
-std::string encode(std::string_view text, PrinterEncoding encoding) {
-  return encoding == PrinterEncoding::utf8 ? cp437ToUtf8(text) : std::string(text);
 }
 
 bool diskFull(int errnoValue) {
@@ -128,11 +125,85 @@ class SpawnActions {
   posix_spawn_file_actions_t actions_{};
 };
 
+using Clock = std::chrono::steady_clock;
+
+// The milliseconds left until the deadline, 0 once it has passed.
+int millisecondsLeft(Clock::time_point deadline) {
+  const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - Clock::now());
+  return static_cast<int>(std::clamp<long long>(left.count(), 0, 60'000));
+}
+
+// The spooler run as a child process: ended and reaped on every way out, so
+// that a run abandoned at its time limit leaves nothing behind.
+class SpoolerRun {
+ public:
+  explicit SpoolerRun(pid_t child) : child_(child) {}
+  ~SpoolerRun() {
+    if (child_ <= 0) return;
+    ::kill(child_, SIGKILL);
+    // A killed process goes at once unless the kernel holds it in a device
+    // wait; the program does not wait on that for long.
+    const auto giveUp = Clock::now() + std::chrono::seconds(1);
+    int status = 0;
+    while (::waitpid(child_, &status, WNOHANG) == 0 && Clock::now() < giveUp) {
+      ::poll(nullptr, 0, 5);
+    }
+  }
+  SpoolerRun(const SpoolerRun&) = delete;
+  SpoolerRun& operator=(const SpoolerRun&) = delete;
+
+  // lp's wait status once it has ended; nullopt when the deadline came first.
+  std::optional<int> wait(Clock::time_point deadline) {
+    for (;;) {
+      int status = 0;
+      const pid_t done = ::waitpid(child_, &status, WNOHANG);
+      if (done == child_) {
+        child_ = 0;
+        return status;
+      }
+      if (done < 0 && errno != EINTR) {
+        child_ = 0;
+        throw RunTimeError(error::printerError, "lp: " + std::string(std::strerror(errno)));
+      }
+      const int left = millisecondsLeft(deadline);
+      if (left == 0) return std::nullopt;
+      ::poll(nullptr, 0, std::min(left, 5));
+    }
+  }
+
+ private:
+  pid_t child_;
+};
+
+RunTimeError timedOut(std::chrono::milliseconds limit) {
+  return RunTimeError(error::deviceTimeout, "lp did not take the job within " +
+                                                std::to_string(limit.count()) + " ms");
+}
+
+// Writes the job down the non-blocking pipe until the deadline; 0, or the
+// errno of the write that failed (EPIPE when lp stopped reading), or
+// ETIMEDOUT.
+int writeJob(FileSystem& files, int fd, std::string_view job, Clock::time_point deadline) {
+  while (!job.empty()) {
+    pollfd ready{fd, POLLOUT, 0};
+    const int polled = ::poll(&ready, 1, millisecondsLeft(deadline));
+    if (polled < 0 && errno == EINTR) continue;
+    if (polled < 0) return errno;
+    if (polled == 0) return ETIMEDOUT;
+    const Transfer written = writeAll(files, fd, job);
+    job.remove_prefix(written.moved);
+    if (written.failure != 0 && written.failure != EAGAIN) return written.failure;
+  }
+  return 0;
+}
+
 // Runs lp with `arguments`, the job on its standard input; its own output
 // goes nowhere, since the terminal belongs to the screen. Returns lp's wait
-// status.
+// status; a run past the time limit is ended and raises the time-out.
 int runSpooler(FileSystem& files, const std::string& program,
-               const std::vector<std::string>& arguments, std::string_view job) {
+               const std::vector<std::string>& arguments, std::string_view job,
+               std::chrono::milliseconds limit) {
+  const auto deadline = Clock::now() + limit;
   int ends[2];
   if (::pipe2(ends, O_CLOEXEC) != 0) throw openFailure("lp", errno);
   FileDescriptor readEnd(files, ends[0]);
@@ -149,22 +220,22 @@ int runSpooler(FileSystem& files, const std::string& program,
       ::posix_spawn(&child, program.c_str(), actions.get(), nullptr, argv.data(), environ);
   readEnd.close();
   if (spawned != 0) throw openFailure("lp", spawned);
+  SpoolerRun run(child);
+  ::fcntl(writeEnd.get(), F_SETFL, ::fcntl(writeEnd.get(), F_GETFL) | O_NONBLOCK);
   int writeError = 0;
   {
     const PipeSignalBlock block;
-    writeError = writeAll(files, writeEnd.get(), job).failure;
+    writeError = writeJob(files, writeEnd.get(), job, deadline);
     writeEnd.close();
   }
-  int status = 0;
-  while (::waitpid(child, &status, 0) < 0) {
-    if (errno != EINTR)
-      throw RunTimeError(error::printerError, "lp: " + std::string(std::strerror(errno)));
-  }
+  if (writeError == ETIMEDOUT) throw timedOut(limit);
+  const std::optional<int> status = run.wait(deadline);
+  if (!status) throw timedOut(limit);
   if (writeError != 0 && writeError != EPIPE) throw writeFailure("lp", writeError);
-  if (writeError == EPIPE && WIFEXITED(status) && WEXITSTATUS(status) == 0) {
+  if (writeError == EPIPE && WIFEXITED(*status) && WEXITSTATUS(*status) == 0) {
     throw RunTimeError(error::printerError, "lp did not take the whole job");
   }
-  return status;
+  return *status;
 }
 
 }  // namespace
@@ -203,7 +274,6 @@ FilePrinter::FilePrinter(std::string path, PrinterEncoding encoding, FileSystem&
     : path_(std::move(path)), encoding_(encoding), files_(files) {}
 
 int FilePrinter::status() {
-  if (job_.isOpen()) return printerReady;
   // Asking must not create the file: an existing one must open for
   // appending, a new one needs a directory it can be made in.
   const FileDescriptor probe(
@@ -219,39 +289,29 @@ int FilePrinter::status() {
   return printerUnavailable;
 }
 
-void FilePrinter::print(std::string_view text) {
-  if (!job_.isOpen()) {
-    job_ = FileDescriptor(
-        files_, files_.open(path_, O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC | O_NOCTTY, 0666));
-    if (!job_.isOpen()) throw openFailure(path_, errno);
-  }
-  const std::string bytes = encode(text, encoding_);
-  const Transfer written = writeAll(files_, job_.get(), bytes);
+void FilePrinter::printJob(std::string_view bytes) {
+  if (bytes.empty()) return;
+  FileDescriptor job(
+      files_, files_.open(path_, O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC | O_NOCTTY, 0666));
+  if (!job.isOpen()) throw openFailure(path_, errno);
+  const Transfer written = writeAll(files_, job.get(), bytes);
   if (written.failure != 0) throw writeFailure(path_, written.failure);
   if (written.moved < bytes.size()) throw writeFailure(path_, ENOSPC);
-}
-
-void FilePrinter::endJob() {
-  if (!job_.isOpen()) return;
-  const int failure = job_.close();
+  const int failure = job.close();
   if (failure != 0 && failure != EINTR) throw writeFailure(path_, failure);
 }
 
-SpoolerPrinter::SpoolerPrinter(std::string queue, PrinterEncoding encoding, FileSystem& files)
-    : queue_(std::move(queue)), encoding_(encoding), files_(files) {}
+SpoolerPrinter::SpoolerPrinter(std::string queue, PrinterEncoding encoding, FileSystem& files,
+                               std::chrono::milliseconds timeLimit)
+    : queue_(std::move(queue)), encoding_(encoding), files_(files), timeLimit_(timeLimit) {}
 
 int SpoolerPrinter::status() {
   return findSpooler() ? printerReady : printerUnavailable;
 }
 
-void SpoolerPrinter::print(std::string_view text) {
-  job_ += encode(text, encoding_);
-}
-
-void SpoolerPrinter::endJob() {
-  std::string job;
-  job.swap(job_);
-  if (job.empty()) return;
+void SpoolerPrinter::printJob(std::string_view bytes) {
+  // lp refuses an empty job; there is nothing to print.
+  if (bytes.empty()) return;
   const auto program = findSpooler();
   if (!program) throw RunTimeError(error::deviceUnavailable, "lp: not found on PATH");
   std::vector<std::string> arguments = {std::string(spoolerName)};
@@ -259,7 +319,7 @@ void SpoolerPrinter::endJob() {
     arguments.emplace_back("-d");
     arguments.push_back(queue_);
   }
-  const int status = runSpooler(files_, *program, arguments, job);
+  const int status = runSpooler(files_, *program, arguments, bytes, timeLimit_);
   if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) {
     const std::string how = WIFEXITED(status) ? "exit status " + std::to_string(WEXITSTATUS(status))
                                               : "signal " + std::to_string(WTERMSIG(status));

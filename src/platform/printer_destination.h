@@ -1,15 +1,15 @@
 #pragma once
 // Where printed reports go: a file that every job is appended to ("paper in
-// the tray"), or the system print spooler, which gets each finished job by
-// running `lp` directly (never through a shell) with the job on its standard
-// input. Reports hand over code page 437 text; the destination writes it as
-// UTF-8 or, for a raw printer, unchanged.
+// the tray"), or the system print spooler, which gets each job by running
+// `lp` directly (never through a shell) with the job on its standard input.
+// The spooler is given a time limit: one that does not finish in time has
+// refused the job, and the program goes on.
 
+#include <chrono>
 #include <memory>
 #include <string>
 #include <string_view>
 
-#include "platform/file_descriptor.h"
 #include "platform/file_system.h"
 #include "platform/printer.h"
 
@@ -21,7 +21,9 @@ inline constexpr int printerUnavailable = 0x08;
 
 inline constexpr std::string_view defaultPrinterFile = "PRINTER.TXT";
 
-enum class PrinterEncoding { utf8, cp437 };
+// How long lp may take to accept a job. It only copies the job to the
+// scheduler, which takes well under a second when the scheduler answers.
+inline constexpr std::chrono::milliseconds spoolerTimeLimit{20000};
 
 struct PrinterDestination {
   enum class Kind { file, spooler };
@@ -36,38 +38,39 @@ struct PrinterDestination {
 PrinterDestination parsePrinterDestination(std::string_view destination, std::string_view startDir);
 
 // Appends each job to a file; form feeds and line ends stay as they are.
-// The file is opened at the first text of a job and closed at its end.
 class FilePrinter : public Printer {
  public:
   FilePrinter(std::string path, PrinterEncoding encoding, FileSystem& files);
 
   // printerReady when the file can be opened for appending.
   int status() override;
-  void print(std::string_view text) override;
-  void endJob() override;
+  PrinterEncoding encoding() const override { return encoding_; }
+  void printJob(std::string_view bytes) override;
 
  private:
   std::string path_;
   PrinterEncoding encoding_;
   FileSystem& files_;
-  FileDescriptor job_;
 };
 
-// Collects each job and hands it to `lp` when it ends.
+// Hands each job to `lp`, or `lp -d QUEUE`. A run that outlasts the time
+// limit is ended and counts as a time-out (error 24); a non-zero exit is a
+// refused job (error 27).
 class SpoolerPrinter : public Printer {
  public:
-  SpoolerPrinter(std::string queue, PrinterEncoding encoding, FileSystem& files);
+  SpoolerPrinter(std::string queue, PrinterEncoding encoding, FileSystem& files,
+                 std::chrono::milliseconds timeLimit = spoolerTimeLimit);
 
   // printerReady when the lp program is found on PATH.
   int status() override;
-  void print(std::string_view text) override;
-  void endJob() override;
+  PrinterEncoding encoding() const override { return encoding_; }
+  void printJob(std::string_view bytes) override;
 
  private:
   std::string queue_;
   PrinterEncoding encoding_;
   FileSystem& files_;
-  std::string job_;
+  std::chrono::milliseconds timeLimit_;
 };
 
 // The printer of a destination text; throws std::invalid_argument for a bad one.

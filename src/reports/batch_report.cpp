@@ -5,8 +5,8 @@
 
 #include "league/league.h"
 #include "league/league_file.h"
-#include "platform/cp437.h"
 #include "platform/errors.h"
+#include "platform/print_job.h"
 #include "reports/recap_sheet.h"
 #include "reports/standings_report.h"
 
@@ -85,14 +85,14 @@ int runBatchReport(std::span<const std::string> args, platform::FileSystem& file
     reportFailure(err, path, platform::RunTimeError(platform::error::outOfMemory, path));
     return 1;
   }
-  std::string page;
+  platform::PrintJob page(platform::PrinterEncoding::utf8);
   if (args[0] == "standings") {
     prepareStandings(league);
-    page = standingsPage(league);
+    standingsPage(league).printTo(page);
   } else {
-    page = recapPage(league);
+    recapPage(league).printTo(page);
   }
-  out << platform::cp437ToUtf8(page);
+  out << page.bytes();
   out.flush();
   if (!out) {
     err << "tallix: the report could not be written\n";

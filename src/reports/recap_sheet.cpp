@@ -58,7 +58,7 @@ void personLine(ReportPage& page, const std::string& name, const league::Figures
 
 }  // namespace
 
-std::string recapPage(const League& league) {
+ReportPage recapPage(const League& league) {
   ReportPage page;
   header(page, league);
   for (int t = 1; t <= league.teamCount; ++t) {
@@ -81,7 +81,7 @@ std::string recapPage(const League& league) {
     }
   }
   page.close(league.recapFormFeed == "Y");
-  return page.take();
+  return page;
 }
 
 }  // namespace tallix::reports

@@ -1,15 +1,23 @@
 #pragma once
-// A printed page under construction, as code page 437 text with CR LF line
-// ends. Items are placed at fixed columns (counted from 1): placing an item
-// pads with blanks up to its column, and when the line is already past that
-// column the item starts a new line at the column. Numbers go through the
-// program's masks, so a value too wide for its mask is printed whole after
-// a "%" and pushes the items after it along by the same column rule.
+// A printed page under construction. Items are placed at fixed columns
+// (counted from 1): placing an item pads with blanks up to its column, and
+// when the line is already past that column the item starts a new line at
+// the column. Numbers go through the program's masks, so a value too wide
+// for its mask is printed whole after a "%" and pushes the items after it
+// along by the same column rule.
+//
+// The page keeps its lines as the report wrote them, each item with its
+// column (and a number with its value), and lays them out as text only when
+// it is printed. Item texts are code page 437 characters; the page's own line
+// ends (CR LF) and its closing form feed are the only controls it prints.
 
 #include <initializer_list>
+#include <optional>
 #include <string>
 #include <string_view>
-#include <utility>
+#include <vector>
+
+#include "platform/print_job.h"
 
 namespace tallix::reports {
 
@@ -21,6 +29,21 @@ struct Heading {
   std::string_view text;
 };
 
+// One item as a report placed it.
+struct PageItem {
+  int column;  // 1.., or 0 for "right where the line stands"
+  std::string text;
+  std::optional<double> value;  // a number: its value, and the mask that made text
+  std::string mask;
+};
+
+// One line as a report wrote it.
+struct PageLine {
+  std::vector<PageItem> items;
+  bool formFeed = false;  // a form feed before its line end: the page's closing
+  bool ended = false;     // a line end follows
+};
+
 class ReportPage {
  public:
   // Places text at the column, by the column rule.
@@ -28,7 +51,7 @@ class ReportPage {
   // Places a number in the mask ("####", "###.#") at the column.
   void number(int column, double value, std::string_view mask);
   // Continues the line right where it stands.
-  void append(std::string_view text) { page_ += text; }
+  void append(std::string_view text);
   void endLine();
   // A line of `count` copies of the character, from column 1.
   void ruleLine(char character = '=', int count = pageWidth);
@@ -38,15 +61,20 @@ class ReportPage {
   // line; either one also ends a line left open.
   void close(bool formFeed);
 
-  const std::string& text() const { return page_; }
-  std::string take() { return std::move(page_); }
+  // The lines as written; the last one is open until the page is closed.
+  const std::vector<PageLine>& lines() const { return lines_; }
+
+  // Adds the page, laid out, to a print job.
+  void printTo(platform::PrintJob& job) const;
+  // The page laid out as code page 437 bytes with its line ends and form
+  // feed, the item texts byte for byte: for looking at the layout.
+  std::string text() const;
 
  private:
-  // The column the next character would be printed in.
-  int currentColumn() const { return static_cast<int>(page_.size() - lineStart_) + 1; }
+  // The line being written: a new one after a line end.
+  PageLine& current();
 
-  std::string page_;
-  std::size_t lineStart_ = 0;
+  std::vector<PageLine> lines_;
 };
 
 }  // namespace tallix::reports

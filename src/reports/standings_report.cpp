@@ -214,7 +214,7 @@ void prepareStandings(League& league) {
   }
 }
 
-std::string standingsPage(const League& league) {
+ReportPage standingsPage(const League& league) {
   ReportPage page;
   header(page, league);
   standings(page, league);
@@ -222,7 +222,7 @@ std::string standingsPage(const League& league) {
   bowlers(page, league);
   subs(page, league);
   page.close(league.recapFormFeed == "Y");
-  return page.take();
+  return page;
 }
 
 }  // namespace tallix::reports

@@ -2,9 +2,8 @@
 // The weekly standings page: header, teams ranked by points won then pins,
 // the season's high scores, every team's bowlers in pairs of teams, the subs.
 
-#include <string>
-
 #include "league/league.h"
+#include "reports/report_page.h"
 
 namespace tallix::reports {
 
@@ -25,8 +24,7 @@ float teamAverageSum(const league::League& league, int team);
 // Fills standNames and standFigures rows 1..teamCount and ranks them.
 void prepareStandings(league::League& league);
 
-// The page as code page 437 text with CR LF line ends, from the work copy
-// that prepareStandings left.
-std::string standingsPage(const league::League& league);
+// The page, from the work copy that prepareStandings left.
+ReportPage standingsPage(const league::League& league);
 
 }  // namespace tallix::reports

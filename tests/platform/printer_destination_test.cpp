@@ -4,6 +4,9 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <cerrno>
+#include <chrono>
+#include <csignal>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -94,28 +97,21 @@ TEST_F(PrinterTest, DestinationsParse) {
   }
 }
 
-TEST_F(PrinterTest, FileGetsEveryJobAppendedAsUtf8) {
+TEST_F(PrinterTest, FileGetsEveryJobAppended) {
   writeFile(dir_ / "PRINTER.TXT", "old\n");
   const auto printer = makePrinter("", PrinterEncoding::utf8, startDir(), files);
   EXPECT_EQ(printer->status(), printerReady);
-  printer->print("\xC9\xCD\xBB Caf\x82\r\n");
-  printer->print("\f\r\n");
-  printer->endJob();
-  printer->print("second\r\n");
-  printer->endJob();
+  EXPECT_EQ(printer->encoding(), PrinterEncoding::utf8);
+  printer->printJob("╔═╗ Café\r\n\f\r\n");
+  printer->printJob("second\r\n");
   EXPECT_EQ(readFile(dir_ / "PRINTER.TXT"), "old\n╔═╗ Café\r\n\f\r\nsecond\r\n");
 }
 
-TEST_F(PrinterTest, Cp437EncodingSendsTheBytesUnchanged) {
-  const auto printer = makePrinter("file:raw.prn", PrinterEncoding::cp437, startDir(), files);
-  printer->print("\xC9\xCD\xBB\x82\f");
-  printer->endJob();
-  EXPECT_EQ(readFile(dir_ / "raw.prn"), "\xC9\xCD\xBB\x82\f");
-}
-
-TEST_F(PrinterTest, AskingTheFileStatusCreatesNothing) {
-  const auto printer = makePrinter("file:new.txt", PrinterEncoding::utf8, startDir(), files);
-  EXPECT_EQ(printer->status(), printerReady);
+TEST_F(PrinterTest, EmptyJobCreatesNothing) {
+  const auto printer = makePrinter("file:new.txt", PrinterEncoding::cp437, startDir(), files);
+  EXPECT_EQ(printer->encoding(), PrinterEncoding::cp437);
+  EXPECT_EQ(printer->status(), printerReady);  // asking creates nothing either
+  printer->printJob("");
   EXPECT_FALSE(fs::exists(dir_ / "new.txt"));
 }
 
@@ -123,19 +119,19 @@ TEST_F(PrinterTest, UnusableFileIsNotReadyAndFailsToPrint) {
   const auto missingDir =
       makePrinter("file:nowhere/p.txt", PrinterEncoding::utf8, startDir(), files);
   EXPECT_NE(missingDir->status(), printerReady);
-  EXPECT_EQ(errorNumberOf([&] { missingDir->print("x"); }), error::deviceUnavailable);
+  EXPECT_EQ(errorNumberOf([&] { missingDir->printJob("x"); }), error::deviceUnavailable);
 
   fs::create_directory(dir_ / "adir");
   const auto directory = makePrinter("file:adir", PrinterEncoding::utf8, startDir(), files);
   EXPECT_NE(directory->status(), printerReady);
-  EXPECT_EQ(errorNumberOf([&] { directory->print("x"); }), error::deviceUnavailable);
+  EXPECT_EQ(errorNumberOf([&] { directory->printJob("x"); }), error::deviceUnavailable);
 }
 
 TEST_F(PrinterTest, FullDiskIsItsOwnError) {
   if (!fs::exists("/dev/full")) GTEST_SKIP() << "no /dev/full";
   const auto printer = makePrinter("file:/dev/full", PrinterEncoding::utf8, "/", files);
   EXPECT_EQ(printer->status(), printerReady);
-  EXPECT_EQ(errorNumberOf([&] { printer->print("a line\r\n"); }), error::diskFull);
+  EXPECT_EQ(errorNumberOf([&] { printer->printJob("a line\r\n"); }), error::diskFull);
 }
 
 TEST_F(PrinterTest, ReadOnlyFileIsPermissionDenied) {
@@ -145,33 +141,33 @@ TEST_F(PrinterTest, ReadOnlyFileIsPermissionDenied) {
   writeFile(dir_ / "ro.txt", "");
   const auto printer = makePrinter("file:ro.txt", PrinterEncoding::utf8, startDir(), readOnly);
   EXPECT_NE(printer->status(), printerReady);
-  EXPECT_EQ(errorNumberOf([&] { printer->print("x"); }), error::permissionDenied);
+  EXPECT_EQ(errorNumberOf([&] { printer->printJob("x"); }), error::permissionDenied);
 }
 
 TEST_F(PrinterTest, SpoolerGetsEachJobOnItsInputWithTheQueueAsOneArgument) {
   fakeSpooler();
   const auto printer = makePrinter("lp:Office", PrinterEncoding::utf8, startDir(), files);
   EXPECT_EQ(printer->status(), printerReady);
-  printer->print("\xC9\xCD\xBB Caf\x82\r\n");
-  printer->print("\f\r\n");
-  EXPECT_FALSE(fs::exists(dir_ / "stdin"));  // nothing goes before the job ends
-  printer->endJob();
+  printer->printJob("╔═╗ Café\r\n\f\r\n");
   EXPECT_EQ(readFile(dir_ / "argv"), "-d\nOffice\n");
   EXPECT_EQ(readFile(dir_ / "stdin"), "╔═╗ Café\r\n\f\r\n");
 
   const auto plain = makePrinter("lp", PrinterEncoding::cp437, startDir(), files);
-  plain->print("\x82\r\n");
-  plain->endJob();
+  plain->printJob("\x82\r\n");
   EXPECT_EQ(readFile(dir_ / "argv"), "");
   EXPECT_EQ(readFile(dir_ / "stdin"), "\x82\r\n");
+
+  // lp refuses an empty job; it is not run for one.
+  fs::remove(dir_ / "stdin");
+  plain->printJob("");
+  EXPECT_FALSE(fs::exists(dir_ / "stdin"));
 }
 
 TEST_F(PrinterTest, ShellCharactersInAQueueNameStayInTheArgument) {
   fakeSpooler();
   const auto printer =
       makePrinter("lp:$(touch${IFS}pwned);x", PrinterEncoding::utf8, startDir(), files);
-  printer->print("x");
-  printer->endJob();
+  printer->printJob("x");
   EXPECT_EQ(readFile(dir_ / "argv"), "-d\n$(touch${IFS}pwned);x\n");
   EXPECT_FALSE(fs::exists("pwned"));
   EXPECT_FALSE(fs::exists(dir_ / "pwned"));
@@ -182,15 +178,13 @@ TEST_F(PrinterTest, SpoolerMissingFromPathIsNotReady) {
   ::setenv("PATH", (dir_ / "empty").c_str(), 1);
   const auto printer = makePrinter("lp", PrinterEncoding::utf8, startDir(), files);
   EXPECT_NE(printer->status(), printerReady);
-  printer->print("x");
-  EXPECT_EQ(errorNumberOf([&] { printer->endJob(); }), error::deviceUnavailable);
+  EXPECT_EQ(errorNumberOf([&] { printer->printJob("x"); }), error::deviceUnavailable);
 }
 
 TEST_F(PrinterTest, SpoolerRefusingTheJobIsAPrinterError) {
   fakeSpooler("exit 1");
   const auto printer = makePrinter("lp", PrinterEncoding::utf8, startDir(), files);
-  printer->print("x");
-  EXPECT_EQ(errorNumberOf([&] { printer->endJob(); }), error::printerError);
+  EXPECT_EQ(errorNumberOf([&] { printer->printJob("x"); }), error::printerError);
 }
 
 TEST_F(PrinterTest, SpoolerThatStopsReadingDoesNotEndTheProgram) {
@@ -200,8 +194,43 @@ TEST_F(PrinterTest, SpoolerThatStopsReadingDoesNotEndTheProgram) {
   fs::permissions(bin / "lp", fs::perms::owner_all);
   ::setenv("PATH", bin.c_str(), 1);
   const auto printer = makePrinter("lp", PrinterEncoding::utf8, startDir(), files);
-  printer->print(std::string(4 << 20, 'x'));  // far more than a pipe holds
-  EXPECT_EQ(errorNumberOf([&] { printer->endJob(); }), error::printerError);
+  // far more than a pipe holds
+  EXPECT_EQ(errorNumberOf([&] { printer->printJob(std::string(4 << 20, 'x')); }),
+            error::printerError);
+}
+
+// An lp that never ends, before or after it has read the job, is ended at
+// the time limit and the job counts as timed out. The limit is short here;
+// the test waits for it, and no longer.
+TEST_F(PrinterTest, SpoolerThatHangsIsEndedAtTheTimeLimit) {
+  struct Case {
+    const char* what;
+    std::string script;
+    std::size_t jobSize;
+  };
+  const std::string pidFile = (dir_ / "pid").string();
+  const Case cases[] = {
+      {"hangs without reading", "echo $$ > '" + pidFile + "'\nexec sleep 60\n", 1 << 20},
+      {"hangs after reading", "echo $$ > '" + pidFile + "'\ncat > /dev/null\nexec sleep 60\n",
+       100},
+  };
+  const fs::path bin = dir_ / "bin";
+  fs::create_directories(bin);
+  ::setenv("PATH", (bin.string() + ":" + savedPath_).c_str(), 1);
+  for (const Case& c : cases) {
+    writeFile(bin / "lp", "#!/bin/sh\n" + c.script);
+    fs::permissions(bin / "lp", fs::perms::owner_all);
+    fs::remove(pidFile);
+    SpoolerPrinter printer("", PrinterEncoding::utf8, files, std::chrono::milliseconds(300));
+    EXPECT_EQ(errorNumberOf([&] { printer.printJob(std::string(c.jobSize, 'x')); }),
+              error::deviceTimeout)
+        << c.what;
+    // The hung lp has been ended and reaped.
+    const std::string pid = readFile(pidFile);
+    ASSERT_FALSE(pid.empty()) << c.what;
+    EXPECT_EQ(::kill(std::stoi(pid), 0), -1) << c.what;
+    EXPECT_EQ(errno, ESRCH) << c.what;
+  }
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -13,7 +14,7 @@
 
 #include "league/league.h"
 #include "league/league_file.h"
-#include "platform/cp437.h"
+#include "platform/print_job.h"
 #include "reports/recap_sheet.h"
 #include "reports/standings_report.h"
 #include "support/faulty_file_system.h"
@@ -43,6 +44,12 @@ League smallLeague() {
   league.figures[1][1][league::item::game1] = 180;
   league.figures[1][1][league::item::series] = 180;
   return league;
+}
+
+std::string utf8Of(const ReportPage& page) {
+  platform::PrintJob job(platform::PrinterEncoding::utf8);
+  page.printTo(job);
+  return job.bytes();
 }
 
 class BatchReportTest : public ::testing::Test {
@@ -77,14 +84,33 @@ TEST_F(BatchReportTest, WritesEitherPageAsUtf8) {
   reports::prepareStandings(expected);
 
   EXPECT_EQ(run({"standings", file}), 0);
-  EXPECT_EQ(out_.str(), platform::cp437ToUtf8(reports::standingsPage(expected)));
+  EXPECT_EQ(out_.str(), utf8Of(reports::standingsPage(expected)));
   EXPECT_NE(out_.str().find("M\xC3\xBCller Cup"), std::string::npos);
   EXPECT_LT(out_.str().find("Spares"), out_.str().find("Pin Pals"));  // more points first
   EXPECT_EQ(err_.str(), "");
 
   EXPECT_EQ(run({"recap", file}), 0);
-  EXPECT_EQ(out_.str(), platform::cp437ToUtf8(reports::recapPage(smallLeague())));
+  EXPECT_EQ(out_.str(), utf8Of(reports::recapPage(smallLeague())));
   EXPECT_EQ(err_.str(), "");
+}
+
+// A form feed or an escape in league data is printed as its glyph: only the
+// page's own closing is a form feed.
+TEST_F(BatchReportTest, ControlCodesInLeagueDataAreNotSentAsControls) {
+  League league = smallLeague();
+  league.leagueName = "Big\x0cTen";
+  league.teamNames[1] = "Pin\x1b[2JPals";
+  league.recapFormFeed = "Y";
+  const std::string file = saved(league);
+  for (const std::string report : {"standings", "recap"}) {
+    EXPECT_EQ(run({report, file}), 0) << report;
+    const std::string page = out_.str();
+    EXPECT_EQ(std::count(page.begin(), page.end(), '\f'), 1) << report;
+    EXPECT_TRUE(page.ends_with("\f\r\n")) << report;
+    EXPECT_EQ(page.find('\x1b'), std::string::npos) << report;
+    EXPECT_NE(page.find("Big♀Ten"), std::string::npos) << report;
+    EXPECT_NE(page.find("Pin←[2JPals"), std::string::npos) << report;
+  }
 }
 
 TEST_F(BatchReportTest, UsageErrorsReturnTwo) {

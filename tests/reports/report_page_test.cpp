@@ -59,5 +59,44 @@ TEST(ReportPageTest, RuleLineStartsAtColumnOne) {
   EXPECT_EQ(page.text(), "=====\r\n x\r\n---\r\n");
 }
 
+// Bytes of league data are characters wherever they stand; the page's own
+// line ends and closing form feed are its only controls.
+TEST(ReportPageTest, ControlCodesInItemsArePrintedAsCharacters) {
+  ReportPage page;
+  page.at(1, "League Name: ");
+  page.append("Big\x0cTen\x1b[2J");
+  page.endLine();
+  page.at(3, "\r\n");
+  page.close(true);
+  platform::PrintJob utf8(platform::PrinterEncoding::utf8);
+  page.printTo(utf8);
+  EXPECT_EQ(utf8.bytes(), "League Name: Big♀Ten←[2J\r\n  ♪◙\f\r\n");
+  platform::PrintJob raw(platform::PrinterEncoding::cp437);
+  page.printTo(raw);
+  EXPECT_EQ(raw.bytes(), "League Name: Big?Ten?[2J\r\n  ??\f\r\n");
+}
+
+TEST(ReportPageTest, LinesKeepTheirItemsBeforeLayout) {
+  ReportPage page;
+  page.at(7, "Pin Pals");
+  page.number(37, 12.5, "###.#");
+  page.endLine();
+  page.close(false);
+  const auto& lines = page.lines();
+  ASSERT_EQ(lines.size(), 2u);
+  ASSERT_EQ(lines[0].items.size(), 2u);
+  EXPECT_EQ(lines[0].items[0].column, 7);
+  EXPECT_EQ(lines[0].items[0].text, "Pin Pals");
+  EXPECT_FALSE(lines[0].items[0].value);
+  EXPECT_EQ(lines[0].items[1].column, 37);
+  EXPECT_EQ(lines[0].items[1].text, " 12.5");
+  EXPECT_EQ(lines[0].items[1].value, 12.5);
+  EXPECT_EQ(lines[0].items[1].mask, "###.#");
+  EXPECT_TRUE(lines[0].ended);
+  EXPECT_TRUE(lines[1].items.empty());
+  EXPECT_TRUE(lines[1].ended);
+  EXPECT_FALSE(lines[1].formFeed);
+}
+
 }  // namespace
 }  // namespace tallix::reports

@@ -10,7 +10,7 @@
 #include <string>
 
 #include "league/league.h"
-#include "platform/cp437.h"
+#include "platform/print_job.h"
 #include "reports/recap_sheet.h"
 #include "reports/standings_report.h"
 #include "support/sample_leagues.h"
@@ -32,8 +32,10 @@ std::string expectedPath(const std::string& name) {
 
 // Compares the page, as the UTF-8 text the printer receives by default, with
 // the stored page; shows the first differing line.
-void expectPage(const std::string& name, const std::string& cp437Page) {
-  const std::string page = platform::cp437ToUtf8(cp437Page);
+void expectPage(const std::string& name, const ReportPage& report) {
+  platform::PrintJob job(platform::PrinterEncoding::utf8);
+  report.printTo(job);
+  const std::string& page = job.bytes();
   const std::string path = expectedPath(name);
   const char* regenerate = std::getenv("TALLIX_REGENERATE");
   if (regenerate != nullptr && std::string(regenerate) == "1") {
