@@ -1,9 +1,12 @@
 #include "shell/command_hooks.h"
 
+#include "league/screens/bowler_names.h"
 #include "league/screens/data_directory.h"
 #include "league/screens/league_setup.h"
 #include "league/screens/load_league.h"
 #include "league/screens/save_league.h"
+#include "league/screens/sub_roster.h"
+#include "league/screens/team_names.h"
 #include "weekly/screens/high_score_editor.h"
 
 namespace tallix::shell {
@@ -15,6 +18,9 @@ CommandHooks standardCommands() {
   hooks.saveLeagueCommand = league::saveLeagueCommand;
   hooks.chooseDataDirectory = league::chooseDataDirectory;
   hooks.editLeagueSetup = league::editLeagueSetup;
+  hooks.enterTeamNames = league::enterTeamNames;
+  hooks.enterBowlerNames = league::enterBowlerNames;
+  hooks.enterSubRoster = league::enterSubRoster;
   return hooks;
 }
 

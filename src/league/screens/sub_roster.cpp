@@ -1,0 +1,38 @@
+#include "league/screens/sub_roster.h"
+
+#include "basics/number_forms.h"
+#include "basics/rounding.h"
+#include "editors/sub_editor.h"
+#include "league/screens/boxed_question.h"
+
+namespace tallix::league {
+namespace {
+
+constexpr int subRosterHelpTopic = 38;
+
+int subCountOf(const std::string& entry) {
+  return basics::roundHalfEven(basics::typedValue(entry));
+}
+
+}  // namespace
+
+void enterSubRoster(forms::ScreenContext& ctx) {
+  auto& league = ctx.league;
+  if (league.midSeasonAnswer != "Y") return;
+  league.helpTopic = subRosterHelpTopic;
+  const std::string entry =
+      askInBox(ctx, 10, 10, "Enter Number of Subs", basics::signedDecimal(league.subCount),
+               [](const std::string& typed) {
+                 const int count = subCountOf(typed);
+                 return count >= 0 && count <= maxSubs;
+               });
+  league.subCount = subCountOf(entry);
+  if (league.lastKey == 27) return;
+  for (int sub = 1; sub <= league.subCount; ++sub) {
+    league.currentSub = sub;
+    editors::editSub(ctx);
+    league.lastKey = 0;  // the editor's own way out ends only the editor
+  }
+}
+
+}  // namespace tallix::league
