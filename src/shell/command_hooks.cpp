@@ -1,5 +1,9 @@
 #include "shell/command_hooks.h"
 
+#include "editors/bowler_editor.h"
+#include "editors/record_pickers.h"
+#include "editors/sub_editor.h"
+#include "editors/team_editor.h"
 #include "league/screens/bowler_names.h"
 #include "league/screens/data_directory.h"
 #include "league/screens/league_setup.h"
@@ -21,6 +25,11 @@ CommandHooks standardCommands() {
   hooks.enterTeamNames = league::enterTeamNames;
   hooks.enterBowlerNames = league::enterBowlerNames;
   hooks.enterSubRoster = league::enterSubRoster;
+  hooks.editTeam = editors::editTeam;
+  hooks.pickTeam = editors::pickTeam;
+  hooks.pickBowler = editors::pickBowler;
+  hooks.editBowler = editors::editBowler;
+  hooks.editSub = editors::editSub;
   return hooks;
 }
 
