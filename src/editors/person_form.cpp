@@ -40,7 +40,7 @@ FormLayout personLayout(league::League& league, std::string_view nameLabel, int 
 }
 
 void PersonRecord::derive() {
-  weekly::followAverage(league_, figures());
+  weekly::followAverage(settings_, figures());
 }
 
 bool PersonRecord::tooManyGames(int figure) {

@@ -19,7 +19,7 @@ FormLayout personLayout(league::League& league, std::string_view nameLabel, int 
 // as each one is entered, and more than 300 games bowled are refused.
 class PersonRecord : public FormRecord {
  public:
-  explicit PersonRecord(const league::League& league) : league_(league) {}
+  explicit PersonRecord(const league::League& league) : settings_(league) {}
   void derive() override;
 
  protected:
@@ -27,7 +27,7 @@ class PersonRecord : public FormRecord {
   bool tooManyGames(int item);
 
  private:
-  const league::League& league_;
+  const league::League& settings_;  // the league whose rules the figures follow
 };
 
 }  // namespace tallix::editors
