@@ -1,0 +1,111 @@
+#!/usr/bin/env bash
+# A league made from the menu in a real terminal: New league (the set-up
+# form, the team names, one bowler a team), saved as a week's file, the
+# program ended and started again, the file loaded from the list and its name
+# offered again in the save dialogue.
+set -euo pipefail
+
+binary=$(realpath "$1")
+source "$(dirname "$0")/tmux_lib.sh"
+
+past_title() {
+  tmux_wait_for "║      TALLIX      ║"
+  tmux_send Space
+  tmux_wait_for "[ TALLIX "
+  tmux_send Space
+  tmux_wait_for "Press F1 for help F2 for Calculator"
+}
+
+# Types TEXT into the field that waits and takes it with Enter.
+enter() {
+  [ -z "$1" ] || tmux_type "$1"
+  tmux_send Enter
+}
+
+# Leaves an open pull-down for the bar; the next letter must not follow the
+# Esc so closely that the two read as one Alt key.
+to_bar() {
+  tmux_send Escape
+  tmux_wait_gone "$1"
+}
+
+tmux_setup
+tmux_start_program "$binary"
+past_title
+
+tmux_type "L"
+tmux_wait_for "New league"
+tmux_type "N"
+tmux_send Enter
+tmux_wait_for "[ Startup Menu ]"
+# Name, officers, not mixed, scratch (the handicap is skipped), 2 points a
+# game and 1 for the series, no manual handicap, 2 teams of 1, no games for
+# averages, week 5.
+for value in "trios" "ann" "bob" "metro" "n" "y" "2" "1" "" "2" "1" "0" "5"; do
+  enter "$value"
+done
+tmux_wait_for "Start in mid season (Y/N)?"
+enter ""
+tmux_wait_for "Please enter the date:"
+enter ""
+tmux_wait_for "Please enter the Week Number:"
+enter ""
+tmux_wait_for "Enter Team Names"
+enter "aces"
+enter "kings"
+tmux_wait_for "[ Aces ]"
+enter "ann"
+tmux_wait_for "[ Kings ]"
+enter "bob"
+tmux_wait_gone "[ Valid Keys ]"
+tmux_wait_for "Weekly processing"
+
+to_bar "Weekly processing"
+tmux_type "F"
+tmux_wait_for "Save the week"
+tmux_send Down
+tmux_send Enter
+tmux_wait_for "Filename:"
+enter "mar02"
+deadline=$((SECONDS + 10))
+until [ -f "$TMUX_TEST_DIR/05Mar02.TLX" ]; do
+  [ "$SECONDS" -lt "$deadline" ] || tmux_fail "no 05Mar02.TLX written: $(ls "$TMUX_TEST_DIR")"
+  sleep 0.05
+done
+tmux_wait_gone "Filename:"
+head -c 64 "$TMUX_TEST_DIR/05Mar02.TLX" | grep -q "^Trios,Ann,Bob,Metro," ||
+  tmux_fail "the week's file starts with: $(head -n 1 "$TMUX_TEST_DIR/05Mar02.TLX")"
+
+to_bar "Save the week"
+tmux_send Escape
+tmux_wait_for "End program?"
+tmux_type "y"
+status=$(tmux_wait_exit)
+[ "$status" = 0 ] || tmux_fail "exit status $status"
+tmux_expect_restored
+
+# Started again: the week is in the list, loads, and its name is offered.
+tmux_start_program "$binary"
+past_title
+tmux_type "F"
+tmux_wait_for "Load a league"
+tmux_send Enter
+tmux_wait_for "Choose Last Weeks Data"
+tmux_wait_for "05Mar02.TLX"
+tmux_send Enter
+tmux_wait_gone "Choose Last Weeks Data"
+tmux_wait_for "Save the week"
+tmux_send Down
+tmux_send Enter
+tmux_wait_for "Filename:Mar02.TLX"
+tmux_send Escape
+tmux_wait_gone "Filename:"
+to_bar "Save the week"
+tmux_send Escape
+tmux_wait_for "End program?"
+tmux_type "y"
+status=$(tmux_wait_exit)
+[ "$status" = 0 ] || tmux_fail "exit status $status after the load"
+tmux_expect_restored
+
+echo "1 passed, 0 failed"
