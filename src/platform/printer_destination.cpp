@@ -176,8 +176,8 @@ class SpoolerRun {
 };
 
 RunTimeError timedOut(std::chrono::milliseconds limit) {
-  return RunTimeError(error::deviceTimeout, "lp did not take the job within " +
-                                                std::to_string(limit.count()) + " ms");
+  return RunTimeError(error::deviceTimeout,
+                      "lp did not take the job within " + std::to_string(limit.count()) + " ms");
 }
 
 // Writes the job down the non-blocking pipe until the deadline; 0, or the

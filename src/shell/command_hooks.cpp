@@ -11,6 +11,9 @@
 #include "league/screens/save_league.h"
 #include "league/screens/sub_roster.h"
 #include "league/screens/team_names.h"
+#include "reports/screens/print_invoice_file.h"
+#include "reports/screens/print_recap.h"
+#include "reports/screens/print_standings.h"
 #include "weekly/screens/high_score_editor.h"
 
 namespace tallix::shell {
@@ -30,6 +33,9 @@ CommandHooks standardCommands() {
   hooks.pickBowler = editors::pickBowler;
   hooks.editBowler = editors::editBowler;
   hooks.editSub = editors::editSub;
+  hooks.printStandings = reports::printStandings;
+  hooks.printRecap = reports::printRecap;
+  hooks.printInvoiceFile = reports::printInvoiceFile;
   return hooks;
 }
 

@@ -22,6 +22,7 @@
 #include "support/faulty_file_system.h"
 #include "support/scratch_directory.h"
 #include "support/screen_snapshot.h"
+#include "support/test_printer.h"
 
 namespace tallix::shell {
 
@@ -62,7 +63,7 @@ class HookedConsole : public platform::HeadlessConsole {
 struct Session {
   HookedConsole console;
   platform::FixedClock clock{platform::Date{1, 3, 1989, 3}};
-  platform::RecordingPrinter printer;
+  testing::TestPrinter printer;     // records every job; can hand it to a real destination
   testing::FaultyFileSystem files;  // the system's own calls until a test makes one fail
   platform::Platform pc{console, clock, printer, files};
   std::unique_ptr<App> app = std::make_unique<App>(pc);

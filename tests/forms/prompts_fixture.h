@@ -12,6 +12,7 @@
 #include "platform/errors.h"
 #include "platform/headless_platform.h"
 #include "support/faulty_file_system.h"
+#include "support/test_printer.h"
 #include "textwin/calculator.h"
 #include "textwin/menu.h"
 #include "textwin/toolkit.h"
@@ -70,7 +71,7 @@ class PromptsTest : public ::testing::Test {
 
   FlakyConsole console;
   platform::FixedClock clock{platform::Date{1, 3, 1989, 3}};
-  platform::RecordingPrinter printer;
+  testing::TestPrinter printer;     // records every job; can answer set statuses
   testing::FaultyFileSystem files;  // the system's own calls until a test makes one fail
   platform::Platform pc{console, clock, printer, files};
   league::League league;

@@ -37,11 +37,10 @@ TEST(PrintJobTest, UserTextByStoredFormAndEncoding) {
     std::string sent;
   };
   const Case cases[] = {
-      {TextForm::cp437, PrinterEncoding::utf8, "a\tb\fc\x1b" "E\x82\xcd", "a\tb\fc←Eé═"},
-      {TextForm::cp437, PrinterEncoding::cp437, "a\tb\fc\x1b" "E\x82\xcd",
-       "a\tb\fc\x1b" "E\x82\xcd"},
-      {TextForm::utf8, PrinterEncoding::utf8, "Ren\xc3\xa9\t\x1b" "E\r", "René\t←E♪"},
-      {TextForm::utf8, PrinterEncoding::cp437, "Ren\xc3\xa9\t\x1b" "E 中", "Ren\x82\t\x1b" "E ?"},
+      {TextForm::cp437, PrinterEncoding::utf8, "a\tb\fc\033E\x82\xcd", "a\tb\fc←Eé═"},
+      {TextForm::cp437, PrinterEncoding::cp437, "a\tb\fc\033E\x82\xcd", "a\tb\fc\033E\x82\xcd"},
+      {TextForm::utf8, PrinterEncoding::utf8, "Ren\xc3\xa9\t\033E\r", "René\t←E♪"},
+      {TextForm::utf8, PrinterEncoding::cp437, "Ren\xc3\xa9\t\033E 中", "Ren\x82\t\033E ?"},
   };
   for (const Case& c : cases) {
     PrintJob job(c.encoding);
@@ -54,8 +53,8 @@ TEST(PrintJobTest, Utf8IsToldFromCodePage437) {
   EXPECT_TRUE(isUtf8(""));
   EXPECT_TRUE(isUtf8("plain ASCII, \"quoted\"\r\n"));
   EXPECT_TRUE(isUtf8("Ren\xc3\xa9 \xe2\x95\x90"));
-  EXPECT_FALSE(isUtf8("Ren\x82"));           // é in code page 437
-  EXPECT_FALSE(isUtf8("\xc9\xcd\xbb"));      // ╔═╗ in code page 437
+  EXPECT_FALSE(isUtf8("Ren\x82"));       // é in code page 437
+  EXPECT_FALSE(isUtf8("\xc9\xcd\xbb"));  // ╔═╗ in code page 437
   EXPECT_FALSE(isUtf8("ends cut \xc3"));
 }
 

@@ -15,6 +15,7 @@
 #include <string>
 
 #include "platform/errors.h"
+#include "support/error_number.h"
 #include "support/faulty_file_system.h"
 
 namespace tallix::platform {
@@ -69,17 +70,6 @@ class PrinterTest : public ::testing::Test {
   std::string savedPath_;
 };
 
-// The number of the run-time error `action` raises, or 0.
-template <typename Action>
-int errorNumberOf(Action action) {
-  try {
-    action();
-  } catch (const RunTimeError& e) {
-    return e.number();
-  }
-  return 0;
-}
-
 TEST_F(PrinterTest, DestinationsParse) {
   const auto fallback = parsePrinterDestination("", "/home/x/");
   EXPECT_EQ(fallback.kind, PrinterDestination::Kind::file);
@@ -119,19 +109,19 @@ TEST_F(PrinterTest, UnusableFileIsNotReadyAndFailsToPrint) {
   const auto missingDir =
       makePrinter("file:nowhere/p.txt", PrinterEncoding::utf8, startDir(), files);
   EXPECT_NE(missingDir->status(), printerReady);
-  EXPECT_EQ(errorNumberOf([&] { missingDir->printJob("x"); }), error::deviceUnavailable);
+  EXPECT_EQ(testing::errorNumberOf([&] { missingDir->printJob("x"); }), error::deviceUnavailable);
 
   fs::create_directory(dir_ / "adir");
   const auto directory = makePrinter("file:adir", PrinterEncoding::utf8, startDir(), files);
   EXPECT_NE(directory->status(), printerReady);
-  EXPECT_EQ(errorNumberOf([&] { directory->printJob("x"); }), error::deviceUnavailable);
+  EXPECT_EQ(testing::errorNumberOf([&] { directory->printJob("x"); }), error::deviceUnavailable);
 }
 
 TEST_F(PrinterTest, FullDiskIsItsOwnError) {
   if (!fs::exists("/dev/full")) GTEST_SKIP() << "no /dev/full";
   const auto printer = makePrinter("file:/dev/full", PrinterEncoding::utf8, "/", files);
   EXPECT_EQ(printer->status(), printerReady);
-  EXPECT_EQ(errorNumberOf([&] { printer->printJob("a line\r\n"); }), error::diskFull);
+  EXPECT_EQ(testing::errorNumberOf([&] { printer->printJob("a line\r\n"); }), error::diskFull);
 }
 
 TEST_F(PrinterTest, ReadOnlyFileIsPermissionDenied) {
@@ -141,7 +131,7 @@ TEST_F(PrinterTest, ReadOnlyFileIsPermissionDenied) {
   writeFile(dir_ / "ro.txt", "");
   const auto printer = makePrinter("file:ro.txt", PrinterEncoding::utf8, startDir(), readOnly);
   EXPECT_NE(printer->status(), printerReady);
-  EXPECT_EQ(errorNumberOf([&] { printer->printJob("x"); }), error::permissionDenied);
+  EXPECT_EQ(testing::errorNumberOf([&] { printer->printJob("x"); }), error::permissionDenied);
 }
 
 TEST_F(PrinterTest, SpoolerGetsEachJobOnItsInputWithTheQueueAsOneArgument) {
@@ -178,13 +168,13 @@ TEST_F(PrinterTest, SpoolerMissingFromPathIsNotReady) {
   ::setenv("PATH", (dir_ / "empty").c_str(), 1);
   const auto printer = makePrinter("lp", PrinterEncoding::utf8, startDir(), files);
   EXPECT_NE(printer->status(), printerReady);
-  EXPECT_EQ(errorNumberOf([&] { printer->printJob("x"); }), error::deviceUnavailable);
+  EXPECT_EQ(testing::errorNumberOf([&] { printer->printJob("x"); }), error::deviceUnavailable);
 }
 
 TEST_F(PrinterTest, SpoolerRefusingTheJobIsAPrinterError) {
   fakeSpooler("exit 1");
   const auto printer = makePrinter("lp", PrinterEncoding::utf8, startDir(), files);
-  EXPECT_EQ(errorNumberOf([&] { printer->printJob("x"); }), error::printerError);
+  EXPECT_EQ(testing::errorNumberOf([&] { printer->printJob("x"); }), error::printerError);
 }
 
 TEST_F(PrinterTest, SpoolerThatStopsReadingDoesNotEndTheProgram) {
@@ -195,7 +185,7 @@ TEST_F(PrinterTest, SpoolerThatStopsReadingDoesNotEndTheProgram) {
   ::setenv("PATH", bin.c_str(), 1);
   const auto printer = makePrinter("lp", PrinterEncoding::utf8, startDir(), files);
   // far more than a pipe holds
-  EXPECT_EQ(errorNumberOf([&] { printer->printJob(std::string(4 << 20, 'x')); }),
+  EXPECT_EQ(testing::errorNumberOf([&] { printer->printJob(std::string(4 << 20, 'x')); }),
             error::printerError);
 }
 
@@ -211,8 +201,7 @@ TEST_F(PrinterTest, SpoolerThatHangsIsEndedAtTheTimeLimit) {
   const std::string pidFile = (dir_ / "pid").string();
   const Case cases[] = {
       {"hangs without reading", "echo $$ > '" + pidFile + "'\nexec sleep 60\n", 1 << 20},
-      {"hangs after reading", "echo $$ > '" + pidFile + "'\ncat > /dev/null\nexec sleep 60\n",
-       100},
+      {"hangs after reading", "echo $$ > '" + pidFile + "'\ncat > /dev/null\nexec sleep 60\n", 100},
   };
   const fs::path bin = dir_ / "bin";
   fs::create_directories(bin);
@@ -222,7 +211,7 @@ TEST_F(PrinterTest, SpoolerThatHangsIsEndedAtTheTimeLimit) {
     fs::permissions(bin / "lp", fs::perms::owner_all);
     fs::remove(pidFile);
     SpoolerPrinter printer("", PrinterEncoding::utf8, files, std::chrono::milliseconds(300));
-    EXPECT_EQ(errorNumberOf([&] { printer.printJob(std::string(c.jobSize, 'x')); }),
+    EXPECT_EQ(testing::errorNumberOf([&] { printer.printJob(std::string(c.jobSize, 'x')); }),
               error::deviceTimeout)
         << c.what;
     // The hung lp has been ended and reaped.

@@ -34,8 +34,7 @@ TEST(InvoiceTextTest, LinesAsTheUserStoredThem) {
       {"code page 437", "Caf\x82 \xcd\xcd\r\n", "Café ══\r\n", "Caf\x82 \xcd\xcd\r\n"},
       {"UTF-8", "Caf\xc3\xa9 \xe2\x95\x90\n", "Café ═\r\n", "Caf\x82 \xcd\r\n"},
       {"UTF-8 with a byte-order mark", "\xef\xbb\xbfRen\xc3\xa9\r\n", "René\r\n", "Ren\x82\r\n"},
-      {"the user's printer command", "\x1b" "E\x0c" "bold\r\n", "←E\fbold\r\n",
-       "\x1b" "E\x0c" "bold\r\n"},
+      {"the user's printer command", "\033E\014bold\r\n", "←E\fbold\r\n", "\033E\014bold\r\n"},
   };
   for (const Case& c : cases) {
     EXPECT_EQ(printed(c.file, PrinterEncoding::utf8), c.utf8) << c.what;

@@ -9,6 +9,7 @@
 
 #include "forms/prompts_fixture.h"
 #include "platform/errors.h"
+#include "support/error_number.h"
 #include "support/scratch_directory.h"
 
 namespace tallix::league {
@@ -33,12 +34,7 @@ class ScreensTest : public forms::PromptsTest {
   }
   // The program's error number that the action raised, or 0.
   static int failureNumber(const std::function<void()>& action) {
-    try {
-      action();
-    } catch (const platform::RunTimeError& failure) {
-      return failure.number();
-    }
-    return 0;
+    return testing::errorNumberOf(action);
   }
   int windows() const { return tk.windows.windowCount(); }
 
