@@ -1,5 +1,6 @@
 #include "weekly/weekly_update.h"
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 
@@ -90,6 +91,69 @@ void clearWeekScores(League& league) {
   for (int sub = 1; sub <= league.subCount; ++sub) {
     for (int i = item::game1; i <= item::series; ++i) league.subFigures[sub][i] = 0;
   }
+}
+
+void startSubsWeek(League& league) {
+  for (int sub = 1; sub <= std::min(league.subCount, league::maxSubs); ++sub) {
+    auto& f = league.subFigures[sub];
+    f[item::handicapThisWeek] = f[item::handicapNextWeek];
+  }
+}
+
+void startTeamWeek(League& league, int team) {
+  if (!validTeam(league, team)) return;
+  for (int slot = 1; slot <= std::min(league.bowlersPerTeam, league::maxBowlersPerTeam); ++slot) {
+    auto& f = league.figures[team][slot];
+    f[item::handicapThisWeek] = f[item::handicapNextWeek];
+  }
+}
+
+bool bowlerHandicapOnSheet(const League& league) {
+  return league.scratchLeague != "Y" && league.manualTeamHandicap != "Y";
+}
+
+float totalSheetLine(const League& league, Figures& line) {
+  float pins = 0;
+  float series = 0;
+  for (int g = item::game1; g <= item::game3; ++g) {
+    pins += std::fabs(line[g]);
+    if (line[g] > 0) series += line[g];
+  }
+  line[item::series] = series;
+  if (pins == 0 && bowlerHandicapOnSheet(league)) line[item::handicapThisWeek] = 0;
+  return pins;
+}
+
+SheetTotals totalTeamSheet(League& league, int team, int lines) {
+  SheetTotals totals;
+  if (!validTeam(league, team)) return totals;
+  lines = std::clamp(lines, 0, league::maxSlot);
+  auto& sheet = league.figures[team];
+  Figures& total = sheet[0];
+  for (int g = 1; g <= 3; ++g) {
+    for (int n = 1; n <= lines; ++n) totals.games[g] += std::fabs(sheet[n][g]);
+    totals.series += totals.games[g];
+  }
+  total[teamItem::series] = totals.series;
+  if (league.manualTeamHandicap == "Y" && league.scratchLeague != "Y") return totals;
+
+  for (int i = teamItem::handicapGame1; i <= teamItem::seriesHandicap; ++i) total[i] = 0;
+  if (league.scratchLeague == "Y") return totals;
+  for (int n = 1; n <= lines; ++n) {
+    for (int g = 1; g <= 3; ++g) {
+      if (sheet[n][g] != 0)
+        total[teamItem::handicapGame1 + g - 1] += sheet[n][item::handicapThisWeek];
+    }
+  }
+  total[teamItem::seriesHandicap] = total[teamItem::handicapGame1] +
+                                    total[teamItem::handicapGame2] + total[teamItem::handicapGame3];
+  return totals;
+}
+
+void clearSubRecord(League& league, int sub) {
+  if (sub < 1 || sub > league::maxSubs) return;
+  league.subNames[sub].clear();
+  for (int i = 1; i <= league::maxItem; ++i) league.subFigures[sub][i] = 0;
 }
 
 void commitTeamWeek(League& league, int team) {

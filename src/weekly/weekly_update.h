@@ -5,6 +5,8 @@
 // precision, so the results are those of the stored figures. Averages and
 // handicaps are made whole by adding 0.001 and dropping the fraction.
 
+#include <array>
+
 #include "league/league.h"
 
 namespace tallix::weekly {
@@ -21,6 +23,38 @@ void followAverage(const league::League& league, league::Figures& figures);
 
 // Sets items 1 to 4 of lines 1 to 10 of every team and of every roster sub to 0.
 void clearWeekScores(league::League& league);
+
+// This week's handicap is the one the average gave after last week: item 12
+// takes item 13. startSubsWeek does it for the roster subs, once a night
+// before the first team, so that a sub who bowls for an earlier team keeps
+// this week's handicap beside his series handicap; startTeamWeek does it for
+// the team's regular bowlers when its entry starts.
+void startSubsWeek(league::League& league);
+void startTeamWeek(league::League& league, int team);
+
+// True when a bowler's handicap is entered on the score sheet: a handicap
+// league whose team handicap is computed from its bowlers.
+bool bowlerHandicapOnSheet(const league::League& league);
+
+// Totals a sheet line after its game 3: item 4 is the sum of the positive
+// games; a line with no pins at all has no handicap this week when handicaps
+// are on the sheet. Returns the line's pins, absentee scores counted.
+float totalSheetLine(const league::League& league, league::Figures& line);
+
+struct SheetTotals {
+  std::array<float, 4> games{};  // 1..3: the team's scratch games
+  float series = 0;
+};
+
+// The team totals under the sheet's `lines` lines: team item 4 is the
+// scratch series; with a computed team handicap items 10 to 12 are the
+// handicaps of the lines that bowled each game (an absentee score counts,
+// a game not bowled does not) and item 13 their sum; a scratch league has
+// no team handicap; a manual one keeps what was entered.
+SheetTotals totalTeamSheet(league::League& league, int team, int lines);
+
+// Empties a roster record (name and items 1 to 14) for a new sub.
+void clearSubRecord(league::League& league, int sub);
 
 // Turns the team's confirmed sheet into totals, averages, handicaps and highs,
 // and writes its sub lines back to the roster. The sub lines are those named in

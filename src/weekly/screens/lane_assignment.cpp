@@ -6,9 +6,9 @@
 #include "basics/number_forms.h"
 #include "basics/rounding.h"
 #include "forms/prompts.h"
-#include "textwin/field_editor.h"
 #include "textwin/key_input.h"
 #include "textwin/screen_primitives.h"
+#include "weekly/screens/entry_boxes.h"
 #include "weekly/screens/week_date.h"
 
 namespace tallix::weekly {
@@ -35,14 +35,9 @@ int listRows(const league::League& league) {
 int askStartingLane(forms::ScreenContext& ctx) {
   auto& league = ctx.league;
   for (;;) {
-    std::string text = "1";
-    int editFlag = 0;
-    ctx.tk.toolkitHelpTopic = startHelpTopic;
-    league.helpTopic = startHelpTopic;
     // The key that ended the box does not matter: its text is the answer.
-    textwin::editField(ctx.tk, 15, 10, "Starting lane", text, editFlag, forms::dialogAttr(league),
-                       10, 1, 1);
-    const double start = basics::typedValue(text);
+    const double start =
+        basics::typedValue(askInBox(ctx, 15, 10, "Starting lane", "1", startHelpTopic));
     if (start > -1 && start < lastLane + 1) {
       const int lane = basics::roundHalfEven(start);
       if (lane >= 1 && lane + league.teamCount - 1 <= lastLane) return lane;

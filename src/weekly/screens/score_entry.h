@@ -1,0 +1,15 @@
+#pragma once
+// The week's scores, team after team in lane order: the subs who bowled
+// (new ones created on the spot), then the score sheet; each confirmed team
+// is committed at once.
+
+#include "forms/screen_context.h"
+
+namespace tallix::weekly {
+
+// Enters and commits every team of laneOrder[1..teamCount]; there is no way
+// out before the last team is confirmed. The subs created on the way join
+// the roster (subCount) at the end.
+void enterWeekScores(forms::ScreenContext& ctx);
+
+}  // namespace tallix::weekly
