@@ -15,11 +15,14 @@
 #include "reports/screens/print_recap.h"
 #include "reports/screens/print_standings.h"
 #include "weekly/screens/high_score_editor.h"
+#include "weekly/screens/sub_swap.h"
+#include "weekly/screens/weekly_processing.h"
 
 namespace tallix::shell {
 
 CommandHooks standardCommands() {
   CommandHooks hooks;
+  hooks.runWeeklyProcessing = weekly::runWeeklyProcessing;
   hooks.editHighScores = weekly::editHighScores;
   hooks.loadLeague = league::loadLeague;
   hooks.saveLeagueCommand = league::saveLeagueCommand;
@@ -36,6 +39,7 @@ CommandHooks standardCommands() {
   hooks.printStandings = reports::printStandings;
   hooks.printRecap = reports::printRecap;
   hooks.printInvoiceFile = reports::printInvoiceFile;
+  hooks.swapSubAndBowler = weekly::swapSubAndBowler;
   return hooks;
 }
 

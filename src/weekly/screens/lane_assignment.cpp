@@ -8,8 +8,8 @@
 #include "forms/prompts.h"
 #include "textwin/key_input.h"
 #include "textwin/screen_primitives.h"
-#include "weekly/screens/entry_boxes.h"
 #include "weekly/screens/week_date.h"
+#include "weekly/screens/weekly_prompts.h"
 
 namespace tallix::weekly {
 namespace {
@@ -128,7 +128,7 @@ void assignLanes(forms::ScreenContext& ctx) {
   auto& league = ctx.league;
   enterWeekDate(ctx);
   if (league.lastKey == textwin::endKey::esc) return;
-  league.dataChanged.assign(1, 'T');  // not = "T": g++ 12 warns falsely there
+  markDataChanged(league);
   const int startingLane = askStartingLane(ctx);
 
   for (;;) {

@@ -8,8 +8,8 @@
 #include "basics/rounding.h"
 #include "editors/record_pickers.h"
 #include "forms/prompts.h"
-#include "weekly/screens/entry_boxes.h"
 #include "weekly/screens/score_sheet.h"
+#include "weekly/screens/weekly_prompts.h"
 #include "weekly/weekly_update.h"
 
 namespace tallix::weekly {

@@ -6,7 +6,7 @@
 
 #include "basics/number_forms.h"
 #include "forms/prompts.h"
-#include "weekly/screens/entry_boxes.h"
+#include "weekly/screens/weekly_prompts.h"
 #include "weekly/weekly_update.h"
 
 namespace tallix::weekly {

@@ -1,11 +1,13 @@
 #pragma once
 // What the weekly screens share: the small boxed questions (starting lane,
-// new sub, team handicap) and figures placed by their last column.
+// new sub, team handicap), figures placed by their last column, and the
+// mark of a changed league.
 
 #include <string>
 #include <string_view>
 
 #include "forms/screen_context.h"
+#include "league/league.h"
 
 namespace tallix::weekly {
 
@@ -20,6 +22,9 @@ std::string askInBox(forms::ScreenContext& ctx, int row, int col, std::string_vi
 // (relRow, relCol); a figure that needs more columns is printed whole,
 // ending at the same column.
 void showFigure(forms::ScreenContext& ctx, int relRow, int relCol, int width, float value);
+
+// Every change to the league's data marks it unsaved.
+void markDataChanged(league::League& league);
 
 // The text of a figure as the fields show it: the signed decimal form
 // without its sign blank.

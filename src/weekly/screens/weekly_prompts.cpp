@@ -1,4 +1,4 @@
-#include "weekly/screens/entry_boxes.h"
+#include "weekly/screens/weekly_prompts.h"
 
 #include <utility>
 
@@ -24,6 +24,10 @@ std::string askInBox(forms::ScreenContext& ctx, int row, int col, std::string_vi
                            forms::mainAttr(league));
   }
   return basics::withoutTrailingBlanks(text);
+}
+
+void markDataChanged(league::League& league) {
+  league.dataChanged.assign(1, 'T');  // not = "T": g++ 12 warns falsely there
 }
 
 std::string figureText(float value) {
