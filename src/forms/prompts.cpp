@@ -96,16 +96,17 @@ void errorTone(ScreenContext& ctx) {
   ctx.tk.soundMode = kept;
 }
 
-void pressAnyKey(ScreenContext& ctx) {
+platform::Key pressAnyKey(ScreenContext& ctx) {
   ctx.tk.pc.keyboard.discardKeys();
   auto& w = ctx.tk.windows;
   w.openWindow(21, 31, 3, 20, dialogAttr(ctx.league), 2, 1, 1);
   w.printCentred(1, "Press any key");
-  textwin::waitKey(ctx.tk);
+  const platform::Key key = textwin::waitKey(ctx.tk);
   w.closeWindow();
+  return key;
 }
 
-void messageBox(ScreenContext& ctx, std::string_view text) {
+platform::Key messageBox(ScreenContext& ctx, std::string_view text) {
   const int length = static_cast<int>(text.size());
   auto& league = ctx.league;
   league.fieldCol = basics::roundHalfEven(38.0 - length / 2.0);
@@ -117,8 +118,9 @@ void messageBox(ScreenContext& ctx, std::string_view text) {
   auto& w = ctx.tk.windows;
   w.openWindow(10, league.fieldCol, 3, length + 4, dialogAttr(league), 2, 1, 1);
   w.printCentred(1, text);
-  pressAnyKey(ctx);
+  const platform::Key key = pressAnyKey(ctx);
   w.closeWindow();
+  return key;
 }
 
 void askIsCorrect(ScreenContext& ctx) {

@@ -8,15 +8,18 @@
 #include <string_view>
 
 #include "forms/screen_context.h"
+#include "platform/key.h"
 #include "league/league.h"
 
 namespace tallix::forms {
 
 // The error buzz, heard whatever the sound setting.
 void errorTone(ScreenContext& ctx);
-void pressAnyKey(ScreenContext& ctx);
-// A centred box with the text, the error tone and "Press any key".
-void messageBox(ScreenContext& ctx, std::string_view text);
+// "Press any key"; returns the key that was pressed.
+platform::Key pressAnyKey(ScreenContext& ctx);
+// A centred box with the text, the error tone and "Press any key"; returns
+// the key that closed it.
+platform::Key messageBox(ScreenContext& ctx, std::string_view text);
 // Asks "Is this correct (Y/N)?" until the answer is Y or N; editBuffer holds
 // the preset on entry and the answer on return.
 void askIsCorrect(ScreenContext& ctx);

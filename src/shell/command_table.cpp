@@ -270,8 +270,26 @@ void confirmExit(App& app) {
   const bool yes = unsaved ? askNoYes(app, 20, "Data has not been saved, End anyway?")
                            : askNoYes(app, 27, "End program?");
   if (!yes) return;
+  endInStartDirectory(app);
+}
+
+void endInStartDirectory(App& app) {
   changeToHomeDir(app);
   endProgram(app);
+}
+
+bool menusHoldEveryCommand(const textwin::MenuTables& menus) {
+  return std::ranges::all_of(commandTable, [&](const Command& command) {
+    const int menu = command.choice / 100;
+    const int item = command.choice % 100;
+    if (menu == 0) return true;
+    if (menu > menus.barMenuCount) return false;
+    if (item == 0) return true;
+    if (item > menus.menuShape[menu].lastItem) return false;
+    const std::uint8_t kind = menus.menuItemInfo[menu][item].itemKind;
+    return kind == textwin::itemKinds::normal || kind == textwin::itemKinds::marked ||
+           kind == textwin::itemKinds::inactive;
+  });
 }
 
 }  // namespace tallix::shell

@@ -6,6 +6,8 @@
 #include <string>
 #include <string_view>
 
+#include "textwin/menu.h"
+
 namespace tallix::shell {
 
 struct App;
@@ -21,6 +23,14 @@ AfterCommand runCommand(App& app, int choice);
 // The end-of-program question; returns when the user declines, otherwise the
 // desktop is closed and the program ends (platform::ProgramEnd).
 void confirmExit(App& app);
+
+// Ends the program in its start directory, as a confirmed exit does.
+[[noreturn]] void endInStartDirectory(App& app);
+
+// Whether the menus hold every item that the command table runs, each a
+// normal, marked or inactive item of a menu on the bar: a menu file cut short
+// or damaged leaves some of them out.
+bool menusHoldEveryCommand(const textwin::MenuTables& menus);
 
 // The league file's base name as the program keeps it: the name up to its
 // first "." with only its last five characters ("05MAR02.TLX" gives "MAR02").

@@ -1,14 +1,20 @@
 #include "shell/main_loop.h"
 
 #include <array>
+#include <filesystem>
+#include <string>
+#include <system_error>
 #include <utility>
 
 #include "forms/prompts.h"
+#include "platform/errors.h"
 #include "shell/app.h"
 #include "shell/command_table.h"
 #include "shell/error_recovery.h"
 #include "shell/start_files.h"
 #include "textwin/attributes.h"
+#include "textwin/default_files.h"
+#include "textwin/default_resources.h"
 #include "textwin/help_viewer.h"
 #include "textwin/menu_file.h"
 #include "textwin/screen_primitives.h"
@@ -37,7 +43,45 @@ void disableLeagueMenus(textwin::MenuTables& menus) {
   setItem(menus, {4, 3}, 1);
 }
 
-// Loads the menu file, asking for the disk until it loads.
+// What is wrong with the menu file that did not load, and what mends it.
+struct MenuFileTrouble {
+  std::string reason;
+  std::string remedy;
+};
+
+// The path as it fits a line of the box, cut at the front.
+std::string fitted(const std::string& path, std::size_t room) {
+  if (path.size() <= room) return path;
+  return "..." + path.substr(path.size() - (room - 3));
+}
+
+MenuFileTrouble menuFileTrouble(const std::string& homeDir, const std::string& path,
+                                int dosError) {
+  constexpr std::size_t room = 40;
+  const std::string removeIt = "Remove it, and the shipped menu file is written again.";
+  std::error_code failed;
+  const auto status = std::filesystem::status(path, failed);
+  if (!std::filesystem::exists(status)) {
+    return {"There is no TALLIX.MNU in " + fitted(homeDir, room) + ",",
+            "and the shipped one cannot be written there."};
+  }
+  if (std::filesystem::is_directory(status)) {
+    return {fitted(path, room) + " is a directory.", removeIt};
+  }
+  if (dosError != 0) {
+    const std::string why = dosError == platform::dosError::accessDenied
+                                ? "access denied"
+                                : "DOS error " + std::to_string(dosError);
+    return {fitted(path, room) + " cannot be read (" + why + ").",
+            "Make it readable, or remove it: the shipped one is written again."};
+  }
+  return {fitted(path, room) + " lacks menus TALLIX needs.", removeIt};
+}
+
+// Loads the menu file, asking for the disk until it loads. A file that lacks
+// an item of the command table counts as not loaded. The message says what
+// is wrong; another key tries again (writing the shipped file first where
+// none is there), Esc ends the program.
 void loadMenus(App& app) {
   auto& league = app.league;
   const std::string menuFile = league.homeDir + menuFileName;
@@ -45,8 +89,26 @@ void loadMenus(App& app) {
     league.lastKey = 0;
     textwin::clearMenus(app.menus, 1);
     textwin::loadMenuFile(app.tk, app.menus, menuFile);
-    if (league.lastKey == 0) break;
-    forms::messageBox(app.screen, "Please insert disk with TALLIX.MNU");
+    const int dosError = league.lastKey < 0 ? -league.lastKey : 0;
+    if (dosError == 0 && menusHoldEveryCommand(app.menus)) break;
+
+    const MenuFileTrouble trouble = menuFileTrouble(league.homeDir, menuFile, dosError);
+    auto& windows = app.tk.windows;
+    windows.openWindow(14, 5, 5, 72, forms::dialogAttr(league), 2, 1, 1);
+    windows.printCentred(1, trouble.reason);
+    windows.printCentred(2, trouble.remedy);
+    windows.printCentred(3, "Esc ends TALLIX; any other key tries again.");
+    const platform::Key key = forms::messageBox(app.screen, "Please insert disk with TALLIX.MNU");
+    windows.closeWindow();
+    if (key == platform::plainKey(platform::keys::esc)) {
+      if (league.dataChanged == "T") {
+        confirmExit(app);
+      } else {
+        endInStartDirectory(app);
+      }
+    }
+    textwin::writeFileIfMissing(app.pc.files, league.homeDir, menuFileName,
+                                textwin::defaultMenuFile());
   }
   if (league.leagueLoaded == "F") disableLeagueMenus(app.menus);
 }

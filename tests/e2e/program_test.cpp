@@ -13,6 +13,7 @@
 #include "e2e/session.h"
 #include "platform/errors.h"
 #include "shell/start_files.h"
+#include "textwin/default_resources.h"
 
 namespace tallix::shell {
 namespace {
@@ -38,14 +39,18 @@ TEST_F(ProgramTest, StartsAtTheMenuBarWithTheStatusLine) {
 TEST(MenuFile, AskedForUntilItLoads) {
   testing::ScratchDirectory empty;
   Session run;
+  // The start directory can be neither written nor read.
+  run.files.failEvery(testing::FileCall::open, EACCES);
   int keys = 0;
-  std::ostringstream messages;
+  bool explained = false;
   run.console.beforeKey = [&] {
-    // The user puts the disk back while the second request is on the screen.
-    if (++keys == 4) provideStartFiles(empty.path().string() + "/", messages, run.files);
+    explained = explained || run.shows("There is no TALLIX.MNU in ");
+    // The user mends the directory while the second request is on the screen.
+    if (++keys == 4) run.files.heal();
   };
   run.start(std::string(pastTitle) + "xx");
   EXPECT_EQ(keys, 5);
+  EXPECT_TRUE(explained);
   EXPECT_EQ(run.shown(2), menuBar);
   const auto& sounds = run.console.sounds();
   EXPECT_EQ(std::count_if(sounds.begin(), sounds.end(),
@@ -58,6 +63,55 @@ TEST(MenuFile, RequestShowsTheFileName) {
   Session run;
   run.start(std::string(pastTitle));
   EXPECT_EQ(run.shown(11, 21, 58), "║ Please insert disk with TALLIX.MNU ║");
+}
+
+// The text on a row of the menu-file message's explanation box, without
+// the blanks around it.
+std::string troubleText(const Session& run, int row) {
+  const std::string inside = run.shown(row, 6, 75);
+  const auto first = inside.find_first_not_of(' ');
+  if (first == std::string::npos) return {};
+  return inside.substr(first, inside.find_last_not_of(' ') - first + 1);
+}
+
+TEST(MenuFile, EscInTheRequestEndsTheProgram) {
+  testing::ScratchDirectory empty;
+  std::filesystem::create_directory(empty.path() / "TALLIX.MNU");
+  Session run;
+  run.start(std::string(pastTitle) + "x");
+  EXPECT_FALSE(run.ended);
+  EXPECT_EQ(run.shown(11, 21, 58), "║ Please insert disk with TALLIX.MNU ║");
+  const std::string path = (empty.path() / "TALLIX.MNU").string();
+  const std::string shownPath = path.size() <= 40 ? path : "..." + path.substr(path.size() - 37);
+  EXPECT_EQ(troubleText(run, 15), shownPath + " is a directory.");
+  EXPECT_EQ(troubleText(run, 16), "Remove it, and the shipped menu file is written again.");
+  EXPECT_EQ(troubleText(run, 17), "Esc ends TALLIX; any other key tries again.");
+
+  Session ending;
+  ending.start(std::string(pastTitle) + "{Esc}");
+  EXPECT_TRUE(ending.ended);
+  EXPECT_EQ(ending.app->tk.windows.windowCount(), 0);
+}
+
+TEST(MenuFile, AnEmptyOrCutFileIsAskedForAndRemovingItMendsIt) {
+  const auto shipped = textwin::defaultMenuFile();
+  for (const std::size_t length : {std::size_t{0}, std::size_t{92}, shipped.size() / 2}) {
+    testing::ScratchDirectory dir;
+    dir.write("TALLIX.MNU", shipped.first(length));
+    Session run;
+    run.start(std::string(pastTitle));
+    EXPECT_EQ(run.shown(11, 21, 58), "║ Please insert disk with TALLIX.MNU ║") << length;
+    EXPECT_NE(run.shown(15).find(" lacks menus TALLIX needs."), std::string::npos) << length;
+
+    // Removed while the message is shown: the next key writes the shipped one.
+    Session mended;
+    mended.console.beforeKey = [&] {
+      if (mended.shows("Please insert disk")) std::filesystem::remove(dir.path() / "TALLIX.MNU");
+    };
+    mended.start(std::string(pastTitle) + "x");
+    EXPECT_EQ(mended.shown(2), menuBar) << length;
+    EXPECT_EQ(dir.read("TALLIX.MNU"), std::vector<std::uint8_t>(shipped.begin(), shipped.end()));
+  }
 }
 
 TEST_F(ProgramTest, EscOnTheBarAsksToEndAndYesEnds) {

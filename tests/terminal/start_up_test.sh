@@ -55,6 +55,21 @@ tmux_wait_for "The terminal is 60x20; TALLIX needs at least 80x25."
 TMUX_TEST_TERM=dumb refused dumb "$binary"
 tmux_wait_for 'no terminal: TERM is "dumb", a terminal that cannot place the cursor'
 
+# TALLIX.MNU is a directory: the request says so, and Esc ends the program.
+mkdir -p "$TMUX_TEST_DIR/broken/TALLIX.MNU"
+tmux_start_program env -C "$TMUX_TEST_DIR/broken" "$binary"
+tmux_wait_for "TALLIX"
+tmux_send Space
+tmux_wait_for "[ TALLIX "
+tmux_send Space
+tmux_wait_for "Please insert disk with TALLIX.MNU"
+tmux_wait_for "TALLIX.MNU is a directory."
+tmux_wait_for "Esc ends TALLIX; any other key tries again."
+tmux_send Escape
+status=$(tmux_wait_exit)
+[ "$status" = 0 ] || tmux_fail "exit status $status after Esc at the menu file request"
+tmux_expect_restored
+
 # A locale that is not UTF-8: the program runs and says why the screen may look wrong.
 tmux_start_program env LANG=C LC_ALL=C "$binary"
 tmux_wait_for "TALLIX"
