@@ -1,6 +1,16 @@
 #include "basics/plain_text.h"
 
 namespace tallix::basics {
+namespace {
+
+void appendHex(std::string& out, unsigned char byte) {
+  constexpr char digits[] = "0123456789ABCDEF";
+  out += "\\x";
+  out += digits[byte >> 4];
+  out += digits[byte & 15];
+}
+
+}  // namespace
 
 std::string withoutTrailingBlanks(std::string_view text) {
   const auto end = text.find_last_not_of(' ');
@@ -19,6 +29,42 @@ char upperCase(char c) {
 
 char lowerCase(char c) {
   return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
+}
+
+std::string quotedForMessage(std::string_view text, std::size_t longest) {
+  std::string out = "\"";
+  for (const char c : text.substr(0, longest)) {
+    const auto byte = static_cast<unsigned char>(c);
+    if (c == '"' || c == '\\') {
+      out += '\\';
+      out += c;
+    } else if (byte >= 0x20 && byte < 0x7F) {
+      out += c;
+    } else {
+      appendHex(out, byte);
+    }
+  }
+  if (text.size() > longest) return out + "...\" (" + std::to_string(text.size()) + " bytes)";
+  return out + "\"";
+}
+
+std::string controlsEscaped(std::string_view line) {
+  std::string out;
+  for (std::size_t i = 0; i < line.size(); ++i) {
+    const auto byte = static_cast<unsigned char>(line[i]);
+    const bool c1 = byte == 0xC2 && i + 1 < line.size() &&
+                    static_cast<unsigned char>(line[i + 1]) >= 0x80 &&
+                    static_cast<unsigned char>(line[i + 1]) <= 0x9F;
+    if (byte < 0x20 || byte == 0x7F) {
+      appendHex(out, byte);
+    } else if (c1) {
+      appendHex(out, byte);
+      appendHex(out, static_cast<unsigned char>(line[++i]));
+    } else {
+      out += line[i];
+    }
+  }
+  return out;
 }
 
 }  // namespace tallix::basics

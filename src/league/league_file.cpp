@@ -8,6 +8,7 @@
 #include <tuple>
 
 #include "basics/number_forms.h"
+#include "basics/plain_text.h"
 #include "platform/atomic_file.h"
 #include "platform/errors.h"
 
@@ -38,6 +39,9 @@ int firstBowlerItem(const League& league) {
 class Writer {
  public:
   void text(const std::string& value) {
+    if (value.size() > maxTextLength) {
+      refuseToWrite("a text of " + std::to_string(value.size()) + " characters");
+    }
     std::string plain = value;
     for (char& c : plain) {
       if (c == ',') c = '-';
@@ -84,6 +88,10 @@ class Reader {
     if (pos_ == bytes_.size()) endsEarly();
     const auto start = pos_;
     while (pos_ < bytes_.size() && !isOneOf(bytes_[pos_], ",\r\n")) ++pos_;
+    if (pos_ - start > maxTextLength) {
+      refuse("a text of " + std::to_string(pos_ - start) + " characters, more than the " +
+             std::to_string(maxTextLength) + " a league file holds");
+    }
     std::string value(bytes_.substr(start, pos_ - start));
     takeDelimiter();
     return value;
@@ -127,7 +135,7 @@ class Reader {
     const auto token = bytes_.substr(start, pos_ - start);
     double value = 0;
     if (!basics::parseNumber(token, value)) {
-      refuse("\"" + std::string(token) + "\" where a number belongs");
+      refuse(basics::quotedForMessage(token) + " where a number belongs");
     }
     while (pos_ < bytes_.size() && bytes_[pos_] == ' ') ++pos_;
     takeDelimiter();

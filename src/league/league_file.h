@@ -9,6 +9,7 @@
 // was read and its counts fit the tables. Entries beyond the counts read keep
 // their previous contents; of the working state only dataChanged changes.
 
+#include <cstddef>
 #include <functional>
 #include <string>
 #include <string_view>
@@ -17,6 +18,11 @@
 #include "platform/file_system.h"
 
 namespace tallix::league {
+
+// The longest text a league file holds: far above any field of the program
+// (names and titles are at most a few dozen characters), low enough that a
+// damaged file cannot push the reports' columns out.
+inline constexpr std::size_t maxTextLength = 255;
 
 // Called with the team and slot numbers before each bowler is written or read.
 using LeagueProgress = std::function<void(int team, int slot)>;

@@ -75,14 +75,6 @@ int runInteractive(const shell::Options& options) {
 int main(int argc, char** argv) {
   const std::vector<std::string_view> args(argv + 1, argv + argc);
 
-  // Batch commands are dispatched here, before the interactive options:
-  // `tallix report ...` goes to reports::runBatchReport.
-  if (!args.empty() && args[0] == "report") {
-    const std::vector<std::string> words(args.begin() + 1, args.end());
-    platform::SystemFileSystem files;
-    return reports::runBatchReport(words, files, std::cout, std::cerr);
-  }
-
   const char* envPrinter = std::getenv("TALLIX_PRINTER");
   const shell::ParsedOptions parsed = shell::parseOptions(
       args, envPrinter != nullptr ? std::optional<std::string_view>(envPrinter) : std::nullopt);
@@ -97,6 +89,11 @@ int main(int argc, char** argv) {
   if (parsed.options.version) {
     std::cout << shell::versionText();
     return EXIT_SUCCESS;
+  }
+  if (parsed.options.report) {
+    platform::SystemFileSystem files;
+    return reports::runBatchReport(*parsed.options.report, files, std::cout, std::cerr,
+                                   parsed.options.printerEncoding);
   }
   return runInteractive(parsed.options);
 }

@@ -40,6 +40,10 @@ ParsedOptions parseOptions(std::span<const std::string_view> args,
       return arg == name ||
              (arg.starts_with(name) && arg.size() > name.size() && arg[name.size()] == '=');
     };
+    if (arg == "report") {
+      options.report.emplace(args.begin() + static_cast<std::ptrdiff_t>(i) + 1, args.end());
+      break;
+    }
     if (arg == "--help" || arg == "-h") {
       options.help = true;
     } else if (arg == "--version") {
@@ -71,7 +75,8 @@ ParsedOptions parseOptions(std::span<const std::string_view> args,
       return parsed;
     }
   }
-  if (!printerGiven && envPrinter && !envPrinter->empty()) {
+  const bool prints = !options.help && !options.version && !options.report;
+  if (prints && !printerGiven && envPrinter && !envPrinter->empty()) {
     if (std::string reason = checkPrinterDestination(*envPrinter); !reason.empty()) {
       parsed.error = "TALLIX_PRINTER: " + reason;
       return parsed;
@@ -91,6 +96,7 @@ std::string resolvePrinter(const Options& options, std::string_view startDir) {
 
 std::string usageText() {
   return "Usage: tallix [OPTION]...\n"
+         "       tallix [OPTION]... report [--as-printed] standings|recap FILE.TLX\n"
          "Keeps the records of a ten-pin bowling league.\n"
          "\n"
          "  --printer DEST            where reports are printed: file:PATH appends\n"
@@ -99,7 +105,19 @@ std::string usageText() {
          "                            in the start directory; also TALLIX_PRINTER)\n"
          "  --printer-encoding ENC    utf8 (default) or cp437 for a raw printer\n"
          "  --help                    show this help and exit\n"
-         "  --version                 show the version and exit\n";
+         "  --version                 show the version and exit\n"
+         "\n"
+         "  report standings FILE.TLX   the week's standings report, or\n"
+         "  report recap FILE.TLX       its recap sheet, on standard output for\n"
+         "                              scripts: UTF-8 text with LF line ends and\n"
+         "                              no form feed at the end\n"
+         "  report --as-printed ...     the exact bytes the printer gets: CR LF\n"
+         "                              line ends, the closing form feed when the\n"
+         "                              league asks for one, in the printer\n"
+         "                              encoding\n"
+         "\n"
+         "Exit status: 0 done, 1 a file or the terminal could not be used,\n"
+         "2 a bad command line. See tallix(1).\n";
 }
 
 std::string versionText() {

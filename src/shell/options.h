@@ -1,12 +1,13 @@
 #pragma once
-// The command line: where printed reports go and in which encoding. Options
-// are read once by main; a bad option ends the program with a one-line message
-// and exit code 2.
+// The command line: where printed reports go and in which encoding, and the
+// `report` command with its own words after it. Options are read once by
+// main; a bad option ends the program with a one-line message and exit code 2.
 
 #include <optional>
 #include <span>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "platform/printer_destination.h"
 
@@ -19,6 +20,8 @@ struct Options {
   // in the start directory.
   std::string printer;
   platform::PrinterEncoding printerEncoding = platform::PrinterEncoding::utf8;
+  // The words after "report" when the command line asks for a report.
+  std::optional<std::vector<std::string>> report;
 };
 
 struct ParsedOptions {
@@ -26,8 +29,10 @@ struct ParsedOptions {
   std::string error;  // empty when the command line is good
 };
 
-// Parses the arguments after the program name. envPrinter is the value of
-// TALLIX_PRINTER, used when --printer is not given.
+// Parses the arguments after the program name, up to a "report" word.
+// envPrinter is the value of TALLIX_PRINTER, used when --printer is not given;
+// it is checked only for the interactive run (--help, --version and a report
+// do not print).
 ParsedOptions parseOptions(std::span<const std::string_view> args,
                            std::optional<std::string_view> envPrinter);
 

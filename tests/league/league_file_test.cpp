@@ -522,6 +522,8 @@ TEST(LeagueFile, WhatTheReaderWouldRefuseOrCutIsNeverWritten) {
       {"negative teams", [](League& l) { l.teamCount = -1; }},
       {"7 bowlers", [](League& l) { l.bowlersPerTeam = 7; }},
       {"11 subs", [](League& l) { l.subCount = 11; }},
+      {"a name of 256 characters",
+       [](League& l) { l.bowlerNames[2][3] = std::string(maxTextLength + 1, 'x'); }},
   };
   for (const Case& c : cases) {
     writeBytes(path, "last week");
@@ -545,6 +547,28 @@ TEST(LeagueFile, WhatTheReaderWouldRefuseOrCutIsNeverWritten) {
   EXPECT_EQ(loaded.handicapBase, 32767);
   EXPECT_EQ(loaded.weekNumber, -32768);
   EXPECT_EQ(loaded.teamCount, 36);
+}
+
+TEST(LeagueFile, TextsLongerThanAnyFieldAreRefused) {
+  League league = distinctLeague(2, 2, 1, 1, 13);
+  league.leagueName = std::string(maxTextLength, 'L');
+  std::string bytes = formatLeagueFile(league);
+  League loaded;
+  parseLeagueFile(bytes, loaded);
+  EXPECT_EQ(loaded.leagueName, league.leagueName);
+
+  // A file with a longer text, a mebibyte of it here, is not a league file.
+  bytes.insert(0, std::string(1 << 20, 'L'));
+  const League before = loaded;
+  try {
+    parseLeagueFile(bytes, loaded);
+    ADD_FAILURE() << "read";
+  } catch (const platform::RunTimeError& e) {
+    EXPECT_EQ(e.number(), error::badLeagueFile);
+    EXPECT_EQ(std::string(e.what()),
+              "line 1: a text of 1048831 characters, more than the 255 a league file holds");
+  }
+  EXPECT_EQ(dump(loaded), dump(before));
 }
 
 }  // namespace

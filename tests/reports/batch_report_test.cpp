@@ -46,10 +46,21 @@ League smallLeague() {
   return league;
 }
 
-std::string utf8Of(const ReportPage& page) {
-  platform::PrintJob job(platform::PrinterEncoding::utf8);
+std::string bytesOf(const ReportPage& page, platform::PrinterEncoding encoding) {
+  platform::PrintJob job(encoding);
   page.printTo(job);
   return job.bytes();
+}
+
+// A page as scripts get it: UTF-8, each CR LF a LF, the closing form feed left out.
+std::string scriptPage(const ReportPage& page) {
+  const std::string bytes = bytesOf(page, platform::PrinterEncoding::utf8);
+  std::string text;
+  for (std::size_t i = 0; i < bytes.size(); ++i) {
+    if (bytes.compare(i, 2, "\r\n") == 0 || bytes.compare(i, 3, "\f\r\n") == 0) continue;
+    text += bytes[i];
+  }
+  return text;
 }
 
 class BatchReportTest : public ::testing::Test {
@@ -66,10 +77,11 @@ class BatchReportTest : public ::testing::Test {
     std::ofstream(file, std::ios::binary) << bytes;
   }
 
-  int run(std::vector<std::string> args) {
+  int run(std::vector<std::string> args,
+          platform::PrinterEncoding encoding = platform::PrinterEncoding::utf8) {
     out_.str("");
     err_.str("");
-    return runBatchReport(args, files_, out_, err_);
+    return runBatchReport(args, files_, out_, err_, encoding);
   }
 
   testing::ScratchDirectory dir_;
@@ -78,20 +90,35 @@ class BatchReportTest : public ::testing::Test {
   std::ostringstream err_;
 };
 
-TEST_F(BatchReportTest, WritesEitherPageAsUtf8) {
-  const std::string file = saved(smallLeague());
-  League expected = smallLeague();
+
+TEST_F(BatchReportTest, WritesEitherPageForScripts) {
+  League league = smallLeague();
+  league.recapFormFeed = "Y";
+  const std::string file = saved(league);
+  League expected = league;
   reports::prepareStandings(expected);
 
   EXPECT_EQ(run({"standings", file}), 0);
-  EXPECT_EQ(out_.str(), utf8Of(reports::standingsPage(expected)));
+  EXPECT_EQ(out_.str(), scriptPage(reports::standingsPage(expected)));
   EXPECT_NE(out_.str().find("M\xC3\xBCller Cup"), std::string::npos);
   EXPECT_LT(out_.str().find("Spares"), out_.str().find("Pin Pals"));  // more points first
+  EXPECT_EQ(out_.str().find_first_of("\r\f"), std::string::npos);
   EXPECT_EQ(err_.str(), "");
 
   EXPECT_EQ(run({"recap", file}), 0);
-  EXPECT_EQ(out_.str(), utf8Of(reports::recapPage(smallLeague())));
+  EXPECT_EQ(out_.str(), scriptPage(reports::recapPage(league)));
   EXPECT_EQ(err_.str(), "");
+}
+
+TEST_F(BatchReportTest, AsPrintedGivesThePrintersBytes) {
+  League league = smallLeague();
+  league.recapFormFeed = "Y";
+  const std::string file = saved(league);
+  EXPECT_EQ(run({"--as-printed", "recap", file}), 0);
+  EXPECT_EQ(out_.str(), bytesOf(reports::recapPage(league), platform::PrinterEncoding::utf8));
+  EXPECT_TRUE(out_.str().ends_with("\f\r\n"));
+  EXPECT_EQ(run({"--as-printed", "recap", file}, platform::PrinterEncoding::cp437), 0);
+  EXPECT_EQ(out_.str(), bytesOf(reports::recapPage(league), platform::PrinterEncoding::cp437));
 }
 
 // A form feed or an escape in league data is printed as its glyph: only the
@@ -103,22 +130,25 @@ TEST_F(BatchReportTest, ControlCodesInLeagueDataAreNotSentAsControls) {
   league.recapFormFeed = "Y";
   const std::string file = saved(league);
   for (const std::string report : {"standings", "recap"}) {
-    EXPECT_EQ(run({report, file}), 0) << report;
+    EXPECT_EQ(run({"--as-printed", report, file}), 0) << report;
     const std::string page = out_.str();
     EXPECT_EQ(std::count(page.begin(), page.end(), '\f'), 1) << report;
     EXPECT_TRUE(page.ends_with("\f\r\n")) << report;
     EXPECT_EQ(page.find('\x1b'), std::string::npos) << report;
     EXPECT_NE(page.find("Big♀Ten"), std::string::npos) << report;
     EXPECT_NE(page.find("Pin←[2JPals"), std::string::npos) << report;
+    EXPECT_EQ(run({report, file}), 0) << report;
+    EXPECT_EQ(out_.str().find_first_of("\f\x1b"), std::string::npos) << report;
   }
 }
 
 TEST_F(BatchReportTest, UsageErrorsReturnTwo) {
   const std::string file = saved(smallLeague());
   for (const auto& args : std::vector<std::vector<std::string>>{
-           {}, {"standings"}, {"invoice", file}, {"recap", file, "extra"}}) {
+           {}, {"standings"}, {"invoice", file}, {"recap", file, "extra"}, {"--as-printed"},
+           {"recap", "--as-printed", file}}) {
     EXPECT_EQ(run(args), 2) << args.size();
-    EXPECT_EQ(err_.str(), "usage: tallix report standings|recap FILE.TLX\n");
+    EXPECT_EQ(err_.str(), std::string(batchReportUsage) + "\n");
     EXPECT_EQ(out_.str(), "");
   }
 }
@@ -146,6 +176,7 @@ TEST_F(BatchReportTest, FailuresNameTheFileAndTheProblem) {
       {path("missing/04NONE.TLX"), "directory not found"},
       {cut, "the file is cut short"},
       {notNumbers, "not a valid league file"},
+      {dir_.dir(), "a directory, not a league file"},
   };
   for (const Case& c : cases) {
     EXPECT_EQ(run({"standings", c.file}), 1) << c.file;
@@ -154,6 +185,39 @@ TEST_F(BatchReportTest, FailuresNameTheFileAndTheProblem) {
     EXPECT_EQ(message.rfind("tallix: " + c.file + ": " + c.problem, 0), 0u) << message;
     EXPECT_EQ(message.find('\n'), message.size() - 1) << message;
   }
+}
+
+TEST_F(BatchReportTest, MessagesShowNoControlBytesAndCutLongTokens) {
+  // A league file whose first number holds what the file gave.
+  const auto withFirstNumber = [&](const std::string& name, const std::string& token) {
+    std::string bytes = league::formatLeagueFile(smallLeague());
+    std::size_t line4 = 0;
+    for (int line = 1; line < 4; ++line) line4 = bytes.find("\r\n", line4) + 2;
+    bytes.insert(line4, " " + token + " ");
+    writeBytes(path(name), bytes);
+    return path(name);
+  };
+  struct Case {
+    std::string token;
+    std::string shown;
+  };
+  const Case cases[] = {
+      {"\x1B[2J", "\"\\x1B[2J\""},
+      {"\x1B]0;TITLE\a", "\"\\x1B]0;TITLE\\x07\""},
+      {std::string("1\0" "2", 3), "\"1\\x002\""},
+      {std::string(1 << 20, '7') + "x", "\"" + std::string(32, '7') + "...\" (1048577 bytes)"},
+  };
+  for (const Case& c : cases) {
+    const std::string file = withFirstNumber("02BAD.TLX", c.token);
+    EXPECT_EQ(run({"standings", file}), 1);
+    EXPECT_EQ(err_.str(), "tallix: " + file + ": not a valid league file (line 4: " + c.shown +
+                              " where a number belongs)\n");
+  }
+  // A name with control characters is shown escaped too.
+  const std::string odd = path("05\x1B[31m.TLX");
+  EXPECT_EQ(run({"standings", odd}), 1);
+  EXPECT_EQ(err_.str().find('\x1B'), std::string::npos) << err_.str();
+  EXPECT_NE(err_.str().find("05\\x1B[31m.TLX: file not found"), std::string::npos) << err_.str();
 }
 
 TEST_F(BatchReportTest, UnreadableFileIsPermissionDenied) {

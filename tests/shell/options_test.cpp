@@ -62,7 +62,28 @@ TEST(Options, HelpAndVersion) {
   EXPECT_TRUE(parseOptions(help, std::nullopt).options.help);
   const std::vector<std::string_view> version{"--version"};
   EXPECT_TRUE(parseOptions(version, std::nullopt).options.version);
-  EXPECT_NE(usageText().find("--printer-encoding"), std::string::npos);
+  for (const char* part : {"--printer-encoding", "report [--as-printed] standings|recap FILE.TLX",
+                           "LF line ends", "the exact bytes the printer gets", "Exit status"}) {
+    EXPECT_NE(usageText().find(part), std::string::npos) << part;
+  }
+  // A bad TALLIX_PRINTER matters only to the run that prints.
+  for (const auto& args : {help, version}) {
+    EXPECT_EQ(parseOptions(args, "paper").error, "") << args.front();
+  }
+}
+
+TEST(Options, ReportTakesTheWordsAfterItAndTheOptionsBefore) {
+  const std::vector<std::string_view> args{"--printer-encoding", "cp437", "report",
+                                           "--as-printed", "recap", "05MAR02.TLX"};
+  const ParsedOptions parsed = parseOptions(args, "paper");
+  EXPECT_EQ(parsed.error, "");
+  EXPECT_EQ(parsed.options.printerEncoding, platform::PrinterEncoding::cp437);
+  ASSERT_TRUE(parsed.options.report.has_value());
+  EXPECT_EQ(*parsed.options.report,
+            (std::vector<std::string>{"--as-printed", "recap", "05MAR02.TLX"}));
+  const std::vector<std::string_view> plain{"report", "standings", "x.TLX"};
+  EXPECT_EQ(parseOptions(plain, std::nullopt).options.report->size(), 2u);
+  EXPECT_FALSE(parseOptions(std::vector<std::string_view>{}, std::nullopt).options.report);
 }
 
 TEST(Options, PrinterFileIsFixedToTheStartDirectory) {
