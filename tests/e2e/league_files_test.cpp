@@ -17,20 +17,17 @@ namespace {
 
 namespace fs = std::filesystem;
 
-const std::string fixturePath =
-    std::string(TALLIX_SOURCE_DIR) + "/tests/league/fixtures/05MAR02.TLX";
-
 constexpr std::string_view load = "F{Enter}";
 constexpr std::string_view save = "F{Down}{Enter}";
 
 class LeagueFilesTest : public ProgramTest {
  protected:
   void copyFixture(const std::string& name) {
-    fs::copy_file(fixturePath, dir.path() / name, fs::copy_options::overwrite_existing);
+    fs::copy_file(leagueFixturePath, dir.path() / name, fs::copy_options::overwrite_existing);
   }
   static league::League fixtureLeague() {
     league::League league;
-    league::parseLeagueFile(readBytes(fixturePath), league);
+    league::parseLeagueFile(readBytes(leagueFixturePath), league);
     return league;
   }
   static const league::SavedLeague& saved(const league::League& league) { return league; }
@@ -79,7 +76,7 @@ TEST_F(LeagueFilesTest, ASavedWeekLoadsIntoAFreshProgramWithItsName) {
   EXPECT_EQ(first.app->league.leagueFileName, "Apr09");  // proper case names
   const std::vector<std::string> files = {"05Apr09.TLX", "05MAR02.TLX", "TALLIX.HLP", "TALLIX.MNU"};
   EXPECT_EQ(dir.names(), files);
-  EXPECT_EQ(readBytes(dir.path() / "05Apr09.TLX"), readBytes(fixturePath));
+  EXPECT_EQ(readBytes(dir.path() / "05Apr09.TLX"), readBytes(leagueFixturePath));
 
   Session second;
   second.start(std::string(pastTitle) + std::string(load) + "{Enter}" + std::string(save));
@@ -89,7 +86,7 @@ TEST_F(LeagueFilesTest, ASavedWeekLoadsIntoAFreshProgramWithItsName) {
 }
 
 TEST_F(LeagueFilesTest, ADamagedFileLeavesTheLeagueAlone) {
-  const std::string bytes = readBytes(fixturePath);
+  const std::string bytes = readBytes(leagueFixturePath);
   struct Damage {
     const char* file;
     std::string bytes;
@@ -147,7 +144,7 @@ TEST_F(LeagueFilesTest, AFailedSaveKeepsTheWeekAndTheUnsavedMark) {
     run.start(std::string(pastTitle) + std::string(load) + "{Enter}" + std::string(save) +
               "{Enter}");
     EXPECT_EQ(run.shown(11), messageBoxLine(failure.message));
-    EXPECT_EQ(readBytes(dir.path() / "05MAR02.TLX"), readBytes(fixturePath));
+    EXPECT_EQ(readBytes(dir.path() / "05MAR02.TLX"), readBytes(leagueFixturePath));
     EXPECT_EQ(dir.names().size(), 3u);
     EXPECT_EQ(league.dataChanged, "T");
     EXPECT_TRUE(saved(league) == saved(fixtureLeague()));

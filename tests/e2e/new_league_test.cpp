@@ -25,7 +25,6 @@ const std::string setUp =
 // Names typed in upper case from here, then the save as MAR02 and the end.
 // (Each command ends with its pull-down open again: Esc goes back to the bar.)
 const std::string saveAsMar02 = "{Esc}OU{Enter}{Esc}F{Down}{Enter}MAR02{Enter}{Esc}{Esc}y";
-const std::string loadFirst = "F{Enter}{Enter}";
 
 class NewLeagueTest : public ProgramTest {
  protected:
@@ -40,24 +39,24 @@ class NewLeagueTest : public ProgramTest {
   }
   league::SavedLeague loadedAfresh() {
     Session run;
-    run.start(std::string(pastTitle) + loadFirst);
+    run.start(std::string(pastTitle) + std::string(loadFirstFile));
     EXPECT_EQ(run.app->league.leagueFileName, "MAR02");
     return run.app->league;
   }
 };
 
 TEST_F(NewLeagueTest, ANewSeasonFromTheSetUpFormToTheWeeksFile) {
-  const league::SavedLeague league = typed(
-      setUp +
-      // Not in mid season; today's date and week 5.
-      "{Enter}{Enter}{Enter}"
-      "pin pals{Enter}gutter kings{Enter}"
-      // Mode (2 offered), average, sex (1 offered) after each name.
-      "smith, jr., bob{Enter}{Enter}150{Enter}{Enter}"
-      "ann kovacs{Enter}1{Enter}2{Enter}"
-      "carl mack{Enter}{Enter}180{Enter}{Enter}"
-      "dora macdonald{Enter}{Enter}120{Enter}2{Enter}" +
-      saveAsMar02);
+  const league::SavedLeague league =
+      typed(setUp +
+            // Not in mid season; today's date and week 5.
+            "{Enter}{Enter}{Enter}"
+            "pin pals{Enter}gutter kings{Enter}"
+            // Mode (2 offered), average, sex (1 offered) after each name.
+            "smith, jr., bob{Enter}{Enter}150{Enter}{Enter}"
+            "ann kovacs{Enter}1{Enter}2{Enter}"
+            "carl mack{Enter}{Enter}180{Enter}{Enter}"
+            "dora macdonald{Enter}{Enter}120{Enter}2{Enter}" +
+            saveAsMar02);
   EXPECT_EQ(dir.names(), (std::vector<std::string>{"05MAR02.TLX", "TALLIX.HLP", "TALLIX.MNU"}));
   EXPECT_EQ(readBytes(dir.path() / "05MAR02.TLX"), readBytes(fixtures + "new_season_05MAR02.TLX"));
   EXPECT_EQ(league.bowlerNames[1][1], "Smith- Jr.- Bob");
@@ -65,23 +64,23 @@ TEST_F(NewLeagueTest, ANewSeasonFromTheSetUpFormToTheWeeksFile) {
 }
 
 TEST_F(NewLeagueTest, AMidSeasonStartWithTheSeasonSoFar) {
-  const league::SavedLeague league = typed(
-      setUp +
-      // In mid season; today's date and week 5 again.
-      "y{Enter}{Enter}{Enter}"
-      // Each team's totals: pins, games won, games bowled, high game and series.
-      "pin pals{Enter}9250{Enter}9.5{Enter}15{Enter}702{Enter}1990{Enter}"
-      "gutter kings{Enter}8800{Enter}5.5{Enter}15{Enter}650{Enter}1850{Enter}"
-      // Each bowler's record: games, pins, the average as calculated, sex,
-      // mode, high game and series.
-      "smith, jr., bob{Enter}15{Enter}2344{Enter}{Enter}1{Enter}1{Enter}201{Enter}540{Enter}"
-      "ann kovacs{Enter}12{Enter}1500{Enter}{Enter}2{Enter}1{Enter}170{Enter}480{Enter}"
-      "carl mack{Enter}15{Enter}2700{Enter}{Enter}1{Enter}1{Enter}222{Enter}610{Enter}"
-      "dora macdonald{Enter}15{Enter}1800{Enter}{Enter}2{Enter}1{Enter}150{Enter}420{Enter}"
-      // One sub, then the high scores so far.
-      "1{Enter}ed norton{Enter}9{Enter}1350{Enter}{Enter}1{Enter}1{Enter}180{Enter}500{Enter}"
-      "pin pals{Enter}702{Enter}{Esc}" +
-      saveAsMar02);
+  const league::SavedLeague league =
+      typed(setUp +
+            // In mid season; today's date and week 5 again.
+            "y{Enter}{Enter}{Enter}"
+            // Each team's totals: pins, games won, games bowled, high game and series.
+            "pin pals{Enter}9250{Enter}9.5{Enter}15{Enter}702{Enter}1990{Enter}"
+            "gutter kings{Enter}8800{Enter}5.5{Enter}15{Enter}650{Enter}1850{Enter}"
+            // Each bowler's record: games, pins, the average as calculated, sex,
+            // mode, high game and series.
+            "smith, jr., bob{Enter}15{Enter}2344{Enter}{Enter}1{Enter}1{Enter}201{Enter}540{Enter}"
+            "ann kovacs{Enter}12{Enter}1500{Enter}{Enter}2{Enter}1{Enter}170{Enter}480{Enter}"
+            "carl mack{Enter}15{Enter}2700{Enter}{Enter}1{Enter}1{Enter}222{Enter}610{Enter}"
+            "dora macdonald{Enter}15{Enter}1800{Enter}{Enter}2{Enter}1{Enter}150{Enter}420{Enter}"
+            // One sub, then the high scores so far.
+            "1{Enter}ed norton{Enter}9{Enter}1350{Enter}{Enter}1{Enter}1{Enter}180{Enter}500{Enter}"
+            "pin pals{Enter}702{Enter}{Esc}" +
+            saveAsMar02);
   EXPECT_EQ(readBytes(dir.path() / "05MAR02.TLX"), readBytes(fixtures + "mid_season_05MAR02.TLX"));
   EXPECT_TRUE(loadedAfresh() == league);
 }
@@ -89,7 +88,8 @@ TEST_F(NewLeagueTest, AMidSeasonStartWithTheSeasonSoFar) {
 TEST_F(NewLeagueTest, ANewLeagueChosenByMistakeLosesNothing) {
   std::filesystem::copy_file(fixtures + "mid_season_05MAR02.TLX", dir.path() / "05MAR02.TLX");
   Session run;
-  run.start(std::string(pastTitle) + loadFirst + "{Esc}LN{Enter}Changed{Enter}Other{Esc}");
+  run.start(std::string(pastTitle) + std::string(loadFirstFile) +
+            "{Esc}LN{Enter}Changed{Enter}Other{Esc}");
   league::League fromFile;
   league::parseLeagueFile(readBytes(dir.path() / "05MAR02.TLX"), fromFile);
   const league::SavedLeague& kept = run.app->league;

@@ -19,11 +19,6 @@ namespace {
 
 namespace fs = std::filesystem;
 
-const std::string fixturePath =
-    std::string(TALLIX_SOURCE_DIR) + "/tests/league/fixtures/05MAR02.TLX";
-
-constexpr std::string_view loadFirstFile = "F{Enter}{Enter}";
-
 class PrintingTest : public ProgramTest {
  protected:
   PrintingTest() {
@@ -44,9 +39,9 @@ class PrintingTest : public ProgramTest {
 };
 
 TEST_F(PrintingTest, TheLoadedWeekIsPrintedFromThePrintMenu) {
-  fs::copy_file(fixturePath, dir.path() / "05MAR02.TLX");
+  fs::copy_file(leagueFixturePath, dir.path() / "05MAR02.TLX");
   league::League week;
-  league::parseLeagueFile(readBytes(fixturePath), week);
+  league::parseLeagueFile(readBytes(leagueFixturePath), week);
   reports::prepareStandings(week);
 
   Session run;

@@ -187,12 +187,12 @@ struct AfterCommandCase {
 
 TEST_F(ProgramTest, CommandsEndWithTheResetsButTheDeclinedOnesDoNot) {
   const AfterCommandCase cases[] = {
-      {"F{Enter}n", 7, 1, "Y"},                    // Load, "Continue anyway?" No
+      {"F{Enter}n", 7, 1, "Y"},                         // Load, "Continue anyway?" No
       {"F{Enter}n{Down}{Down}{Enter}{Esc}", 0, 0, ""},  // then Data directory, left with Esc
-      {"E{Enter}", 7, 1, "Y"},                     // Teams without a league
-      {"F{Down}{Enter}", 2, 1, "Y"},               // Save without a league
-      {"OM{Enter}{Esc}", 7, 1, "Y"},               // Esc in the menu colours
-      {"OD{Enter}{Esc}", 0, 0, ""},                // Esc in the dialog colours
+      {"E{Enter}", 7, 1, "Y"},                          // Teams without a league
+      {"F{Down}{Enter}", 2, 1, "Y"},                    // Save without a league
+      {"OM{Enter}{Esc}", 7, 1, "Y"},                    // Esc in the menu colours
+      {"OD{Enter}{Esc}", 0, 0, ""},                     // Esc in the dialog colours
   };
   for (const auto& c : cases) {
     Session run;

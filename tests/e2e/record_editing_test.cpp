@@ -15,7 +15,6 @@ namespace {
 
 namespace item = league::item;
 
-constexpr std::string_view loadFirstFile = "F{Enter}{Enter}";
 // The File pull-down stays open after a load: Esc back to the bar first; a
 // pull-down's bright letter moves to its item and Enter chooses it.
 constexpr std::string_view editBowlers = "{Esc}EB{Enter}";

@@ -29,6 +29,11 @@ namespace tallix::shell {
 // The two keys that take the program past its title windows.
 inline constexpr std::string_view pastTitle = "{Enter}{Enter}";
 inline constexpr std::string_view endProgramKeys = "{Esc}y";
+// Load on the File menu, then the first file of the list.
+inline constexpr std::string_view loadFirstFile = "F{Enter}{Enter}";
+// The hand-written week of the league file tests.
+inline const std::string leagueFixturePath =
+    std::string(TALLIX_SOURCE_DIR) + "/tests/league/fixtures/05MAR02.TLX";
 // The menu bar as the shipped menu file draws it.
 inline constexpr std::string_view menuBar =
     "║ File  League  Edit  Print  Options                                           ║";

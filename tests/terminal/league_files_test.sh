@@ -67,22 +67,12 @@ tmux_send Down
 tmux_send Enter
 tmux_wait_for "Filename:"
 enter "mar02"
-deadline=$((SECONDS + 10))
-until [ -f "$TMUX_TEST_DIR/05Mar02.TLX" ]; do
-  [ "$SECONDS" -lt "$deadline" ] || tmux_fail "no 05Mar02.TLX written: $(ls "$TMUX_TEST_DIR")"
-  sleep 0.05
-done
+tmux_wait_file "$TMUX_TEST_DIR/05Mar02.TLX"
 tmux_wait_gone "Filename:"
 head -c 64 "$TMUX_TEST_DIR/05Mar02.TLX" | grep -q "^Trios,Ann,Bob,Metro," ||
   tmux_fail "the week's file starts with: $(head -n 1 "$TMUX_TEST_DIR/05Mar02.TLX")"
 
-to_bar "Save the week"
-tmux_send Escape
-tmux_wait_for "End program?"
-tmux_type "y"
-status=$(tmux_wait_exit)
-[ "$status" = 0 ] || tmux_fail "exit status $status"
-tmux_expect_restored
+tmux_end_program "Save the week"
 
 # Started again: the week is in the list, loads, and its name is offered.
 tmux_start_program "$binary"
@@ -100,12 +90,6 @@ tmux_send Enter
 tmux_wait_for "Filename:Mar02.TLX"
 tmux_send Escape
 tmux_wait_gone "Filename:"
-to_bar "Save the week"
-tmux_send Escape
-tmux_wait_for "End program?"
-tmux_type "y"
-status=$(tmux_wait_exit)
-[ "$status" = 0 ] || tmux_fail "exit status $status after the load"
-tmux_expect_restored
+tmux_end_program "Save the week"
 
 echo "1 passed, 0 failed"

@@ -73,20 +73,9 @@ tmux_wait_for "Filename:"
 tmux_type "apr09"
 tmux_send Enter
 tmux_wait_gone "Filename:"
-for _ in 1 2 3 4 5 6 7 8 9 10; do
-  [ -f "$TMUX_TEST_DIR/05Apr09.TLX" ] && break
-  sleep 0.1
-done
-[ -f "$TMUX_TEST_DIR/05Apr09.TLX" ] || tmux_fail "the week was not saved as 05Apr09.TLX"
+tmux_wait_file "$TMUX_TEST_DIR/05Apr09.TLX"
 tmux_wait_for "Save the week"
-tmux_send Escape
-tmux_wait_gone "Save the week"
-tmux_send Escape
-tmux_wait_for "End program?"
-tmux_type "y"
-status=$(tmux_wait_exit)
-[ "$status" = 0 ] || tmux_fail "exit status $status"
-tmux_expect_restored
+tmux_end_program "Save the week"
 
 # Hdcp, total pins, games and average of the bowler in the saved week: the
 # second team stands on the right of the first team's bowler lines.

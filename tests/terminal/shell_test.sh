@@ -43,13 +43,6 @@ tmux_send Escape
 tmux_wait_gone "[ Select Colors ]"
 
 # Out of the pull-down, Esc on the bar, and Yes.
-tmux_send Escape
-tmux_wait_gone "Dialog colors"
-tmux_send Escape
-tmux_wait_for "End program?"
-tmux_type "y"
-status=$(tmux_wait_exit)
-[ "$status" = 0 ] || tmux_fail "exit status $status"
-tmux_expect_restored
+tmux_end_program "Dialog colors"
 
 echo "1 passed, 0 failed"

@@ -11,6 +11,8 @@
 #   tmux_type "Smith"                      # literal text
 #   status=$(tmux_wait_exit)               # the program's exit status
 #   tmux_expect_restored                   # the terminal modes are as before
+#   tmux_wait_file "$TMUX_TEST_DIR/05MAR02.TLX"   # or fails naming the files there
+#   tmux_end_program "Save the week"       # from an open pull-down: Esc, Esc, Yes
 #   tmux_stop                              # before starting another program
 #
 # Settings (environment, before tmux_start_program): TMUX_TEST_COLS and
@@ -158,4 +160,29 @@ tmux_wait_exit() {
 tmux_expect_restored() {
   tmux_wait_for "[tty "
   tmux_screen | grep -qF "[tty same]" || tmux_fail "the terminal was not restored"
+}
+
+# Waits until the file exists; fails with the files of its directory.
+tmux_wait_file() {
+  local file=$1 limit=${2:-${TMUX_TEST_TIMEOUT:-10}}
+  local deadline=$((SECONDS + limit))
+  until [ -f "$file" ]; do
+    [ "$SECONDS" -lt "$deadline" ] || tmux_fail "no $file; there are: $(ls -A "$(dirname "$file")")"
+    sleep 0.05
+  done
+}
+
+# Ends the program from an open pull-down that shows TEXT: Esc to the bar,
+# Esc, Yes to "End program?"; fails unless it ends with status 0 and the
+# terminal as it was.
+tmux_end_program() {
+  tmux_send Escape
+  tmux_wait_gone "$1"
+  tmux_send Escape
+  tmux_wait_for "End program?"
+  tmux_type "y"
+  local status
+  status=$(tmux_wait_exit)
+  [ "$status" = 0 ] || tmux_fail "exit status $status"
+  tmux_expect_restored
 }

@@ -39,11 +39,11 @@ void askAverage(forms::ScreenContext& ctx, Figures& f) {
         numberOf(askInBox(ctx, 15, 10, " 1 = Calculate 2 = Keep average  ", offered, oneOrTwo));
   }
   if (f[item::averageMode] == 2) {
-    f[item::average] = numberOf(askInBox(
-        ctx, 15, 10, " Average ", plainNumber(f[item::average]), [](const std::string& entry) {
-          const double average = basics::typedValue(entry);
-          return average >= 0 && average <= highestAverage;
-        }));
+    f[item::average] = numberOf(askInBox(ctx, 15, 10, " Average ", plainNumber(f[item::average]),
+                                         [](const std::string& entry) {
+                                           const double average = basics::typedValue(entry);
+                                           return average >= 0 && average <= highestAverage;
+                                         }));
     f[item::handicapNextWeek] = weekly::bowlerHandicap(league, f[item::average]);
     f[item::seriesHandicap] = f[item::handicapThisWeek] * 3;
   }
@@ -127,9 +127,13 @@ void enterBowlerNames(forms::ScreenContext& ctx) {
         ctx.tk.windows.closeWindow();
         league.lastKey = textwin::endKey::esc;
         return;
-      case TeamEnd::previous: --team; break;
+      case TeamEnd::previous:
+        --team;
+        break;
       case TeamEnd::following:
-      case TeamEnd::next: ++team; break;
+      case TeamEnd::next:
+        ++team;
+        break;
     }
   }
   ctx.tk.windows.closeWindow();

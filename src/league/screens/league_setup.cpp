@@ -61,25 +61,39 @@ inline constexpr int weekNumber = 15;
 
 std::string& textSetting(League& l, int n) {
   switch (n) {
-    case 1: return l.leagueName;
-    case 2: return l.presidentName;
-    case 3: return l.secretaryName;
-    case 4: return l.associationName;
-    case 5: return l.mixedLeague;
-    case field::scratchLeague: return l.scratchLeague;
-    default: return l.manualTeamHandicap;
+    case 1:
+      return l.leagueName;
+    case 2:
+      return l.presidentName;
+    case 3:
+      return l.secretaryName;
+    case 4:
+      return l.associationName;
+    case 5:
+      return l.mixedLeague;
+    case field::scratchLeague:
+      return l.scratchLeague;
+    default:
+      return l.manualTeamHandicap;
   }
 }
 
 int& integerSetting(League& l, int n) {
   switch (n) {
-    case field::handicapBase: return l.handicapBase;
-    case field::pointsPerGame: return l.pointsPerGame;
-    case 10: return l.pointsPerSeries;
-    case field::teamCount: return l.teamCount;
-    case field::bowlersPerTeam: return l.bowlersPerTeam;
-    case field::averageGames: return l.averageGames;
-    default: return l.weekNumber;
+    case field::handicapBase:
+      return l.handicapBase;
+    case field::pointsPerGame:
+      return l.pointsPerGame;
+    case 10:
+      return l.pointsPerSeries;
+    case field::teamCount:
+      return l.teamCount;
+    case field::bowlersPerTeam:
+      return l.bowlersPerTeam;
+    case field::averageGames:
+      return l.averageGames;
+    default:
+      return l.weekNumber;
   }
 }
 
@@ -87,9 +101,12 @@ int& integerSetting(League& l, int n) {
 // leading blank, the handicap fraction in the plain real form (" .8").
 std::string storedText(League& l, int n) {
   switch (fields[n].kind) {
-    case Kind::real: return basics::signedDecimal(l.handicapPercent);
-    case Kind::integer: return std::to_string(integerSetting(l, n));
-    default: return textSetting(l, n);
+    case Kind::real:
+      return basics::signedDecimal(l.handicapPercent);
+    case Kind::integer:
+      return std::to_string(integerSetting(l, n));
+    default:
+      return textSetting(l, n);
   }
 }
 
@@ -202,9 +219,15 @@ Verdict check(League& l, int n, const std::string& shown) {
 void store(forms::ScreenContext& ctx, int n, const Verdict& verdict) {
   auto& league = ctx.league;
   switch (fields[n].kind) {
-    case Kind::real: league.handicapPercent = static_cast<float>(verdict.value); break;
-    case Kind::integer: integerSetting(league, n) = static_cast<int>(verdict.value); break;
-    default: textSetting(league, n) = league.editBuffer; break;
+    case Kind::real:
+      league.handicapPercent = static_cast<float>(verdict.value);
+      break;
+    case Kind::integer:
+      integerSetting(league, n) = static_cast<int>(verdict.value);
+      break;
+    default:
+      textSetting(league, n) = league.editBuffer;
+      break;
   }
   if (n == field::scratchLeague) applyScratchRule(ctx);
   if (n == field::manualTeamHandicap && league.manualTeamHandicap == "Y") {

@@ -2,10 +2,9 @@
 
 #include "basics/plain_text.h"
 #include "forms/prompts.h"
+#include "forms/todays_calendar.h"
 #include "league/league_file.h"
 #include "league/screens/progress_line.h"
-#include "textwin/calendar.h"
-#include "textwin/low_level_services.h"
 #include "textwin/toolkit.h"
 
 namespace tallix::league {
@@ -27,13 +26,9 @@ void showBadFilename(forms::ScreenContext& ctx) {
 void saveLeagueCommand(forms::ScreenContext& ctx) {
   auto& league = ctx.league;
   auto& w = ctx.tk.windows;
-  int day = 0;
-  int month = 0;
-  int year = 0;
-  int weekday = 0;
-  textwin::getDate(ctx.tk.pc, day, month, year, weekday);
-  int colour = forms::dialogAttr(league);
-  textwin::showCalendar(ctx.tk, 7, 22, month, day, year, colour, 2, 1, 1);
+  // The calendar only helps to choose a name.
+  forms::showTodaysCalendar(ctx);
+  const int colour = forms::dialogAttr(league);
   w.openWindow(2, 22, 3, 38, colour, 2, 1, 1);
   w.printCentred(1, "Example, Enter MAR02 for March  2");
   w.openWindow(20, 22, 3, 38, colour, 2, 1, 1);

@@ -82,10 +82,15 @@ void teamNamePasses(forms::ScreenContext& ctx) {
         continue;
       }
       switch (league.lastKey) {
-        case textwin::endKey::up: team = team == 1 ? league.teamCount : team - 1; break;
-        case textwin::endKey::down: ++team; break;
+        case textwin::endKey::up:
+          team = team == 1 ? league.teamCount : team - 1;
+          break;
+        case textwin::endKey::down:
+          ++team;
+          break;
         case textwin::endKey::pgDn:
-        case textwin::endKey::esc: return;
+        case textwin::endKey::esc:
+          return;
         default:
           league.currentTeam = team;
           if (league.midSeasonAnswer == "Y") {

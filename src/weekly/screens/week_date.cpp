@@ -7,8 +7,7 @@
 #include "basics/number_forms.h"
 #include "basics/rounding.h"
 #include "forms/prompts.h"
-#include "textwin/calendar.h"
-#include "textwin/low_level_services.h"
+#include "forms/todays_calendar.h"
 
 namespace tallix::weekly {
 namespace {
@@ -33,14 +32,7 @@ void enterWeekDate(forms::ScreenContext& ctx) {
   for (std::size_t m = 0; m < monthNames.size(); ++m) {
     league.pickItems[m + 1] = std::string(monthNames[m]);
   }
-  int day = 0;
-  int month = 0;
-  int year = 0;
-  int weekday = 0;
-  textwin::getDate(ctx.tk.pc, day, month, year, weekday);
-
-  int calendarColour = forms::dialogAttr(league);
-  textwin::showCalendar(ctx.tk, 7, 22, month, day, year, calendarColour, 2, 1, 1);
+  const auto [day, month, year] = forms::showTodaysCalendar(ctx);
 
   windows.openWindow(20, 15, 3, 50, forms::dialogAttr(league), 2, 1, 1);
   windows.printInWindow(1, 2, "Please enter the date:");

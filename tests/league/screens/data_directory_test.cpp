@@ -33,8 +33,8 @@ class DataDirectoryTest : public ScreensTest {
 struct Entry {
   const char* start;  // the current directory at the start, under the test's own
   std::string keys;
-  const char* after;   // the current directory afterwards
-  const char* shown;   // the entry as "[ Current Directory ]" shows it
+  const char* after;  // the current directory afterwards
+  const char* shown;  // the entry as "[ Current Directory ]" shows it
 };
 
 TEST_F(DataDirectoryTest, TheEntryBecomesTheCurrentDirectory) {
@@ -43,11 +43,10 @@ TEST_F(DataDirectoryTest, TheEntryBecomesTheCurrentDirectory) {
       {"", "League{Enter}x", "League", "League/"},
       {"League", "week/{Enter}x", "League/week", "week/"},
       {"League/week", "..{Enter}x", "League", "../"},
-      {"League", root + "/old seasons/1988{Enter}x", "old seasons/1988",
-       "/old seasons/1988/"},
+      {"League", root + "/old seasons/1988{Enter}x", "old seasons/1988", "/old seasons/1988/"},
       {"League", "{Enter}x", "League", "/League/"},  // the proposal: where it is
       {"League", "{End}/{Enter}x", "League", "/League/"},
-      {"League", "c:{Enter}x", "League", "c:/"},   // no drives: nothing changes
+      {"League", "c:{Enter}x", "League", "c:/"},  // no drives: nothing changes
       {"League", "J:{Enter}x", "League", "J:/"},
   };
   for (const Entry& e : entries) {

@@ -46,8 +46,8 @@ TEST_F(RostersTest, TeamNamesAfterTheMidSeasonQuestionAndTheWeekDate) {
 }
 
 TEST_F(RostersTest, TheMidSeasonQuestion) {
-  for (const auto& [answer, stored] : {std::pair{"y", "Y"}, std::pair{"n", ""},
-                                       std::pair{"x", ""}, std::pair{"", ""}}) {
+  for (const auto& [answer, stored] :
+       {std::pair{"y", "Y"}, std::pair{"n", ""}, std::pair{"x", ""}, std::pair{"", ""}}) {
     SCOPED_TRACE(answer);
     league.midSeasonAnswer = "";
     type(std::string(answer) + "{Enter}{Esc}");
@@ -121,7 +121,9 @@ TEST_F(RostersTest, ANewSeasonAsksAverageModeAverageAndSex) {
   league.bowlersPerTeam = 2;
   bowler(1, 1)[item::sex] = 2;
   // Mode 2 offered, the average, then the sex (1 offered whatever is stored).
-  type("ann kovacs{Enter}{Enter}150{Enter}{Enter}" "Bob Lee{Enter}1{Enter}2{Enter}");
+  type(
+      "ann kovacs{Enter}{Enter}150{Enter}{Enter}"
+      "Bob Lee{Enter}1{Enter}2{Enter}");
   enterBowlerNames(screen);
   const Figures& ann = bowler(1, 1);
   EXPECT_EQ(league.bowlerNames[1][1], "Ann Kovacs");
@@ -175,7 +177,7 @@ TEST_F(RostersTest, BowlersWindowAndItsKeys) {
 
   type("{PgDn}{PgDn}{PgDn}{PgDn}{PgUp}Dora{Esc}");
   enterBowlerNames(screen);
-  EXPECT_EQ(tones(), 2);  // PgDn on the last team
+  EXPECT_EQ(tones(), 2);                    // PgDn on the last team
   EXPECT_EQ(league.bowlerNames[3][1], "");  // the name escaped is not stored
   EXPECT_EQ(windows(), 1);
 }
@@ -199,7 +201,10 @@ TEST_F(RostersTest, SubRosterOnlyInMidSeason) {
   EXPECT_EQ(league.subCount, 0);
 
   league.midSeasonAnswer = "Y";
-  type("11{Enter}-1{Enter}2{Enter}" "Ed Norton{Esc}" "{Esc}");
+  type(
+      "11{Enter}-1{Enter}2{Enter}"
+      "Ed Norton{Esc}"
+      "{Esc}");
   enterSubRoster(screen);
   EXPECT_EQ(tones(), 2);
   EXPECT_EQ(league.subCount, 2);

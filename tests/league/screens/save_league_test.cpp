@@ -108,9 +108,9 @@ TEST_F(SaveTest, AFailedSaveKeepsTheWeekOnTheDisk) {
     int errnoValue;
     int number;
   };
-  for (const Failure& f : {Failure{"read-only directory", testing::FileCall::open, EACCES,
-                                   error::permissionDenied},
-                           Failure{"full disk", testing::FileCall::write, ENOSPC, error::diskFull}}) {
+  for (const Failure& f :
+       {Failure{"read-only directory", testing::FileCall::open, EACCES, error::permissionDenied},
+        Failure{"full disk", testing::FileCall::write, ENOSPC, error::diskFull}}) {
     files.heal();
     files.failEvery(f.call, f.errnoValue);
     type("{Enter}");
