@@ -55,6 +55,8 @@ TEST_F(SaveTest, TheNameTypedGivesTheFile) {
       {"U", "M.R02{Enter}", "M0R02", "05M0R02.TLX"},
       {"P", "MAR 2{Enter}", "Mar02", "05Mar02.TLX"},
       {"P", "M.R02{Enter}", "M0R02", "05M0R02.TLX"},
+      {"N", "MAR 2{Enter}", "MAR02", "05MAR02.TLX"},
+      {"N", "M.R02{Enter}", "M0R02", "05M0R02.TLX"},
       {"N", "jan09{Enter}", "jan09", "05jan09.TLX"},
       {"U", "{Enter}", "MAR02", "05MAR02.TLX"},  // the proposal
       {"U", "ABC{Enter}", "ABC", "05ABC.TLX"},
