@@ -14,6 +14,7 @@
 #   tmux_wait_file "$TMUX_TEST_DIR/05MAR02.TLX"   # or fails naming the files there
 #   tmux_end_program "Save the week"       # from an open pull-down: Esc, Esc, Yes
 #   tmux_stop                              # before starting another program
+#   tmux_past_title                        # past the title windows to the menu
 #
 # Settings (environment, before tmux_start_program): TMUX_TEST_COLS and
 # TMUX_TEST_ROWS (80 and 25), TMUX_TEST_TERM (tmux-256color), TMUX_TEST_TIMEOUT
@@ -170,6 +171,15 @@ tmux_wait_file() {
     [ "$SECONDS" -lt "$deadline" ] || tmux_fail "no $file; there are: $(ls -A "$(dirname "$file")")"
     sleep 0.05
   done
+}
+
+# TALLIX: past the title windows to the menu bar and its status line.
+tmux_past_title() {
+  tmux_wait_for "║      TALLIX      ║"
+  tmux_send Space
+  tmux_wait_for "[ TALLIX "
+  tmux_send Space
+  tmux_wait_for "Press F1 for help F2 for Calculator"
 }
 
 # Ends the program from an open pull-down that shows TEXT: Esc to the bar,
