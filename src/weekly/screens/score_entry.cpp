@@ -199,15 +199,20 @@ class TeamEntry {
 
 void enterWeekScores(forms::ScreenContext& ctx) {
   auto& league = ctx.league;
-  Roster roster{league.subCount, 0};
+  // The new subs of confirmed teams join the roster when the entry ends, and
+  // also when a failure ends it early: their teams hold their scores.
+  struct RosterGrowth {
+    league::League& league;
+    Roster roster;
+    ~RosterGrowth() { league.subCount += roster.confirmedNew; }
+  } growth{league, {league.subCount, 0}};
   startSubsWeek(league);
   for (int lane = 1; lane <= league.teamCount; ++lane) {
     const int team = league.laneOrder[lane];
     if (team < 1 || team > league.teamCount) continue;
     startTeamWeek(league, team);
-    TeamEntry(ctx, team, roster).run();
+    TeamEntry(ctx, team, growth.roster).run();
   }
-  league.subCount += roster.confirmedNew;
 }
 
 }  // namespace tallix::weekly

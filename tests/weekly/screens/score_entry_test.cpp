@@ -299,12 +299,14 @@ TEST_F(SubEntryTest, ANewSubIsNotOfferedToALaterTeam) {
   const std::string list = platform::screenDump(console.lastPresented());
   EXPECT_NE(list.find("Hal Iver"), std::string::npos);
   EXPECT_EQ(list.find("Ike Jones"), std::string::npos);
-  // Ike is sub 3, committed with the first team; the roster grows at the end.
+  // Ike is sub 3, committed with the first team. The roster grows when the
+  // entry ends, here by the keys running out: a confirmed team's new sub is
+  // kept even when a failure ends the night early.
   EXPECT_EQ(league.subNames[3], "Ike Jones");
   EXPECT_EQ(league.subFigures[3][item::averageMode], 2);
   EXPECT_EQ(league.subFigures[3][item::average], 150);
   EXPECT_EQ(league.subFigures[3][item::handicapNextWeek], 40);
-  EXPECT_EQ(league.subCount, 2);
+  EXPECT_EQ(league.subCount, 3);
   EXPECT_EQ(league.bowlerNames[1][4], "");
 }
 
