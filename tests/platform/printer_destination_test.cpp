@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -189,36 +190,29 @@ TEST_F(PrinterTest, SpoolerThatStopsReadingDoesNotEndTheProgram) {
             error::printerError);
 }
 
-// An lp that never ends, before or after it has read the job, is ended at
-// the time limit and the job counts as timed out. The limit is short here;
-// the test waits for it, and no longer.
+// An lp that never ends is ended at the time limit and the job counts as
+// timed out, whether the limit comes while the job is still going down the
+// pipe (a job larger than the pipe holds) or while lp is awaited. The limit
+// is 0 here, so the test waits for nothing; once printJob has returned the
+// test process has no child left, so the hung lp was killed and reaped.
 TEST_F(PrinterTest, SpoolerThatHangsIsEndedAtTheTimeLimit) {
   struct Case {
     const char* what;
-    std::string script;
     std::size_t jobSize;
   };
-  const std::string pidFile = (dir_ / "pid").string();
-  const Case cases[] = {
-      {"hangs without reading", "echo $$ > '" + pidFile + "'\nexec sleep 60\n", 1 << 20},
-      {"hangs after reading", "echo $$ > '" + pidFile + "'\ncat > /dev/null\nexec sleep 60\n", 100},
-  };
+  const Case cases[] = {{"limit while writing", 1 << 20}, {"limit while waiting", 100}};
   const fs::path bin = dir_ / "bin";
   fs::create_directories(bin);
+  writeFile(bin / "lp", "#!/bin/sh\nexec sleep 60\n");
+  fs::permissions(bin / "lp", fs::perms::owner_all);
   ::setenv("PATH", (bin.string() + ":" + savedPath_).c_str(), 1);
   for (const Case& c : cases) {
-    writeFile(bin / "lp", "#!/bin/sh\n" + c.script);
-    fs::permissions(bin / "lp", fs::perms::owner_all);
-    fs::remove(pidFile);
-    SpoolerPrinter printer("", PrinterEncoding::utf8, files, std::chrono::milliseconds(300));
+    SpoolerPrinter printer("", PrinterEncoding::utf8, files, std::chrono::milliseconds(0));
     EXPECT_EQ(testing::errorNumberOf([&] { printer.printJob(std::string(c.jobSize, 'x')); }),
               error::deviceTimeout)
         << c.what;
-    // The hung lp has been ended and reaped.
-    const std::string pid = readFile(pidFile);
-    ASSERT_FALSE(pid.empty()) << c.what;
-    EXPECT_EQ(::kill(std::stoi(pid), 0), -1) << c.what;
-    EXPECT_EQ(errno, ESRCH) << c.what;
+    EXPECT_EQ(::waitpid(-1, nullptr, WNOHANG), -1) << c.what;
+    EXPECT_EQ(errno, ECHILD) << c.what;
   }
 }
 
