@@ -8,14 +8,6 @@ set -euo pipefail
 binary=$(realpath "$1")
 source "$(dirname "$0")/tmux_lib.sh"
 
-past_title() {
-  tmux_wait_for "║      TALLIX      ║"
-  tmux_send Space
-  tmux_wait_for "[ TALLIX "
-  tmux_send Space
-  tmux_wait_for "Press F1 for help F2 for Calculator"
-}
-
 # Types TEXT into the field that waits and takes it with Enter.
 enter() {
   [ -z "$1" ] || tmux_type "$1"
@@ -31,7 +23,7 @@ to_bar() {
 
 tmux_setup
 tmux_start_program "$binary"
-past_title
+tmux_past_title
 
 tmux_type "L"
 tmux_wait_for "New league"
@@ -76,7 +68,7 @@ tmux_end_program "Save the week"
 
 # Started again: the week is in the list, loads, and its name is offered.
 tmux_start_program "$binary"
-past_title
+tmux_past_title
 tmux_type "F"
 tmux_wait_for "Load a league"
 tmux_send Enter

@@ -17,13 +17,7 @@ cp "$league_file" "$TMUX_TEST_DIR/06MON01.TLX"
 tmux_start_program "$binary"
 tmux_past_title
 
-# File, Load a league, the one file.
-tmux_type "F"
-tmux_send Enter
-tmux_wait_for "06MON01.TLX"
-tmux_send Enter
-tmux_wait_gone "06MON01.TLX"
-tmux_wait_for "Load a league"
+tmux_load_week "06MON01.TLX"
 # An Esc answers only once no key follows it closely: wait for it to act.
 tmux_send Escape
 tmux_wait_gone "Load a league"

@@ -6,13 +6,7 @@
 # Past the title, File, Load a league, the one file in the list.
 load_week() {
   tmux_past_title
-  tmux_type "F"
-  tmux_send Enter
-  tmux_wait_for "05MAR02.TLX"
-  tmux_send Enter
-  tmux_wait_gone "05MAR02.TLX"
-  # Keys typed before a menu is drawn are discarded: wait for the pull-down.
-  tmux_wait_for "Load a league"
+  tmux_load_week "05MAR02.TLX"
 }
 
 # Print, the item with the hot LETTER, and Enter at "Press ENTER to continue".

@@ -15,20 +15,8 @@ tmux_setup
 cp "$league_file" "$TMUX_TEST_DIR/05MAR02.TLX"
 tmux_start_program "$binary"
 
-tmux_wait_for "║      TALLIX      ║"
-tmux_send Space
-tmux_wait_for "[ TALLIX "
-tmux_send Space
-tmux_wait_for "Press F1 for help F2 for Calculator"
-
-# File, Load a league, the one file.
-tmux_type "F"
-tmux_send Enter
-tmux_wait_for "05MAR02.TLX"
-tmux_send Enter
-tmux_wait_gone "05MAR02.TLX"
-# Keys typed before a menu is drawn are discarded: wait for the pull-down.
-tmux_wait_for "Load a league"
+tmux_past_title
+tmux_load_week "05MAR02.TLX"
 
 # Edit, Bowlers: the second team, its first bowler.
 open_cy_young() {

@@ -182,6 +182,18 @@ tmux_past_title() {
   tmux_wait_for "Press F1 for help F2 for Calculator"
 }
 
+# TALLIX at the menu bar: File, Load a league, the one week FILE in the list;
+# returns with the File pull-down open again.
+tmux_load_week() {
+  tmux_type "F"
+  tmux_send Enter
+  tmux_wait_for "$1"
+  tmux_send Enter
+  tmux_wait_gone "$1"
+  # Keys typed before a menu is drawn are discarded: wait for the pull-down.
+  tmux_wait_for "Load a league"
+}
+
 # Ends the program from an open pull-down that shows TEXT: Esc to the bar,
 # Esc, Yes to "End program?"; fails unless it ends with status 0 and the
 # terminal as it was.
