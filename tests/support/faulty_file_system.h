@@ -1,7 +1,8 @@
 #pragma once
 // A file system that fails on purpose: the chosen call (the n-th open, write,
-// fsync, close, rename or unlink) fails with the chosen errno, and writes can
-// be limited to a number of bytes, after which the disk is full. Everything
+// fsync, close, rename or unlink) fails with the chosen errno, writes can be
+// limited to a number of bytes, after which the disk is full, and each write
+// can be made to move at most one block, as a disk takes them. Everything
 // else goes to the system's own calls, so that a test forces a refused write,
 // a full disk or an I/O error whoever runs it.
 
@@ -24,6 +25,8 @@ class FaultyFileSystem : public platform::FileSystem {
   void failEvery(FileCall call, int errnoValue) { faults_[call] = {-1, errnoValue}; }
   // Writes past this many bytes in all find the disk full.
   void limitWrites(std::size_t bytes) { room_ = bytes; }
+  // Each write moves at most this many bytes (0: as many as asked).
+  void splitWrites(std::size_t block) { block_ = block; }
   void heal() {
     faults_.clear();
     room_ = unlimited;
@@ -43,6 +46,7 @@ class FaultyFileSystem : public platform::FileSystem {
   }
   ssize_t write(int fd, const void* bytes, std::size_t size) override {
     if (fails(FileCall::write)) return -1;
+    if (block_ != 0 && size > block_) size = block_;
     if (room_ != unlimited) {
       if (room_ == 0) {
         errno = ENOSPC;
@@ -88,6 +92,7 @@ class FaultyFileSystem : public platform::FileSystem {
   std::map<FileCall, Fault> faults_;
   std::map<FileCall, int> counts_;
   std::size_t room_ = unlimited;
+  std::size_t block_ = 0;
 };
 
 }  // namespace tallix::testing
