@@ -3,6 +3,8 @@
 // the menu tables and the calculator's tape. The shell makes one for the run
 // and hands it to every command; each test makes a fresh one.
 
+#include <functional>
+
 #include "league/league.h"
 #include "textwin/calculator.h"
 #include "textwin/menu.h"
@@ -15,6 +17,14 @@ struct ScreenContext {
   league::League& league;
   textwin::MenuTables& menus;
   textwin::CalculatorState& calculator;
+  // Keeps what the league holds now, in case the program is ended before it
+  // is saved: called where a step of work is done (each confirmed team of a
+  // night). Nothing when it is not set.
+  std::function<void()> checkpoint{};
 };
+
+inline void keepCheckpoint(ScreenContext& ctx) {
+  if (ctx.checkpoint) ctx.checkpoint();
+}
 
 }  // namespace tallix::forms

@@ -99,6 +99,21 @@ struct SavedLeague {
   bool operator==(const SavedLeague&) const = default;
 };
 
+// A league night under way, from the start of its score entry until its
+// points and high scores are done. Each confirmed team is committed at once,
+// so a night cut short (a failure in the middle, or a program ended from
+// outside and taken back from its recovery copy) goes on from the lane after
+// the last one confirmed and never enters a team twice.
+struct NightProgress {
+  bool open = false;
+  int teamsConfirmed = 0;  // lanes 1..teamsConfirmed are committed
+  int subsAtStart = 0;     // the roster count when the entry began
+  int newSubs = 0;         // new subs of the confirmed teams; they join the roster at the end
+  bool entered = false;    // every team is committed and the new subs are on the roster
+
+  bool operator==(const NightProgress&) const = default;
+};
+
 struct League : SavedLeague {
   // Work tables.
   std::array<std::string, maxTeams + 1> standNames;
@@ -106,6 +121,7 @@ struct League : SavedLeague {
   std::array<int, maxTeams + 1> laneOrder{};                      // 0..36
   std::array<int, maxSubs + 1> subUsed{};                         // 1..10
   std::array<std::string, maxPickItem + 1> pickItems;             // 0..150
+  NightProgress night;
 
   // Working state.
   std::string dataChanged = "F";

@@ -8,7 +8,8 @@ Date SystemClock::today() const {
   const std::time_t now = std::time(nullptr);
   std::tm local{};
   localtime_r(&now, &local);
-  return Date{local.tm_mday, local.tm_mon + 1, local.tm_year + 1900, local.tm_wday};
+  return Date{local.tm_mday, local.tm_mon + 1, local.tm_year + 1900,
+              local.tm_wday, local.tm_hour,    local.tm_min};
 }
 
 }  // namespace tallix::platform

@@ -1,5 +1,5 @@
 #pragma once
-// The system date, behind an interface so that tests fix the date.
+// The system date and time of day, behind an interface so that tests fix them.
 
 namespace tallix::platform {
 
@@ -8,6 +8,8 @@ struct Date {
   int month = 1;
   int year = 2000;
   int weekday = 0;  // 0 = Sunday
+  int hour = 0;     // the time of day, 0..23 and 0..59
+  int minute = 0;
 };
 
 class Clock {

@@ -56,6 +56,20 @@ class InputClosed : public std::runtime_error {
   using std::runtime_error::runtime_error;
 };
 
+// The program is told to end from outside: a hang-up or termination signal
+// (signalNumber), or a terminal that has gone (signalNumber 0). It is thrown
+// at the next key wait, so that the league in memory is whole, and unwinds to
+// the top, where what is not saved is kept before the program ends.
+class EndRequested : public InputClosed {
+ public:
+  EndRequested(const std::string& what, int signalNumber)
+      : InputClosed(what), signalNumber_(signalNumber) {}
+  int signalNumber() const { return signalNumber_; }
+
+ private:
+  int signalNumber_;
+};
+
 // The user confirmed the end of the program.
 class ProgramEnd : public std::exception {
  public:

@@ -6,10 +6,13 @@
 // variables. main creates one App; each scenario test creates a fresh one
 // over a headless machine.
 
+#include <functional>
+
 #include "forms/screen_context.h"
 #include "league/league.h"
 #include "platform/platform.h"
 #include "shell/command_hooks.h"
+#include "shell/recovery.h"
 #include "textwin/calculator.h"
 #include "textwin/menu.h"
 #include "textwin/toolkit.h"
@@ -17,7 +20,9 @@
 namespace tallix::shell {
 
 struct App {
-  explicit App(platform::Platform& machine) : pc(machine) {}
+  explicit App(platform::Platform& machine) : pc(machine) {
+    screen.checkpoint = [this] { keepRecoveryCopy(*this, false); };
+  }
   App(const App&) = delete;
   App& operator=(const App&) = delete;
 
@@ -28,6 +33,11 @@ struct App {
   textwin::CalculatorState calculator;
   forms::ScreenContext screen{tk, league, menus, calculator};
   CommandHooks hooks = standardCommands();
+  RecoveryState recovery;
+  // Told at the top of every pass of the main loop, once the command before
+  // it has ended or been recovered from: its choice and the error number the
+  // recovery showed (0 when none). Scenario tests check the program there.
+  std::function<void(int choice, int errorNumber)> commandEnded;
 };
 
 }  // namespace tallix::shell

@@ -7,10 +7,12 @@
 #include "league/league.h"
 #include "shell/app.h"
 #include "shell/colour_settings.h"
+#include "shell/recovery.h"
 #include "shell/run_program.h"
 #include "shell/start_files.h"
 #include "textwin/choice_field.h"
 #include "textwin/help_viewer.h"
+#include "weekly/screens/weekly_processing.h"
 
 namespace tallix::shell {
 namespace {
@@ -73,22 +75,30 @@ bool loadCommand(App& app) {
   if (league.lastKey == 0) {
     league.leagueFileName = leagueBaseName(fileName);
     league.leagueLoaded = "T";
+    league.night = {};
   } else if (league.lastKey != textwin::endKey::esc) {
     forms::messageBox(app.screen, "No data files found, Change directory or select Input startup");
   }
   return true;
 }
 
-// Its help topic is set before its league test.
+// Its help topic is set before its league test. A night cut short is not
+// saved as a week: its points are not awarded and its new subs not on the
+// roster yet, and a week file cannot say where it stopped.
 bool saveCommand(App& app) {
   app.league.helpTopic = saveHelpTopic;
   if (!app.league.present()) return false;
+  if (app.league.night.open) {
+    forms::messageBox(app.screen, "Finish the night first: League, Weekly processing goes on");
+    return true;
+  }
   run(app.hooks.saveLeagueCommand, app);
   return true;
 }
 
+// Going on with a night cut short loses nothing: no question then.
 bool weeklyCommand(App& app) {
-  if (!continueAnyway(app)) return false;
+  if (!weekly::nightCanGoOn(app.league) && !continueAnyway(app)) return false;
   run(app.hooks.runWeeklyProcessing, app);
   return true;
 }
@@ -113,8 +123,11 @@ bool newLeagueCommand(App& app) {
     return true;
   }
   league::clearSeasonFigures(league);
-  // Each roster step only while none before it ended with Esc.
+  league.night = {};
+  // Each roster step only while none before it ended with Esc; what each
+  // step entered is kept in the recovery copy before the next one.
   for (const auto* step : {&hooks.enterTeamNames, &hooks.enterBowlerNames, &hooks.enterSubRoster}) {
+    keepRecoveryCopy(app, false);
     run(*step, app);
     if (endedWithEsc(app)) return true;
   }

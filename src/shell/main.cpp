@@ -2,6 +2,7 @@
 // and the run. Every way out of the run restores the terminal before a
 // message is written to standard error.
 
+#include <csignal>
 #include <cstdlib>
 #include <iostream>
 #include <memory>
@@ -58,6 +59,16 @@ int runInteractive(const shell::Options& options) {
   } catch (const platform::ProgramEnd&) {
     console.reset();
     return EXIT_SUCCESS;
+  } catch (const platform::EndRequested& e) {
+    // The recovery copy is kept; the terminal is given back, then the
+    // signal ends the program as it would have without it.
+    console.reset();
+    if (e.signalNumber() != 0) {
+      std::signal(e.signalNumber(), SIG_DFL);
+      std::raise(e.signalNumber());
+    }
+    std::cerr << "tallix: " << e.what() << '\n';
+    return EXIT_FAILURE;
   } catch (const platform::FatalError& e) {
     console.reset();  // gives the terminal back
     std::cerr << e.what() << '\n';

@@ -11,6 +11,7 @@
 #include "shell/app.h"
 #include "shell/command_table.h"
 #include "shell/error_recovery.h"
+#include "shell/recovery.h"
 #include "shell/start_files.h"
 #include "textwin/attributes.h"
 #include "textwin/default_files.h"
@@ -55,8 +56,7 @@ std::string fitted(const std::string& path, std::size_t room) {
   return "..." + path.substr(path.size() - (room - 3));
 }
 
-MenuFileTrouble menuFileTrouble(const std::string& homeDir, const std::string& path,
-                                int dosError) {
+MenuFileTrouble menuFileTrouble(const std::string& homeDir, const std::string& path, int dosError) {
   constexpr std::size_t room = 40;
   const std::string removeIt = "Remove it, and the shipped menu file is written again.";
   std::error_code failed;
@@ -182,16 +182,26 @@ void enableLeagueMenus(textwin::MenuTables& menus) {
 void runMainLoop(App& app) {
   int choice = 0;
   bool reloadMenus = true;
+  bool recoveryOffered = false;
   for (;;) {
+    int errorNumber = 0;
     try {
       if (reloadMenus) {
         loadMenus(app);
         reloadMenus = false;
       }
+      if (!recoveryOffered) {
+        recoveryOffered = true;
+        // A copy taken is a league loaded: the menu file again, as after a load.
+        if (offerRecoveryCopy(app)) loadMenus(app);
+      }
       reloadMenus = mainLoopPass(app, choice) == AfterCommand::menuFile;
     } catch (...) {
-      recoverFromError(app.screen, errorNumberOfCurrentException());
+      errorNumber = errorNumberOfCurrentException();
+      recoverFromError(app.screen, errorNumber);
     }
+    keepRecoveryCopy(app, true);
+    if (app.commandEnded) app.commandEnded(choice, errorNumber);
   }
 }
 

@@ -6,6 +6,7 @@
 
 #include "platform/errors.h"
 #include "shell/main_loop.h"
+#include "shell/recovery.h"
 #include "textwin/attributes.h"
 #include "textwin/screen_primitives.h"
 
@@ -102,8 +103,14 @@ void startUp(App& app) {
 }
 
 void runProgram(App& app) {
-  startUp(app);
-  runMainLoop(app);
+  try {
+    startUp(app);
+    runMainLoop(app);
+  } catch (const platform::EndRequested&) {
+    // Ended from outside: what is not saved is kept for the next start.
+    keepRecoveryCopy(app, false);
+    throw;
+  }
 }
 
 void endProgram(App& app) {

@@ -12,7 +12,8 @@ namespace tallix::shell {
 // The start-up steps, up to the main loop.
 void startUp(App& app);
 
-// The start-up, then the main loop; never returns.
+// The start-up, then the main loop; never returns. Ended from outside
+// (platform::EndRequested), it keeps the recovery copy before it goes.
 [[noreturn]] void runProgram(App& app);
 
 // Ends the program: closes every window down to the screen the program found,

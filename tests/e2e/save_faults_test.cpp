@@ -29,8 +29,8 @@ const std::string oldWeek = "last week's file\r\n";
 
 // Load, the team editor left at once (the league is then unsaved), the save
 // under the name offered; after the message, the save once more.
-const std::string firstSave = std::string(pastTitle) + "F{Enter}{Enter}{Esc}E{Enter}{Enter}{Esc}" +
-                              "{Esc}FS{Enter}{Enter}";
+const std::string firstSave =
+    std::string(pastTitle) + "F{Enter}{Enter}{Esc}E{Enter}{Enter}{Esc}" + "{Esc}FS{Enter}{Enter}";
 const std::string end = "{Esc}{Esc}y";
 const std::string saveAgain = "x{Enter}{Enter}";
 
@@ -99,11 +99,12 @@ TEST_F(SaveFaultsTest, EveryFailingStepKeepsTheWeekAndTheSameSaveThenSucceeds) {
         fault.make(run.files);
         step = Step::failed;
       } else if (step == Step::failed) {
-        // The message is up: nothing of the save is left on the disk.
+        // The message is up: nothing of the save is left on the disk, and
+        // the recovery copy still holds the league.
         EXPECT_EQ(run.shown(11), messageBoxLine(fault.message));
         EXPECT_TRUE(readBytes(dir.path() / savedName) == oldWeek);
-        EXPECT_EQ(dir.names(),
-                  (std::vector<std::string>{loadedName, savedName, "TALLIX.HLP", "TALLIX.MNU"}));
+        EXPECT_EQ(dir.names(), (std::vector<std::string>{loadedName, savedName, "TALLIX.HLP",
+                                                         "TALLIX.MNU", "TALLIX.RCV"}));
         EXPECT_EQ(league.dataChanged, "T");
         run.files.heal();
         step = Step::again;
@@ -114,6 +115,8 @@ TEST_F(SaveFaultsTest, EveryFailingStepKeepsTheWeekAndTheSameSaveThenSucceeds) {
     ASSERT_TRUE(run.ended) << platform::screenDump(run.console.lastPresented());
     EXPECT_TRUE(readBytes(dir.path() / savedName) == expected);
     EXPECT_EQ(league.dataChanged, "F");
+    EXPECT_EQ(dir.names(),
+              (std::vector<std::string>{loadedName, savedName, "TALLIX.HLP", "TALLIX.MNU"}));
   }
 }
 

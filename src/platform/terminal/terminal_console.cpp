@@ -60,6 +60,9 @@ struct SignalRecord {
   std::array<char, 256> reset{};
   std::size_t resetLength = 0;
   int wakeFd = -1;
+  // Where a hang-up or termination is noted for the next key wait (the
+  // console's own flag), or null while the console starts.
+  std::atomic<int>* endRequest = nullptr;
   std::array<struct sigaction, kRestoringSignals.size()> previous{};
   std::array<bool, kRestoringSignals.size()> installed{};
 };
@@ -94,6 +97,27 @@ void restoreOnSignal(int signalNumber) {
   // Delivered again when the handler returns, now to the previous action.
   ::raise(signalNumber);
   errno = savedErrno;
+}
+
+// A hang-up or termination ends the program at its next key wait, once what
+// is unsaved has been kept; a second one before that ends it at once.
+void requestEnd(int signalNumber) {
+  const int savedErrno = errno;
+  const SignalRecord* record = activeRecord.load();
+  int none = 0;
+  if (record != nullptr && record->endRequest != nullptr &&
+      record->endRequest->compare_exchange_strong(none, signalNumber)) {
+    const char byte = 1;
+    [[maybe_unused]] const auto written = ::write(record->wakeFd, &byte, 1);
+    errno = savedErrno;
+    return;
+  }
+  errno = savedErrno;
+  restoreOnSignal(signalNumber);
+}
+
+bool endsAtNextKey(int signalNumber) {
+  return signalNumber == SIGHUP || signalNumber == SIGTERM;
 }
 
 void noteResize(int) {
@@ -207,6 +231,7 @@ struct TerminalConsole::State {
   struct sigaction previousWinch {};
   bool winchInstalled = false;
   bool rawMode = false;
+  std::atomic<int> endRequest{0};
 
   std::optional<Terminfo> info;
   std::optional<TerminalPainter> painter;
@@ -244,6 +269,7 @@ struct TerminalConsole::State {
   void showNotice();
   void onResize();
   void pump(int timeoutMs);
+  void throwIfEndRequested();
   bool fetch(bool block);
   void close();
 };
@@ -256,9 +282,9 @@ void TerminalConsole::State::startSignals() {
   }
   activeRecord.store(&startRecord);
   struct sigaction action {};
-  action.sa_handler = restoreOnSignal;
   sigemptyset(&action.sa_mask);
   for (std::size_t i = 0; i < kRestoringSignals.size(); ++i) {
+    action.sa_handler = endsAtNextKey(kRestoringSignals[i]) ? requestEnd : restoreOnSignal;
     if (startRecord.installed[i]) ::sigaction(kRestoringSignals[i], &action, nullptr);
   }
   struct sigaction winch {};
@@ -312,6 +338,7 @@ void TerminalConsole::State::chooseCursorShapes() {
 
 void TerminalConsole::State::fillResetBytes() {
   record = startRecord;
+  record.endRequest = &endRequest;
   std::string bytes = info->text("sgr0") + showCursor + shapeReset + leaveScreen;
   if (bytes.size() > record.reset.size()) bytes.clear();
   std::memcpy(record.reset.data(), bytes.data(), bytes.size());
@@ -396,7 +423,15 @@ void TerminalConsole::State::onResize() {
   paint(last);
 }
 
+void TerminalConsole::State::throwIfEndRequested() {
+  const int signalNumber = endRequest.load();
+  if (signalNumber != 0) {
+    throw EndRequested(std::string("ended by ") + ::strsignal(signalNumber), signalNumber);
+  }
+}
+
 void TerminalConsole::State::pump(int timeoutMs) {
+  throwIfEndRequested();
   std::array<pollfd, 2> fds = {{{STDIN_FILENO, POLLIN, 0}, {wakeRead, POLLIN, 0}}};
   if (::poll(fds.data(), fds.size(), timeoutMs) <= 0) return;
   if ((fds[1].revents & POLLIN) != 0) onResize();
@@ -404,7 +439,10 @@ void TerminalConsole::State::pump(int timeoutMs) {
   std::array<char, 256> bytes{};
   const auto got = ::read(STDIN_FILENO, bytes.data(), bytes.size());
   if (got < 0 && (errno == EINTR || errno == EAGAIN)) return;
-  if (got <= 0) throw FatalError("The terminal was closed.");
+  if (got <= 0) {
+    throwIfEndRequested();
+    throw EndRequested("The terminal was closed.", 0);
+  }
   if (tooSmall) return;
   decoder.feed(std::string_view(bytes.data(), static_cast<std::size_t>(got)));
   if (decoder.incomplete()) heldSince = Clock::now();

@@ -199,20 +199,32 @@ class TeamEntry {
 
 void enterWeekScores(forms::ScreenContext& ctx) {
   auto& league = ctx.league;
+  league.night = {.open = true, .subsAtStart = league.subCount};
+  startSubsWeek(league);
+  goOnWithWeekScores(ctx);
+}
+
+void goOnWithWeekScores(forms::ScreenContext& ctx) {
+  auto& league = ctx.league;
+  auto& night = league.night;
   // The new subs of confirmed teams join the roster when the entry ends, and
   // also when a failure ends it early: their teams hold their scores.
   struct RosterGrowth {
     league::League& league;
-    Roster roster;
-    ~RosterGrowth() { league.subCount += roster.confirmedNew; }
-  } growth{league, {league.subCount, 0}};
-  startSubsWeek(league);
-  for (int lane = 1; lane <= league.teamCount; ++lane) {
+    ~RosterGrowth() { league.subCount = league.night.subsAtStart + league.night.newSubs; }
+  } growth{league};
+  Roster roster{night.subsAtStart, night.newSubs};
+  for (int lane = night.teamsConfirmed + 1; lane <= league.teamCount; ++lane) {
     const int team = league.laneOrder[lane];
-    if (team < 1 || team > league.teamCount) continue;
-    startTeamWeek(league, team);
-    TeamEntry(ctx, team, growth.roster).run();
+    if (team >= 1 && team <= league.teamCount) {
+      startTeamWeek(league, team);
+      TeamEntry(ctx, team, roster).run();
+    }
+    night.teamsConfirmed = lane;
+    night.newSubs = roster.confirmedNew;
+    forms::keepCheckpoint(ctx);
   }
+  night.entered = true;
 }
 
 }  // namespace tallix::weekly

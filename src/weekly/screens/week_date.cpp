@@ -4,6 +4,7 @@
 #include <string>
 #include <string_view>
 
+#include "basics/month_names.h"
 #include "basics/number_forms.h"
 #include "basics/rounding.h"
 #include "forms/prompts.h"
@@ -11,10 +12,6 @@
 
 namespace tallix::weekly {
 namespace {
-
-constexpr std::array<std::string_view, 12> monthNames = {
-    "January", "February", "March",     "April",   "May",      "June",
-    "July",    "August",   "September", "October", "November", "December"};
 
 constexpr int dateHelpTopic = 23;
 constexpr int weekHelpTopic = 48;
@@ -29,8 +26,8 @@ void closeBoth(forms::ScreenContext& ctx) {
 void enterWeekDate(forms::ScreenContext& ctx) {
   auto& league = ctx.league;
   auto& windows = ctx.tk.windows;
-  for (std::size_t m = 0; m < monthNames.size(); ++m) {
-    league.pickItems[m + 1] = std::string(monthNames[m]);
+  for (int m = 1; m <= 12; ++m) {
+    league.pickItems[static_cast<std::size_t>(m)] = std::string(basics::monthName(m));
   }
   const auto [day, month, year] = forms::showTodaysCalendar(ctx);
 

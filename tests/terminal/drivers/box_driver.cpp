@@ -2,6 +2,7 @@
 // key it reads on row 20 until Enter, then gives the terminal back and prints
 // the codes of the keys it read.
 
+#include <csignal>
 #include <cstdio>
 #include <string>
 #include <string_view>
@@ -59,6 +60,13 @@ int main() {
             0x07);
       if (key == plainKey(13)) break;
     }
+  } catch (const EndRequested& e) {
+    // Killed at a key wait: the terminal is given back, then the signal ends it.
+    if (e.signalNumber() != 0) {
+      std::signal(e.signalNumber(), SIG_DFL);
+      std::raise(e.signalNumber());
+    }
+    return 1;
   } catch (const FatalError& e) {
     std::fprintf(stderr, "%s\n", e.what());
     return 1;

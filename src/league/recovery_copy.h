@@ -1,0 +1,66 @@
+#pragma once
+// The recovery copy: the league in memory while it holds changes that are not
+// saved, kept in the start directory so that a program ended from outside (a
+// closed terminal, a lost connection, a kill, a power cut) loses nothing that
+// was confirmed. It is the league file of the league as it stands, after a
+// few lines of its own: when it was written, the base name and whether a
+// league is loaded, and the league night under way with its lanes, so that
+// the night can go on from the next team.
+//
+//   TALLIX recovery copy 1
+//    1989  3  1  20  15                     written: year, month, day, hour, minute
+//   MAR02                                   leagueFileName
+//   T                                       leagueLoaded
+//    1  2  8  0  0                          night: open, teams confirmed, subs
+//                                           at the start, new subs, entered
+//    3  1  4  2 ...                         laneOrder 1..36
+//   (the league file)
+//
+// While a night's entry is under way the roster in memory does not count the
+// new subs of the confirmed teams yet; the copy's league file does, so that
+// their records are kept, and the league read from it has them on its roster,
+// as the entry leaves them when a failure ends it early.
+
+#include <array>
+#include <string>
+#include <string_view>
+
+#include "league/league.h"
+
+namespace tallix::league {
+
+inline constexpr std::string_view recoveryCopyName = "TALLIX.RCV";
+
+struct RecoveryStamp {
+  int year = 0;
+  int month = 0;
+  int day = 0;
+  int hour = 0;
+  int minute = 0;
+};
+
+// What a copy holds besides the league.
+struct RecoveryCopy {
+  RecoveryStamp written;
+  std::string leagueFileName;
+  std::string leagueLoaded;
+  NightProgress night;
+  std::array<int, maxTeams + 1> laneOrder{};
+};
+
+// The copy's bytes for the league in memory, written at `written`. Raises as
+// formatLeagueFile does for a league that no file could hold.
+std::string formatRecoveryCopy(const League& league, const RecoveryStamp& written);
+
+// The bytes without the time they were written: two copies of the same
+// league and night have the same body.
+std::string_view recoveryCopyBody(std::string_view copy);
+
+// Reads a copy. A copy that is not one, ends early or whose league file is
+// damaged raises RunTimeError badLeagueFile or inputPastEnd; league is then
+// unchanged. Otherwise the saved part of league is the copy's, and its base
+// name, loaded flag, lanes and night are taken into league too; dataChanged
+// is "T", for nothing of it is in a week file.
+RecoveryCopy parseRecoveryCopy(std::string_view bytes, League& league);
+
+}  // namespace tallix::league

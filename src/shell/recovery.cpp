@@ -1,0 +1,203 @@
+#include "shell/recovery.h"
+
+#include <cerrno>
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <system_error>
+#include <vector>
+
+#include "basics/month_names.h"
+#include "basics/number_forms.h"
+#include "basics/plain_text.h"
+#include "forms/prompts.h"
+#include "league/recovery_copy.h"
+#include "platform/atomic_file.h"
+#include "platform/errors.h"
+#include "shell/app.h"
+#include "shell/error_recovery.h"
+#include "textwin/choice_field.h"
+
+namespace tallix::shell {
+namespace {
+
+// The widest line of the windows below.
+constexpr std::size_t lineRoom = 60;
+
+std::string copyPath(const App& app) {
+  return app.league.homeDir + std::string(league::recoveryCopyName);
+}
+
+std::string plain(int number) {
+  return basics::withoutBlanksAround(basics::signedDecimal(number));
+}
+
+std::string twoDigits(int number) {
+  return (number >= 0 && number < 10 ? "0" : "") + plain(number);
+}
+
+std::string cut(std::string text) {
+  if (text.size() > lineRoom) text = text.substr(0, lineRoom - 3) + "...";
+  return text;
+}
+
+// "1 March 1989 at 20:15"
+std::string whenWritten(const league::RecoveryStamp& at) {
+  return plain(at.day) + " " + std::string(basics::monthName(at.month)) + " " + plain(at.year) +
+         " at " + twoDigits(at.hour) + ":" + twoDigits(at.minute);
+}
+
+league::RecoveryStamp now(const App& app) {
+  const platform::Date today = app.pc.clock.today();
+  return {today.year, today.month, today.day, today.hour, today.minute};
+}
+
+// Opens a window of the dialog colours at `row` with the lines centred.
+void showLines(App& app, int row, const std::vector<std::string>& lines) {
+  auto& windows = app.tk.windows;
+  windows.openWindow(row, 8, static_cast<int>(lines.size()) + 2, 64, forms::dialogAttr(app.league),
+                     2, 1, 1);
+  windows.windowTitle(2, "[ Recovery copy ]");
+  for (std::size_t k = 0; k < lines.size(); ++k) {
+    windows.printCentred(static_cast<int>(k) + 1, cut(lines[k]));
+  }
+}
+
+// The lines until a key is pressed.
+void tell(App& app, const std::vector<std::string>& lines) {
+  showLines(app, 7, lines);
+  forms::pressAnyKey(app.screen);
+  app.tk.windows.closeWindow();
+}
+
+// Moves the copy to TALLIX-n.RCV, the first n free; the name, or "" when
+// it cannot be moved (nothing is written over it then while the program runs).
+std::string setAside(App& app) {
+  for (int n = 1; n < 1000; ++n) {
+    const std::string name = "TALLIX-" + plain(n) + ".RCV";
+    const std::string path = app.league.homeDir + name;
+    std::error_code error;
+    if (std::filesystem::exists(path, error) || error) continue;
+    if (app.pc.files.rename(copyPath(app), path) == 0) return name;
+    break;
+  }
+  app.recovery.usable = false;
+  return "";
+}
+
+void reportSetAside(App& app, std::vector<std::string> lines, const std::string& name) {
+  if (name.empty()) {
+    lines.push_back("It stays as " + std::string(league::recoveryCopyName) +
+                    ", and no new copy is kept this time.");
+  } else {
+    lines.push_back("It is kept as " + name + ".");
+  }
+  tell(app, lines);
+}
+
+// What the copy holds, in a few lines.
+std::vector<std::string> contents(const league::League& held, const league::RecoveryCopy& copy) {
+  std::vector<std::string> lines = {
+      "TALLIX kept a copy of a league that was not saved,",
+      "written on " + whenWritten(copy.written) + ":",
+      "",
+      held.leagueName + ", week " + plain(held.weekNumber) + ", " + plain(held.teamCount) +
+          " teams" + (copy.leagueFileName.empty() ? "" : " (" + copy.leagueFileName + ")"),
+  };
+  const auto& night = copy.night;
+  if (night.open) {
+    lines.push_back(night.teamsConfirmed < held.teamCount
+                        ? "its league night stopped after " + plain(night.teamsConfirmed) + " of " +
+                              plain(held.teamCount) + " teams"
+                        : "its league night stopped after its last team");
+  }
+  lines.push_back("");
+  lines.push_back("Taken, it is the league in memory, not saved yet.");
+  return lines;
+}
+
+bool askToTake(App& app, const std::vector<std::string>& lines) {
+  showLines(app, 3, lines);
+  const auto& colours = app.menus.menuColours;
+  auto& league = app.league;
+  league.choiceResult = 1;
+  textwin::choiceField(app.tk, static_cast<int>(lines.size()) + 6, 28, 0, "Take it into memory?",
+                       league.choiceResult, colours[textwin::menuColour::pullDown],
+                       colours[textwin::menuColour::itemHighlight], 1, 1);
+  app.tk.windows.closeWindow();
+  return league.choiceResult == 1;
+}
+
+}  // namespace
+
+void keepRecoveryCopy(App& app, bool tell) {
+  auto& league = app.league;
+  auto& state = app.recovery;
+  if (!state.usable || league.homeDir.empty()) return;
+  try {
+    const bool unsaved = league.present() && league.dataChanged == "T";
+    if (!unsaved) {
+      if (state.onDisk) {
+        if (app.pc.files.unlink(copyPath(app)) != 0 && errno != ENOENT) {
+          throw platform::RunTimeError(platform::errorNumberForErrno(errno), copyPath(app));
+        }
+        state.onDisk = false;
+        state.writtenBody.clear();
+      }
+      return;
+    }
+    const std::string bytes = league::formatRecoveryCopy(league, now(app));
+    const std::string_view body = league::recoveryCopyBody(bytes);
+    if (state.onDisk && body == state.writtenBody) return;
+    platform::writeFileAtomically(app.pc.files, copyPath(app), bytes);
+    state.onDisk = true;
+    state.writtenBody = std::string(body);
+    state.failure = 0;
+    state.failureTold = false;
+  } catch (const platform::RunTimeError& failure) {
+    state.failure = failure.number();
+  }
+  if (tell && state.failure != 0 && !state.failureTold) {
+    state.failureTold = true;
+    forms::messageBox(app.screen,
+                      cut("No recovery copy: " + errorMessage(state.failure, copyPath(app))));
+  }
+}
+
+bool offerRecoveryCopy(App& app) {
+  if (app.league.homeDir.empty()) return false;
+  std::string bytes;
+  try {
+    bytes = platform::readWholeFile(app.pc.files, copyPath(app));
+  } catch (const platform::RunTimeError& failure) {
+    if (failure.number() == platform::error::fileNotFound) return false;
+    reportSetAside(app,
+                   {std::string(league::recoveryCopyName) +
+                        " cannot be read: " + errorMessage(failure.number(), copyPath(app)) + ".",
+                    "TALLIX starts without it."},
+                   setAside(app));
+    return false;
+  }
+  // Read first into a league of its own, to say what it holds.
+  const auto held = std::make_unique<league::League>();
+  league::RecoveryCopy copy;
+  try {
+    copy = league::parseRecoveryCopy(bytes, *held);
+  } catch (const platform::RunTimeError& failure) {
+    reportSetAside(app,
+                   {std::string(league::recoveryCopyName) + " is damaged:", failure.what(),
+                    "TALLIX starts without it."},
+                   setAside(app));
+    return false;
+  }
+  if (!askToTake(app, contents(*held, copy))) {
+    reportSetAside(app, {"The recovery copy is not taken."}, setAside(app));
+    return false;
+  }
+  league::parseRecoveryCopy(bytes, app.league);
+  app.recovery.onDisk = true;
+  app.recovery.writtenBody = std::string(league::recoveryCopyBody(bytes));
+  return true;
+}
+
+}  // namespace tallix::shell

@@ -1,0 +1,39 @@
+#pragma once
+// The recovery copy of the league in memory (league/recovery_copy.h), in the
+// start directory: written whenever the league holds changes not saved that
+// the copy does not hold yet (at every return to the menu, after every
+// confirmed team of a night, after each step of a new league, and when the
+// program is ended from outside), removed once nothing is unsaved (after a
+// save or a load, and so before a clean end). At the next start it is offered
+// to be taken into memory as the unsaved league; a damaged one, or one not
+// taken, is set aside under a name of its own. The user's week files are
+// never written here.
+
+#include <string>
+
+namespace tallix::shell {
+
+struct App;
+
+// What the program knows of its copy.
+struct RecoveryState {
+  bool onDisk = false;      // a copy of this run's league is there
+  std::string writtenBody;  // what it holds, without the time it was written
+  // False when a copy the program may not replace is there (one that could
+  // not be set aside): no copy is kept while the program runs.
+  bool usable = true;
+  int failure = 0;  // the error number of the last write that failed
+  bool failureTold = false;
+};
+
+// Brings the copy up to date with the league. A failed write is remembered
+// and, with tell, said once in a message box until a write succeeds again;
+// it never stops what the program is doing.
+void keepRecoveryCopy(App& app, bool tell);
+
+// At the start, before the first command: a copy left by an earlier run is
+// said and offered (what it holds, from when); one that cannot be read is
+// said and set aside. True when a copy was taken into memory.
+bool offerRecoveryCopy(App& app);
+
+}  // namespace tallix::shell
