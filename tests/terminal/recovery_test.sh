@@ -1,0 +1,176 @@
+#!/usr/bin/env bash
+# A league night that survives a closed terminal, in a real terminal: the
+# handicap night of four teams (lanes 3-1 and 4-2, a roster sub, an absentee,
+# a new sub) entered once without a break and saved; then entered again from
+# last week's file, the terminal killed (its tmux server ended: the program
+# gets SIGHUP) at the third team, the program started again, the recovery
+# copy taken, the night gone on with from the third team and saved. Both
+# saved weeks are the same bytes, and the same as the week worked out by hand
+# but for the date of the night, which is today's.
+# Arguments: the program, the week before (04TUE01) and the week after.
+set -euo pipefail
+
+binary=$(realpath "$1")
+before=$(realpath "$2")
+after=$(realpath "$3")
+source "$(dirname "$0")/tmux_lib.sh"
+
+# Types TEXT into the field that waits and takes it with Enter.
+enter() {
+  [ -z "$1" ] || tmux_type "$1"
+  tmux_send Enter
+}
+
+# From the menu bar: League, Weekly processing, today's date and the next
+# week, lanes from lane 1: 3, 1, 4, 2.
+start_night() {
+  tmux_type "L"
+  tmux_wait_for "Weekly processing"
+  tmux_send Enter
+  tmux_wait_for "Please enter the date:"
+  enter ""
+  tmux_wait_for "Please enter the Week Number:  5"
+  enter ""
+  tmux_wait_for "Starting lane"
+  enter ""
+  local team
+  for team in 3 1 4 2; do
+    tmux_wait_for "What team bowled on lane"
+    enter "$team"
+  done
+  tmux_wait_for "Is this correct (Y/N)?"
+  enter "Y"
+}
+
+# The sheet of TEAM once its subs are chosen: the games line by line, the
+# totals shown, Y.
+sheet() {
+  local team=$1
+  shift
+  tmux_wait_for "Pg Up to redo Subs ESC to total"
+  local game
+  for game in "$@"; do enter "$game"; done
+  tmux_wait_for "Is this correct (Y/N)?"
+  enter "Y"
+  tmux_wait_gone "[ $team ]"
+}
+
+subs_question() {
+  tmux_wait_for "[ $1 ]"
+  tmux_wait_for "Press ENTER if no sub bowled"
+}
+
+first_two_teams() {
+  # Strikers: one sub, Sue from the roster (the list discards keys typed
+  # before it is drawn).
+  subs_question Strikers
+  enter "1"
+  tmux_wait_for "New Sub"
+  tmux_send Right
+  enter ""
+  sheet Strikers 0 0 0 170 180 160 150 140 160 150 160 140
+  subs_question "Alley Cats"
+  enter ""
+  sheet "Alley Cats" 160 150 170 180 190 170 146 160 170
+}
+
+last_two_teams() {
+  # Gutter Kings: Jo absent; Vic, a new sub keeping his average of 150.
+  subs_question "Gutter Kings"
+  enter "1"
+  tmux_wait_for "New Sub"
+  enter ""
+  tmux_wait_for "New Sub's Name"
+  enter "vic ames"
+  tmux_wait_for "1 = Calculate 2 = Keep average"
+  enter ""
+  tmux_wait_for "Average"
+  enter "150"
+  sheet "Gutter Kings" -145 -145 -145 190 200 180 120 130 110 150 150 150
+  subs_question "Pin Pals"
+  enter ""
+  sheet "Pin Pals" 140 150 130 170 160 180 180 190 170
+}
+
+# From the menu after the night: File, Save the week as TUE01; the program ends.
+save_and_end() {
+  tmux_wait_for "Weekly processing"
+  tmux_send Escape
+  tmux_wait_gone "Weekly processing"
+  tmux_type "F"
+  tmux_wait_for "Save the week"
+  tmux_send Down Enter
+  tmux_wait_for "Filename:"
+  enter "tue01"
+  tmux_wait_file "$TMUX_TEST_DIR/05Tue01.TLX"
+  tmux_wait_gone "Filename:"
+  tmux_wait_for "Save the week"
+  tmux_end_program "Save the week"
+}
+
+tmux_setup
+
+# The night without a break.
+cp "$before" "$TMUX_TEST_DIR/04TUE01.TLX"
+tmux_start_program "$binary"
+tmux_past_title
+tmux_load_week "04TUE01.TLX"
+tmux_send Escape
+tmux_wait_gone "Load a league"
+start_night
+first_two_teams
+last_two_teams
+save_and_end
+[ ! -e "$TMUX_TEST_DIR/TALLIX.RCV" ] || tmux_fail "a recovery copy is left after the save"
+mv "$TMUX_TEST_DIR/05Tue01.TLX" "$TMUX_TEST_DIR/uninterrupted.week"
+
+# The same night, the terminal gone at the third team.
+tmux_start_program "$binary"
+tmux_past_title
+tmux_load_week "04TUE01.TLX"
+tmux_send Escape
+tmux_wait_gone "Load a league"
+start_night
+first_two_teams
+subs_question "Gutter Kings"
+[ -f "$TMUX_TEST_DIR/TALLIX.RCV" ] || tmux_fail "no recovery copy after two confirmed teams"
+pid=$(tmux_program_pid)
+tmux_stop
+deadline=$((SECONDS + 10))
+while kill -0 "$pid" 2>/dev/null; do
+  [ "$SECONDS" -lt "$deadline" ] || { echo "FAIL: the program outlived its terminal" >&2; exit 1; }
+  sleep 0.05
+done
+
+# Started again: the copy is offered, what it holds and from when.
+tmux_start_program "$binary"
+tmux_wait_for "║      TALLIX      ║"
+tmux_send Space
+tmux_wait_for "[ TALLIX "
+tmux_send Space
+tmux_wait_for "[ Recovery copy ]"
+tmux_wait_for "TALLIX kept a copy of a league that was not saved,"
+tmux_wait_for "written on $(LC_ALL=C date +"%-d %B %Y") at "
+tmux_wait_for "Tuesday Night, week 5, 4 teams (TUE01)"
+tmux_wait_for "its league night stopped after 2 of 4 teams"
+tmux_wait_for "Take it into memory?"
+enter ""
+tmux_wait_for "Press F1 for help F2 for Calculator"
+tmux_type "L"
+tmux_wait_for "Weekly processing"
+tmux_send Enter
+tmux_wait_for "The night of week 5 was stopped after 2 of 4 teams."
+tmux_wait_for "The next team is Gutter Kings."
+tmux_wait_for "Go on with the night?"
+enter ""
+last_two_teams
+save_and_end
+[ ! -e "$TMUX_TEST_DIR/TALLIX.RCV" ] || tmux_fail "a recovery copy is left after the save"
+
+cmp "$TMUX_TEST_DIR/uninterrupted.week" "$TMUX_TEST_DIR/05Tue01.TLX" ||
+  tmux_fail "the week saved after the recovery differs from the uninterrupted one"
+# The hand-worked week, but for the night's date on the first line.
+cmp <(tail -n +2 "$after") <(tail -n +2 "$TMUX_TEST_DIR/05Tue01.TLX") ||
+  tmux_fail "the saved week differs from the week worked out by hand"
+
+echo "1 passed, 0 failed"
