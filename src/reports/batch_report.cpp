@@ -1,22 +1,105 @@
 #include "reports/batch_report.h"
 
+#include <sys/stat.h>
+
 #include <filesystem>
 #include <new>
+#include <optional>
 #include <string_view>
 #include <system_error>
 
 #include "basics/plain_text.h"
 #include "league/league.h"
 #include "league/league_file.h"
+#include "platform/atomic_file.h"
 #include "platform/errors.h"
 #include "platform/print_job.h"
 #include "reports/recap_sheet.h"
+#include "reports/report_export.h"
 #include "reports/standings_report.h"
 
 namespace tallix::reports {
 namespace {
 
 constexpr std::string_view asPrintedFlag = "--as-printed";
+
+enum class Format { text, pdf, html, csv };
+
+struct Request {
+  ReportKind kind = ReportKind::standings;
+  std::string path;
+  Format format = Format::text;
+  bool asPrinted = false;
+  bool teams = false;
+  std::optional<Paper> paper;
+  std::optional<std::string> output;
+};
+
+struct ParsedRequest {
+  std::optional<Request> request;
+  std::string problem;  // said before the usage line; empty for a plain usage error
+};
+
+std::optional<Format> formatNamed(std::string_view name) {
+  if (name == "text") return Format::text;
+  if (name == "pdf") return Format::pdf;
+  if (name == "html") return Format::html;
+  if (name == "csv") return Format::csv;
+  return std::nullopt;
+}
+
+// --as-printed first, then the report's name and the league file in that
+// order, the other flags anywhere; "--name value" and "--name=value" alike.
+ParsedRequest parseRequest(std::span<const std::string> args) {
+  Request request;
+  std::vector<std::string> words;
+  for (std::size_t i = 0; i < args.size(); ++i) {
+    const std::string& arg = args[i];
+    std::optional<std::string> value;
+    auto takes = [&](std::string_view name) {
+      if (arg == name) {
+        if (i + 1 < args.size()) value = args[++i];
+        return true;
+      }
+      if (arg.size() > name.size() && arg.starts_with(name) && arg[name.size()] == '=') {
+        value = arg.substr(name.size() + 1);
+        return true;
+      }
+      return false;
+    };
+    if (arg == asPrintedFlag) {
+      // It stands before the report's name, as a way of printing it.
+      if (i > 0) return {};
+      request.asPrinted = true;
+    } else if (arg == "--teams") {
+      request.teams = true;
+    } else if (takes("--format")) {
+      const auto format = value ? formatNamed(*value) : std::nullopt;
+      if (!format) return {std::nullopt, "--format must be text, pdf, html or csv"};
+      request.format = *format;
+    } else if (takes("--paper")) {
+      request.paper = value ? paperNamed(*value) : std::nullopt;
+      if (!request.paper) return {std::nullopt, "--paper must be a4 or letter"};
+    } else if (takes("-o") || takes("--output")) {
+      if (!value || value->empty()) return {std::nullopt, "-o needs a file name"};
+      request.output = *value;
+    } else if (arg.starts_with("-") && arg != "-") {
+      return {std::nullopt, "unknown report option '" + arg + "'"};
+    } else {
+      words.push_back(arg);
+    }
+  }
+  if (words.size() != 2 || (words[0] != "standings" && words[0] != "recap")) return {};
+  request.kind = words[0] == "standings" ? ReportKind::standings : ReportKind::recap;
+  request.path = words[1];
+  if (request.asPrinted && request.format != Format::text) {
+    return {std::nullopt, "--as-printed is for the text report only"};
+  }
+  if (request.teams && request.format != Format::csv) {
+    return {std::nullopt, "--teams is for --format csv only"};
+  }
+  return {request, {}};
+}
 
 std::string_view problemText(int number) {
   namespace error = platform::error;
@@ -35,6 +118,8 @@ std::string_view problemText(int number) {
       return "bad file name";
     case error::deviceIoError:
       return "input/output error";
+    case error::diskFull:
+      return "the disk is full";
     case error::diskNotReady:
       return "no medium or device";
     case error::diskMediaError:
@@ -84,21 +169,70 @@ std::string scriptText(const std::string& page) {
   return text;
 }
 
+// The report as the request asks for it.
+std::string reportBytes(const league::League& league, const Request& request,
+                        const BatchSettings& settings) {
+  if (request.format == Format::text) {
+    platform::PrintJob page(request.asPrinted ? settings.encoding
+                                              : platform::PrinterEncoding::utf8);
+    if (request.kind == ReportKind::standings) {
+      standingsPage(league).printTo(page);
+    } else {
+      recapPage(league).printTo(page);
+    }
+    return request.asPrinted ? page.bytes() : scriptText(page.bytes());
+  }
+  const DocumentForm form = request.format == Format::pdf    ? DocumentForm::pdf
+                            : request.format == Format::html ? DocumentForm::html
+                            : request.teams                  ? DocumentForm::csvTeams
+                                                             : DocumentForm::csvBowlers;
+  return reportDocument(league, request.kind, form, request.paper.value_or(settings.paper));
+}
+
+bool sameFile(const std::string& a, const std::string& b) {
+  struct stat first {};
+  struct stat second {};
+  return ::stat(a.c_str(), &first) == 0 && ::stat(b.c_str(), &second) == 0 &&
+         first.st_dev == second.st_dev && first.st_ino == second.st_ino;
+}
+
+// Why a report must not be written to `output`, or "": a report never
+// takes the place of a week's league file.
+std::string refusedOutput(const std::string& output, const std::string& leagueFile) {
+  std::string extension = std::filesystem::path(output).extension().string();
+  for (char& c : extension) c = basics::upperCase(c);
+  if (extension == ".TLX" || sameFile(output, leagueFile)) {
+    return "a league file is not replaced by a report";
+  }
+  return {};
+}
+
 }  // namespace
 
 int runBatchReport(std::span<const std::string> args, platform::FileSystem& files,
-                   std::ostream& out, std::ostream& err, platform::PrinterEncoding encoding) {
-  const bool asPrinted = !args.empty() && args[0] == asPrintedFlag;
-  if (asPrinted) args = args.subspan(1);
-  if (args.size() != 2 || (args[0] != "standings" && args[0] != "recap")) {
+                   std::ostream& out, std::ostream& err, const BatchSettings& settings) {
+  const ParsedRequest parsed = parseRequest(args);
+  if (!parsed.request) {
+    if (!parsed.problem.empty()) err << basics::controlsEscaped("tallix: " + parsed.problem) << '\n';
     err << batchReportUsage << '\n';
     return 2;
   }
-  const std::string& path = args[1];
+  const Request& request = *parsed.request;
+  if (request.format == Format::pdf && !request.output && settings.outputIsTerminal) {
+    err << "tallix: a PDF is not written to a terminal: give -o FILE or redirect the output\n";
+    return 2;
+  }
+  const std::string& path = request.path;
   std::error_code unknown;
   if (std::filesystem::is_directory(path, unknown)) {
     reportProblem(err, path, "a directory, not a league file");
     return 1;
+  }
+  if (request.output) {
+    if (const std::string refused = refusedOutput(*request.output, path); !refused.empty()) {
+      reportProblem(err, *request.output, refused);
+      return 1;
+    }
   }
   league::League league;
   try {
@@ -110,14 +244,28 @@ int runBatchReport(std::span<const std::string> args, platform::FileSystem& file
     reportFailure(err, path, platform::RunTimeError(platform::error::outOfMemory, path));
     return 1;
   }
-  platform::PrintJob page(asPrinted ? encoding : platform::PrinterEncoding::utf8);
-  if (args[0] == "standings") {
-    prepareStandings(league);
-    standingsPage(league).printTo(page);
-  } else {
-    recapPage(league).printTo(page);
+  if (request.kind == ReportKind::standings) prepareStandings(league);
+
+  std::string bytes;
+  try {
+    bytes = reportBytes(league, request, settings);
+  } catch (const platform::RunTimeError& failure) {
+    err << basics::controlsEscaped("tallix: " + std::string(failure.what())) << '\n';
+    return 1;
+  } catch (const std::bad_alloc&) {
+    err << "tallix: out of memory\n";
+    return 1;
   }
-  out << (asPrinted ? page.bytes() : scriptText(page.bytes()));
+  if (request.output) {
+    try {
+      platform::writeFileAtomically(files, *request.output, bytes);
+    } catch (const platform::RunTimeError& failure) {
+      reportFailure(err, *request.output, failure);
+      return 1;
+    }
+    return 0;
+  }
+  out << bytes;
   out.flush();
   if (!out) {
     err << "tallix: the report could not be written\n";

@@ -1,11 +1,16 @@
 #pragma once
 // The reports from the command line, without the screen:
-//   tallix report [--as-printed] standings FILE.TLX
-//   tallix report [--as-printed] recap FILE.TLX
+//   tallix report [--as-printed] standings|recap FILE.TLX
+//                 [--format text|pdf|html|csv] [--teams] [--paper a4|letter]
+//                 [-o OUT]
 // The page goes to standard output for scripts: UTF-8 text with LF line ends
 // and no form feed at its end. With --as-printed it is exactly the bytes the
 // printer gets: CR LF line ends, the closing form feed where the league asks
 // for one, in the printer encoding (UTF-8, or code page 437 unchanged).
+// --format pdf, html or csv gives the report as that document instead (CSV:
+// the bowlers, or with --teams the teams). -o writes the output to a file
+// whole, or leaves what was there: never a half-written file, and never over
+// a league file.
 
 #include <ostream>
 #include <span>
@@ -14,19 +19,27 @@
 
 #include "platform/file_system.h"
 #include "platform/printer_destination.h"
+#include "reports/pdf_document.h"
 
 namespace tallix::reports {
 
-// args are the words after "report": --as-printed, the report's name and the
-// league file. Returns 0 when the page was written, 1 when the file could not
-// be read (one line on err names the file and the problem, its control
-// characters escaped), 2 for a usage error.
+// What the command line around the report says.
+struct BatchSettings {
+  platform::PrinterEncoding encoding = platform::PrinterEncoding::utf8;  // for --as-printed
+  Paper paper = Paper::a4;  // unless --paper says otherwise
+  bool outputIsTerminal = false;  // a PDF is not written to a terminal
+};
+
+// args are the words after "report": the report's name, the league file and
+// the flags, in any order. Returns 0 when the report was written, 1 when the
+// league file could not be read or the output could not be written (one line
+// on err names the file and the problem, its control characters escaped), 2
+// for a usage error.
 int runBatchReport(std::span<const std::string> args, platform::FileSystem& files,
-                   std::ostream& out, std::ostream& err,
-                   platform::PrinterEncoding encoding = platform::PrinterEncoding::utf8);
+                   std::ostream& out, std::ostream& err, const BatchSettings& settings = {});
 
 inline constexpr std::string_view batchReportUsage =
     "usage: tallix [--printer-encoding utf8|cp437] report [--as-printed] standings|recap "
-    "FILE.TLX";
+    "FILE.TLX [--format text|pdf|html|csv] [--teams] [--paper a4|letter] [-o OUT]";
 
 }  // namespace tallix::reports

@@ -1,5 +1,7 @@
 #include "reports/recap_sheet.h"
 
+#include <utility>
+
 #include "reports/report_page.h"
 #include "reports/standings_report.h"
 
@@ -10,13 +12,39 @@ using league::League;
 namespace item = league::item;
 namespace teamItem = league::teamItem;
 
-void header(ReportPage& page, const League& league) {
+RecapLine recapLine(const std::string& name, const league::Figures& f) {
+  return {name,          f[item::handicapThisWeek], f[item::game1],       f[item::game2],
+          f[item::game3], f[item::series],          f[item::totalPins],   f[item::gamesBowled],
+          f[item::average]};
+}
+
+RecapTeam recapTeam(const League& league, int team) {
+  const auto& f = league.figures[team][0];
+  RecapTeam recap{league.teamNames[team],
+                  f[teamItem::game1] + f[teamItem::handicapGame1],
+                  f[teamItem::game2] + f[teamItem::handicapGame2],
+                  f[teamItem::game3] + f[teamItem::handicapGame3],
+                  f[teamItem::series] + f[teamItem::seriesHandicap],
+                  f[teamItem::totalPins],
+                  f[teamItem::gamesBowled],
+                  teamAverageSum(league, team),
+                  {}};
+  for (int b = 1; b <= league.bowlersPerTeam; ++b) {
+    // Bowlers who did not bowl this week are left out.
+    if (league.figures[team][b][item::series] > 0) {
+      recap.bowlers.push_back(recapLine(league.bowlerNames[team][b], league.figures[team][b]));
+    }
+  }
+  return recap;
+}
+
+void header(ReportPage& page, const ReportWeek& week) {
   page.at(18, "League Name     : ");
-  page.append(league.leagueName);
+  page.append(week.leagueName);
   page.endLine();
   page.at(59, "DATE :");
   page.endLine();
-  page.at(59, league.weekDate);
+  page.at(59, week.weekDate);
   page.endLine();
   page.headingLine({{1, "BOWLER"},
                     {23, "HNDCP"},
@@ -29,59 +57,74 @@ void header(ReportPage& page, const League& league) {
                     {72, "AVERAGE"}});
 }
 
-void teamLine(ReportPage& page, const League& league, int team) {
-  const auto& f = league.figures[team][0];
-  page.at(1, league.teamNames[team]);
-  page.number(29, f[teamItem::game1] + f[teamItem::handicapGame1], "####");
-  page.number(34, f[teamItem::game2] + f[teamItem::handicapGame2], "####");
-  page.number(39, f[teamItem::game3] + f[teamItem::handicapGame3], "####");
-  page.number(45, f[teamItem::series] + f[teamItem::seriesHandicap], "####");
-  page.number(55, f[teamItem::totalPins], "#####");
-  page.number(65, f[teamItem::gamesBowled], "##");
-  page.number(74, teamAverageSum(league, team), "####");
-  page.endLine();
+void teamLine(ReportPage& page, const RecapTeam& team) {
+  page.at(1, team.name);
+  page.number(29, team.game1, "####");
+  page.number(34, team.game2, "####");
+  page.number(39, team.game3, "####");
+  page.number(45, team.series, "####");
+  page.number(55, team.totalPins, "#####");
+  page.number(65, team.games, "##");
+  page.number(74, team.averageSum, "####");
 }
 
 // A bowler's or sub's week and season.
-void personLine(ReportPage& page, const std::string& name, const league::Figures& f) {
-  page.at(1, name);
-  page.number(25, f[item::handicapThisWeek], "###");
-  page.number(30, f[item::game1], "###");
-  page.number(35, f[item::game2], "###");
-  page.number(40, f[item::game3], "###");
-  page.number(45, f[item::series], "####");
-  page.number(55, f[item::totalPins], "#####");
-  page.number(65, f[item::gamesBowled], "##");
-  page.number(75, f[item::average], "###");
-  page.endLine();
+void personLine(ReportPage& page, const RecapLine& person) {
+  page.at(1, person.name);
+  page.number(25, person.handicap, "###");
+  page.number(30, person.game1, "###");
+  page.number(35, person.game2, "###");
+  page.number(40, person.game3, "###");
+  page.number(45, person.series, "####");
+  page.number(55, person.totalPins, "#####");
+  page.number(65, person.games, "##");
+  page.number(75, person.average, "###");
 }
 
 }  // namespace
 
-ReportPage recapPage(const League& league) {
-  ReportPage page;
-  header(page, league);
-  for (int t = 1; t <= league.teamCount; ++t) {
-    teamLine(page, league, t);
-    for (int b = 1; b <= league.bowlersPerTeam; ++b) {
-      // Bowlers who did not bowl this week are left out.
-      if (league.figures[t][b][item::series] > 0) {
-        personLine(page, league.bowlerNames[t][b], league.figures[t][b]);
-      }
+RecapReport recapReport(const League& league) {
+  RecapReport report;
+  report.week = reportWeek(league);
+  for (int t = 1; t <= league.teamCount; ++t) report.teams.push_back(recapTeam(league, t));
+  for (int s = 1; s <= league.subCount; ++s) {
+    const auto& f = league.subFigures[s];
+    // A sub is listed only when the sub bowled this week.
+    if (f[item::game1] + f[item::game2] + f[item::game3] > 0) {
+      report.subs.push_back(recapLine(league.subNames[s], f));
     }
+  }
+  return report;
+}
+
+ReportPage recapPage(const RecapReport& report) {
+  ReportPage page;
+  header(page, report.week);
+  for (const RecapTeam& team : report.teams) {
+    teamLine(page, team);
+    for (const RecapLine& bowler : team.bowlers) {
+      page.keepWithNext();
+      page.endLine();
+      personLine(page, bowler);
+    }
+    page.endLine();
     page.endLine();
   }
   page.ruleLine();
+  page.keepWithNext();
   page.at(38, "SUBS");
+  page.keepWithNext();
   page.endLine();
-  for (int s = 1; s <= league.subCount; ++s) {
-    const auto& f = league.subFigures[s];
-    if (f[item::game1] + f[item::game2] + f[item::game3] > 0) {
-      personLine(page, league.subNames[s], f);
-    }
+  for (const RecapLine& sub : report.subs) {
+    personLine(page, sub);
+    page.endLine();
   }
-  page.close(league.recapFormFeed == "Y");
+  page.close(report.week.formFeed);
   return page;
+}
+
+ReportPage recapPage(const League& league) {
+  return recapPage(recapReport(league));
 }
 
 }  // namespace tallix::reports

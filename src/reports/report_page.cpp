@@ -17,7 +17,7 @@ void layOut(const std::vector<PageLine>& lines, Sink& sink) {
         const auto column = static_cast<std::size_t>(item.column);
         if (line.size() + 1 > column) {
           sink.text(line);
-          sink.lineEnd();
+          sink.lineEnd(true);
           line.clear();
         }
         line.append(column - 1 - line.size(), ' ');
@@ -26,15 +26,39 @@ void layOut(const std::vector<PageLine>& lines, Sink& sink) {
     }
     sink.text(line);
     if (pageLine.formFeed) sink.formFeed();
-    if (pageLine.ended) sink.lineEnd();
+    if (pageLine.ended) sink.lineEnd(pageLine.keepWithNext);
   }
 }
 
 struct RawText {
   std::string bytes;
   void text(std::string_view characters) { bytes += characters; }
-  void lineEnd() { bytes += "\r\n"; }
+  void lineEnd(bool) { bytes += "\r\n"; }
   void formFeed() { bytes += '\f'; }
+};
+
+struct JobText {
+  platform::PrintJob& job;
+  void text(std::string_view characters) { job.text(characters); }
+  void lineEnd(bool) { job.lineEnd(); }
+  void formFeed() { job.formFeed(); }
+};
+
+struct Lines {
+  std::vector<PrintedLine> lines;
+  PrintedLine open;
+  bool pending = false;  // text of a line not yet ended
+  void text(std::string_view characters) {
+    open.text += characters;
+    pending = pending || !characters.empty();
+  }
+  void lineEnd(bool keep) {
+    open.keepWithNext = keep;
+    lines.push_back(std::move(open));
+    open = {};
+    pending = false;
+  }
+  void formFeed() {}
 };
 
 }  // namespace
@@ -68,8 +92,15 @@ void ReportPage::ruleLine(char character, int count) {
 
 void ReportPage::headingLine(std::initializer_list<Heading> headings) {
   for (const Heading& heading : headings) at(heading.column, heading.text);
+  keepWithNext();
   endLine();
   ruleLine();
+  keepWithNext();
+}
+
+void ReportPage::keepWithNext() {
+  if (lines_.empty()) lines_.emplace_back();
+  lines_.back().keepWithNext = true;
 }
 
 void ReportPage::close(bool formFeed) {
@@ -79,13 +110,21 @@ void ReportPage::close(bool formFeed) {
 }
 
 void ReportPage::printTo(platform::PrintJob& job) const {
-  layOut(lines_, job);
+  JobText sink{job};
+  layOut(lines_, sink);
 }
 
 std::string ReportPage::text() const {
   RawText raw;
   layOut(lines_, raw);
   return raw.bytes;
+}
+
+std::vector<PrintedLine> ReportPage::printedLines() const {
+  Lines sink;
+  layOut(lines_, sink);
+  if (sink.pending) sink.lineEnd(false);
+  return std::move(sink.lines);
 }
 
 }  // namespace tallix::reports

@@ -40,8 +40,16 @@ struct PageItem {
 // One line as a report wrote it.
 struct PageLine {
   std::vector<PageItem> items;
-  bool formFeed = false;  // a form feed before its line end: the page's closing
-  bool ended = false;     // a line end follows
+  bool formFeed = false;      // a form feed before its line end: the page's closing
+  bool ended = false;         // a line end follows
+  bool keepWithNext = false;  // a sheet does not end after it (a heading, a team)
+};
+
+// A line as it comes out on paper: its code page 437 characters, and whether
+// the sheet may end after it.
+struct PrintedLine {
+  std::string text;
+  bool keepWithNext = false;
 };
 
 class ReportPage {
@@ -55,8 +63,12 @@ class ReportPage {
   void endLine();
   // A line of `count` copies of the character, from column 1.
   void ruleLine(char character = '=', int count = pageWidth);
-  // A line of column headings and the rule under it.
+  // A line of column headings and the rule under it, both kept with the
+  // line after them.
   void headingLine(std::initializer_list<Heading> headings);
+  // Keeps the line being written, or the one just ended, on the same sheet
+  // as the line after it, for a paged form of the report.
+  void keepWithNext();
   // The end of every report: a form feed and a line end, or else an empty
   // line; either one also ends a line left open.
   void close(bool formFeed);
@@ -69,6 +81,10 @@ class ReportPage {
   // The page laid out as code page 437 bytes with its line ends and form
   // feed, the item texts byte for byte: for looking at the layout.
   std::string text() const;
+  // The page laid out line by line, without the line ends and the closing
+  // form feed: for a paged form of the report. A report line that the
+  // column rule breaks in two stays together on one sheet.
+  std::vector<PrintedLine> printedLines() const;
 
  private:
   // The line being written: a new one after a line end.

@@ -1,5 +1,6 @@
 #include "reports/standings_report.h"
 
+#include <array>
 #include <string_view>
 #include <utility>
 
@@ -28,20 +29,85 @@ double rankKey(const League& league, int row) {
   return static_cast<double>(f[standColumn::won]) * 100000.0 + f[standColumn::pins];
 }
 
-void header(ReportPage& page, const League& league) {
+// ---- The figures.
+
+PersonSeason personSeason(const std::string& name, const league::Figures& f) {
+  return {name,
+          f[item::handicapNextWeek],
+          f[item::totalPins],
+          f[item::gamesBowled],
+          f[item::average],
+          f[item::highGame],
+          f[item::highSeries]};
+}
+
+// The team's sum of averages, rounded to a whole number after each addition.
+int roundedAverageSum(const League& league, int team) {
+  int sum = 0;
+  for (int b = 1; b <= league.bowlersPerTeam; ++b) {
+    sum = basics::roundHalfEven(sum + static_cast<double>(league.figures[team][b][item::average]));
+  }
+  return sum;
+}
+
+TeamRoster teamRoster(const League& league, int team) {
+  TeamRoster roster{team, league.teamNames[team], {}, roundedAverageSum(league, team)};
+  for (int b = 1; b <= league.bowlersPerTeam; ++b) {
+    roster.bowlers.push_back(personSeason(league.bowlerNames[team][b], league.figures[team][b]));
+  }
+  return roster;
+}
+
+constexpr std::array<std::string_view, 4> kCategoryTitles = {
+    "High Scratch Game", "High Handicap Game", "High Scratch Series", "High Handicap Series"};
+
+// The block whose first place of its first category is entry `first`. Four
+// columns hold the four categories of a group, at entries first, first + 3,
+// first + 6 and first + 9; two columns the scratch game and series only.
+HighScoreBlock highScoreBlock(const League& league, std::string_view holders, int first,
+                              bool fourColumns) {
+  HighScoreBlock block{holders, fourColumns, {}};
+  for (int c = 0; c < 4; c += fourColumns ? 1 : 2) {
+    HighScoreCategory category{kCategoryTitles[static_cast<std::size_t>(c)], {}};
+    for (int place = 0; place < 3; ++place) {
+      const int entry = first + 3 * c + place;
+      category.places[static_cast<std::size_t>(place)] = {league.highNames[entry],
+                                                          league.highScores[entry]};
+    }
+    block.categories.push_back(std::move(category));
+  }
+  return block;
+}
+
+std::vector<HighScoreBlock> highScoreBlocks(const League& league) {
+  const bool manual = league.manualTeamHandicap == "Y";
+  const bool teamFour = manual || league.scratchLeague != "Y";
+  const bool bowlerFour = !manual && league.scratchLeague != "Y";
+  std::vector<HighScoreBlock> blocks = {
+      highScoreBlock(league, "Teams", kTeamBlock, teamFour),
+      highScoreBlock(league, "Bowlers", kBowlerBlock, bowlerFour)};
+  if (league.mixedLeague != "N") {
+    blocks.push_back(highScoreBlock(league, "Women", kWomenBlock, bowlerFour));
+  }
+  return blocks;
+}
+
+// ---- The page.
+
+void header(ReportPage& page, const ReportWeek& week) {
   page.at(18, "League Name     : ");
-  page.append(league.leagueName);
+  page.append(week.leagueName);
   page.endLine();
   page.at(18, "League President: ");
-  page.append(league.presidentName);
+  page.append(week.presidentName);
   page.endLine();
   page.at(18, "League Secretary: ");
-  page.append(league.secretaryName);
+  page.append(week.secretaryName);
   page.at(59, "Date:");
   page.endLine();
   page.at(18, "Association     : ");
-  page.append(league.associationName);
-  page.at(59, league.weekDate);
+  page.append(week.associationName);
+  page.at(59, week.weekDate);
   page.endLine();
   page.endLine();
   page.headingLine({{1, "Place"},
@@ -55,89 +121,81 @@ void header(ReportPage& page, const League& league) {
                     {73, "Hi S"}});
 }
 
-void standings(ReportPage& page, const League& league) {
-  for (int p = 1; p <= league.teamCount; ++p) {
-    const auto& f = league.standFigures[p];
-    page.number(3, p, "##");
-    page.at(7, league.standNames[p]);
-    page.number(37, f[standColumn::won], "###.#");
-    page.number(44, f[standColumn::lost], "###.#");
-    page.number(50, f[standColumn::pins], "######");
-    page.number(59, f[standColumn::games], "###");
-    page.number(63, f[standColumn::average], "####");
-    page.number(68, f[standColumn::highGame], "####");
-    page.number(73, f[standColumn::highSeries], "####");
+void standings(ReportPage& page, const std::vector<TeamStanding>& teams) {
+  for (const TeamStanding& team : teams) {
+    page.number(3, team.place, "##");
+    page.at(7, team.name);
+    page.number(37, team.won, "###.#");
+    page.number(44, team.lost, "###.#");
+    page.number(50, team.pins, "######");
+    page.number(59, team.games, "###");
+    page.number(63, team.average, "####");
+    page.number(68, team.highGame, "####");
+    page.number(73, team.highSeries, "####");
     page.endLine();
   }
   page.endLine();
 }
 
-void highScore(ReportPage& page, const League& league, int entry, int nameColumn,
+void highScore(ReportPage& page, const HighScorePlace& place, int nameColumn,
                std::size_t nameLength, int scoreColumn) {
-  page.at(nameColumn, std::string_view(league.highNames[entry]).substr(0, nameLength));
-  page.number(scoreColumn, league.highScores[entry], "####");
+  page.at(nameColumn, std::string_view(place.name).substr(0, nameLength));
+  page.number(scoreColumn, place.score, "####");
 }
 
-// Rows `first` to first + 2 of a block and its empty line. Four columns show
-// the four categories of a group (scratch and handicap game and series), two
-// columns the scratch game and series only.
-void highScoreBlock(ReportPage& page, const League& league, int first, bool fourColumns) {
-  for (int k = first; k < first + 3; ++k) {
-    if (fourColumns) {
-      highScore(page, league, k, 1, 14, 15);
-      highScore(page, league, k + 3, 20, 14, 35);
-      highScore(page, league, k + 6, 41, 14, 56);
-      highScore(page, league, k + 9, 61, 14, 76);
+// The block's three rows and its empty line: four columns of names cut to 14
+// characters, or two of whole names.
+void highScoreRows(ReportPage& page, const HighScoreBlock& block) {
+  for (std::size_t row = 0; row < 3; ++row) {
+    const auto& categories = block.categories;
+    if (block.fourColumns) {
+      highScore(page, categories[0].places[row], 1, 14, 15);
+      highScore(page, categories[1].places[row], 20, 14, 35);
+      highScore(page, categories[2].places[row], 41, 14, 56);
+      highScore(page, categories[3].places[row], 61, 14, 76);
     } else {
-      highScore(page, league, k, 6, std::string_view::npos, 31);
-      highScore(page, league, k + 6, 46, std::string_view::npos, 71);
+      highScore(page, categories[0].places[row], 6, std::string_view::npos, 31);
+      highScore(page, categories[1].places[row], 46, std::string_view::npos, 71);
     }
+    page.keepWithNext();
     page.endLine();
   }
   page.endLine();
 }
 
-void heading(ReportPage& page, bool fourColumns) {
+void highScoreHeading(ReportPage& page, bool fourColumns) {
   page.at(1, fourColumns ? kFourColumnHeading : kTwoColumnHeading);
+  page.keepWithNext();
   page.endLine();
   page.ruleLine();
+  page.keepWithNext();
 }
 
-void highScores(ReportPage& page, const League& league) {
-  const bool manual = league.manualTeamHandicap == "Y";
-  const bool teamFour = manual || league.scratchLeague != "Y";
-  const bool bowlerFour = !manual && league.scratchLeague != "Y";
-  heading(page, teamFour);
-  highScoreBlock(page, league, kTeamBlock, teamFour);
-  if (bowlerFour != teamFour) heading(page, bowlerFour);
-  highScoreBlock(page, league, kBowlerBlock, bowlerFour);
-  if (league.mixedLeague != "N") highScoreBlock(page, league, kWomenBlock, bowlerFour);
+// A heading over the first block and wherever the layout changes.
+void highScores(ReportPage& page, const std::vector<HighScoreBlock>& blocks) {
+  for (std::size_t b = 0; b < blocks.size(); ++b) {
+    if (b == 0 || blocks[b].fourColumns != blocks[b - 1].fourColumns) {
+      highScoreHeading(page, blocks[b].fourColumns);
+    }
+    highScoreRows(page, blocks[b]);
+  }
 }
 
 // A bowler's or sub's handicap, pins, games and average, in the left half of
 // a line (offset 0) or the right half (offset 40).
-void personHalf(ReportPage& page, int offset, const std::string& name, const league::Figures& f) {
-  page.at(1 + offset, name);
-  page.number(21 + offset, f[item::handicapNextWeek], "###");
-  page.number(25 + offset, f[item::totalPins], "#####");
-  page.number(31 + offset, f[item::gamesBowled], "##");
-  page.number(34 + offset, f[item::average], "###");
-}
-
-// The team's sum of averages, rounded to a whole number after each addition.
-int roundedAverageSum(const League& league, int team) {
-  int sum = 0;
-  for (int b = 1; b <= league.bowlersPerTeam; ++b) {
-    sum = basics::roundHalfEven(sum + static_cast<double>(league.figures[team][b][item::average]));
-  }
-  return sum;
+void personHalf(ReportPage& page, int offset, const PersonSeason& person) {
+  page.at(1 + offset, person.name);
+  page.number(21 + offset, person.handicap, "###");
+  page.number(25 + offset, person.totalPins, "#####");
+  page.number(31 + offset, person.games, "##");
+  page.number(34 + offset, person.average, "###");
 }
 
 int centredAt(int centre, const std::string& name) {
   return basics::roundHalfEven(centre - static_cast<double>(name.size()) / 2);
 }
 
-void bowlers(ReportPage& page, const League& league) {
+void bowlers(ReportPage& page, const std::vector<RosterPair>& pairs) {
   page.headingLine({{1, "Bowler's Name"},
                     {19, "Hdcp"},
                     {25, "Tpins"},
@@ -149,35 +207,36 @@ void bowlers(ReportPage& page, const League& league) {
                     {71, "Gms"},
                     {75, "Ave"}});
   page.endLine();
+  page.keepWithNext();
 
-  // Team r beside team r + half; an odd last team stands alone on the left.
-  const int half = (league.teamCount + 1) / 2;
-  for (int left = 1; left <= half; ++left) {
-    const int right = left + half;
-    const bool hasRight = right <= league.teamCount;
-    page.at(centredAt(20, league.teamNames[left]), league.teamNames[left]);
-    if (hasRight) page.at(centredAt(60, league.teamNames[right]), league.teamNames[right]);
+  for (const RosterPair& pair : pairs) {
+    const TeamRoster& left = pair.left;
+    page.at(centredAt(20, left.name), left.name);
+    if (pair.right) page.at(centredAt(60, pair.right->name), pair.right->name);
+    page.keepWithNext();
     page.endLine();
-    for (int b = 1; b <= league.bowlersPerTeam; ++b) {
-      personHalf(page, 0, league.bowlerNames[left][b], league.figures[left][b]);
-      if (hasRight) personHalf(page, 40, league.bowlerNames[right][b], league.figures[right][b]);
+    for (std::size_t b = 0; b < left.bowlers.size(); ++b) {
+      personHalf(page, 0, left.bowlers[b]);
+      if (pair.right) personHalf(page, 40, pair.right->bowlers[b]);
+      page.keepWithNext();
       page.endLine();
     }
-    page.number(33, roundedAverageSum(league, left), "####");
-    if (hasRight) page.number(73, roundedAverageSum(league, right), "####");
+    page.number(33, left.averageSum, "####");
+    if (pair.right) page.number(73, pair.right->averageSum, "####");
     page.endLine();
   }
 }
 
-void subs(ReportPage& page, const League& league) {
-  if (league.subCount <= 0) return;
+void subs(ReportPage& page, const std::vector<PersonSeason>& subs) {
+  if (subs.empty()) return;
   page.at(1, std::string(35, '=') + "[ SUBS ]" + std::string(36, '='));
+  page.keepWithNext();
   page.endLine();
-  for (int s = 1; s <= league.subCount; s += 2) {
-    personHalf(page, 0, league.subNames[s], league.subFigures[s]);
+  for (std::size_t s = 0; s < subs.size(); s += 2) {
+    personHalf(page, 0, subs[s]);
     // An odd last sub leaves the line open; the report's closing ends it.
-    if (s + 1 > league.subCount) break;
-    personHalf(page, 40, league.subNames[s + 1], league.subFigures[s + 1]);
+    if (s + 1 == subs.size()) break;
+    personHalf(page, 40, subs[s + 1]);
     page.endLine();
   }
 }
@@ -214,15 +273,42 @@ void prepareStandings(League& league) {
   }
 }
 
-ReportPage standingsPage(const League& league) {
+StandingsReport standingsReport(const League& league) {
+  StandingsReport report;
+  report.week = reportWeek(league);
+  for (int p = 1; p <= league.teamCount; ++p) {
+    const auto& f = league.standFigures[p];
+    report.teams.push_back({p, league.standNames[p], f[standColumn::won], f[standColumn::lost],
+                            f[standColumn::pins], f[standColumn::games], f[standColumn::average],
+                            f[standColumn::highGame], f[standColumn::highSeries]});
+  }
+  report.highScores = highScoreBlocks(league);
+  // Team r beside team r + half; an odd last team stands alone on the left.
+  const int half = (league.teamCount + 1) / 2;
+  for (int left = 1; left <= half; ++left) {
+    RosterPair pair{teamRoster(league, left), std::nullopt};
+    if (left + half <= league.teamCount) pair.right = teamRoster(league, left + half);
+    report.rosters.push_back(std::move(pair));
+  }
+  for (int s = 1; s <= league.subCount; ++s) {
+    report.subs.push_back(personSeason(league.subNames[s], league.subFigures[s]));
+  }
+  return report;
+}
+
+ReportPage standingsPage(const StandingsReport& report) {
   ReportPage page;
-  header(page, league);
-  standings(page, league);
-  highScores(page, league);
-  bowlers(page, league);
-  subs(page, league);
-  page.close(league.recapFormFeed == "Y");
+  header(page, report.week);
+  standings(page, report.teams);
+  highScores(page, report.highScores);
+  bowlers(page, report.rosters);
+  subs(page, report.subs);
+  page.close(report.week.formFeed);
   return page;
+}
+
+ReportPage standingsPage(const League& league) {
+  return standingsPage(standingsReport(league));
 }
 
 }  // namespace tallix::reports

@@ -3,6 +3,7 @@
 // the season's high scores, every team's bowlers in pairs of teams, the subs.
 
 #include "league/league.h"
+#include "reports/report_data.h"
 #include "reports/report_page.h"
 
 namespace tallix::reports {
@@ -24,7 +25,11 @@ float teamAverageSum(const league::League& league, int team);
 // Fills standNames and standFigures rows 1..teamCount and ranks them.
 void prepareStandings(league::League& league);
 
-// The page, from the work copy that prepareStandings left.
+// The report's figures, from the work copy that prepareStandings left.
+StandingsReport standingsReport(const league::League& league);
+
+// The page as printed.
+ReportPage standingsPage(const StandingsReport& report);
 ReportPage standingsPage(const league::League& league);
 
 }  // namespace tallix::reports

@@ -2,6 +2,8 @@
 // and the run. Every way out of the run restores the terminal before a
 // message is written to standard error.
 
+#include <unistd.h>
+
 #include <csignal>
 #include <cstdlib>
 #include <iostream>
@@ -27,6 +29,12 @@
 namespace {
 
 using namespace tallix;
+
+// The paper of PDF reports: as the option says, or else as the locale has it.
+reports::Paper paperOf(const shell::Options& options) {
+  return options.paper.value_or(reports::defaultPaper(
+      std::getenv("LC_ALL"), std::getenv("LC_PAPER"), std::getenv("LANG")));
+}
 
 // The console of the interactive run: the terminal.
 std::unique_ptr<platform::Console> openConsole() {
@@ -103,8 +111,9 @@ int main(int argc, char** argv) {
   }
   if (parsed.options.report) {
     platform::SystemFileSystem files;
-    return reports::runBatchReport(*parsed.options.report, files, std::cout, std::cerr,
-                                   parsed.options.printerEncoding);
+    const reports::BatchSettings settings{parsed.options.printerEncoding, paperOf(parsed.options),
+                                          ::isatty(STDOUT_FILENO) == 1};
+    return reports::runBatchReport(*parsed.options.report, files, std::cout, std::cerr, settings);
   }
   return runInteractive(parsed.options);
 }

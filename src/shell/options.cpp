@@ -70,6 +70,13 @@ ParsedOptions parseOptions(std::span<const std::string_view> args,
         parsed.error = "--printer-encoding must be utf8 or cp437";
         return parsed;
       }
+    } else if (named("--paper")) {
+      const auto paper = value("--paper");
+      options.paper = paper ? reports::paperNamed(*paper) : std::nullopt;
+      if (!options.paper) {
+        parsed.error = "--paper must be a4 or letter";
+        return parsed;
+      }
     } else {
       parsed.error = "unknown argument '" + std::string(arg) + "' (try --help)";
       return parsed;

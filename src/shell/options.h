@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "platform/printer_destination.h"
+#include "reports/pdf_document.h"
 
 namespace tallix::shell {
 
@@ -20,6 +21,8 @@ struct Options {
   // in the start directory.
   std::string printer;
   platform::PrinterEncoding printerEncoding = platform::PrinterEncoding::utf8;
+  // The paper of PDF reports; unset means the locale's.
+  std::optional<reports::Paper> paper;
   // The words after "report" when the command line asks for a report.
   std::optional<std::vector<std::string>> report;
 };

@@ -15,6 +15,8 @@
 #include "league/league.h"
 #include "league/league_file.h"
 #include "platform/print_job.h"
+#include "reports/csv_tables.h"
+#include "reports/html_document.h"
 #include "reports/recap_sheet.h"
 #include "reports/standings_report.h"
 #include "support/faulty_file_system.h"
@@ -79,9 +81,19 @@ class BatchReportTest : public ::testing::Test {
 
   int run(std::vector<std::string> args,
           platform::PrinterEncoding encoding = platform::PrinterEncoding::utf8) {
+    return runWith(args, BatchSettings{encoding});
+  }
+  int runWith(std::vector<std::string> args, const BatchSettings& settings,
+              platform::FileSystem* files = nullptr) {
     out_.str("");
     err_.str("");
-    return runBatchReport(args, files_, out_, err_, encoding);
+    return runBatchReport(args, files != nullptr ? *files : files_, out_, err_, settings);
+  }
+  std::string contentOf(const std::string& file) {
+    std::ifstream in(file, std::ios::binary);
+    std::ostringstream bytes;
+    bytes << in.rdbuf();
+    return bytes.str();
   }
 
   testing::ScratchDirectory dir_;
@@ -228,6 +240,109 @@ TEST_F(BatchReportTest, UnreadableFileIsPermissionDenied) {
   err_.str("");
   EXPECT_EQ(runBatchReport(std::vector<std::string>{"recap", file}, unreadable, out_, err_), 1);
   EXPECT_EQ(err_.str().rfind("tallix: " + file + ": permission denied", 0), 0u) << err_.str();
+}
+
+TEST_F(BatchReportTest, DocumentFormatsToStandardOutputOrAFile) {
+  const League league = smallLeague();
+  const std::string file = saved(league);
+  League expected = league;
+  reports::prepareStandings(expected);
+
+  EXPECT_EQ(run({"standings", file, "--format", "html"}), 0);
+  EXPECT_EQ(out_.str(), htmlDocument(standingsReport(expected)));
+  EXPECT_EQ(run({"standings", file, "--format=csv"}), 0);
+  EXPECT_EQ(out_.str(), csvBowlers(standingsReport(expected)));
+  EXPECT_EQ(run({"standings", "--format", "csv", "--teams", file}), 0);
+  EXPECT_EQ(out_.str(), csvTeams(standingsReport(expected)));
+  EXPECT_EQ(run({"recap", file, "--format", "csv", "--teams"}), 0);
+  EXPECT_EQ(out_.str(), csvTeams(recapReport(league)));
+  EXPECT_EQ(run({"recap", file, "--format", "text"}), 0);
+  EXPECT_EQ(out_.str(), scriptPage(recapPage(league)));
+
+  // A PDF goes to a pipe or a file, never to a terminal.
+  EXPECT_EQ(runWith({"recap", file, "--format", "pdf"}, {.outputIsTerminal = true}), 2);
+  EXPECT_EQ(out_.str(), "");
+  EXPECT_NE(err_.str().find("give -o FILE"), std::string::npos) << err_.str();
+  EXPECT_EQ(run({"recap", file, "--format", "pdf"}), 0);
+  EXPECT_TRUE(out_.str().starts_with("%PDF-")) << out_.str().substr(0, 20);
+
+  const std::string pdf = path("out/05-recap.pdf");
+  fs::create_directory(path("out"));
+  EXPECT_EQ(runWith({"recap", file, "--format", "pdf", "--paper", "letter", "-o", pdf},
+                    {.outputIsTerminal = true}),
+            0);
+  EXPECT_EQ(out_.str() + err_.str(), "");
+  EXPECT_TRUE(contentOf(pdf).starts_with("%PDF-"));
+  EXPECT_NE(contentOf(pdf).find("/MediaBox [ 0 0 612 792 ]"), std::string::npos);
+  // The text report to a file too; the old file is replaced whole.
+  EXPECT_EQ(run({"standings", file, "--output=" + pdf}), 0);
+  EXPECT_EQ(contentOf(pdf), scriptPage(standingsPage(expected)));
+}
+
+TEST_F(BatchReportTest, BadFormatWordsAreUsageErrors) {
+  const std::string file = saved(smallLeague());
+  struct Case {
+    std::vector<std::string> args;
+    std::string reason;
+  };
+  const Case cases[] = {
+      {{"standings", file, "--format", "doc"}, "--format must be text, pdf, html or csv"},
+      {{"standings", file, "--format"}, "--format must be text, pdf, html or csv"},
+      {{"standings", file, "--teams"}, "--teams is for --format csv only"},
+      {{"standings", file, "--format", "html", "--teams"}, "--teams is for --format csv only"},
+      {{"--as-printed", "recap", file, "--format", "pdf"}, "--as-printed is for the text report"},
+      {{"recap", file, "--paper", "legal"}, "--paper must be a4 or letter"},
+      {{"recap", file, "-o"}, "-o needs a file name"},
+      {{"recap", file, "--colour"}, "unknown report option '--colour'"},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(run(c.args), 2) << c.reason;
+    EXPECT_EQ(out_.str(), "");
+    EXPECT_EQ(err_.str().rfind("tallix: " + c.reason, 0), 0u) << err_.str();
+    EXPECT_TRUE(err_.str().ends_with(std::string(batchReportUsage) + "\n")) << err_.str();
+  }
+}
+
+// An output that cannot be written is refused with the reason, and whatever
+// was there before stays as it was: no half-written report, no stray file.
+TEST_F(BatchReportTest, OutputThatCannotBeWrittenLeavesNothingHalfWritten) {
+  const std::string file = saved(smallLeague());
+  const std::string leagueBytes = contentOf(file);
+  const std::string old = path("report.html");
+  writeBytes(old, "the old report");
+
+  testing::FaultyFileSystem fullDisk;
+  fullDisk.limitWrites(100);
+  EXPECT_EQ(runWith({"standings", file, "--format", "html", "-o", old}, {}, &fullDisk), 1);
+  EXPECT_EQ(err_.str().rfind("tallix: " + old + ": the disk is full", 0), 0u) << err_.str();
+  EXPECT_EQ(contentOf(old), "the old report");
+
+  const std::string readOnly = path("locked.csv");
+  writeBytes(readOnly, "kept");
+  fs::permissions(readOnly, fs::perms::owner_read | fs::perms::group_read);
+  EXPECT_EQ(run({"standings", file, "--format", "csv", "-o", readOnly}), 1);
+  EXPECT_EQ(err_.str().rfind("tallix: " + readOnly + ": permission denied", 0), 0u)
+      << err_.str();
+  EXPECT_EQ(contentOf(readOnly), "kept");
+
+  const std::string nowhere = path("missing/report.pdf");
+  EXPECT_EQ(run({"standings", file, "--format", "pdf", "-o", nowhere}), 1);
+  EXPECT_EQ(err_.str().rfind("tallix: " + nowhere + ": directory not found", 0), 0u)
+      << err_.str();
+
+  // A report never takes the place of a league file, this one or another.
+  for (const std::string& target : {file, path("06CUP00.tlx")}) {
+    EXPECT_EQ(run({"recap", file, "--format", "csv", "-o", target}), 1) << target;
+    EXPECT_EQ(err_.str(), "tallix: " + target + ": a league file is not replaced by a report\n");
+  }
+  EXPECT_EQ(contentOf(file), leagueBytes);
+
+  std::vector<std::string> left;
+  for (const auto& entry : fs::directory_iterator(dir_.path())) {
+    left.push_back(entry.path().filename().string());
+  }
+  std::sort(left.begin(), left.end());
+  EXPECT_EQ(left, (std::vector<std::string>{"05CUP00.TLX", "locked.csv", "report.html"}));
 }
 
 }  // namespace

@@ -1,0 +1,90 @@
+#include "reports/csv_tables.h"
+
+#include "platform/cp437.h"
+
+namespace tallix::reports {
+namespace {
+
+std::string text(std::string_view cp437) {
+  return platform::cp437ToUtf8(cp437);
+}
+
+std::string whole(double value) {
+  return figureText(value);
+}
+
+}  // namespace
+
+std::string csvRecord(const std::vector<std::string>& fields) {
+  std::string record;
+  for (std::size_t i = 0; i < fields.size(); ++i) {
+    if (i > 0) record += ',';
+    const std::string& field = fields[i];
+    if (field.find_first_of(",\"\r\n") == std::string::npos) {
+      record += field;
+      continue;
+    }
+    record += '"';
+    for (const char c : field) {
+      if (c == '"') record += '"';
+      record += c;
+    }
+    record += '"';
+  }
+  record += "\r\n";
+  return record;
+}
+
+std::string csvBowlers(const StandingsReport& report) {
+  std::string table = csvRecord(
+      {"Team", "Bowler", "Games", "Pins", "Average", "Handicap", "High Game", "High Series"});
+  auto row = [&](const std::string& team, const PersonSeason& person) {
+    table += csvRecord({team, text(person.name), whole(person.games), whole(person.totalPins),
+                        whole(person.average), whole(person.handicap), whole(person.highGame),
+                        whole(person.highSeries)});
+  };
+  for (const TeamRoster* roster : report.rostersByTeam()) {
+    for (const PersonSeason& bowler : roster->bowlers) row(text(roster->name), bowler);
+  }
+  for (const PersonSeason& sub : report.subs) row({}, sub);
+  return table;
+}
+
+std::string csvTeams(const StandingsReport& report) {
+  std::string table = csvRecord({"Place", "Team", "Won", "Lost", "Pins", "Games", "Average",
+                                 "High Game", "High Series"});
+  for (const TeamStanding& team : report.teams) {
+    table += csvRecord({whole(team.place), text(team.name), figureText(team.won, 1),
+                        figureText(team.lost, 1), whole(team.pins), whole(team.games),
+                        whole(team.average), whole(team.highGame), whole(team.highSeries)});
+  }
+  return table;
+}
+
+std::string csvBowlers(const RecapReport& report) {
+  std::string table = csvRecord({"Team", "Bowler", "Handicap", "Game 1", "Game 2", "Game 3",
+                                 "Series", "Total Pins", "Games", "Average"});
+  auto row = [&](const std::string& team, const RecapLine& person) {
+    table += csvRecord({team, text(person.name), whole(person.handicap), whole(person.game1),
+                        whole(person.game2), whole(person.game3), whole(person.series),
+                        whole(person.totalPins), whole(person.games), whole(person.average)});
+  };
+  for (const RecapTeam& team : report.teams) {
+    for (const RecapLine& bowler : team.bowlers) row(text(team.name), bowler);
+  }
+  for (const RecapLine& sub : report.subs) row({}, sub);
+  return table;
+}
+
+std::string csvTeams(const RecapReport& report) {
+  std::string table = csvRecord(
+      {"Team", "Game 1", "Game 2", "Game 3", "Series", "Total Pins", "Games", "Average"});
+  for (const RecapTeam& team : report.teams) {
+    table += csvRecord({text(team.name), whole(team.game1), whole(team.game2), whole(team.game3),
+                        whole(team.series), whole(team.totalPins), whole(team.games),
+                        whole(team.averageSum)});
+  }
+  return table;
+}
+
+}  // namespace tallix::reports

@@ -1,0 +1,28 @@
+#pragma once
+// The standings and the recap as CSV tables for a spreadsheet (RFC 4180):
+// a heading row, then one row per bowler or per team, every line ended by
+// CR LF; a field holding a comma, a quote or a line end is quoted, its
+// quotes doubled. Texts are UTF-8; a sub's row has no team.
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "reports/report_data.h"
+
+namespace tallix::reports {
+
+// Team, bowler, games, pins, average, handicap, high game and high series
+// of every regular bowler, team by team, then of every sub.
+std::string csvBowlers(const StandingsReport& report);
+// The team standings in standings order.
+std::string csvTeams(const StandingsReport& report);
+// The week of every bowler and sub who bowled it.
+std::string csvBowlers(const RecapReport& report);
+// Every team's week with handicap, season pins, games and average.
+std::string csvTeams(const RecapReport& report);
+
+// One record: the fields (UTF-8) quoted where they must be, and CR LF.
+std::string csvRecord(const std::vector<std::string>& fields);
+
+}  // namespace tallix::reports

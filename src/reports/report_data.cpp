@@ -1,0 +1,31 @@
+#include "reports/report_data.h"
+
+#include "basics/number_forms.h"
+
+namespace tallix::reports {
+
+std::vector<const TeamRoster*> StandingsReport::rostersByTeam() const {
+  std::vector<const TeamRoster*> teams;
+  for (const RosterPair& pair : rosters) teams.push_back(&pair.left);
+  for (const RosterPair& pair : rosters) {
+    if (pair.right) teams.push_back(&*pair.right);
+  }
+  return teams;
+}
+
+ReportWeek reportWeek(const league::League& league) {
+  return {league.leagueName,      league.presidentName, league.secretaryName,
+          league.associationName, league.weekDate,      league.weekNumber,
+          league.recapFormFeed == "Y"};
+}
+
+std::string figureText(double value, int decimals) {
+  // A mask wider than any figure, so that only its rounding counts.
+  std::string mask(15, '#');
+  if (decimals > 0) mask += "." + std::string(static_cast<std::size_t>(decimals), '#');
+  std::string text = basics::formatMask(value, mask);
+  const auto first = text.find_first_not_of(" %");
+  return first == std::string::npos ? text : text.substr(first);
+}
+
+}  // namespace tallix::reports

@@ -1,0 +1,138 @@
+#pragma once
+// The standings and the recap as figures, before any layout: the rows and
+// columns, the high-score blocks, the pairs of teams, the subs. The printed
+// page is laid out from them, and so are the PDF, HTML and CSV forms, so that
+// every form shows the same figures. Texts are code page 437, as the league
+// keeps them; every figure is the league's own value, unrounded.
+
+#include <array>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "league/league.h"
+
+namespace tallix::reports {
+
+// What a report's heading names: the league, its officers and the week.
+struct ReportWeek {
+  std::string leagueName;
+  std::string presidentName;
+  std::string secretaryName;
+  std::string associationName;
+  std::string weekDate;
+  int weekNumber = 0;
+  bool formFeed = false;  // the page ends with a form feed
+};
+
+// One line of the team standings.
+struct TeamStanding {
+  int place = 0;
+  std::string name;
+  float won = 0;
+  float lost = 0;
+  float pins = 0;
+  float games = 0;
+  float average = 0;  // the bowlers' averages added up
+  float highGame = 0;
+  float highSeries = 0;
+};
+
+// A bowler's or sub's season.
+struct PersonSeason {
+  std::string name;
+  float handicap = 0;  // next week's
+  float totalPins = 0;
+  float games = 0;
+  float average = 0;
+  float highGame = 0;
+  float highSeries = 0;
+};
+
+// A team's regular bowlers and the sum of their averages, rounded to a whole
+// number after each addition.
+struct TeamRoster {
+  int team = 0;
+  std::string name;
+  std::vector<PersonSeason> bowlers;
+  int averageSum = 0;
+};
+
+// The bowlers' section shows the teams two by two: the left team and, unless
+// an odd last team stands alone, the one beside it.
+struct RosterPair {
+  TeamRoster left;
+  std::optional<TeamRoster> right;
+};
+
+struct HighScorePlace {
+  std::string name;
+  float score = 0;
+};
+
+// One category of the season's high scores with its three places.
+struct HighScoreCategory {
+  std::string_view title;  // "High Scratch Game", ...
+  std::array<HighScorePlace, 3> places;
+};
+
+// The teams', the bowlers' or the women's high scores: four categories
+// (scratch and handicap, game and series) or two (scratch game and series).
+struct HighScoreBlock {
+  std::string_view holders;  // "Teams", "Bowlers", "Women"
+  bool fourColumns = true;
+  std::vector<HighScoreCategory> categories;
+};
+
+struct StandingsReport {
+  ReportWeek week;
+  std::vector<TeamStanding> teams;  // in standings order
+  std::vector<HighScoreBlock> highScores;
+  std::vector<RosterPair> rosters;
+  std::vector<PersonSeason> subs;
+
+  // The teams of the bowlers' section in team-number order.
+  std::vector<const TeamRoster*> rostersByTeam() const;
+};
+
+// A bowler's or sub's week and season on the recap.
+struct RecapLine {
+  std::string name;
+  float handicap = 0;  // this week's
+  float game1 = 0;
+  float game2 = 0;
+  float game3 = 0;
+  float series = 0;
+  float totalPins = 0;
+  float games = 0;
+  float average = 0;
+};
+
+// A team's week with handicap, its season and the bowlers who bowled.
+struct RecapTeam {
+  std::string name;
+  float game1 = 0;
+  float game2 = 0;
+  float game3 = 0;
+  float series = 0;
+  float totalPins = 0;
+  float games = 0;
+  float averageSum = 0;  // added up without rounding
+  std::vector<RecapLine> bowlers;
+};
+
+struct RecapReport {
+  ReportWeek week;
+  std::vector<RecapTeam> teams;  // in team-number order
+  std::vector<RecapLine> subs;   // the subs who bowled
+};
+
+// The league's heading texts and week.
+ReportWeek reportWeek(const league::League& league);
+
+// A figure as a table cell shows it: rounded to `decimals` places the way
+// the page's masks round, without blanks in front and never cut.
+std::string figureText(double value, int decimals = 0);
+
+}  // namespace tallix::reports

@@ -1,0 +1,444 @@
+// The PDF, HTML and CSV forms of the reports, each read back by a real
+// reader: poppler's pdftotext and pdfinfo, Python's html.parser and csv
+// module (tests/reports/readers). The figures they give back are compared
+// with the report's own figures and the PDF's lines with the printed page.
+
+#include <gtest/gtest.h>
+#include <stdio.h>
+#include <sys/wait.h>
+
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "league/league.h"
+#include "platform/cp437.h"
+#include "platform/print_job.h"
+#include "reports/csv_tables.h"
+#include "reports/html_document.h"
+#include "reports/pdf_document.h"
+#include "reports/recap_sheet.h"
+#include "reports/report_data.h"
+#include "reports/report_export.h"
+#include "reports/standings_report.h"
+#include "support/sample_leagues.h"
+#include "support/scratch_directory.h"
+
+namespace tallix::reports {
+namespace {
+
+using league::League;
+using platform::cp437ToUtf8;
+
+struct Output {
+  int status = -1;
+  std::string text;
+};
+
+// Runs a command line (its file names are the test's own) and takes its
+// standard output; a reader's complaints go to the test's standard error.
+Output run(const std::string& command) {
+  Output output;
+  FILE* pipe = ::popen(command.c_str(), "r");
+  if (pipe == nullptr) return output;
+  char buffer[4096];
+  std::size_t got = 0;
+  while ((got = std::fread(buffer, 1, sizeof buffer, pipe)) > 0) output.text.append(buffer, got);
+  const int status = ::pclose(pipe);
+  output.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+  return output;
+}
+
+std::vector<std::string> split(const std::string& text, char separator) {
+  std::vector<std::string> parts;
+  std::string part;
+  std::istringstream in(text);
+  while (std::getline(in, part, separator)) parts.push_back(part);
+  return parts;
+}
+
+std::string trimmedRight(std::string line) {
+  while (!line.empty() && (line.back() == ' ' || line.back() == '\r')) line.pop_back();
+  return line;
+}
+
+std::string reader(const std::string& name) {
+  return "python3 '" + std::string(TALLIX_SOURCE_DIR) + "/tests/reports/readers/" + name + "' ";
+}
+
+class ExportsTest : public ::testing::Test {
+ protected:
+  std::string write(const std::string& name, const std::string& bytes) {
+    const std::string path = dir_.file(name);
+    std::ofstream(path, std::ios::binary) << bytes;
+    return path;
+  }
+
+  // The page's lines as the text report has them, blanks at the ends of
+  // lines and empty lines at the end left out.
+  static std::vector<std::string> pageLines(const ReportPage& page) {
+    platform::PrintJob job(platform::PrinterEncoding::utf8);
+    page.printTo(job);
+    std::string text = job.bytes();
+    std::erase(text, '\f');
+    std::vector<std::string> lines;
+    for (std::string& line : split(text, '\n')) lines.push_back(trimmedRight(line));
+    while (!lines.empty() && lines.back().empty()) lines.pop_back();
+    return lines;
+  }
+
+  struct Sheet {
+    std::string heading;
+    std::vector<std::string> body;
+  };
+
+  // The PDF's sheets as pdftotext lays them out with the page's column
+  // pitch: pdftotext's own layout of proportional text puts one blank
+  // between words whatever the gap, so it is told that every character
+  // takes one column. The margin is the heading's indentation.
+  std::vector<Sheet> sheetsOfPdf(const std::string& pdf) {
+    const Output text = run("pdftotext -layout -fixed " + std::to_string(pdfColumnPitch) + " '" +
+                            pdf + "' -");
+    EXPECT_EQ(text.status, 0) << "pdftotext missing? run scripts/ensure-deps";
+    std::vector<Sheet> sheets;
+    for (const std::string& page : split(text.text, '\f')) {
+      std::vector<std::string> lines = split(page, '\n');
+      while (!lines.empty() && trimmedRight(lines.back()).empty()) lines.pop_back();
+      if (lines.empty()) continue;
+      const std::size_t margin = lines[0].find_first_not_of(' ');
+      Sheet sheet{lines[0].substr(margin), {}};
+      EXPECT_TRUE(lines.size() < 2 || trimmedRight(lines[1]).empty()) << lines[1];
+      for (std::size_t i = 2; i < lines.size(); ++i) {
+        const std::string line = trimmedRight(lines[i]);
+        EXPECT_TRUE(line.empty() || line.find_first_not_of(' ') >= margin) << line;
+        sheet.body.push_back(line.size() > margin ? line.substr(margin) : "");
+      }
+      sheets.push_back(std::move(sheet));
+    }
+    return sheets;
+  }
+
+  // pdfinfo's value for a key ("Pages", "Page size").
+  std::string pdfInfo(const std::string& pdf, const std::string& key) {
+    const Output info = run("pdfinfo '" + pdf + "'");
+    EXPECT_EQ(info.status, 0);
+    for (const std::string& line : split(info.text, '\n')) {
+      if (line.rfind(key + ":", 0) == 0) {
+        return line.substr(line.find_first_not_of(' ', key.size() + 1));
+      }
+    }
+    return {};
+  }
+
+  // Reads the PDF back and expects the page's lines, sheet by sheet under
+  // headings that number the sheets. An empty line at the foot of a sheet
+  // leaves no trace in the PDF: the sheet's share of lines says it is there.
+  void expectPdfOfPage(const std::string& pdf, const ReportPage& page, Paper paper,
+                       const std::string& left, const std::string& report) {
+    const std::vector<Sheet> sheets = sheetsOfPdf(pdf);
+    const std::vector<SheetLines> shares = sheetsOf(page.printedLines(), linesPerSheet(paper));
+    ASSERT_EQ(sheets.size(), shares.size());
+    std::vector<std::string> body;
+    for (std::size_t s = 0; s < sheets.size(); ++s) {
+      EXPECT_EQ(sheets[s].heading.rfind(left, 0), 0u) << sheets[s].heading;
+      const std::string number =
+          report + "  Page " + std::to_string(s + 1) + " of " + std::to_string(sheets.size());
+      EXPECT_TRUE(sheets[s].heading.ends_with(number)) << sheets[s].heading;
+      std::vector<std::string> lines = sheets[s].body;
+      EXPECT_LE(lines.size(), shares[s].end - shares[s].begin);
+      lines.resize(shares[s].end - shares[s].begin);
+      body.insert(body.end(), lines.begin(), lines.end());
+    }
+    const std::vector<std::string> expected = pageLines(page);
+    EXPECT_EQ(body.size(), expected.size());
+    for (std::size_t i = 0; i < std::min(body.size(), expected.size()); ++i) {
+      if (body[i] != expected[i]) {
+        ADD_FAILURE() << "line " << i + 1 << "\n     PDF: [" << body[i] << "]\nexpected: ["
+                      << expected[i] << "]";
+        return;
+      }
+    }
+  }
+
+  std::vector<std::string> readBack(const std::string& script, const std::string& file) {
+    const Output output = run(reader(script) + "'" + file + "'");
+    EXPECT_EQ(output.status, 0) << script << " refused " << file;
+    return split(output.text, '\n');
+  }
+
+  testing::ScratchDirectory dir_;
+};
+
+// A league whose texts hold what must survive every form: accents and box
+// characters of code page 437, markup characters, commas and quotes.
+League awkwardLeague() {
+  League league = testing::thursdayMixed();
+  league.leagueName = "Caf\x82 \xC9\xCD\xCD\xBB Mixed";  // Café ╔══╗ Mixed
+  league.teamNames[1] = "<b>Pins & \"Needles\"</b>";
+  league.bowlerNames[1][1] = "Ren\x82" "e M\x81ller";  // Renée Müller
+  league.bowlerNames[2][2] = "O'Hara, \"Di\"";
+  league.subNames[3] = "Kim, King & Co";
+  league.highNames[13] = "Ren\x82" "e M\x81ller";
+  league.weekNumber = 11;
+  return league;
+}
+
+TEST_F(ExportsTest, PdfIsThePrintedPageUnderSheetHeadings) {
+  League league = awkwardLeague();
+  prepareStandings(league);
+  const std::string left = "Caf\xC3\xA9 \xE2\x95\x94\xE2\x95\x90\xE2\x95\x90\xE2\x95\x97 Mixed  "
+                           "Week 11  03-14-1991";
+  const std::string standings = write(
+      "standings.pdf", reportDocument(league, ReportKind::standings, DocumentForm::pdf, Paper::a4));
+  expectPdfOfPage(standings, standingsPage(league), Paper::a4, left, "Standings");
+  EXPECT_EQ(pdfInfo(standings, "Pages"), "1");
+  EXPECT_EQ(pdfInfo(standings, "Page size"), "595.28 x 841.89 pts (A4)");
+  EXPECT_NE(pdfInfo(standings, "Title").find("Caf\xC3\xA9"), std::string::npos);
+
+  const std::string recap = write(
+      "recap.pdf", reportDocument(league, ReportKind::recap, DocumentForm::pdf, Paper::letter));
+  expectPdfOfPage(recap, recapPage(league), Paper::letter, left, "Recap");
+  EXPECT_EQ(pdfInfo(recap, "Page size"), "612 x 792 pts (letter)");
+}
+
+// A full league of 36 teams runs to several sheets on either paper, a team
+// never split between two of them.
+TEST_F(ExportsTest, FullLeagueRunsToSeveralSheets) {
+  League league = testing::fullLeague();
+  prepareStandings(league);
+  const ReportPage page = standingsPage(league);
+  for (const Paper paper : {Paper::a4, Paper::letter}) {
+    const std::string pdf =
+        write("full.pdf", reportDocument(league, ReportKind::standings, DocumentForm::pdf, paper));
+    const std::size_t expected = sheetsOf(page.printedLines(), linesPerSheet(paper)).size();
+    EXPECT_GE(expected, 4u);
+    EXPECT_EQ(pdfInfo(pdf, "Pages"), std::to_string(expected));
+    expectPdfOfPage(pdf, page, paper, "Benchmark League  Week 0  03-14-1991", "Standings");
+    for (const Sheet& sheet : sheetsOfPdf(pdf)) {
+      // A pair of teams has its first and its sixth bowlers on one sheet.
+      int first = 0;
+      int sixth = 0;
+      for (const std::string& line : sheet.body) {
+        first += line.starts_with("Bowler ") && line.find("-1 ") < 12;
+        sixth += line.starts_with("Bowler ") && line.find("-6 ") < 12;
+      }
+      EXPECT_EQ(first, sixth) << paperName(paper);
+    }
+  }
+}
+
+TEST(SheetsTest, LinesKeptTogetherMoveToTheNextSheet) {
+  auto lines = [](const std::string& marks) {
+    std::vector<PrintedLine> out;
+    for (const char mark : marks) out.push_back({mark == ' ' ? "" : "x", mark == 'k'});
+    return out;
+  };
+  struct Case {
+    std::string marks;  // k: kept with the next line, ' ': empty, otherwise a line
+    int perSheet;
+    std::vector<SheetLines> sheets;
+  };
+  const Case cases[] = {
+      {"", 3, {{0, 0}}},
+      {"xxxxx", 3, {{0, 3}, {3, 5}}},
+      {"xxkxx", 3, {{0, 2}, {2, 5}}},          // the kept pair starts the second sheet
+      {"kkkkx", 3, {{0, 3}, {3, 5}}},          // longer than a sheet: broken where it must
+      {"xxx  ", 3, {{0, 3}}},                  // empty lines at the end make no sheet
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(sheetsOf(lines(c.marks), c.perSheet), c.sheets) << "[" << c.marks << "]";
+  }
+}
+
+TEST(PaperTest, FromTheLocaleAndTheOption) {
+  EXPECT_EQ(paperForLocale("en_US.UTF-8"), Paper::letter);
+  EXPECT_EQ(paperForLocale("fr_CA"), Paper::letter);
+  EXPECT_EQ(paperForLocale("es_MX.utf8@euro"), Paper::letter);
+  EXPECT_EQ(paperForLocale("en_GB.UTF-8"), Paper::a4);
+  EXPECT_EQ(paperForLocale("de_DE"), Paper::a4);
+  EXPECT_EQ(paperForLocale("C.UTF-8"), Paper::a4);
+  EXPECT_EQ(paperForLocale("POSIX"), Paper::a4);
+  // LC_ALL, then LC_PAPER, then LANG; an empty one does not count.
+  EXPECT_EQ(defaultPaper("", "en_US.UTF-8", "de_DE.UTF-8"), Paper::letter);
+  EXPECT_EQ(defaultPaper("de_DE", "en_US.UTF-8", nullptr), Paper::a4);
+  EXPECT_EQ(defaultPaper(nullptr, nullptr, "en_PH"), Paper::letter);
+  EXPECT_EQ(defaultPaper(nullptr, nullptr, nullptr), Paper::a4);
+  EXPECT_EQ(paperNamed("Letter"), Paper::letter);
+  EXPECT_EQ(paperNamed("A4"), Paper::a4);
+  EXPECT_EQ(paperNamed("legal"), std::nullopt);
+}
+
+std::string cells(std::initializer_list<std::string> fields) {
+  std::string line;
+  for (const std::string& field : fields) line += (&field == fields.begin() ? "" : "\t") + field;
+  return line;
+}
+
+// The lines after the table's "TABLE<tab>caption" line, up to the next table.
+std::vector<std::string> table(const std::vector<std::string>& lines, std::size_t index) {
+  std::vector<std::string> rows;
+  std::size_t seen = 0;
+  for (std::size_t i = 0; i < lines.size(); ++i) {
+    if (lines[i].rfind("TABLE\t", 0) == 0) {
+      if (seen++ == index + 1) break;
+      continue;
+    }
+    if (seen == index + 1) rows.push_back(lines[i]);
+  }
+  return rows;
+}
+
+std::string tableCaption(const std::vector<std::string>& lines, std::size_t index) {
+  std::size_t seen = 0;
+  for (const std::string& line : lines) {
+    if (line.rfind("TABLE\t", 0) == 0 && seen++ == index) return line.substr(6);
+  }
+  return "<none>";
+}
+
+TEST_F(ExportsTest, HtmlTablesHoldTheReportsFigures) {
+  League league = awkwardLeague();
+  prepareStandings(league);
+  const StandingsReport report = standingsReport(league);
+  const std::string html = htmlDocument(report);
+  EXPECT_EQ(html.find("<b>"), std::string::npos);
+  EXPECT_NE(html.find("&lt;b&gt;Pins &amp; &quot;Needles&quot;&lt;/b&gt;"), std::string::npos);
+  EXPECT_NE(html.find("O&#39;Hara"), std::string::npos);
+  const std::vector<std::string> lines = readBack("html_tables.py", write("s.html", html));
+
+  // Officers, standings, the teams', bowlers' and women's high scores, the
+  // four teams' bowlers, the subs.
+  ASSERT_EQ(tableCaption(lines, 9), "");
+  EXPECT_EQ(table(lines, 0)[0], cells({"League President", "Ann Archer"}));
+  std::vector<std::string> standings = {
+      cells({"Place", "Team Name", "Won", "Lost", "Pins", "Games", "Ave", "Hi G", "Hi S"})};
+  for (const TeamStanding& t : report.teams) {
+    standings.push_back(cells({figureText(t.place), cp437ToUtf8(t.name), figureText(t.won, 1),
+                               figureText(t.lost, 1), figureText(t.pins), figureText(t.games),
+                               figureText(t.average), figureText(t.highGame),
+                               figureText(t.highSeries)}));
+  }
+  EXPECT_EQ(table(lines, 1), standings);
+  EXPECT_NE(standings[2].find("<b>Pins & \"Needles\"</b>\t14.0\t7.0\t5100"), std::string::npos);
+
+  ASSERT_EQ(report.highScores.size(), 3u);  // a mixed league has the women's block
+  for (std::size_t b = 0; b < 3; ++b) {
+    const HighScoreBlock& block = report.highScores[b];
+    EXPECT_EQ(tableCaption(lines, 2 + b), block.holders);
+    std::vector<std::string> rows(1);
+    for (const HighScoreCategory& category : block.categories) {
+      rows[0] += (rows[0].empty() ? "" : "\t") + std::string(category.title);
+    }
+    for (std::size_t place = 0; place < 3; ++place) {
+      std::string row;
+      for (const HighScoreCategory& category : block.categories) {
+        row += (row.empty() ? "" : "\t") + cp437ToUtf8(category.places[place].name) + "\t" +
+               figureText(category.places[place].score);
+      }
+      rows.push_back(row);
+    }
+    EXPECT_EQ(table(lines, 2 + b), rows) << block.holders;
+  }
+  EXPECT_EQ(table(lines, 3)[1].rfind("Ren\xC3\xA9" "e M\xC3\xBCller\t245", 0), 0u);
+
+  const auto teams = report.rostersByTeam();
+  for (std::size_t t = 0; t < teams.size(); ++t) {
+    EXPECT_EQ(tableCaption(lines, 5 + t), cp437ToUtf8(teams[t]->name));
+    std::vector<std::string> rows = {cells({"Bowler's Name", "Hdcp", "Tpins", "Gms", "Ave"})};
+    for (const PersonSeason& p : teams[t]->bowlers) {
+      rows.push_back(cells({cp437ToUtf8(p.name), figureText(p.handicap), figureText(p.totalPins),
+                            figureText(p.games), figureText(p.average)}));
+    }
+    rows.push_back(cells({"Team average", std::to_string(teams[t]->averageSum)}));
+    EXPECT_EQ(table(lines, 5 + t), rows) << teams[t]->name;
+  }
+  EXPECT_EQ(table(lines, 9).back(), cells({"Kim, King & Co", "36", "465", "3", "155"}));
+}
+
+TEST_F(ExportsTest, HtmlRecapHoldsTeamsAndBowlersWhoBowled) {
+  const League league = awkwardLeague();
+  const RecapReport report = recapReport(league);
+  const std::vector<std::string> lines =
+      readBack("html_tables.py", write("r.html", htmlDocument(report)));
+  std::vector<std::string> rows = {
+      cells({"BOWLER", "HNDCP", "G1", "G2", "G3", "TOTAL", "GTOTAL", "GAMES", "AVERAGE"})};
+  for (const RecapTeam& team : report.teams) {
+    rows.push_back(cells({cp437ToUtf8(team.name), "", figureText(team.game1),
+                          figureText(team.game2), figureText(team.game3), figureText(team.series),
+                          figureText(team.totalPins), figureText(team.games),
+                          figureText(team.averageSum)}));
+    for (const RecapLine& b : team.bowlers) {
+      rows.push_back(cells({cp437ToUtf8(b.name), figureText(b.handicap), figureText(b.game1),
+                            figureText(b.game2), figureText(b.game3), figureText(b.series),
+                            figureText(b.totalPins), figureText(b.games), figureText(b.average)}));
+    }
+  }
+  rows.push_back(cells({"SUBS", "", "", "", "", "", "", "", ""}));
+  rows.push_back(cells({"Ivy Irwin", "44", "140", "150", "145", "435", "435", "3", "145"}));
+  rows.push_back(cells({"Kim, King & Co", "36", "150", "160", "155", "465", "465", "3", "155"}));
+  EXPECT_EQ(table(lines, 0), rows);
+  // Hal Hunt did not bowl this week.
+  EXPECT_EQ(report.teams[3].bowlers.size(), 1u);
+}
+
+TEST_F(ExportsTest, CsvRecordsHoldTheReportsFigures) {
+  League league = awkwardLeague();
+  prepareStandings(league);
+  const StandingsReport report = standingsReport(league);
+  const std::string bowlers = csvBowlers(report);
+  EXPECT_NE(bowlers.find("\"<b>Pins & \"\"Needles\"\"</b>\",Ren\xC3\xA9" "e M\xC3\xBCller,9,"),
+            std::string::npos);
+
+  std::vector<std::string> rows = {cells(
+      {"Team", "Bowler", "Games", "Pins", "Average", "Handicap", "High Game", "High Series"})};
+  auto person = [&](const std::string& team, const PersonSeason& p) {
+    rows.push_back(cells({team, cp437ToUtf8(p.name), figureText(p.games),
+                          figureText(p.totalPins), figureText(p.average), figureText(p.handicap),
+                          figureText(p.highGame), figureText(p.highSeries)}));
+  };
+  for (const TeamRoster* team : report.rostersByTeam()) {
+    for (const PersonSeason& p : team->bowlers) person(cp437ToUtf8(team->name), p);
+  }
+  for (const PersonSeason& p : report.subs) person("", p);
+  EXPECT_EQ(readBack("csv_rows.py", write("b.csv", bowlers)), rows);
+  EXPECT_EQ(rows[4], cells({"Gutter Gang", "O'Hara, \"Di\"", "9", "1260", "140", "48", "0", "0"}));
+
+  const std::vector<std::string> teams = readBack("csv_rows.py", write("t.csv", csvTeams(report)));
+  ASSERT_EQ(teams.size(), 5u);
+  EXPECT_EQ(teams[0], cells({"Place", "Team", "Won", "Lost", "Pins", "Games", "Average",
+                             "High Game", "High Series"}));
+  EXPECT_EQ(teams[2],
+            cells({"2", "<b>Pins & \"Needles\"</b>", "14.0", "7.0", "5100", "9", "320", "601",
+                   "1720"}));
+
+  const RecapReport recap = recapReport(league);
+  const std::vector<std::string> week = readBack("csv_rows.py", write("r.csv", csvBowlers(recap)));
+  EXPECT_EQ(week.back(), cells({"", "Kim, King & Co", "36", "150", "160", "155", "465", "465",
+                                "3", "155"}));
+  const std::vector<std::string> teamWeek =
+      readBack("csv_rows.py", write("rt.csv", csvTeams(recap)));
+  EXPECT_EQ(teamWeek[1], cells({"<b>Pins & \"Needles\"</b>", "384", "384", "384", "1152", "5100",
+                                "9", "320"}));
+}
+
+TEST(ExportNamesTest, AfterTheWeekAndTheReport) {
+  League league;
+  league.weekNumber = 5;
+  league.leagueFileName = "MAR02";
+  EXPECT_EQ(documentFileName(league, ReportKind::standings, DocumentForm::pdf),
+            "05MAR02-standings.pdf");
+  EXPECT_EQ(documentFileName(league, ReportKind::recap, DocumentForm::html), "05MAR02-recap.html");
+  EXPECT_EQ(documentFileName(league, ReportKind::recap, DocumentForm::csvBowlers),
+            "05MAR02-recap.csv");
+  EXPECT_EQ(documentFileName(league, ReportKind::standings, DocumentForm::csvTeams),
+            "05MAR02-standings-teams.csv");
+  league.weekNumber = 12;
+  league.leagueFileName = "../x/";  // never a path of its own
+  EXPECT_EQ(documentFileName(league, ReportKind::recap, DocumentForm::pdf), "12___x_-recap.pdf");
+  league.leagueFileName.clear();
+  EXPECT_EQ(documentFileName(league, ReportKind::recap, DocumentForm::pdf), "12-recap.pdf");
+}
+
+}  // namespace
+}  // namespace tallix::reports
