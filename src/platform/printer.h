@@ -7,6 +7,8 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/paper.h"
+
 namespace tallix::platform {
 
 inline constexpr int printerReady = 144;  // status byte: selected, not busy
@@ -14,6 +16,14 @@ inline constexpr int printerReady = 144;  // status byte: selected, not busy
 // How a destination wants its bytes: UTF-8 text, or the code page 437 bytes
 // unchanged for a printer that takes them raw.
 enum class PrinterEncoding { utf8, cp437 };
+
+// A destination that keeps every printed report as a document file of its
+// own in a directory, in one format, instead of taking print jobs.
+struct DocumentFiles {
+  std::string format;     // "pdf", "html" or "csv"
+  std::string directory;  // absolute
+  Paper paper = Paper::a4;
+};
 
 class Printer {
  public:
@@ -23,6 +33,8 @@ class Printer {
   virtual PrinterEncoding encoding() const = 0;
   // Prints one whole job, its bytes already in encoding(); throws RunTimeError.
   virtual void printJob(std::string_view bytes) = 0;
+  // Where reports go as documents; nullptr for a printer that takes jobs.
+  virtual const DocumentFiles* documentFiles() const { return nullptr; }
 };
 
 // Keeps every job in memory: tests and the headless runs read what was printed.

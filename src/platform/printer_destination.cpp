@@ -31,6 +31,18 @@ namespace {
 constexpr std::string_view filePrefix = "file:";
 constexpr std::string_view spoolerName = "lp";
 constexpr std::string_view spoolerPrefix = "lp:";
+constexpr std::string_view documentFormats[] = {"pdf", "html", "csv"};
+
+// A path of the destination: absolute, or placed in the start directory.
+std::string placed(std::string_view path, std::string_view startDir, std::string_view destination,
+                   std::string_view what) {
+  if (path.empty()) {
+    throw std::invalid_argument("no " + std::string(what) + " in '" + std::string(destination) +
+                                "'");
+  }
+  if (path.find('\0') != std::string_view::npos) throw std::invalid_argument("bad file name");
+  return path.front() == '/' ? std::string(path) : std::string(startDir) + std::string(path);
+}
 
 // A queue name reaches lp as the one argument after -d; CUPS names hold no
 // blanks, "/" or "#", and one starting with "-" could pass for an option.
@@ -258,16 +270,23 @@ PrinterDestination parsePrinterDestination(std::string_view destination,
     return parsed;
   }
   if (destination.starts_with(filePrefix)) {
-    const std::string_view path = destination.substr(filePrefix.size());
-    if (path.empty())
-      throw std::invalid_argument("no file name in '" + std::string(destination) + "'");
-    if (path.find('\0') != std::string_view::npos) throw std::invalid_argument("bad file name");
     parsed.path =
-        path.front() == '/' ? std::string(path) : std::string(startDir) + std::string(path);
+        placed(destination.substr(filePrefix.size()), startDir, destination, "file name");
     return parsed;
   }
+  for (const std::string_view format : documentFormats) {
+    if (destination.starts_with(format) && destination.substr(format.size()).starts_with(":")) {
+      parsed.kind = PrinterDestination::Kind::documents;
+      parsed.format = std::string(format);
+      std::string dir =
+          placed(destination.substr(format.size() + 1), startDir, destination, "directory");
+      while (dir.size() > 1 && dir.back() == '/') dir.pop_back();
+      parsed.path = std::move(dir);
+      return parsed;
+    }
+  }
   throw std::invalid_argument("unknown printer destination '" + std::string(destination) +
-                              "' (use file:PATH, lp or lp:QUEUE)");
+                              "' (use file:PATH, lp, lp:QUEUE, pdf:DIR, html:DIR or csv:DIR)");
 }
 
 FilePrinter::FilePrinter(std::string path, PrinterEncoding encoding, FileSystem& files)
@@ -327,11 +346,30 @@ void SpoolerPrinter::printJob(std::string_view bytes) {
   }
 }
 
+int DocumentPrinter::status() {
+  struct stat info {};
+  const std::string& dir = documents_.directory;
+  if (::stat(dir.c_str(), &info) == 0 && S_ISDIR(info.st_mode) &&
+      ::access(dir.c_str(), W_OK | X_OK) == 0) {
+    return printerReady;
+  }
+  return printerUnavailable;
+}
+
+void DocumentPrinter::printJob(std::string_view) {
+  throw RunTimeError(error::deviceUnavailable,
+                     documents_.directory + ": keeps reports as " + documents_.format + " files");
+}
+
 std::unique_ptr<Printer> makePrinter(std::string_view destination, PrinterEncoding encoding,
-                                     std::string_view startDir, FileSystem& files) {
+                                     std::string_view startDir, FileSystem& files, Paper paper) {
   PrinterDestination parsed = parsePrinterDestination(destination, startDir);
   if (parsed.kind == PrinterDestination::Kind::spooler) {
     return std::make_unique<SpoolerPrinter>(std::move(parsed.queue), encoding, files);
+  }
+  if (parsed.kind == PrinterDestination::Kind::documents) {
+    return std::make_unique<DocumentPrinter>(
+        DocumentFiles{std::move(parsed.format), std::move(parsed.path), paper});
   }
   return std::make_unique<FilePrinter>(std::move(parsed.path), encoding, files);
 }

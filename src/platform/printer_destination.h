@@ -1,7 +1,8 @@
 #pragma once
 // Where printed reports go: a file that every job is appended to ("paper in
-// the tray"), or the system print spooler, which gets each job by running
-// `lp` directly (never through a shell) with the job on its standard input.
+// the tray"), the system print spooler, which gets each job by running
+// `lp` directly (never through a shell) with the job on its standard input,
+// or a directory that keeps each report as a PDF, HTML or CSV document.
 // The spooler is given a time limit: one that does not finish in time has
 // refused the job, and the program goes on.
 
@@ -9,6 +10,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <utility>
 
 #include "platform/file_system.h"
 #include "platform/printer.h"
@@ -26,15 +28,17 @@ inline constexpr std::string_view defaultPrinterFile = "PRINTER.TXT";
 inline constexpr std::chrono::milliseconds spoolerTimeLimit{20000};
 
 struct PrinterDestination {
-  enum class Kind { file, spooler };
+  enum class Kind { file, spooler, documents };
   Kind kind = Kind::file;
-  std::string path;   // file: absolute, or relative to the start directory
-  std::string queue;  // spooler: empty for the system's default queue
+  std::string path;    // file or documents: absolute (the start directory's when relative)
+  std::string queue;   // spooler: empty for the system's default queue
+  std::string format;  // documents: "pdf", "html" or "csv"
 };
 
-// Parses "file:PATH", "lp" or "lp:QUEUE"; an empty text is the default file,
-// PRINTER.TXT in the start directory (which ends in "/"), where a relative
-// PATH is placed too. Throws std::invalid_argument with a one-line reason.
+// Parses "file:PATH", "lp", "lp:QUEUE", "pdf:DIR", "html:DIR" or "csv:DIR";
+// an empty text is the default file, PRINTER.TXT in the start directory
+// (which ends in "/"), where a relative PATH or DIR is placed too. Throws
+// std::invalid_argument with a one-line reason.
 PrinterDestination parsePrinterDestination(std::string_view destination, std::string_view startDir);
 
 // Appends each job to a file; form feeds and line ends stay as they are.
@@ -73,8 +77,26 @@ class SpoolerPrinter : public Printer {
   std::chrono::milliseconds timeLimit_;
 };
 
-// The printer of a destination text; throws std::invalid_argument for a bad one.
+// Keeps each report as a document in a directory; the report's own code
+// writes it there (see documentFiles()), so a plain job is refused.
+class DocumentPrinter : public Printer {
+ public:
+  explicit DocumentPrinter(DocumentFiles documents) : documents_(std::move(documents)) {}
+
+  // printerReady when the directory is there and may be written in.
+  int status() override;
+  PrinterEncoding encoding() const override { return PrinterEncoding::utf8; }
+  void printJob(std::string_view bytes) override;
+  const DocumentFiles* documentFiles() const override { return &documents_; }
+
+ private:
+  DocumentFiles documents_;
+};
+
+// The printer of a destination text; throws std::invalid_argument for a bad
+// one. A document directory lays PDF out on `paper`.
 std::unique_ptr<Printer> makePrinter(std::string_view destination, PrinterEncoding encoding,
-                                     std::string_view startDir, FileSystem& files);
+                                     std::string_view startDir, FileSystem& files,
+                                     Paper paper = Paper::a4);
 
 }  // namespace tallix::platform

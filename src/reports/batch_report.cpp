@@ -78,7 +78,7 @@ ParsedRequest parseRequest(std::span<const std::string> args) {
       if (!format) return {std::nullopt, "--format must be text, pdf, html or csv"};
       request.format = *format;
     } else if (takes("--paper")) {
-      request.paper = value ? paperNamed(*value) : std::nullopt;
+      request.paper = value ? platform::paperNamed(*value) : std::nullopt;
       if (!request.paper) return {std::nullopt, "--paper must be a4 or letter"};
     } else if (takes("-o") || takes("--output")) {
       if (!value || value->empty()) return {std::nullopt, "-o needs a file name"};

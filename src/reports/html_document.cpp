@@ -23,6 +23,7 @@ table.report thead th { border-bottom: 2px solid #000; text-align: left; }
 table.report .n { text-align: right; font-variant-numeric: tabular-nums; }
 table.report tr.team th, table.report tr.team td { font-weight: bold; border-top: 1px solid #000; }
 table.report tfoot td, table.report tfoot th { font-weight: bold; border-bottom: none; }
+pre.lines { font-family: monospace; }
 @media print {
   body { margin: 0; font-size: 10pt; }
   h2 { break-after: avoid; page-break-after: avoid; }
@@ -308,6 +309,19 @@ std::string htmlDocument(const RecapReport& report) {
   html.raw("</tr>\n");
   for (const RecapLine& sub : report.subs) recapRow(html, sub);
   html.raw("</tbody>\n</table>\n");
+  return documentEnd(html);
+}
+
+std::string htmlLines(const std::vector<std::string>& lines, const ReportWeek& week,
+                      std::string_view title) {
+  Html html;
+  documentStart(html, week, title);
+  html.raw("<pre class=\"lines\">");
+  for (const std::string& line : lines) {
+    html.text(line);
+    html.raw("\n");
+  }
+  html.raw("</pre>\n");
   return documentEnd(html);
 }
 

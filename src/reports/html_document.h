@@ -7,6 +7,7 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "reports/report_data.h"
 
@@ -14,6 +15,9 @@ namespace tallix::reports {
 
 std::string htmlDocument(const StandingsReport& report);
 std::string htmlDocument(const RecapReport& report);
+// Lines of text (code page 437) as they stand, under the league's heading.
+std::string htmlLines(const std::vector<std::string>& lines, const ReportWeek& week,
+                      std::string_view title);
 
 // Code page 437 text as HTML text: UTF-8, with &, <, >, " and ' escaped.
 std::string htmlText(std::string_view cp437);

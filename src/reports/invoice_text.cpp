@@ -10,18 +10,26 @@ constexpr std::string_view byteOrderMark = "\xEF\xBB\xBF";
 
 }  // namespace
 
-void addInvoiceText(std::string_view file, platform::PrintJob& job) {
+InvoiceLines invoiceLines(std::string_view file) {
   if (!file.empty() && file.back() == endOfFileMark) file.remove_suffix(1);
   const bool utf8 = platform::isUtf8(file);
   if (utf8 && file.starts_with(byteOrderMark)) file.remove_prefix(byteOrderMark.size());
-  const auto form = utf8 ? platform::TextForm::utf8 : platform::TextForm::cp437;
+  InvoiceLines invoice{{}, utf8 ? platform::TextForm::utf8 : platform::TextForm::cp437};
   while (!file.empty()) {
     const auto end = file.find('\n');
     std::string_view line = file.substr(0, end);
     if (line.ends_with('\r')) line.remove_suffix(1);
-    job.userText(line, form);
-    job.lineEnd();
+    invoice.lines.push_back(line);
     file.remove_prefix(end == std::string_view::npos ? file.size() : end + 1);
+  }
+  return invoice;
+}
+
+void addInvoiceText(std::string_view file, platform::PrintJob& job) {
+  const InvoiceLines invoice = invoiceLines(file);
+  for (const std::string_view line : invoice.lines) {
+    job.userText(line, invoice.form);
+    job.lineEnd();
   }
 }
 

@@ -6,7 +6,6 @@
 #include <fontconfig/fontconfig.h>
 
 #include <algorithm>
-#include <cctype>
 #include <cmath>
 #include <memory>
 #include <new>
@@ -31,12 +30,6 @@ constexpr int kColumns = pageWidth;
 
 PaperSize sizeOf(Paper paper) {
   return paper == Paper::letter ? kLetter : kA4;
-}
-
-std::string lowerCase(std::string_view text) {
-  std::string lower(text);
-  for (char& c : lower) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-  return lower;
 }
 
 template <typename T, void (*release)(T*)>
@@ -140,36 +133,6 @@ std::string headingLine(const SheetHeading& heading, std::size_t sheet, std::siz
 }
 
 }  // namespace
-
-std::optional<Paper> paperNamed(std::string_view name) {
-  const std::string lower = lowerCase(name);
-  if (lower == "a4") return Paper::a4;
-  if (lower == "letter") return Paper::letter;
-  return std::nullopt;
-}
-
-std::string_view paperName(Paper paper) {
-  return paper == Paper::letter ? "letter" : "a4";
-}
-
-Paper paperForLocale(std::string_view locale) {
-  // language_TERRITORY.codeset@modifier
-  const auto underscore = locale.find('_');
-  if (underscore == std::string_view::npos) return Paper::a4;
-  std::string_view territory = locale.substr(underscore + 1);
-  territory = territory.substr(0, territory.find_first_of(".@"));
-  static constexpr std::string_view letterTerritories[] = {
-      "US", "CA", "MX", "CL", "CO", "CR", "DO", "GT", "NI", "PA", "PH", "PR", "SV", "VE"};
-  const bool letter = std::ranges::find(letterTerritories, territory) != std::end(letterTerritories);
-  return letter ? Paper::letter : Paper::a4;
-}
-
-Paper defaultPaper(const char* lcAll, const char* lcPaper, const char* lang) {
-  for (const char* locale : {lcAll, lcPaper, lang}) {
-    if (locale != nullptr && *locale != '\0') return paperForLocale(locale);
-  }
-  return Paper::a4;
-}
 
 int linesPerSheet(Paper paper) {
   const double usable = sizeOf(paper).height - 2 * kMargin;

@@ -6,27 +6,16 @@
 // sheet before a heading or inside a team's block only when the block is
 // longer than a sheet.
 
-#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "platform/paper.h"
 #include "reports/report_page.h"
 
 namespace tallix::reports {
 
-enum class Paper { a4, letter };
-
-// "a4" or "letter", in any letter case.
-std::optional<Paper> paperNamed(std::string_view name);
-std::string_view paperName(Paper paper);
-
-// The paper of a locale's territory: Letter where the Americas and the
-// Philippines use it, A4 everywhere else (and for "C" and "POSIX").
-Paper paperForLocale(std::string_view locale);
-// The locale that decides the paper, as the C library picks it: LC_ALL, then
-// LC_PAPER, then LANG, the first that is set and not empty.
-Paper defaultPaper(const char* lcAll, const char* lcPaper, const char* lang);
+using platform::Paper;
 
 // From one column to the next, in points. The page's 79 columns take 474
 // points, which fit both papers with a margin.

@@ -2,8 +2,11 @@
 
 #include <algorithm>
 
+#include "platform/cp437.h"
+#include "platform/print_job.h"
 #include "reports/csv_tables.h"
 #include "reports/html_document.h"
+#include "reports/invoice_text.h"
 #include "reports/recap_sheet.h"
 #include "reports/standings_report.h"
 
@@ -21,20 +24,25 @@ SheetHeading sheetHeading(const ReportWeek& week, std::string_view report) {
   return {std::move(left), std::string(report)};
 }
 
-template <typename Report>
-std::string documentOf(const Report& report, const ReportPage& page, std::string_view title,
+// The report's figures in a form; makePage lays out the printed page, for PDF.
+template <typename Report, typename MakePage>
+std::string documentOf(const Report& report, MakePage makePage, std::string_view title,
                        DocumentForm form, Paper paper) {
   switch (form) {
     case DocumentForm::pdf:
-      return pdfDocument(page.printedLines(), sheetHeading(report.week, title), paper);
+      return pdfDocument(makePage(report).printedLines(), sheetHeading(report.week, title), paper);
     case DocumentForm::html:
       return htmlDocument(report);
     case DocumentForm::csvBowlers:
       return csvBowlers(report);
     case DocumentForm::csvTeams:
       return csvTeams(report);
+    case DocumentForm::text:
+      break;
   }
-  return {};
+  platform::PrintJob job(platform::PrinterEncoding::utf8);
+  makePage(report).printTo(job);
+  return job.bytes();
 }
 
 }  // namespace
@@ -46,13 +54,13 @@ std::string_view reportName(ReportKind kind) {
 std::string reportDocument(const league::League& league, ReportKind kind, DocumentForm form,
                            Paper paper) {
   if (kind == ReportKind::standings) {
-    const StandingsReport report = standingsReport(league);
-    return documentOf(report, form == DocumentForm::pdf ? standingsPage(report) : ReportPage{},
-                      "Standings", form, paper);
+    return documentOf(
+        standingsReport(league), [](const StandingsReport& r) { return standingsPage(r); },
+        "Standings", form, paper);
   }
-  const RecapReport report = recapReport(league);
-  return documentOf(report, form == DocumentForm::pdf ? recapPage(report) : ReportPage{}, "Recap",
-                    form, paper);
+  return documentOf(
+      recapReport(league), [](const RecapReport& r) { return recapPage(r); }, "Recap", form,
+      paper);
 }
 
 std::vector<DocumentForm> documentsOfFormat(std::string_view format) {
@@ -62,12 +70,43 @@ std::vector<DocumentForm> documentsOfFormat(std::string_view format) {
   return {};
 }
 
-std::string documentFileName(const league::League& league, ReportKind kind, DocumentForm form) {
+DocumentForm invoiceFormOf(std::string_view format) {
+  if (format == "pdf") return DocumentForm::pdf;
+  if (format == "html") return DocumentForm::html;
+  return DocumentForm::text;
+}
+
+std::string invoiceDocument(std::string_view invoiceFile, const league::League& league,
+                            DocumentForm form, Paper paper) {
+  const InvoiceLines invoice = invoiceLines(invoiceFile);
+  if (form != DocumentForm::pdf && form != DocumentForm::html) {
+    platform::PrintJob job(platform::PrinterEncoding::utf8);
+    addInvoiceText(invoiceFile, job);
+    return job.bytes();
+  }
+  std::vector<std::string> lines;
+  for (const std::string_view line : invoice.lines) {
+    lines.push_back(invoice.form == platform::TextForm::utf8 ? platform::utf8ToCp437(line)
+                                                             : std::string(line));
+  }
+  const ReportWeek week = reportWeek(league);
+  if (form == DocumentForm::html) return htmlLines(lines, week, "Invoice");
+  std::vector<PrintedLine> printed;
+  for (const std::string& line : lines) {
+    for (std::size_t start = 0; start == 0 || start < line.size(); start += pageWidth) {
+      printed.push_back({line.substr(start, pageWidth), start + pageWidth < line.size()});
+    }
+  }
+  return pdfDocument(printed, sheetHeading(week, "Invoice"), paper);
+}
+
+std::string documentFileName(const league::League& league, std::string_view report,
+                             DocumentForm form) {
   const int week = std::clamp(league.weekNumber, 0, 99);
   std::string name = (week < 10 ? "0" : "") + std::to_string(week);
   for (const char c : league.leagueFileName) name += safeInFileName(c) ? c : '_';
   name += '-';
-  name += reportName(kind);
+  name += report;
   switch (form) {
     case DocumentForm::pdf:
       return name + ".pdf";
@@ -77,6 +116,8 @@ std::string documentFileName(const league::League& league, ReportKind kind, Docu
       return name + ".csv";
     case DocumentForm::csvTeams:
       return name + "-teams.csv";
+    case DocumentForm::text:
+      return name + ".txt";
   }
   return name;
 }

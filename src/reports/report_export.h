@@ -1,7 +1,8 @@
 #pragma once
 // The week's standings or recap as a document to keep, mail or publish: the
 // printed page as PDF, the tables as HTML, or one CSV table, all built from
-// the same figures as the printed page.
+// the same figures as the printed page. And the invoice file as a document,
+// for a print destination that keeps documents.
 
 #include <string>
 #include <string_view>
@@ -13,24 +14,36 @@
 namespace tallix::reports {
 
 enum class ReportKind { standings, recap };
-enum class DocumentForm { pdf, html, csvBowlers, csvTeams };
+enum class DocumentForm { pdf, html, csvBowlers, csvTeams, text };
 
 std::string_view reportName(ReportKind kind);  // "standings", "recap"
 
-// The report of the league as a document. The standings are taken from the
-// work copy that prepareStandings left. Throws RunTimeError (PDF only).
+// The report of the league as a document (PDF, HTML or a CSV table). The
+// standings are taken from the work copy that prepareStandings left. Throws
+// RunTimeError (PDF only).
 std::string reportDocument(const league::League& league, ReportKind kind, DocumentForm form,
                            Paper paper);
 
-// The documents a print to a directory of that format ("pdf", "html" or
-// "csv") writes: one, or for CSV the bowlers and the teams.
+// The documents a report printed to a directory of that format ("pdf",
+// "html" or "csv") becomes: one, or for CSV the bowlers and the teams.
 std::vector<DocumentForm> documentsOfFormat(std::string_view format);
 
-// The file a document is kept in, named after the week and the report:
-// the week number in two digits, the league file's name, the report and
-// the table, "05MAR02-standings.pdf", "05MAR02-recap-teams.csv". Characters
-// other than letters, digits, "-" and "_" in the league file's name become
-// "_", so that the name stays one file in the directory.
-std::string documentFileName(const league::League& league, ReportKind kind, DocumentForm form);
+// The invoice file (INVOICE.TXT as stored) as a document: its lines in the
+// printed page's font on sheets headed by the league and the week (a line
+// longer than the page goes on in the next), or the lines as an HTML page,
+// or the text as printed (UTF-8 with CR LF).
+std::string invoiceDocument(std::string_view invoiceFile, const league::League& league,
+                            DocumentForm form, Paper paper);
+// The invoice printed to a directory of that format: PDF, HTML, or the text
+// for a CSV directory, since the invoice holds no table.
+DocumentForm invoiceFormOf(std::string_view format);
+
+// The file a document is kept in, named after the week and the report: the
+// week number in two digits, the league file's name, the report and the
+// table, "05MAR02-standings.pdf", "05MAR02-recap-teams.csv". Characters other
+// than letters, digits, "-" and "_" in the league file's name become "_", so
+// that the name stays one file in the directory.
+std::string documentFileName(const league::League& league, std::string_view report,
+                             DocumentForm form);
 
 }  // namespace tallix::reports

@@ -31,8 +31,8 @@ namespace {
 using namespace tallix;
 
 // The paper of PDF reports: as the option says, or else as the locale has it.
-reports::Paper paperOf(const shell::Options& options) {
-  return options.paper.value_or(reports::defaultPaper(
+platform::Paper paperOf(const shell::Options& options) {
+  return options.paper.value_or(platform::defaultPaper(
       std::getenv("LC_ALL"), std::getenv("LC_PAPER"), std::getenv("LANG")));
 }
 
@@ -60,7 +60,8 @@ int runInteractive(const shell::Options& options) {
     console = openConsole();
     platform::SystemClock clock;
     const auto printer =
-        platform::makePrinter(printerDestination, options.printerEncoding, startDir, files);
+        platform::makePrinter(printerDestination, options.printerEncoding, startDir, files,
+                              paperOf(options));
     platform::Platform pc{*console, clock, *printer, files};
     const auto app = std::make_unique<shell::App>(pc);
     shell::runProgram(*app);

@@ -51,7 +51,7 @@ ParsedOptions parseOptions(std::span<const std::string_view> args,
     } else if (named("--printer")) {
       const auto destination = value("--printer");
       if (!destination) {
-        parsed.error = "--printer needs a destination (file:PATH, lp or lp:QUEUE)";
+        parsed.error = "--printer needs a destination (file:PATH, lp, lp:QUEUE, pdf:DIR, html:DIR or csv:DIR)";
         return parsed;
       }
       if (std::string reason = checkPrinterDestination(*destination); !reason.empty()) {
@@ -72,7 +72,7 @@ ParsedOptions parseOptions(std::span<const std::string_view> args,
       }
     } else if (named("--paper")) {
       const auto paper = value("--paper");
-      options.paper = paper ? reports::paperNamed(*paper) : std::nullopt;
+      options.paper = paper ? platform::paperNamed(*paper) : std::nullopt;
       if (!options.paper) {
         parsed.error = "--paper must be a4 or letter";
         return parsed;
@@ -98,19 +98,27 @@ std::string resolvePrinter(const Options& options, std::string_view startDir) {
   if (parsed.kind == platform::PrinterDestination::Kind::file) {
     return std::string(filePrefix) + parsed.path;
   }
+  if (parsed.kind == platform::PrinterDestination::Kind::documents) {
+    return parsed.format + ":" + parsed.path;
+  }
   return options.printer;
 }
 
 std::string usageText() {
   return "Usage: tallix [OPTION]...\n"
          "       tallix [OPTION]... report [--as-printed] standings|recap FILE.TLX\n"
+         "                          [--format FORMAT] [--teams] [-o OUT]\n"
          "Keeps the records of a ten-pin bowling league.\n"
          "\n"
          "  --printer DEST            where reports are printed: file:PATH appends\n"
          "                            to a file, lp or lp:QUEUE hands each job to\n"
-         "                            the print spooler (default: file:PRINTER.TXT\n"
-         "                            in the start directory; also TALLIX_PRINTER)\n"
+         "                            the print spooler, pdf:DIR, html:DIR or\n"
+         "                            csv:DIR keeps each report as a document in\n"
+         "                            DIR (default: file:PRINTER.TXT in the start\n"
+         "                            directory; also TALLIX_PRINTER)\n"
          "  --printer-encoding ENC    utf8 (default) or cp437 for a raw printer\n"
+         "  --paper a4|letter         the paper of PDF reports (default: the\n"
+         "                            locale's)\n"
          "  --help                    show this help and exit\n"
          "  --version                 show the version and exit\n"
          "\n"
@@ -122,6 +130,10 @@ std::string usageText() {
          "                              line ends, the closing form feed when the\n"
          "                              league asks for one, in the printer\n"
          "                              encoding\n"
+         "  --format FORMAT             text (the default), pdf, html, or csv (one\n"
+         "                              row per bowler; with --teams, per team)\n"
+         "  -o OUT                      the report into the file OUT, whole or not\n"
+         "                              at all (never over a league file)\n"
          "\n"
          "Exit status: 0 done, 1 a file or the terminal could not be used,\n"
          "2 a bad command line. See tallix(1).\n";

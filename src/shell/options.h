@@ -10,19 +10,19 @@
 #include <vector>
 
 #include "platform/printer_destination.h"
-#include "reports/pdf_document.h"
+#include "platform/paper.h"
 
 namespace tallix::shell {
 
 struct Options {
   bool help = false;
   bool version = false;
-  // "file:PATH", "lp" or "lp:QUEUE"; empty means the default file, PRINTER.TXT
-  // in the start directory.
+  // "file:PATH", "lp", "lp:QUEUE", "pdf:DIR", "html:DIR" or "csv:DIR"; empty
+  // means the default file, PRINTER.TXT in the start directory.
   std::string printer;
   platform::PrinterEncoding printerEncoding = platform::PrinterEncoding::utf8;
   // The paper of PDF reports; unset means the locale's.
-  std::optional<reports::Paper> paper;
+  std::optional<platform::Paper> paper;
   // The words after "report" when the command line asks for a report.
   std::optional<std::vector<std::string>> report;
 };

@@ -88,6 +88,39 @@ TEST_F(PrinterTest, DestinationsParse) {
   }
 }
 
+TEST_F(PrinterTest, DocumentDirectoriesParse) {
+  const auto pdf = parsePrinterDestination("pdf:week/", "/home/x/");
+  EXPECT_EQ(pdf.kind, PrinterDestination::Kind::documents);
+  EXPECT_EQ(pdf.format, "pdf");
+  EXPECT_EQ(pdf.path, "/home/x/week");
+  EXPECT_EQ(parsePrinterDestination("html:/srv/www", "/").path, "/srv/www");
+  EXPECT_EQ(parsePrinterDestination("csv:.", "/home/x/").format, "csv");
+  for (std::string_view bad : {"pdf:", "html", "csv", "PDF:x", "txt:x", "pdfx:y"}) {
+    EXPECT_THROW(parsePrinterDestination(bad, "/"), std::invalid_argument) << bad;
+  }
+}
+
+// A document directory is ready when it can be written in; it keeps
+// documents only, never a plain job.
+TEST_F(PrinterTest, DocumentDirectoryIsReadyWhenItCanBeWrittenIn) {
+  fs::create_directory(dir_ / "out");
+  writeFile(dir_ / "afile", "");
+  const auto printer =
+      makePrinter("pdf:out", PrinterEncoding::cp437, startDir(), files, Paper::letter);
+  EXPECT_EQ(printer->status(), printerReady);
+  ASSERT_NE(printer->documentFiles(), nullptr);
+  EXPECT_EQ(printer->documentFiles()->directory, dir_.string() + "/out");
+  EXPECT_EQ(printer->documentFiles()->paper, Paper::letter);
+  EXPECT_EQ(printer->documentFiles()->format, "pdf");
+  EXPECT_EQ(testing::errorNumberOf([&] { printer->printJob("x"); }), error::deviceUnavailable);
+  for (const char* unusable : {"csv:missing", "html:afile"}) {
+    EXPECT_NE(makePrinter(unusable, PrinterEncoding::utf8, startDir(), files)->status(),
+              printerReady)
+        << unusable;
+  }
+  EXPECT_EQ(makePrinter("lp", PrinterEncoding::utf8, startDir(), files)->documentFiles(), nullptr);
+}
+
 TEST_F(PrinterTest, FileGetsEveryJobAppended) {
   writeFile(dir_ / "PRINTER.TXT", "old\n");
   const auto printer = makePrinter("", PrinterEncoding::utf8, startDir(), files);

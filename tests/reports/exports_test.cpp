@@ -223,7 +223,7 @@ TEST_F(ExportsTest, FullLeagueRunsToSeveralSheets) {
         first += line.starts_with("Bowler ") && line.find("-1 ") < 12;
         sixth += line.starts_with("Bowler ") && line.find("-6 ") < 12;
       }
-      EXPECT_EQ(first, sixth) << paperName(paper);
+      EXPECT_EQ(first, sixth) << platform::paperName(paper);
     }
   }
 }
@@ -249,24 +249,6 @@ TEST(SheetsTest, LinesKeptTogetherMoveToTheNextSheet) {
   for (const Case& c : cases) {
     EXPECT_EQ(sheetsOf(lines(c.marks), c.perSheet), c.sheets) << "[" << c.marks << "]";
   }
-}
-
-TEST(PaperTest, FromTheLocaleAndTheOption) {
-  EXPECT_EQ(paperForLocale("en_US.UTF-8"), Paper::letter);
-  EXPECT_EQ(paperForLocale("fr_CA"), Paper::letter);
-  EXPECT_EQ(paperForLocale("es_MX.utf8@euro"), Paper::letter);
-  EXPECT_EQ(paperForLocale("en_GB.UTF-8"), Paper::a4);
-  EXPECT_EQ(paperForLocale("de_DE"), Paper::a4);
-  EXPECT_EQ(paperForLocale("C.UTF-8"), Paper::a4);
-  EXPECT_EQ(paperForLocale("POSIX"), Paper::a4);
-  // LC_ALL, then LC_PAPER, then LANG; an empty one does not count.
-  EXPECT_EQ(defaultPaper("", "en_US.UTF-8", "de_DE.UTF-8"), Paper::letter);
-  EXPECT_EQ(defaultPaper("de_DE", "en_US.UTF-8", nullptr), Paper::a4);
-  EXPECT_EQ(defaultPaper(nullptr, nullptr, "en_PH"), Paper::letter);
-  EXPECT_EQ(defaultPaper(nullptr, nullptr, nullptr), Paper::a4);
-  EXPECT_EQ(paperNamed("Letter"), Paper::letter);
-  EXPECT_EQ(paperNamed("A4"), Paper::a4);
-  EXPECT_EQ(paperNamed("legal"), std::nullopt);
 }
 
 std::string cells(std::initializer_list<std::string> fields) {
@@ -426,18 +408,18 @@ TEST(ExportNamesTest, AfterTheWeekAndTheReport) {
   League league;
   league.weekNumber = 5;
   league.leagueFileName = "MAR02";
-  EXPECT_EQ(documentFileName(league, ReportKind::standings, DocumentForm::pdf),
+  EXPECT_EQ(documentFileName(league, "standings", DocumentForm::pdf),
             "05MAR02-standings.pdf");
-  EXPECT_EQ(documentFileName(league, ReportKind::recap, DocumentForm::html), "05MAR02-recap.html");
-  EXPECT_EQ(documentFileName(league, ReportKind::recap, DocumentForm::csvBowlers),
+  EXPECT_EQ(documentFileName(league, "recap", DocumentForm::html), "05MAR02-recap.html");
+  EXPECT_EQ(documentFileName(league, "recap", DocumentForm::csvBowlers),
             "05MAR02-recap.csv");
-  EXPECT_EQ(documentFileName(league, ReportKind::standings, DocumentForm::csvTeams),
+  EXPECT_EQ(documentFileName(league, "standings", DocumentForm::csvTeams),
             "05MAR02-standings-teams.csv");
   league.weekNumber = 12;
   league.leagueFileName = "../x/";  // never a path of its own
-  EXPECT_EQ(documentFileName(league, ReportKind::recap, DocumentForm::pdf), "12___x_-recap.pdf");
+  EXPECT_EQ(documentFileName(league, "recap", DocumentForm::pdf), "12___x_-recap.pdf");
   league.leagueFileName.clear();
-  EXPECT_EQ(documentFileName(league, ReportKind::recap, DocumentForm::pdf), "12-recap.pdf");
+  EXPECT_EQ(documentFileName(league, "recap", DocumentForm::pdf), "12-recap.pdf");
 }
 
 }  // namespace

@@ -21,6 +21,9 @@ TEST(Options, CommandLineTable) {
       {{}, std::nullopt, "", utf8, ""},
       {{"--printer", "lp"}, std::nullopt, "lp", utf8, ""},
       {{"--printer=lp:office"}, std::nullopt, "lp:office", utf8, ""},
+      {{"--printer", "pdf:week"}, std::nullopt, "pdf:week", utf8, ""},
+      {{}, "html:/srv/www", "html:/srv/www", utf8, ""},
+      {{"--printer", "csv:"}, std::nullopt, "", utf8, "no directory"},
       {{"--printer", "file:out/report.txt", "--printer-encoding", "cp437"},
        std::nullopt,
        "file:out/report.txt",
@@ -72,6 +75,16 @@ TEST(Options, HelpAndVersion) {
   }
 }
 
+TEST(Options, PaperForPdf) {
+  const std::vector<std::string_view> letter{"--paper", "Letter"};
+  EXPECT_EQ(parseOptions(letter, std::nullopt).options.paper, platform::Paper::letter);
+  const std::vector<std::string_view> a4{"--paper=a4", "report", "recap", "x.TLX"};
+  EXPECT_EQ(parseOptions(a4, std::nullopt).options.paper, platform::Paper::a4);
+  EXPECT_FALSE(parseOptions(std::vector<std::string_view>{}, std::nullopt).options.paper);
+  const std::vector<std::string_view> legal{"--paper", "legal"};
+  EXPECT_EQ(parseOptions(legal, std::nullopt).error, "--paper must be a4 or letter");
+}
+
 TEST(Options, ReportTakesTheWordsAfterItAndTheOptionsBefore) {
   const std::vector<std::string_view> args{"--printer-encoding", "cp437", "report",
                                            "--as-printed", "recap", "05MAR02.TLX"};
@@ -95,6 +108,8 @@ TEST(Options, PrinterFileIsFixedToTheStartDirectory) {
   EXPECT_EQ(resolvePrinter(options, "/home/sec/"), "file:/var/print/x");
   options.printer = "lp:office";
   EXPECT_EQ(resolvePrinter(options, "/home/sec/"), "lp:office");
+  options.printer = "pdf:weeks/";
+  EXPECT_EQ(resolvePrinter(options, "/home/sec/"), "pdf:/home/sec/weeks");
 }
 
 }  // namespace

@@ -35,6 +35,9 @@ class TestPrinter : public platform::RecordingPrinter {
     if (destination_ != nullptr) destination_->printJob(bytes);
     RecordingPrinter::printJob(bytes);
   }
+  const platform::DocumentFiles* documentFiles() const override {
+    return destination_ != nullptr ? destination_->documentFiles() : nullptr;
+  }
 
  private:
   std::deque<int> statuses_;

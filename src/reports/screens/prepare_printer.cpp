@@ -3,8 +3,11 @@
 #include <string>
 
 #include "forms/prompts.h"
+#include "platform/atomic_file.h"
 #include "platform/print_job.h"
 #include "platform/printer.h"
+#include "reports/recap_sheet.h"
+#include "reports/standings_report.h"
 #include "textwin/field_editor.h"
 #include "textwin/low_level_services.h"
 
@@ -75,6 +78,24 @@ void printPage(forms::ScreenContext& ctx, const ReportPage& page) {
   platform::PrintJob job(printer.encoding());
   page.printTo(job);
   printer.printJob(job.bytes());
+  ctx.tk.windows.closeWindow();
+}
+
+void keepDocument(forms::ScreenContext& ctx, const platform::DocumentFiles& documents,
+                  const std::string& name, std::string_view bytes) {
+  platform::writeFileAtomically(ctx.tk.pc.files, documents.directory + "/" + name, bytes);
+}
+
+void printReport(forms::ScreenContext& ctx, ReportKind kind) {
+  const platform::DocumentFiles* documents = ctx.tk.pc.printer.documentFiles();
+  if (documents == nullptr) {
+    printPage(ctx, kind == ReportKind::standings ? standingsPage(ctx.league) : recapPage(ctx.league));
+    return;
+  }
+  for (const DocumentForm form : documentsOfFormat(documents->format)) {
+    keepDocument(ctx, *documents, documentFileName(ctx.league, reportName(kind), form),
+                 reportDocument(ctx.league, kind, form, documents->paper));
+  }
   ctx.tk.windows.closeWindow();
 }
 

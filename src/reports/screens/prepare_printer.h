@@ -3,7 +3,11 @@
 // print, the printer is checked, Abort, Retry or Ignore when it is not ready,
 // and a "Printing" window stays on the screen while the job is sent.
 
+#include <string>
+#include <string_view>
+
 #include "forms/screen_context.h"
+#include "reports/report_export.h"
 #include "reports/report_page.h"
 
 namespace tallix::reports {
@@ -15,5 +19,16 @@ void preparePrinter(forms::ScreenContext& ctx);
 // Prints the page as one job in the printer's encoding and closes the
 // "Printing" window.
 void printPage(forms::ScreenContext& ctx, const ReportPage& page);
+
+// Prints the week's report (the standings from the work copy that
+// prepareStandings left) and closes the "Printing" window: as one job, or,
+// when the destination keeps documents, as its documents in the
+// destination's directory, named after the week and the report. Each file is
+// written whole or not at all, replacing only the same week's file.
+void printReport(forms::ScreenContext& ctx, ReportKind kind);
+
+// Writes one document into the destination's directory, whole or not at all.
+void keepDocument(forms::ScreenContext& ctx, const platform::DocumentFiles& documents,
+                  const std::string& name, std::string_view bytes);
 
 }  // namespace tallix::reports

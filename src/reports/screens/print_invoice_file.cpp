@@ -8,6 +8,7 @@
 #include "platform/errors.h"
 #include "platform/print_job.h"
 #include "reports/invoice_text.h"
+#include "reports/report_export.h"
 #include "reports/screens/prepare_printer.h"
 
 namespace tallix::reports {
@@ -34,9 +35,15 @@ void printInvoiceFile(forms::ScreenContext& ctx) {
   if (league.lastKey == textwin::endKey::esc) return;
   const std::string file = readInvoice(ctx, league.homeDir + invoiceFileName);
   platform::Printer& printer = ctx.tk.pc.printer;
-  platform::PrintJob job(printer.encoding());
-  addInvoiceText(file, job);
-  printer.printJob(job.bytes());
+  if (const platform::DocumentFiles* documents = printer.documentFiles()) {
+    const DocumentForm form = invoiceFormOf(documents->format);
+    keepDocument(ctx, *documents, documentFileName(league, "invoice", form),
+                 invoiceDocument(file, league, form, documents->paper));
+  } else {
+    platform::PrintJob job(printer.encoding());
+    addInvoiceText(file, job);
+    printer.printJob(job.bytes());
+  }
   if (ctx.tk.windows.windowCount() > 1) ctx.tk.windows.closeWindow();
 }
 

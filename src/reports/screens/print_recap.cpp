@@ -8,7 +8,7 @@ namespace tallix::reports {
 void printRecap(forms::ScreenContext& ctx) {
   preparePrinter(ctx);
   if (ctx.league.lastKey == textwin::endKey::esc) return;
-  printPage(ctx, recapPage(ctx.league));
+  printReport(ctx, ReportKind::recap);
 }
 
 }  // namespace tallix::reports

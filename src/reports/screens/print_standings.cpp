@@ -9,7 +9,7 @@ void printStandings(forms::ScreenContext& ctx) {
   prepareStandings(ctx.league);
   preparePrinter(ctx);
   if (ctx.league.lastKey == textwin::endKey::esc) return;
-  printPage(ctx, standingsPage(ctx.league));
+  printReport(ctx, ReportKind::standings);
 }
 
 }  // namespace tallix::reports
