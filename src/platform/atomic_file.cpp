@@ -69,7 +69,12 @@ void writeFileAtomically(FileSystem& files, const std::string& path, std::string
   // read-only (no write bit, which holds for root too) or may not write is
   // refused as the write itself would be.
   struct stat target {};
-  if (::stat(path.c_str(), &target) == 0 && S_ISREG(target.st_mode)) {
+  const bool exists = ::stat(path.c_str(), &target) == 0;
+  // A rename would put the file in the place of a device or a pipe too.
+  if (exists && !S_ISREG(target.st_mode)) {
+    throw RunTimeError(error::badFileName, path + ": not a regular file");
+  }
+  if (exists) {
     if ((target.st_mode & 0222) == 0) fail(EACCES, path);
     if (::access(path.c_str(), W_OK) != 0 && (errno == EACCES || errno == EROFS)) fail(errno, path);
   }
@@ -83,7 +88,7 @@ void writeFileAtomically(FileSystem& files, const std::string& path, std::string
     if (errnoValue != 0 && failure == 0) failure = errnoValue;
   };
   // The new week keeps the old file's permissions where the file system has them.
-  if (S_ISREG(target.st_mode)) (void)::fchmod(file.get(), target.st_mode & 07777);
+  if (exists) (void)::fchmod(file.get(), target.st_mode & 07777);
   const Transfer written = writeAll(files, file.get(), bytes);
   // A write that moves nothing and reports nothing has run out of room.
   step(written.failure != 0 ? written.failure : written.moved < bytes.size() ? ENOSPC : 0);

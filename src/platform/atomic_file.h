@@ -24,7 +24,8 @@ std::string readWholeFile(FileSystem& files, const std::string& path);
 
 // Replaces (or creates) path with bytes. An existing file that is read-only
 // (no write bit, for every user) or that the user may not write raises error
-// 70 and is left alone. On failure the temporary file is removed and
+// 70 and is left alone; anything there but a regular file (a directory, a
+// device, a pipe) raises error 52. On failure the temporary file is removed and
 // whatever was at path before is still there, unchanged.
 void writeFileAtomically(FileSystem& files, const std::string& path, std::string_view bytes);
 

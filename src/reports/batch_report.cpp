@@ -204,6 +204,8 @@ std::string refusedOutput(const std::string& output, const std::string& leagueFi
   if (extension == ".TLX" || sameFile(output, leagueFile)) {
     return "a league file is not replaced by a report";
   }
+  std::error_code unknown;
+  if (std::filesystem::is_directory(output, unknown)) return "a directory, not a file";
   return {};
 }
 

@@ -330,6 +330,17 @@ TEST_F(BatchReportTest, OutputThatCannotBeWrittenLeavesNothingHalfWritten) {
   EXPECT_EQ(err_.str().rfind("tallix: " + nowhere + ": directory not found", 0), 0u)
       << err_.str();
 
+  // Nor of a directory, a device or a pipe.
+  fs::create_directory(path("adir"));
+  EXPECT_EQ(run({"standings", file, "--format", "html", "-o", path("adir")}), 1);
+  EXPECT_EQ(err_.str(), "tallix: " + path("adir") + ": a directory, not a file\n");
+  ASSERT_EQ(::mkfifo(path("pipe").c_str(), 0600), 0);
+  EXPECT_EQ(run({"standings", file, "--format", "csv", "-o", path("pipe")}), 1);
+  EXPECT_EQ(err_.str(), "tallix: " + path("pipe") + ": bad file name (not a regular file)\n");
+  EXPECT_TRUE(fs::is_fifo(path("pipe")));
+  fs::remove(path("pipe"));
+  fs::remove(path("adir"));
+
   // A report never takes the place of a league file, this one or another.
   for (const std::string& target : {file, path("06CUP00.tlx")}) {
     EXPECT_EQ(run({"recap", file, "--format", "csv", "-o", target}), 1) << target;
