@@ -9,37 +9,10 @@ namespace {
 
 using league::League;
 
-// Figure items as the league's rules number them.
-constexpr int average = 5;
-constexpr int pins = 6;
-constexpr int games = 7;
-constexpr int sexItem = 8;
-constexpr int mode = 9;
-constexpr int highGame = 10;
-constexpr int highSeries = 11;
-constexpr int thisWeek = 12;
-constexpr int nextWeek = 13;
-constexpr int seriesHandicap = 14;
-// Team items.
-constexpr int teamPins = 5;
-constexpr int won = 6;
-constexpr int teamGames = 7;
-constexpr int teamHighGame = 8;
-constexpr int teamHighSeries = 9;
-constexpr int teamHandicap = 10;  // 10, 11, 12: game 1 to 3
-constexpr int teamSeriesHandicap = 13;
+using namespace rules;
 
 bool yes(const std::string& flag) {
   return flag == "Y";
-}
-
-// The handicap of an average: (base - average) x percent in single
-// precision, its whole part after 0.001 is added, never below 0.
-float handicapFor(const League& l, float averageValue) {
-  const float product = static_cast<float>(l.handicapBase - averageValue) * l.handicapPercent;
-  float h = std::floor(product + 0.001f);
-  if (h < 0 || averageValue == 0) h = 0;
-  return h + 0.0f;  // no negative zero
 }
 
 float sumOfPositive(const league::Figures& f) {
@@ -108,15 +81,16 @@ void offer(League& l, int first, const std::string& holder, float v) {
 }
 
 // The eight values of a line to a set of four categories (game, handicap
-// game, series, handicap series).
+// game, series, handicap series). Item 0 of the line goes with the scratch
+// values only.
 void offerLine(League& l, int first, const std::string& holder, const float (&gamesOf)[3],
-               const float (&handicapOf)[3], float series, float seriesHcp) {
+               const float (&handicapOf)[3], float series, float seriesHcp, float itemZero) {
   const bool scratch = yes(l.scratchLeague);
-  for (int g = 0; g < 3; ++g) offer(l, first, holder, gamesOf[g]);
+  for (int g = 0; g < 3; ++g) offer(l, first, holder, gamesOf[g] + itemZero);
   if (!scratch) {
     for (int g = 0; g < 3; ++g) offer(l, first + 3, holder, gamesOf[g] + handicapOf[g]);
   }
-  offer(l, first + 6, holder, series);
+  offer(l, first + 6, holder, series + itemZero);
   if (!scratch) offer(l, first + 9, holder, series + seriesHcp);
 }
 
@@ -140,7 +114,7 @@ void commit(League& l, int t, int lines, const std::vector<int>& subOf) {
     f[pins] += f[4];
     if (l.averageGames > 0 && f[games] >= static_cast<float>(l.averageGames)) f[mode] = 1;
     if (f[mode] != 2 && f[games] != 0) f[average] = std::floor(f[pins] / f[games] + 0.001f);
-    f[nextWeek] = handicapFor(l, f[average]);
+    f[nextWeek] = modelHandicap(l, f[average]);
     f[seriesHandicap] = f[thisWeek] * 3 < 0 ? 0 : f[thisWeek] * 3;
     if (n > l.bowlersPerTeam) {
       const int s = subOf[static_cast<std::size_t>(n - l.bowlersPerTeam - 1)];
@@ -209,21 +183,28 @@ void updateTables(League& l) {
     const auto& team = l.figures[t][0];
     const float g[3] = {team[1], team[2], team[3]};
     const float h[3] = {team[10], team[11], team[12]};
-    offerLine(l, 1, l.teamNames[t], g, h, team[4], team[13]);
+    offerLine(l, 1, l.teamNames[t], g, h, team[4], team[13], 0);
   }
   for (int i = 1; i <= l.teamCount; ++i) {
     const int t = l.laneOrder[i];
     for (int b = 1; b <= l.bowlersPerTeam; ++b) {
       const auto& f = l.figures[t][b];
-      const float g[3] = {f[1] + f[0], f[2] + f[0], f[3] + f[0]};
+      const float g[3] = {f[1], f[2], f[3]};
       const float h[3] = {f[thisWeek], f[thisWeek], f[thisWeek]};
       const bool woman = yes(l.mixedLeague) && f[sexItem] == 2;
-      offerLine(l, woman ? 25 : 13, l.bowlerNames[t][b], g, h, f[4] + f[0], f[seriesHandicap]);
+      offerLine(l, woman ? 25 : 13, l.bowlerNames[t][b], g, h, f[4], f[seriesHandicap], f[0]);
     }
   }
 }
 
 }  // namespace
+
+float modelHandicap(const League& l, float averageValue) {
+  const float product = static_cast<float>(l.handicapBase - averageValue) * l.handicapPercent;
+  float h = std::floor(product + 0.001f);
+  if (h < 0 || averageValue == 0) h = 0;
+  return h + 0.0f;  // no negative zero
+}
 
 void playNight(League& l, const Night& night) {
   // The week's scores are cleared first: every line and every roster sub.
@@ -266,7 +247,7 @@ void playNight(League& l, const Night& night) {
         if (l.averageGames > 0 && sub.averageMode == 2) {
           f[mode] = 2;
           f[average] = static_cast<float>(sub.average);
-          f[nextWeek] = handicapFor(l, f[average]);
+          f[nextWeek] = modelHandicap(l, f[average]);
           f[thisWeek] = f[nextWeek];
           f[seriesHandicap] = 3 * f[thisWeek];
         }
@@ -282,7 +263,8 @@ void playNight(League& l, const Night& night) {
     }
 
     auto& team = l.figures[t][0];
-    if (yes(l.manualTeamHandicap)) {
+    // A scratch league has no team handicap, even one marked as manual.
+    if (yes(l.manualTeamHandicap) && !yes(l.scratchLeague)) {
       const float h = static_cast<float>(std::abs(sheet.manualHandicap));
       team[10] = team[11] = team[12] = h;
       team[13] = h + h + h;
@@ -301,7 +283,7 @@ void playNight(League& l, const Night& night) {
     }
     // The sheet's team handicap: each line's handicap for every game it
     // bowled (an absentee score counts); none in a scratch league.
-    if (yes(l.scratchLeague) && !yes(l.manualTeamHandicap)) {
+    if (yes(l.scratchLeague)) {
       team[10] = team[11] = team[12] = team[13] = 0;
     } else if (!yes(l.manualTeamHandicap)) {
       team[10] = team[11] = team[12] = 0;

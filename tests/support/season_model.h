@@ -15,11 +15,37 @@
 
 namespace tallix::testing {
 
+// Figure items as the league's rules number them.
+namespace rules {
+inline constexpr int average = 5;
+inline constexpr int pins = 6;
+inline constexpr int games = 7;
+inline constexpr int sexItem = 8;
+inline constexpr int mode = 9;
+inline constexpr int highGame = 10;
+inline constexpr int highSeries = 11;
+inline constexpr int thisWeek = 12;
+inline constexpr int nextWeek = 13;
+inline constexpr int seriesHandicap = 14;
+// Team items.
+inline constexpr int teamPins = 5;
+inline constexpr int won = 6;
+inline constexpr int teamGames = 7;
+inline constexpr int teamHighGame = 8;
+inline constexpr int teamHighSeries = 9;
+inline constexpr int teamHandicap = 10;  // 10, 11, 12: game 1 to 3
+inline constexpr int teamSeriesHandicap = 13;
+}  // namespace rules
+
+// The handicap of an average: (base - average) x percent in single
+// precision, its whole part after 0.001 is added, never below 0.
+float modelHandicap(const league::League& league, float average);
+
 // One sub line of a team's night.
 struct NightSub {
   int roster = 0;  // the roster number of a sub who is on it, 0 for a new sub
   // A new sub's record as typed (the name as it is stored, after capitals).
-  std::string name;
+  std::string name{};
   int sex = 1;
   int averageMode = 1;  // 2 keeps the entered average
   int average = 0;
