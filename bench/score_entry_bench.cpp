@@ -48,13 +48,7 @@ std::string nightScript(const League& league, long& fields) {
   for (int lane = 1; lane <= league.teamCount; ++lane) {
     const int team = league.laneOrder[lane];
     const int sub = subFor(league, lane);
-    if (sub == 0) {
-      keys += "{Enter}";
-    } else {
-      keys += "1{Enter}";
-      for (int k = 0; k < sub; ++k) keys += "{Right}";  // past New Sub to the roster sub
-      keys += "{Enter}";
-    }
+    keys += tallix::testing::subsQuestionKeys(sub);
     const int lines = league.bowlersPerTeam + (sub == 0 ? 0 : 1);
     for (int line = 1; line <= lines; ++line) keys += gameKeys(team, line);
     fields += 3 * lines;
@@ -151,24 +145,8 @@ void BM_NightArithmetic(benchmark::State& state) {
     for (int lane = 1; lane <= league.teamCount; ++lane) {
       const int team = league.laneOrder[lane];
       const int sub = subFor(league, lane);
-      tallix::weekly::startTeamWeek(league, team);
-      league.subUsed.fill(0);
-      int lines = league.bowlersPerTeam;
-      if (sub != 0) {
-        ++lines;
-        league.subUsed[1] = sub;
-        league.bowlerNames[team][lines] = league.subNames[sub];
-        for (int i = 1; i <= tallix::league::maxItem; ++i) {
-          league.figures[team][lines][i] = league.subFigures[sub][i];
-        }
-      }
-      for (int line = 1; line <= lines; ++line) {
-        auto& figures = league.figures[team][line];
-        for (int g = 1; g <= 3; ++g) figures[g] = static_cast<float>(game(team, line, g));
-        tallix::weekly::totalSheetLine(league, figures);
-      }
-      tallix::weekly::totalTeamSheet(league, team, lines);
-      tallix::weekly::commitTeamWeek(league, team);
+      tallix::testing::commitTeamNight(league, team, sub,
+                                       [team](int line, int g) { return game(team, line, g); });
     }
     tallix::weekly::awardPoints(league);
     tallix::weekly::updateHighScores(league);

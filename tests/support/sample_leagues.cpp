@@ -338,4 +338,32 @@ League fridayManual() {
   return league;
 }
 
+std::string subsQuestionKeys(int sub) {
+  if (sub == 0) return "{Enter}";
+  std::string keys = "1{Enter}";
+  for (int k = 0; k < sub; ++k) keys += "{Right}";
+  return keys + "{Enter}";
+}
+
+void commitTeamNight(League& league, int team, int sub,
+                     const std::function<int(int line, int g)>& gameOf) {
+  weekly::startTeamWeek(league, team);
+  league.subUsed.fill(0);
+  int lines = league.bowlersPerTeam;
+  if (sub != 0) {
+    ++lines;
+    league.subUsed[1] = sub;
+    league.bowlerNames[team][lines] = league.subNames[sub];
+    for (int i = 1; i <= league::maxItem; ++i)
+      league.figures[team][lines][i] = league.subFigures[sub][i];
+  }
+  for (int line = 1; line <= lines; ++line) {
+    auto& figures = league.figures[team][line];
+    for (int g = 1; g <= 3; ++g) figures[g] = static_cast<float>(gameOf(line, g));
+    weekly::totalSheetLine(league, figures);
+  }
+  weekly::totalTeamSheet(league, team, lines);
+  weekly::commitTeamWeek(league, team);
+}
+
 }  // namespace tallix::testing

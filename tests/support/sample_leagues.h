@@ -4,6 +4,9 @@
 // distinct, and the three hand-made leagues the report pages are checked on,
 // with the builders they are made with.
 
+#include <functional>
+#include <string>
+
 #include "league/league.h"
 
 namespace tallix::testing {
@@ -50,6 +53,17 @@ void setSub(League& league, int sub, const Person& p);
 // bowled for it), handicap per game.
 void setTeamWeek(League& league, int team, float g1, float g2, float g3, float handicap);
 void setHigh(League& league, int entry, const char* name, float score);
+// A team's night without a screen, as score entry does it: this week's
+// handicaps, the regular bowlers and, when sub is not 0, that roster sub on
+// the first sub line, each with the three games gameOf(line, g); the sheet
+// totalled and the team committed.
+void commitTeamNight(League& league, int team, int sub,
+                     const std::function<int(int line, int g)>& gameOf);
+
+// The keys that answer a team's subs question with one roster sub from the
+// list (past its "New Sub" entry), or with none when sub is 0.
+std::string subsQuestionKeys(int sub);
+
 // Enters a line's games the way the score sheet leaves them.
 void enterGames(League& league, int team, int slot, float g1, float g2, float g3);
 
