@@ -6,7 +6,8 @@
 # gets SIGHUP) at the third team, the program started again, the recovery
 # copy taken, the night gone on with from the third team and saved. Both
 # saved weeks are the same bytes, and the same as the week worked out by hand
-# but for the date of the night, which is today's.
+# but for the date of the night, which is today's. Last, the program killed
+# (SIGTERM) in the middle of the team editor keeps the change in its copy.
 # Arguments: the program, the week before (04TUE01) and the week after.
 set -euo pipefail
 
@@ -172,5 +173,29 @@ cmp "$TMUX_TEST_DIR/uninterrupted.week" "$TMUX_TEST_DIR/05Tue01.TLX" ||
 # The hand-worked week, but for the night's date on the first line.
 cmp <(tail -n +2 "$after") <(tail -n +2 "$TMUX_TEST_DIR/05Tue01.TLX") ||
   tmux_fail "the saved week differs from the week worked out by hand"
+
+# Killed (SIGTERM) in the middle of the team editor, a team just renamed: the
+# copy is brought up to date before the program ends by the signal.
+tmux_start_program "$binary"
+tmux_past_title
+tmux_load_week "04TUE01.TLX"
+tmux_send Escape
+tmux_wait_gone "Load a league"
+tmux_type "E"
+tmux_wait_for "High scores"
+tmux_send Enter
+tmux_wait_for "1...Alley Cats"
+tmux_send Enter
+tmux_wait_for "Total Pins + Hdcp if any"
+enter "Night Owls"
+tmux_wait_for "Night Owls"
+[ ! -e "$TMUX_TEST_DIR/TALLIX.RCV" ] || tmux_fail "a recovery copy before the editor has ended"
+kill -TERM "$(tmux_program_pid)"
+status=$(tmux_wait_exit)
+[ "$status" = 143 ] || tmux_fail "the program ended with status $status, not by SIGTERM"
+tmux_expect_restored
+# The copy's six lines of its own, then the week: team 1's name on its line 8.
+sed -n 14p "$TMUX_TEST_DIR/TALLIX.RCV" | grep -qx $'Night Owls\r' ||
+  tmux_fail "the recovery copy does not hold the renamed team: $(sed -n 14p "$TMUX_TEST_DIR/TALLIX.RCV")"
 
 echo "1 passed, 0 failed"
