@@ -8,6 +8,8 @@
 #include <string>
 #include <system_error>
 
+#include "basics/plain_text.h"
+
 // Everything here goes through <charconv>, never printf or strtod: those follow
 // the locale, and a league file must read the same whatever the user's locale.
 
@@ -214,6 +216,14 @@ std::string formatMask(double value, std::string_view mask) {
   std::string back = hasPoint ? "." + fraction : "";
   if (static_cast<int>(front.size()) > leading) return "%" + front + back;
   return std::string(static_cast<std::size_t>(leading) - front.size(), ' ') + front + back;
+}
+
+std::string trimmedDecimal(int value) {
+  return withoutBlanksAround(signedDecimal(value));
+}
+
+std::string trimmedDecimal(float value) {
+  return withoutBlanksAround(signedDecimal(value));
 }
 
 double typedValue(std::string_view text) {

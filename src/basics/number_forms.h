@@ -26,6 +26,11 @@ std::string signedDecimal(int value);
 std::string signedDecimal(float value);
 std::string signedDecimalDouble(double value);
 
+// The signed decimal form without its sign's blank, as fields and messages
+// show a figure: 150 as "150", -3 as "-3", 0.8 as ".8".
+std::string trimmedDecimal(int value);
+std::string trimmedDecimal(float value);
+
 // File forms: the signed decimal form and one blank.
 std::string integerField(int value);
 std::string realField(float value);

@@ -26,7 +26,10 @@ void openForm(forms::ScreenContext& ctx, const FormLayout& layout, FormRecord& r
     if (row.item == nameItem) {
       w.printInWindow(r, nameCol, record.name().substr(0, nameWidth));
     } else {
-      paintFigure(w, r, layout.figureEnd, record.figures()[static_cast<std::size_t>(row.item)]);
+      // A figure too wide for its five columns is shown whole, ending on the
+      // same column.
+      forms::showFigure(ctx, r, layout.figureEnd - figureColumns + 1, figureColumns,
+                        record.figures()[static_cast<std::size_t>(row.item)]);
     }
   }
 }
@@ -71,17 +74,9 @@ bool stepWithin(int& current, int step, int last) {
 
 void beginEditing(forms::ScreenContext& ctx) {
   auto& league = ctx.league;
-  league.dataChanged.assign(1, 'T');  // not = "T": g++ 12 warns falsely there
+  league.dataChanged = "T";
   league.displayPass = 0;
   forms::showValidKeys(ctx);
-}
-
-void paintFigure(textwin::WindowStack& windows, int row, int lastCol, float value) {
-  std::string text = basics::signedDecimal(value);
-  const auto columns = static_cast<std::size_t>(figureColumns);
-  if (text.size() > columns && text.front() == ' ') text.erase(0, 1);  // the sign's place
-  if (text.size() < columns) text.insert(0, columns - text.size(), ' ');
-  windows.printInWindow(row, lastCol - static_cast<int>(text.size()) + 1, text);
 }
 
 void runRecordForm(forms::ScreenContext& ctx, const FormLayout& layout, FormRecord& record,

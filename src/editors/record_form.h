@@ -11,7 +11,6 @@
 
 #include "forms/screen_context.h"
 #include "league/league.h"
-#include "textwin/window_stack.h"
 
 namespace tallix::editors {
 
@@ -65,11 +64,5 @@ void beginEditing(forms::ScreenContext& ctx);
 // on return, lastKey telling how it ended.
 void runRecordForm(forms::ScreenContext& ctx, const FormLayout& layout, FormRecord& record,
                    bool nameEdited);
-
-// Paints a figure in the plain real format right-aligned in five columns that
-// end on window column lastCol of the top window. A figure too wide for the
-// five columns is painted whole, still ending on lastCol, so a season total
-// of six digits is never shown cut.
-void paintFigure(textwin::WindowStack& windows, int row, int lastCol, float value);
 
 }  // namespace tallix::editors

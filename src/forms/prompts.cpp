@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "basics/number_forms.h"
 #include "basics/plain_text.h"
 #include "basics/rounding.h"
 #include "textwin/attributes.h"
@@ -170,7 +171,7 @@ void numberField(ScreenContext& ctx, int displayFlag, int row, int col) {
       trim(league.editBuffer);
       if (league.editBuffer.find_first_not_of(league.allowedChars) == std::string::npos) break;
       errorTone(ctx);
-      league.editBuffer.assign(1, '0');  // not = "0": g++ 12 warns falsely there
+      league.editBuffer = "0";
     }
     league.editBuffer = rightAligned(league.editBuffer, league.fieldWidth);
     showValue(ctx, row, col, league.editBuffer);
@@ -190,6 +191,14 @@ void capitaliseName(ScreenContext& ctx) {
   if (league.nameCase == "N") return;
   properCase(league.editBuffer);
   ctx.tk.pc.screen.setCursor(league.fieldRow, league.fieldCol);
+}
+
+void showFigure(ScreenContext& ctx, int relRow, int relCol, int width, float value) {
+  std::string text = basics::trimmedDecimal(value);
+  if (static_cast<int>(text.size()) < width) {
+    text.insert(0, static_cast<std::size_t>(width) - text.size(), ' ');
+  }
+  ctx.tk.windows.printInWindow(relRow, relCol + width - static_cast<int>(text.size()), text);
 }
 
 void showValidKeys(ScreenContext& ctx) {

@@ -8,8 +8,8 @@
 #include <string_view>
 
 #include "forms/screen_context.h"
-#include "platform/key.h"
 #include "league/league.h"
+#include "platform/key.h"
 
 namespace tallix::forms {
 
@@ -36,6 +36,11 @@ void numberField(ScreenContext& ctx, int displayFlag, int row, int col);
 void capitaliseName(ScreenContext& ctx);
 // Opens the key panel beside the editors; the editor closes it.
 void showValidKeys(ScreenContext& ctx);
+
+// Prints a figure right-aligned in `width` columns of the top window from
+// (relRow, relCol); a figure that needs more columns is printed whole,
+// ending at the same column, so a six-digit total is never shown cut.
+void showFigure(ScreenContext& ctx, int relRow, int relCol, int width, float value);
 
 // The attribute of the dialog colours, and of the main colours.
 int dialogAttr(league::League& league);

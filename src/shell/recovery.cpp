@@ -28,12 +28,8 @@ std::string copyPath(const App& app) {
   return app.league.homeDir + std::string(league::recoveryCopyName);
 }
 
-std::string plain(int number) {
-  return basics::withoutBlanksAround(basics::signedDecimal(number));
-}
-
 std::string twoDigits(int number) {
-  return (number >= 0 && number < 10 ? "0" : "") + plain(number);
+  return (number >= 0 && number < 10 ? "0" : "") + basics::trimmedDecimal(number);
 }
 
 std::string cut(std::string text) {
@@ -43,8 +39,8 @@ std::string cut(std::string text) {
 
 // "1 March 1989 at 20:15"
 std::string whenWritten(const league::RecoveryStamp& at) {
-  return plain(at.day) + " " + std::string(basics::monthName(at.month)) + " " + plain(at.year) +
-         " at " + twoDigits(at.hour) + ":" + twoDigits(at.minute);
+  return basics::trimmedDecimal(at.day) + " " + std::string(basics::monthName(at.month)) + " " +
+         basics::trimmedDecimal(at.year) + " at " + twoDigits(at.hour) + ":" + twoDigits(at.minute);
 }
 
 league::RecoveryStamp now(const App& app) {
@@ -74,7 +70,7 @@ void tell(App& app, const std::vector<std::string>& lines) {
 // it cannot be moved (nothing is written over it then while the program runs).
 std::string setAside(App& app) {
   for (int n = 1; n < 1000; ++n) {
-    const std::string name = "TALLIX-" + plain(n) + ".RCV";
+    const std::string name = "TALLIX-" + basics::trimmedDecimal(n) + ".RCV";
     const std::string path = app.league.homeDir + name;
     std::error_code error;
     if (std::filesystem::exists(path, error) || error) continue;
@@ -101,14 +97,16 @@ std::vector<std::string> contents(const league::League& held, const league::Reco
       "TALLIX kept a copy of a league that was not saved,",
       "written on " + whenWritten(copy.written) + ":",
       "",
-      held.leagueName + ", week " + plain(held.weekNumber) + ", " + plain(held.teamCount) +
-          " teams" + (copy.leagueFileName.empty() ? "" : " (" + copy.leagueFileName + ")"),
+      held.leagueName + ", week " + basics::trimmedDecimal(held.weekNumber) + ", " +
+          basics::trimmedDecimal(held.teamCount) + " teams" +
+          (copy.leagueFileName.empty() ? "" : " (" + copy.leagueFileName + ")"),
   };
   const auto& night = copy.night;
   if (night.open) {
     lines.push_back(night.teamsConfirmed < held.teamCount
-                        ? "its league night stopped after " + plain(night.teamsConfirmed) + " of " +
-                              plain(held.teamCount) + " teams"
+                        ? "its league night stopped after " +
+                              basics::trimmedDecimal(night.teamsConfirmed) + " of " +
+                              basics::trimmedDecimal(held.teamCount) + " teams"
                         : "its league night stopped after its last team");
   }
   lines.push_back("");

@@ -5,8 +5,8 @@
 #include "basics/number_forms.h"
 #include "basics/plain_text.h"
 #include "editors/bowler_editor.h"
+#include "forms/boxed_question.h"
 #include "forms/prompts.h"
-#include "league/screens/boxed_question.h"
 #include "textwin/toolkit.h"
 #include "weekly/weekly_update.h"
 
@@ -15,11 +15,6 @@ namespace {
 
 constexpr int bowlerNamesHelpTopic = 37;
 constexpr float highestAverage = 300;
-
-// The plain number form without its leading blank: 2 as "2", 150 as "150".
-std::string plainNumber(float value) {
-  return basics::withoutBlanksAround(basics::signedDecimal(value));
-}
 
 // A 1-or-2 answer; none at all is taken too (as 0).
 bool oneOrTwo(const std::string& entry) {
@@ -34,21 +29,24 @@ float numberOf(const std::string& entry) {
 void askAverage(forms::ScreenContext& ctx, Figures& f) {
   auto& league = ctx.league;
   if (league.averageGames > 0) {
-    const std::string offered = f[item::averageMode] == 0 ? "2" : plainNumber(f[item::averageMode]);
-    f[item::averageMode] =
-        numberOf(askInBox(ctx, 15, 10, " 1 = Calculate 2 = Keep average  ", offered, oneOrTwo));
+    const std::string offered =
+        f[item::averageMode] == 0 ? "2" : basics::trimmedDecimal(f[item::averageMode]);
+    f[item::averageMode] = numberOf(forms::askInBoxUntil(
+        ctx, 15, 10, " 1 = Calculate 2 = Keep average  ", offered, bowlerNamesHelpTopic, oneOrTwo));
   }
   if (f[item::averageMode] == 2) {
-    f[item::average] = numberOf(askInBox(ctx, 15, 10, " Average ", plainNumber(f[item::average]),
-                                         [](const std::string& entry) {
-                                           const double average = basics::typedValue(entry);
-                                           return average >= 0 && average <= highestAverage;
-                                         }));
+    f[item::average] = numberOf(
+        forms::askInBoxUntil(ctx, 15, 10, " Average ", basics::trimmedDecimal(f[item::average]),
+                             bowlerNamesHelpTopic, [](const std::string& entry) {
+                               const double average = basics::typedValue(entry);
+                               return average >= 0 && average <= highestAverage;
+                             }));
     f[item::handicapNextWeek] = weekly::bowlerHandicap(league, f[item::average]);
     f[item::seriesHandicap] = f[item::handicapThisWeek] * 3;
   }
   if (league.mixedLeague == "Y") {
-    f[item::sex] = numberOf(askInBox(ctx, 15, 10, " 1 = Male 2 = Female  ", "1", oneOrTwo));
+    f[item::sex] = numberOf(forms::askInBoxUntil(ctx, 15, 10, " 1 = Male 2 = Female  ", "1",
+                                                 bowlerNamesHelpTopic, oneOrTwo));
   }
 }
 

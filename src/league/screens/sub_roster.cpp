@@ -3,7 +3,8 @@
 #include "basics/number_forms.h"
 #include "basics/rounding.h"
 #include "editors/sub_editor.h"
-#include "league/screens/boxed_question.h"
+#include "forms/boxed_question.h"
+#include "textwin/toolkit.h"
 
 namespace tallix::league {
 namespace {
@@ -20,14 +21,14 @@ void enterSubRoster(forms::ScreenContext& ctx) {
   auto& league = ctx.league;
   if (league.midSeasonAnswer != "Y") return;
   league.helpTopic = subRosterHelpTopic;
-  const std::string entry =
-      askInBox(ctx, 10, 10, "Enter Number of Subs", basics::signedDecimal(league.subCount),
-               [](const std::string& typed) {
-                 const int count = subCountOf(typed);
-                 return count >= 0 && count <= maxSubs;
-               });
+  const std::string entry = forms::askInBoxUntil(ctx, 10, 10, "Enter Number of Subs",
+                                                 basics::signedDecimal(league.subCount),
+                                                 subRosterHelpTopic, [](const std::string& typed) {
+                                                   const int count = subCountOf(typed);
+                                                   return count >= 0 && count <= maxSubs;
+                                                 });
   league.subCount = subCountOf(entry);
-  if (league.lastKey == 27) return;
+  if (league.lastKey == textwin::endKey::esc) return;
   for (int sub = 1; sub <= league.subCount; ++sub) {
     league.currentSub = sub;
     editors::editSub(ctx);

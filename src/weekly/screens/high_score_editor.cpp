@@ -7,7 +7,6 @@
 
 #include "basics/number_forms.h"
 #include "forms/prompts.h"
-#include "weekly/screens/weekly_prompts.h"
 
 namespace tallix::weekly {
 namespace {
@@ -83,7 +82,7 @@ void editHighScores(forms::ScreenContext& ctx) {
   league.helpTopic = helpTopic;
   windows.openWindow(2, 10, 20, 65, forms::mainAttr(league), 2, 1, 1);
   windows.windowTitle(2, "Edit High Games");
-  markDataChanged(league);
+  league.dataChanged = "T";
 
   league.displayPass = 1;
   for (int e = 1; e <= entries; ++e) {

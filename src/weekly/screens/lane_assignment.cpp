@@ -5,11 +5,11 @@
 
 #include "basics/number_forms.h"
 #include "basics/rounding.h"
+#include "forms/boxed_question.h"
 #include "forms/prompts.h"
 #include "textwin/key_input.h"
 #include "textwin/screen_primitives.h"
 #include "weekly/screens/week_date.h"
-#include "weekly/screens/weekly_prompts.h"
 
 namespace tallix::weekly {
 namespace {
@@ -37,7 +37,7 @@ int askStartingLane(forms::ScreenContext& ctx) {
   for (;;) {
     // The key that ended the box does not matter: its text is the answer.
     const double start =
-        basics::typedValue(askInBox(ctx, 15, 10, "Starting lane", "1", startHelpTopic));
+        basics::typedValue(forms::askInBox(ctx, 15, 10, "Starting lane", "1", startHelpTopic));
     if (start > -1 && start < lastLane + 1) {
       const int lane = basics::roundHalfEven(start);
       if (lane >= 1 && lane + league.teamCount - 1 <= lastLane) return lane;
@@ -128,7 +128,7 @@ void assignLanes(forms::ScreenContext& ctx) {
   auto& league = ctx.league;
   enterWeekDate(ctx);
   if (league.lastKey == textwin::endKey::esc) return;
-  markDataChanged(league);
+  league.dataChanged = "T";
   const int startingLane = askStartingLane(ctx);
 
   for (;;) {

@@ -7,9 +7,9 @@
 #include "basics/plain_text.h"
 #include "basics/rounding.h"
 #include "editors/record_pickers.h"
+#include "forms/boxed_question.h"
 #include "forms/prompts.h"
 #include "weekly/screens/score_sheet.h"
-#include "weekly/screens/weekly_prompts.h"
 #include "weekly/weekly_update.h"
 
 namespace tallix::weekly {
@@ -143,21 +143,23 @@ class TeamEntry {
     auto& figures = league_.subFigures[sub];
 
     std::string name =
-        askInBox(ctx_, 15, 10, " New Sub's Name ", std::string(20, ' '), subsHelpTopic);
+        forms::askInBox(ctx_, 15, 10, " New Sub's Name ", std::string(20, ' '), subsHelpTopic);
     if (league_.lastKey == textwin::endKey::esc) return 0;
     league_.editBuffer = name;
     forms::capitaliseName(ctx_);
     league_.subNames[sub] = basics::withoutBlanksAround(league_.editBuffer);
 
     if (league_.mixedLeague == "Y") {
-      const std::string sex = askInBox(ctx_, 15, 10, " 1 = Male 2 = Female  ", "1", subsHelpTopic);
+      const std::string sex =
+          forms::askInBox(ctx_, 15, 10, " 1 = Male 2 = Female  ", "1", subsHelpTopic);
       if (league_.lastKey == textwin::endKey::esc) return 0;
       figures[item::sex] = static_cast<float>(basics::typedValue(sex));
     }
     if (league_.averageGames > 0) {
       std::string mode;
       for (;;) {
-        mode = askInBox(ctx_, 15, 10, " 1 = Calculate 2 = Keep average  ", "2", subsHelpTopic);
+        mode =
+            forms::askInBox(ctx_, 15, 10, " 1 = Calculate 2 = Keep average  ", "2", subsHelpTopic);
         if (league_.lastKey == textwin::endKey::esc) return 0;
         if (std::string_view("12").find(mode) != std::string_view::npos) break;
         forms::errorTone(ctx_);
@@ -174,7 +176,7 @@ class TeamEntry {
     for (;;) {
       // The box has no way out: the average shown is taken.
       const double average =
-          basics::typedValue(askInBox(ctx_, 15, 10, " Average ", "0", subsHelpTopic));
+          basics::typedValue(forms::askInBox(ctx_, 15, 10, " Average ", "0", subsHelpTopic));
       if (average >= 0 && average <= maxAverage) {
         figures[item::average] = static_cast<float>(average);
         break;

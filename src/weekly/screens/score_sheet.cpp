@@ -5,8 +5,8 @@
 #include <string>
 
 #include "basics/number_forms.h"
+#include "forms/boxed_question.h"
 #include "forms/prompts.h"
-#include "weekly/screens/weekly_prompts.h"
 #include "weekly/weekly_update.h"
 
 namespace tallix::weekly {
@@ -98,7 +98,7 @@ class ScoreSheet {
   void askTeamHandicap() {
     for (;;) {
       const std::string text =
-          askInBox(ctx_, 20, 15, "Handicap Points Per Game", "  0", manualHelpTopic);
+          forms::askInBox(ctx_, 20, 15, "Handicap Points Per Game", "  0", manualHelpTopic);
       const double value = std::fabs(basics::typedValue(text));
       if (text.find_first_not_of(" 1234567890-") == std::string::npos && value <= maxTeamHandicap) {
         auto& total = line(0);
@@ -121,7 +121,7 @@ class ScoreSheet {
     league_.fieldWidth = 4;
     league_.helpTopic = sheetHelpTopic;
     league_.allowedChars = f == Field::handicap ? "1234567890" : "1234567890-";
-    league_.editBuffer = figureText(line(n)[itemOf(f)]);
+    league_.editBuffer = basics::trimmedDecimal(line(n)[itemOf(f)]);
     forms::numberField(ctx_, displayFlag, rowOf(n), fieldCol(f));
   }
   void show(int n, Field f) { field(n, f, 1); }
@@ -223,7 +223,7 @@ class ScoreSheet {
     auto& held = memory_.heldHandicap[n];
     const float handicap = figures[item::handicapThisWeek];
     const float pins = totalSheetLine(league_, figures);
-    showFigure(ctx_, n + 2, linePinsCol, 6, pins);
+    forms::showFigure(ctx_, n + 2, linePinsCol, 6, pins);
     if (!handicapOnSheet_) return;
     if (pins == 0) {
       if (!held) held = handicap;
@@ -238,17 +238,17 @@ class ScoreSheet {
   void showTotals() {
     const SheetTotals totals = totalTeamSheet(league_, team_, lines_);
     const int row = lines_ + 4;
-    for (int g = 1; g <= 3; ++g) showFigure(ctx_, row, totalCol[g], 4, totals.games[g]);
-    showFigure(ctx_, row, seriesCol, 4, totals.series);
+    for (int g = 1; g <= 3; ++g) forms::showFigure(ctx_, row, totalCol[g], 4, totals.games[g]);
+    forms::showFigure(ctx_, row, seriesCol, 4, totals.series);
     if (league_.scratchLeague == "Y") return;
     const auto& total = line(0);
     for (int g = 1; g <= 3; ++g) {
       const float handicap = total[teamItem::handicapGame1 + g - 1];
-      showFigure(ctx_, row + 1, totalCol[g], 4, handicap);
-      showFigure(ctx_, row + 2, totalCol[g], 4, totals.games[g] + handicap);
+      forms::showFigure(ctx_, row + 1, totalCol[g], 4, handicap);
+      forms::showFigure(ctx_, row + 2, totalCol[g], 4, totals.games[g] + handicap);
     }
-    showFigure(ctx_, row + 1, seriesCol, 4, total[teamItem::seriesHandicap]);
-    showFigure(ctx_, row + 2, seriesCol, 4, totals.series + total[teamItem::seriesHandicap]);
+    forms::showFigure(ctx_, row + 1, seriesCol, 4, total[teamItem::seriesHandicap]);
+    forms::showFigure(ctx_, row + 2, seriesCol, 4, totals.series + total[teamItem::seriesHandicap]);
   }
 
   // No answer is offered: a team is committed only on a typed Y.

@@ -6,7 +6,6 @@
 #include "editors/record_pickers.h"
 #include "forms/prompts.h"
 #include "textwin/field_editor.h"
-#include "weekly/screens/weekly_prompts.h"
 
 namespace tallix::weekly {
 namespace {
@@ -62,7 +61,7 @@ bool swapSubAndBowler(forms::ScreenContext& ctx) {
   if (league.currentSlot == 0) return false;
 
   openPairWindow(ctx, "[ Swap these Two (Y/N)? : : ]");
-  league.editBuffer.assign(1, 'Y');  // not = "Y": g++ 12 warns falsely there
+  league.editBuffer = "Y";
   ctx.tk.toolkitHelpTopic = swapHelpTopic;
   int editFlag = 0;
   textwin::editField(ctx.tk, 18, 51, "", league.editBuffer, editFlag, forms::dialogAttr(league), 0,
@@ -75,7 +74,7 @@ bool swapSubAndBowler(forms::ScreenContext& ctx) {
     openPairWindow(ctx, "[ Sub and bowler Swaped ]");
     forms::pressAnyKey(ctx);
     windows.closeWindow();
-    markDataChanged(league);
+    league.dataChanged = "T";
   }
   windows.closeWindow();
   return true;

@@ -9,15 +9,10 @@
 #include "weekly/high_scores.h"
 #include "weekly/screens/lane_assignment.h"
 #include "weekly/screens/score_entry.h"
-#include "weekly/screens/weekly_prompts.h"
 #include "weekly/weekly_update.h"
 
 namespace tallix::weekly {
 namespace {
-
-std::string plain(int number) {
-  return basics::withoutBlanksAround(basics::signedDecimal(number));
-}
 
 // What the night cut short holds, and whether to go on with it; the
 // answer offered is Yes.
@@ -26,10 +21,11 @@ bool askToGoOn(forms::ScreenContext& ctx) {
   const auto& night = league.night;
   auto& windows = ctx.tk.windows;
   windows.openWindow(9, 12, 4, 56, forms::dialogAttr(league), 2, 1, 1);
-  const std::string week = "The night of week " + plain(league.weekNumber);
+  const std::string week = "The night of week " + basics::trimmedDecimal(league.weekNumber);
   if (night.teamsConfirmed < league.teamCount) {
-    windows.printCentred(1, week + " was stopped after " + plain(night.teamsConfirmed) + " of " +
-                                plain(league.teamCount) + " teams.");
+    windows.printCentred(1, week + " was stopped after " +
+                                basics::trimmedDecimal(night.teamsConfirmed) + " of " +
+                                basics::trimmedDecimal(league.teamCount) + " teams.");
     const int next = league.laneOrder[night.teamsConfirmed + 1];
     windows.printCentred(2, "The next team is " + league.teamNames[next] + ".");
   } else {
@@ -68,7 +64,7 @@ void runWeeklyProcessing(forms::ScreenContext& ctx) {
     clearWeekScores(league);
     // Clearing changed the league: a load or the end of the program must ask
     // even when the night stops at the date.
-    markDataChanged(league);
+    league.dataChanged = "T";
     assignLanes(ctx);
     if (league.lastKey == textwin::endKey::esc) return;
     enterWeekScores(ctx);
