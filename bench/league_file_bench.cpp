@@ -150,11 +150,6 @@ void printRatios(const tallix::bench::RatioReporter& reporter) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  benchmark::Initialize(&argc, argv);
-  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-  tallix::bench::RatioReporter reporter;
-  benchmark::RunSpecifiedBenchmarks(&reporter);
-  printRatios(reporter);
-  benchmark::Shutdown();
-  return 0;
+  return tallix::bench::runBenchmarks(
+      argc, argv, [](const tallix::bench::RatioReporter& reporter) { printRatios(reporter); });
 }

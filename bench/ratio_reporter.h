@@ -102,4 +102,17 @@ class RatioReporter : public benchmark::BenchmarkReporter {
   std::map<std::string, Samples> samples_;
 };
 
+// The main of a benchmark program: the library's flags, the benchmarks
+// through a RatioReporter, then compare(reporter) prints how they compare.
+template <typename Compare>
+int runBenchmarks(int argc, char** argv, Compare compare) {
+  benchmark::Initialize(&argc, argv);
+  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+  RatioReporter reporter;
+  benchmark::RunSpecifiedBenchmarks(&reporter);
+  compare(reporter);
+  benchmark::Shutdown();
+  return 0;
+}
+
 }  // namespace tallix::bench

@@ -68,22 +68,18 @@ BENCHMARK(BM_StandingsCsv);
 }  // namespace
 
 int main(int argc, char** argv) {
-  benchmark::Initialize(&argc, argv);
-  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-  tallix::bench::RatioReporter reporter;
-  benchmark::RunSpecifiedBenchmarks(&reporter);
-  using tallix::bench::Figure;
-  std::printf("\n36 teams, against the printed text:\n");
-  reporter.printRatio("PDF / text (CPU time)", "BM_StandingsPdf", "BM_StandingsText", "",
-                      Figure::cpuTime);
-  reporter.printRatio("HTML / text (CPU time)", "BM_StandingsHtml", "BM_StandingsText", "",
-                      Figure::cpuTime);
-  reporter.printRatio("CSV / text (CPU time)", "BM_StandingsCsv", "BM_StandingsText", "",
-                      Figure::cpuTime);
-  reporter.printRatio("PDF / text (bytes)", "BM_StandingsPdf", "BM_StandingsText", "",
-                      Figure::bytes);
-  reporter.printRatio("HTML / text (bytes)", "BM_StandingsHtml", "BM_StandingsText", "",
-                      Figure::bytes);
-  benchmark::Shutdown();
-  return 0;
+  return tallix::bench::runBenchmarks(argc, argv, [](const tallix::bench::RatioReporter& reporter) {
+    using tallix::bench::Figure;
+    std::printf("\n36 teams, against the printed text:\n");
+    reporter.printRatio("PDF / text (CPU time)", "BM_StandingsPdf", "BM_StandingsText", "",
+                        Figure::cpuTime);
+    reporter.printRatio("HTML / text (CPU time)", "BM_StandingsHtml", "BM_StandingsText", "",
+                        Figure::cpuTime);
+    reporter.printRatio("CSV / text (CPU time)", "BM_StandingsCsv", "BM_StandingsText", "",
+                        Figure::cpuTime);
+    reporter.printRatio("PDF / text (bytes)", "BM_StandingsPdf", "BM_StandingsText", "",
+                        Figure::bytes);
+    reporter.printRatio("HTML / text (bytes)", "BM_StandingsHtml", "BM_StandingsText", "",
+                        Figure::bytes);
+  });
 }

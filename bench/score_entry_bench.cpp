@@ -158,13 +158,10 @@ BENCHMARK(BM_NightArithmetic)->Unit(benchmark::kMicrosecond);
 }  // namespace
 
 int main(int argc, char** argv) {
-  benchmark::Initialize(&argc, argv);
-  tallix::bench::RatioReporter reporter;
-  benchmark::RunSpecifiedBenchmarks(&reporter);
-  reporter.printRatio("score entry night / its game fields alone", "BM_ScoreEntryNight",
-                      "BM_GameFieldsOnly");
-  reporter.printRatio("score entry night / its arithmetic alone", "BM_ScoreEntryNight",
-                      "BM_NightArithmetic");
-  benchmark::Shutdown();
-  return 0;
+  return tallix::bench::runBenchmarks(argc, argv, [](const tallix::bench::RatioReporter& reporter) {
+    reporter.printRatio("score entry night / its game fields alone", "BM_ScoreEntryNight",
+                        "BM_GameFieldsOnly");
+    reporter.printRatio("score entry night / its arithmetic alone", "BM_ScoreEntryNight",
+                        "BM_NightArithmetic");
+  });
 }

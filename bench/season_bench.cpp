@@ -236,18 +236,15 @@ BENCHMARK(BM_RecoveryCopyUpToDate)->Unit(benchmark::kMicrosecond);
 }  // namespace
 
 int main(int argc, char** argv) {
-  benchmark::Initialize(&argc, argv);
-  tallix::bench::RatioReporter reporter;
-  benchmark::RunSpecifiedBenchmarks(&reporter);
-  using tallix::bench::Figure;
-  reporter.printRatio("season by keys / its arithmetic alone (CPU)", "BM_SeasonByKeys",
-                      "BM_SeasonArithmetic", "", Figure::cpuTime);
-  reporter.printRatio("recovery copy per team / plain save (wall)", "BM_RecoveryCopyPerTeam",
-                      "BM_PlainSave", "", Figure::wallTime);
-  reporter.printRatio("recovery copy per team / plain save (CPU)", "BM_RecoveryCopyPerTeam",
-                      "BM_PlainSave", "", Figure::cpuTime);
-  reporter.printRatio("recovery copy up to date / written (CPU)", "BM_RecoveryCopyUpToDate",
-                      "BM_RecoveryCopyPerTeam", "", Figure::cpuTime);
-  benchmark::Shutdown();
-  return 0;
+  return tallix::bench::runBenchmarks(argc, argv, [](const tallix::bench::RatioReporter& reporter) {
+    using tallix::bench::Figure;
+    reporter.printRatio("season by keys / its arithmetic alone (CPU)", "BM_SeasonByKeys",
+                        "BM_SeasonArithmetic", "", Figure::cpuTime);
+    reporter.printRatio("recovery copy per team / plain save (wall)", "BM_RecoveryCopyPerTeam",
+                        "BM_PlainSave", "", Figure::wallTime);
+    reporter.printRatio("recovery copy per team / plain save (CPU)", "BM_RecoveryCopyPerTeam",
+                        "BM_PlainSave", "", Figure::cpuTime);
+    reporter.printRatio("recovery copy up to date / written (CPU)", "BM_RecoveryCopyUpToDate",
+                        "BM_RecoveryCopyPerTeam", "", Figure::cpuTime);
+  });
 }

@@ -302,13 +302,15 @@ int main(int argc, char** argv) {
   for (const char* name : {"oneCellChange", "windowOpening", "windowAtOnce", "pullDownOpening"}) {
     const auto sent = reporter.figure(name, Figure::bytes);
     const auto ratio = reporter.ratio(name, "fullRepaint", Figure::bytes);
-    if (sent && ratio) std::printf("  %-16s %8.0f bytes  %6.3f of a full repaint\n", name, *sent, *ratio);
+    if (sent && ratio)
+      std::printf("  %-16s %8.0f bytes  %6.3f of a full repaint\n", name, *sent, *ratio);
   }
   std::printf("\nkey to the end of the answer, against a plain echo:\n");
   for (const char* name : {"keyEsc", "keyUp"}) {
     const auto time = reporter.figure(name, Figure::wallTime);
     const auto ratio = reporter.ratio(name, "rawEcho", Figure::wallTime);
-    if (time && ratio) std::printf("  %-16s %8.2f ms  %8.1f x a plain echo\n", name, *time * 1e3, *ratio);
+    if (time && ratio)
+      std::printf("  %-16s %8.2f ms  %8.1f x a plain echo\n", name, *time * 1e3, *ratio);
   }
   return 0;
 }

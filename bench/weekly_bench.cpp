@@ -107,11 +107,8 @@ BENCHMARK(BM_RecapPage);
 }  // namespace
 
 int main(int argc, char** argv) {
-  benchmark::Initialize(&argc, argv);
-  tallix::bench::RatioReporter reporter;
-  benchmark::RunSpecifiedBenchmarks(&reporter);
-  reporter.printRatio("weekly update / copying the league", "BM_WeeklyUpdate", "BM_LeagueCopy");
-  reporter.printRatio("standings page / recap page", "BM_StandingsPage", "BM_RecapPage");
-  benchmark::Shutdown();
-  return 0;
+  return tallix::bench::runBenchmarks(argc, argv, [](const tallix::bench::RatioReporter& reporter) {
+    reporter.printRatio("weekly update / copying the league", "BM_WeeklyUpdate", "BM_LeagueCopy");
+    reporter.printRatio("standings page / recap page", "BM_StandingsPage", "BM_RecapPage");
+  });
 }

@@ -83,12 +83,8 @@ BENCHMARK(plainCopy);
 }  // namespace
 
 int main(int argc, char** argv) {
-  benchmark::Initialize(&argc, argv);
-  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-  tallix::bench::RatioReporter reporter;
-  benchmark::RunSpecifiedBenchmarks(&reporter);
-  // Time of packing against copying, printed after the table.
-  reporter.printRatio("pack+unpack / plain copy", "packAndUnpack", "plainCopy");
-  benchmark::Shutdown();
-  return 0;
+  return tallix::bench::runBenchmarks(argc, argv, [](const tallix::bench::RatioReporter& reporter) {
+    // Time of packing against copying, printed after the table.
+    reporter.printRatio("pack+unpack / plain copy", "packAndUnpack", "plainCopy");
+  });
 }

@@ -24,6 +24,7 @@
 #include "league/league_file.h"
 #include "platform/headless_console.h"
 #include "platform/printer_destination.h"
+#include "support/golden_text.h"
 #include "support/season_plan.h"
 
 namespace tallix::shell {
@@ -41,26 +42,8 @@ std::string pagesName(const season::Run& run) {
   return run.weekFile.substr(0, run.weekFile.size() - 4) + ".PRN";
 }
 
-bool regenerating() {
-  const char* value = std::getenv("TALLIX_REGENERATE");
-  return value != nullptr && std::string(value) == "1";
-}
-
-// The first line where two texts differ, for a failure message.
-std::string firstDifference(const std::string& expected, const std::string& actual) {
-  std::size_t start = 0;
-  for (int line = 1;; ++line) {
-    const auto endA = expected.find('\n', start);
-    const auto endB = actual.find('\n', start);
-    const std::string a = expected.substr(start, endA == std::string::npos ? endA : endA - start);
-    const std::string b = actual.substr(start, endB == std::string::npos ? endB : endB - start);
-    if (a != b || endA != endB) {
-      return "line " + std::to_string(line) + "\nexpected: [" + a + "]\n  actual: [" + b + "]";
-    }
-    if (endA == std::string::npos) return "no difference";
-    start = endA + 1;
-  }
-}
+using testing::firstDifference;
+using testing::regenerating;
 
 class SeasonTest : public ::testing::TestWithParam<Start> {
  protected:

@@ -5,12 +5,12 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include <csignal>
 #include <cmath>
+#include <csignal>
 #include <cstdlib>
-#include <limits>
 #include <filesystem>
 #include <fstream>
+#include <limits>
 #include <sstream>
 #include <string>
 #include <utility>
@@ -20,6 +20,7 @@
 #include "platform/atomic_file.h"
 #include "platform/errors.h"
 #include "platform/file_system.h"
+#include "support/error_number.h"
 #include "support/faulty_file_system.h"
 #include "support/sample_leagues.h"
 #include "support/scratch_directory.h"
@@ -148,14 +149,7 @@ std::string withLine(std::string bytes, int line, const std::string& text) {
   return bytes.replace(start, bytes.find("\r\n", start) - start, text);
 }
 
-int failureNumber(const std::function<void()>& action) {
-  try {
-    action();
-  } catch (const RunTimeError& failure) {
-    return failure.number();
-  }
-  return 0;
-}
+using testing::errorNumberOf;
 
 TEST(LeagueFile, FileNameRule) {
   EXPECT_EQ(leagueFileName(5, "MAR02"), "05MAR02.TLX");
@@ -276,7 +270,7 @@ TEST(LeagueFile, TruncatedFileIsRefusedAtEveryLine) {
   int cuts = 0;
   for (std::size_t end = 0; end < bytes.size() - 2; end = bytes.find("\r\n", end) + 2) {
     League league = before;
-    EXPECT_EQ(failureNumber([&] { parseLeagueFile(bytes.substr(0, end), league); }),
+    EXPECT_EQ(errorNumberOf([&] { parseLeagueFile(bytes.substr(0, end), league); }),
               error::inputPastEnd)
         << "cut at byte " << end;
     EXPECT_EQ(dump(league), unchanged) << "cut at byte " << end;
@@ -343,11 +337,11 @@ TEST(LeagueFile, MissingFileAndMissingDirectory) {
   TempDir dir;
   League league = distinctLeague(2, 2, 2, 1, 7);
   const League before = league;
-  EXPECT_EQ(failureNumber([&] { loadLeagueFile(dir.file("05NONE.TLX"), league, files); }),
+  EXPECT_EQ(errorNumberOf([&] { loadLeagueFile(dir.file("05NONE.TLX"), league, files); }),
             error::fileNotFound);
-  EXPECT_EQ(failureNumber([&] { loadLeagueFile(dir.file("nodir/05NONE.TLX"), league, files); }),
+  EXPECT_EQ(errorNumberOf([&] { loadLeagueFile(dir.file("nodir/05NONE.TLX"), league, files); }),
             error::pathNotFound);
-  EXPECT_EQ(failureNumber([&] { saveLeagueFile(league, dir.file("nodir/05NONE.TLX"), files); }),
+  EXPECT_EQ(errorNumberOf([&] { saveLeagueFile(league, dir.file("nodir/05NONE.TLX"), files); }),
             error::pathNotFound);
   EXPECT_EQ(dump(league), dump(before));
 }
@@ -383,7 +377,7 @@ TEST(LeagueFile, AReadOnlyWeekIsRefusedAndKept) {
   OldWeek old(0444);
   League league = distinctLeague(2, 2, 2, 1, 8);
   league.dataChanged = "T";
-  EXPECT_EQ(failureNumber([&] { saveLeagueFile(league, old.path, files); }),
+  EXPECT_EQ(errorNumberOf([&] { saveLeagueFile(league, old.path, files); }),
             error::permissionDenied);
   EXPECT_EQ(readBytes(old.path), "last week");
   EXPECT_EQ(old.dir.names(), std::vector<std::string>{"05MAR02.TLX"});
@@ -406,7 +400,7 @@ TEST(LeagueFile, FailedSaveKeepsTheOldFileAndDataChanged) {
     rlimit small = old;
     small.rlim_cur = 1000;
     ::setrlimit(RLIMIT_FSIZE, &small);
-    const int number = failureNumber([&] { saveLeagueFile(league, path, files); });
+    const int number = errorNumberOf([&] { saveLeagueFile(league, path, files); });
     ::setrlimit(RLIMIT_FSIZE, &old);
     std::signal(SIGXFSZ, oldHandler);
     EXPECT_NE(number, 0);
@@ -417,14 +411,14 @@ TEST(LeagueFile, FailedSaveKeepsTheOldFileAndDataChanged) {
 
   // The name is taken by a directory: written in full, then the rename fails.
   fs::create_directory(dir.file("06MAR09.TLX"));
-  EXPECT_NE(failureNumber([&] { saveLeagueFile(league, dir.file("06MAR09.TLX"), files); }), 0);
+  EXPECT_NE(errorNumberOf([&] { saveLeagueFile(league, dir.file("06MAR09.TLX"), files); }), 0);
   EXPECT_EQ(league.dataChanged, "T");
   EXPECT_EQ(dir.names().size(), 2u);
 
   // A directory that may not be written, whoever runs the test.
   testing::FaultyFileSystem readOnly;
   readOnly.failEvery(testing::FileCall::open, EACCES);
-  EXPECT_EQ(failureNumber([&] { saveLeagueFile(league, path, readOnly); }),
+  EXPECT_EQ(errorNumberOf([&] { saveLeagueFile(league, path, readOnly); }),
             error::permissionDenied);
   EXPECT_EQ(readBytes(path), "last week");
   EXPECT_EQ(league.dataChanged, "T");
@@ -452,7 +446,7 @@ TEST(LeagueFile, EveryFailingStepOfASaveKeepsTheOldWeek) {
   for (const Case& c : cases) {
     testing::FaultyFileSystem faulty;
     faulty.failCall(c.call, 1, c.errnoValue);
-    const int number = failureNumber([&] { saveLeagueFile(league, path, faulty); });
+    const int number = errorNumberOf([&] { saveLeagueFile(league, path, faulty); });
     if (c.number != 0) {
       EXPECT_EQ(number, c.number) << c.what;
     } else {
@@ -466,7 +460,7 @@ TEST(LeagueFile, EveryFailingStepOfASaveKeepsTheOldWeek) {
   for (std::size_t room : {std::size_t{0}, std::size_t{1}, std::size_t{4096}, std::size_t{20000}}) {
     testing::FaultyFileSystem faulty;
     faulty.limitWrites(room);
-    EXPECT_EQ(failureNumber([&] { saveLeagueFile(league, path, faulty); }), error::diskFull)
+    EXPECT_EQ(errorNumberOf([&] { saveLeagueFile(league, path, faulty); }), error::diskFull)
         << room;
     EXPECT_EQ(readBytes(path), "last week") << room;
     EXPECT_EQ(dir.names(), std::vector<std::string>{"05MAR02.TLX"}) << room;
@@ -490,9 +484,8 @@ TEST(LeagueFile, TextsAreWrittenSoThatTheyReadBackAsWritten) {
   parseLeagueFile(bytes, loaded);
   for (const std::string* text :
        {&loaded.leagueName, &loaded.weekDate, &loaded.mixedLeague, &loaded.reservedText,
-        &loaded.nameCase, &loaded.reservedNames[1], &loaded.reservedNames[4],
-        &loaded.teamNames[2], &loaded.bowlerNames[1][2], &loaded.highNames[36],
-        &loaded.subNames[1]}) {
+        &loaded.nameCase, &loaded.reservedNames[1], &loaded.reservedNames[4], &loaded.teamNames[2],
+        &loaded.bowlerNames[1][2], &loaded.highNames[36], &loaded.subNames[1]}) {
     EXPECT_EQ(*text, asWritten);
   }
   EXPECT_EQ(loaded.presidentName, league.presidentName);  // the fields after them stay in place
@@ -511,7 +504,9 @@ TEST(LeagueFile, WhatTheReaderWouldRefuseOrCutIsNeverWritten) {
   const Case cases[] = {
       {"NaN figure", [](League& l) { l.figures[2][3][item::average] = std::nanf(""); }},
       {"infinite sub figure",
-       [](League& l) { l.subFigures[1][item::totalPins] = std::numeric_limits<float>::infinity(); }},
+       [](League& l) {
+         l.subFigures[1][item::totalPins] = std::numeric_limits<float>::infinity();
+       }},
       {"infinite percentage",
        [](League& l) { l.handicapPercent = -std::numeric_limits<float>::infinity(); }},
       {"NaN reserved value", [](League& l) { l.reservedValues[3] = std::nanf(""); }},
@@ -530,7 +525,7 @@ TEST(LeagueFile, WhatTheReaderWouldRefuseOrCutIsNeverWritten) {
     League league = distinctLeague(2, 3, 1, 1, 11);
     league.dataChanged = "T";
     c.spoil(league);
-    EXPECT_EQ(failureNumber([&] { saveLeagueFile(league, path, files); }),
+    EXPECT_EQ(errorNumberOf([&] { saveLeagueFile(league, path, files); }),
               error::illegalFunctionCall)
         << c.what;
     EXPECT_EQ(readBytes(path), "last week") << c.what;

@@ -13,6 +13,7 @@
 #include "platform/print_job.h"
 #include "reports/recap_sheet.h"
 #include "reports/standings_report.h"
+#include "support/golden_text.h"
 #include "support/sample_leagues.h"
 
 namespace tallix::reports {
@@ -37,8 +38,7 @@ void expectPage(const std::string& name, const ReportPage& report) {
   report.printTo(job);
   const std::string& page = job.bytes();
   const std::string path = expectedPath(name);
-  const char* regenerate = std::getenv("TALLIX_REGENERATE");
-  if (regenerate != nullptr && std::string(regenerate) == "1") {
+  if (testing::regenerating()) {
     std::ofstream(path, std::ios::binary) << page;
     GTEST_SKIP() << "rewrote " << path;
   }
@@ -47,22 +47,7 @@ void expectPage(const std::string& name, const ReportPage& report) {
   std::ostringstream stored;
   stored << in.rdbuf();
   const std::string expected = stored.str();
-  if (page == expected) return;
-  std::istringstream a(expected);
-  std::istringstream b(page);
-  std::string lineA;
-  std::string lineB;
-  for (int n = 1;; ++n) {
-    const bool moreA = static_cast<bool>(std::getline(a, lineA));
-    const bool moreB = static_cast<bool>(std::getline(b, lineB));
-    if (!moreA && !moreB) break;
-    if (lineA != lineB || moreA != moreB) {
-      ADD_FAILURE() << name << " line " << n << "\nexpected: [" << (moreA ? lineA : "<end>")
-                    << "]\n  actual: [" << (moreB ? lineB : "<end>") << "]";
-      return;
-    }
-  }
-  ADD_FAILURE() << name << " differs";
+  EXPECT_TRUE(page == expected) << name << ": " << testing::firstDifference(expected, page);
 }
 
 TEST(ReportPagesTest, HandicapLeagueStandings) {

@@ -18,6 +18,7 @@
 
 #include "platform/cell_screen.h"
 #include "platform/headless_console.h"
+#include "support/golden_text.h"
 
 namespace tallix::testing {
 
@@ -44,28 +45,11 @@ inline std::string screenSnapshot(const platform::CellScreen& screen) {
   return out.str();
 }
 
-// The first line where two snapshots differ, for the failure message.
-inline std::string firstDifference(const std::string& expected, const std::string& actual) {
-  std::istringstream a(expected);
-  std::istringstream b(actual);
-  std::string x;
-  std::string y;
-  for (int line = 1;; ++line) {
-    const bool more = static_cast<bool>(std::getline(a, x));
-    const bool moreActual = static_cast<bool>(std::getline(b, y));
-    if (!more && !moreActual) return "";
-    if (x != y || more != moreActual) {
-      return "line " + std::to_string(line) + "\n  expected: " + x + "\n  actual:   " + y;
-    }
-  }
-}
-
 // Compares the screen with tests/golden/NAME.txt.
 inline void expectGoldenScreen(const platform::CellScreen& screen, const std::string& name) {
   const std::string path = std::string(TALLIX_SOURCE_DIR) + "/tests/golden/" + name + ".txt";
   const std::string actual = screenSnapshot(screen);
-  const char* regenerate = std::getenv("TALLIX_REGENERATE");
-  if (regenerate != nullptr && std::string(regenerate) == "1") {
+  if (regenerating()) {
     std::ofstream(path, std::ios::binary) << actual;
     return;
   }

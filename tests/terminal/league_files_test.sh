@@ -8,12 +8,6 @@ set -euo pipefail
 binary=$(realpath "$1")
 source "$(dirname "$0")/tmux_lib.sh"
 
-# Types TEXT into the field that waits and takes it with Enter.
-enter() {
-  [ -z "$1" ] || tmux_type "$1"
-  tmux_send Enter
-}
-
 # Leaves an open pull-down for the bar; the next letter must not follow the
 # Esc so closely that the two read as one Alt key.
 to_bar() {
@@ -34,21 +28,21 @@ tmux_wait_for "[ Startup Menu ]"
 # game and 1 for the series, no manual handicap, 2 teams of 1, no games for
 # averages, week 5.
 for value in "trios" "ann" "bob" "metro" "n" "y" "2" "1" "" "2" "1" "0" "5"; do
-  enter "$value"
+  tmux_enter "$value"
 done
 tmux_wait_for "Start in mid season (Y/N)?"
-enter ""
+tmux_enter ""
 tmux_wait_for "Please enter the date:"
-enter ""
+tmux_enter ""
 tmux_wait_for "Please enter the Week Number:"
-enter ""
+tmux_enter ""
 tmux_wait_for "Enter Team Names"
-enter "aces"
-enter "kings"
+tmux_enter "aces"
+tmux_enter "kings"
 tmux_wait_for "[ Aces ]"
-enter "ann"
+tmux_enter "ann"
 tmux_wait_for "[ Kings ]"
-enter "bob"
+tmux_enter "bob"
 tmux_wait_gone "[ Valid Keys ]"
 tmux_wait_for "Weekly processing"
 
@@ -58,7 +52,7 @@ tmux_wait_for "Save the week"
 tmux_send Down
 tmux_send Enter
 tmux_wait_for "Filename:"
-enter "mar02"
+tmux_enter "mar02"
 tmux_wait_file "$TMUX_TEST_DIR/05Mar02.TLX"
 tmux_wait_gone "Filename:"
 head -c 64 "$TMUX_TEST_DIR/05Mar02.TLX" | grep -q "^Trios,Ann,Bob,Metro," ||

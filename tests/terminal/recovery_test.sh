@@ -16,12 +16,6 @@ before=$(realpath "$2")
 after=$(realpath "$3")
 source "$(dirname "$0")/tmux_lib.sh"
 
-# Types TEXT into the field that waits and takes it with Enter.
-enter() {
-  [ -z "$1" ] || tmux_type "$1"
-  tmux_send Enter
-}
-
 # From the menu bar: League, Weekly processing, today's date and the next
 # week, lanes from lane 1: 3, 1, 4, 2.
 start_night() {
@@ -29,18 +23,18 @@ start_night() {
   tmux_wait_for "Weekly processing"
   tmux_send Enter
   tmux_wait_for "Please enter the date:"
-  enter ""
+  tmux_enter ""
   tmux_wait_for "Please enter the Week Number:  5"
-  enter ""
+  tmux_enter ""
   tmux_wait_for "Starting lane"
-  enter ""
+  tmux_enter ""
   local team
   for team in 3 1 4 2; do
     tmux_wait_for "What team bowled on lane"
-    enter "$team"
+    tmux_enter "$team"
   done
   tmux_wait_for "Is this correct (Y/N)?"
-  enter "Y"
+  tmux_enter "Y"
 }
 
 # The sheet of TEAM once its subs are chosen: the games line by line, the
@@ -50,9 +44,9 @@ sheet() {
   shift
   tmux_wait_for "Pg Up to redo Subs ESC to total"
   local game
-  for game in "$@"; do enter "$game"; done
+  for game in "$@"; do tmux_enter "$game"; done
   tmux_wait_for "Is this correct (Y/N)?"
-  enter "Y"
+  tmux_enter "Y"
   tmux_wait_gone "[ $team ]"
 }
 
@@ -65,31 +59,31 @@ first_two_teams() {
   # Strikers: one sub, Sue from the roster (the list discards keys typed
   # before it is drawn).
   subs_question Strikers
-  enter "1"
+  tmux_enter "1"
   tmux_wait_for "New Sub"
   tmux_send Right
-  enter ""
+  tmux_enter ""
   sheet Strikers 0 0 0 170 180 160 150 140 160 150 160 140
   subs_question "Alley Cats"
-  enter ""
+  tmux_enter ""
   sheet "Alley Cats" 160 150 170 180 190 170 146 160 170
 }
 
 last_two_teams() {
   # Gutter Kings: Jo absent; Vic, a new sub keeping his average of 150.
   subs_question "Gutter Kings"
-  enter "1"
+  tmux_enter "1"
   tmux_wait_for "New Sub"
-  enter ""
+  tmux_enter ""
   tmux_wait_for "New Sub's Name"
-  enter "vic ames"
+  tmux_enter "vic ames"
   tmux_wait_for "1 = Calculate 2 = Keep average"
-  enter ""
+  tmux_enter ""
   tmux_wait_for "Average"
-  enter "150"
+  tmux_enter "150"
   sheet "Gutter Kings" -145 -145 -145 190 200 180 120 130 110 150 150 150
   subs_question "Pin Pals"
-  enter ""
+  tmux_enter ""
   sheet "Pin Pals" 140 150 130 170 160 180 180 190 170
 }
 
@@ -102,7 +96,7 @@ save_and_end() {
   tmux_wait_for "Save the week"
   tmux_send Down Enter
   tmux_wait_for "Filename:"
-  enter "tue01"
+  tmux_enter "tue01"
   tmux_wait_file "$TMUX_TEST_DIR/05Tue01.TLX"
   tmux_wait_gone "Filename:"
   tmux_wait_for "Save the week"
@@ -155,7 +149,7 @@ tmux_wait_for "written on $(LC_ALL=C date +"%-d %B %Y") at "
 tmux_wait_for "Tuesday Night, week 5, 4 teams (TUE01)"
 tmux_wait_for "its league night stopped after 2 of 4 teams"
 tmux_wait_for "Take it into memory?"
-enter ""
+tmux_enter ""
 tmux_wait_for "Press F1 for help F2 for Calculator"
 tmux_type "L"
 tmux_wait_for "Weekly processing"
@@ -163,7 +157,7 @@ tmux_send Enter
 tmux_wait_for "The night of week 5 was stopped after 2 of 4 teams."
 tmux_wait_for "The next team is Gutter Kings."
 tmux_wait_for "Go on with the night?"
-enter ""
+tmux_enter ""
 last_two_teams
 save_and_end
 [ ! -e "$TMUX_TEST_DIR/TALLIX.RCV" ] || tmux_fail "a recovery copy is left after the save"
@@ -187,7 +181,7 @@ tmux_send Enter
 tmux_wait_for "1...Alley Cats"
 tmux_send Enter
 tmux_wait_for "Total Pins + Hdcp if any"
-enter "Night Owls"
+tmux_enter "Night Owls"
 tmux_wait_for "Night Owls"
 [ ! -e "$TMUX_TEST_DIR/TALLIX.RCV" ] || tmux_fail "a recovery copy before the editor has ended"
 kill -TERM "$(tmux_program_pid)"

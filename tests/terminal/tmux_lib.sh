@@ -173,6 +173,12 @@ tmux_wait_file() {
   done
 }
 
+# Types TEXT (none when empty) into the field that waits and takes it with Enter.
+tmux_enter() {
+  [ -z "$1" ] || tmux_type "$1"
+  tmux_send Enter
+}
+
 # TALLIX: past the title windows to the menu bar and its status line.
 tmux_past_title() {
   tmux_wait_for "║      TALLIX      ║"

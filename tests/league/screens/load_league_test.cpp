@@ -69,7 +69,7 @@ TEST_F(LoadTest, ADamagedFileChangesNothing) {
   dir.write("05CUT.TLX", bytes.substr(0, bytes.size() / 2));
   const League before = league;
   type("{Enter}");
-  EXPECT_EQ(failureNumber([this] { loadLeague(screen); }), error::inputPastEnd);
+  EXPECT_EQ(testing::errorNumberOf([this] { loadLeague(screen); }), error::inputPastEnd);
   // The window as the read left it, for the recovery to close.
   EXPECT_EQ(row(13, 28, 52), "║   Loading 05CUT.TLX   ║");
   EXPECT_EQ(row(14, 28, 52), "║    Please stand by    ║");

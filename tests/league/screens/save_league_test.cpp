@@ -93,7 +93,8 @@ TEST_F(SaveTest, SavingShowsTheFileAndEachBowlerInTurn) {
   // The write is refused once the bytes are made: the window is left as the
   // last bowler put it.
   files.failEvery(testing::FileCall::open, EACCES);
-  EXPECT_EQ(failureNumber([this] { saveLeague(screen, "MAR02"); }), error::permissionDenied);
+  EXPECT_EQ(testing::errorNumberOf([this] { saveLeague(screen, "MAR02"); }),
+            error::permissionDenied);
   EXPECT_EQ(row(12, 30, 49), "╔══════════════════╗");
   EXPECT_EQ(row(13, 30, 49), "║ Saving MAR02.TLX ║");
   EXPECT_EQ(row(14, 30, 49), "║ Please stand by  ║");
@@ -116,7 +117,7 @@ TEST_F(SaveTest, AFailedSaveKeepsTheWeekOnTheDisk) {
     files.heal();
     files.failEvery(f.call, f.errnoValue);
     type("{Enter}");
-    EXPECT_EQ(failureNumber([this] { saveLeagueCommand(screen); }), f.number) << f.what;
+    EXPECT_EQ(testing::errorNumberOf([this] { saveLeagueCommand(screen); }), f.number) << f.what;
     EXPECT_EQ(file("05MAR02.TLX"), "last week") << f.what;
     EXPECT_EQ(dir.names(), std::vector<std::string>{"05MAR02.TLX"}) << f.what;
     EXPECT_TRUE(static_cast<const SavedLeague&>(league) == before) << f.what;

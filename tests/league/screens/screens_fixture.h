@@ -32,10 +32,6 @@ class ScreensTest : public forms::PromptsTest {
   std::string shownText(int r, int first, int last) const {
     return platform::rowText(console.lastPresented(), r, first, last);
   }
-  // The program's error number that the action raised, or 0.
-  static int failureNumber(const std::function<void()>& action) {
-    return testing::errorNumberOf(action);
-  }
   int windows() const { return tk.windows.windowCount(); }
 
   testing::ScratchDirectory dir;
