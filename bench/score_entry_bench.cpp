@@ -20,7 +20,7 @@
 #include "textwin/menu.h"
 #include "textwin/toolkit.h"
 #include "weekly/high_scores.h"
-#include "weekly/screens/score_entry.h"
+#include "screens/weekly/score_entry.h"
 #include "weekly/weekly_update.h"
 
 namespace {
@@ -88,7 +88,7 @@ void BM_ScoreEntryNight(benchmark::State& state) {
     auto machine = std::make_unique<Machine>(start);
     machine->console.type(script);
     state.ResumeTiming();
-    tallix::weekly::enterWeekScores(machine->screen);
+    tallix::screens::enterWeekScores(machine->screen);
     tallix::weekly::awardPoints(machine->league);
     tallix::weekly::updateHighScores(machine->league);
     benchmark::DoNotOptimize(machine->league);

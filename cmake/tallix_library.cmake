@@ -62,8 +62,9 @@ function(tallix_write_layers file)
   file(WRITE ${file} "${text}")
 endfunction()
 
-# Fails the configuration when a library that must know nothing of windows
-# links the toolkit, the terminal or curses, directly or through another one.
+# Fails the configuration when a library links one of LIBRARIES (a floor
+# above its own, or one it must know nothing of) or curses, directly or
+# through another one.
 function(tallix_forbid_links name)
   cmake_parse_arguments(ARG "" "" "LIBRARIES" ${ARGN})
   tallix_layers_below(${name} below)

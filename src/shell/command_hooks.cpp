@@ -1,45 +1,45 @@
 #include "shell/command_hooks.h"
 
-#include "editors/bowler_editor.h"
-#include "editors/record_pickers.h"
-#include "editors/sub_editor.h"
-#include "editors/team_editor.h"
-#include "league/screens/bowler_names.h"
-#include "league/screens/data_directory.h"
-#include "league/screens/league_setup.h"
-#include "league/screens/load_league.h"
-#include "league/screens/save_league.h"
-#include "league/screens/sub_roster.h"
-#include "league/screens/team_names.h"
-#include "reports/screens/print_invoice_file.h"
-#include "reports/screens/print_recap.h"
-#include "reports/screens/print_standings.h"
-#include "weekly/screens/high_score_editor.h"
-#include "weekly/screens/sub_swap.h"
-#include "weekly/screens/weekly_processing.h"
+#include "screens/editors/bowler_editor.h"
+#include "screens/editors/record_pickers.h"
+#include "screens/editors/sub_editor.h"
+#include "screens/editors/team_editor.h"
+#include "screens/league/bowler_names.h"
+#include "screens/league/data_directory.h"
+#include "screens/league/league_setup.h"
+#include "screens/league/load_league.h"
+#include "screens/league/save_league.h"
+#include "screens/league/sub_roster.h"
+#include "screens/league/team_names.h"
+#include "screens/printing/print_invoice_file.h"
+#include "screens/printing/print_recap.h"
+#include "screens/printing/print_standings.h"
+#include "screens/weekly/high_score_editor.h"
+#include "screens/weekly/sub_swap.h"
+#include "screens/weekly/weekly_processing.h"
 
 namespace tallix::shell {
 
 CommandHooks standardCommands() {
   CommandHooks hooks;
-  hooks.runWeeklyProcessing = weekly::runWeeklyProcessing;
-  hooks.editHighScores = weekly::editHighScores;
-  hooks.loadLeague = league::loadLeague;
-  hooks.saveLeagueCommand = league::saveLeagueCommand;
-  hooks.chooseDataDirectory = league::chooseDataDirectory;
-  hooks.editLeagueSetup = league::editLeagueSetup;
-  hooks.enterTeamNames = league::enterTeamNames;
-  hooks.enterBowlerNames = league::enterBowlerNames;
-  hooks.enterSubRoster = league::enterSubRoster;
-  hooks.editTeam = editors::editTeam;
-  hooks.pickTeam = editors::pickTeam;
-  hooks.pickBowler = editors::pickBowler;
-  hooks.editBowler = editors::editBowler;
-  hooks.editSub = editors::editSub;
-  hooks.printStandings = reports::printStandings;
-  hooks.printRecap = reports::printRecap;
-  hooks.printInvoiceFile = reports::printInvoiceFile;
-  hooks.swapSubAndBowler = weekly::swapSubAndBowler;
+  hooks.runWeeklyProcessing = screens::runWeeklyProcessing;
+  hooks.editHighScores = screens::editHighScores;
+  hooks.loadLeague = screens::loadLeague;
+  hooks.saveLeagueCommand = screens::saveLeagueCommand;
+  hooks.chooseDataDirectory = screens::chooseDataDirectory;
+  hooks.editLeagueSetup = screens::editLeagueSetup;
+  hooks.enterTeamNames = screens::enterTeamNames;
+  hooks.enterBowlerNames = screens::enterBowlerNames;
+  hooks.enterSubRoster = screens::enterSubRoster;
+  hooks.editTeam = screens::editTeam;
+  hooks.pickTeam = screens::pickTeam;
+  hooks.pickBowler = screens::pickBowler;
+  hooks.editBowler = screens::editBowler;
+  hooks.editSub = screens::editSub;
+  hooks.printStandings = screens::printStandings;
+  hooks.printRecap = screens::printRecap;
+  hooks.printInvoiceFile = screens::printInvoiceFile;
+  hooks.swapSubAndBowler = screens::swapSubAndBowler;
   return hooks;
 }
 

@@ -12,7 +12,7 @@
 #include "shell/start_files.h"
 #include "textwin/choice_field.h"
 #include "textwin/help_viewer.h"
-#include "weekly/screens/weekly_processing.h"
+#include "screens/weekly/weekly_processing.h"
 
 namespace tallix::shell {
 namespace {
@@ -98,7 +98,7 @@ bool saveCommand(App& app) {
 
 // Going on with a night cut short loses nothing: no question then.
 bool weeklyCommand(App& app) {
-  if (!weekly::nightCanGoOn(app.league) && !continueAnyway(app)) return false;
+  if (!screens::nightCanGoOn(app.league) && !continueAnyway(app)) return false;
   run(app.hooks.runWeeklyProcessing, app);
   return true;
 }

@@ -1,0 +1,80 @@
+#include "screens/editors/team_editor.h"
+
+#include <array>
+#include <string>
+
+#include "basics/number_forms.h"
+#include "screens/editors/record_form.h"
+#include "screens/editors/record_pickers.h"
+#include "forms/prompts.h"
+
+namespace tallix::screens {
+namespace {
+
+using league::League;
+namespace teamItem = league::teamItem;
+
+constexpr int teamHelpTopic = 32;
+constexpr int firstLabelEntry = 4;
+// The width of row n's field is kept in pickItems entry n + widthEntries.
+constexpr int widthEntries = 9;
+
+struct TeamRow {
+  const char* label;
+  int item;
+  const char* width;
+};
+
+constexpr std::array<TeamRow, 6> teamRows{{
+    {"Name", nameItem, "20"},
+    {"Total Pins + Hdcp if any", teamItem::totalPins, "6"},
+    {"Games/Points Won", teamItem::gamesWon, "5"},
+    {"Games Bowled", teamItem::gamesBowled, "4"},
+    {"High Team Game", teamItem::highGame, "4"},
+    {"High Team Series", teamItem::highSeries, "4"},
+}};
+
+class TeamRecord : public FormRecord {
+ public:
+  explicit TeamRecord(League& league) : league_(league) {}
+  std::string& name() override { return league_.teamNames[league_.currentTeam]; }
+  league::Figures& figures() override { return league_.figures[league_.currentTeam][0]; }
+  bool move(int step) override { return stepWithin(league_.currentTeam, step, league_.teamCount); }
+
+ private:
+  League& league_;
+};
+
+// Puts the labels into pickItems 4 to 9 and the widths into 10 to 15, and
+// gives the rows with the widths read back from there.
+FormLayout teamLayout(League& league) {
+  FormLayout layout{8, 35, 32, teamHelpTopic, {}};
+  for (std::size_t i = 0; i < teamRows.size(); ++i) {
+    const int row = static_cast<int>(i) + 1;
+    league.pickItems[firstLabelEntry + i] = teamRows[i].label;
+    league.pickItems[row + widthEntries] = teamRows[i].width;
+  }
+  for (std::size_t i = 0; i < teamRows.size(); ++i) {
+    const int row = static_cast<int>(i) + 1;
+    const int width = static_cast<int>(basics::typedValue(league.pickItems[row + widthEntries]));
+    // A point is allowed so that half points can be entered.
+    layout.rows.push_back({firstLabelEntry + row - 1, teamRows[i].item, width, "1234567890."});
+  }
+  return layout;
+}
+
+}  // namespace
+
+void editTeam(forms::ScreenContext& ctx) {
+  auto& league = ctx.league;
+  const bool midSeason = league.midSeasonAnswer == "Y";
+  if (!midSeason) pickTeam(ctx);
+  if (league.currentTeam < 1 || league.currentTeam > league::maxTeams) return;
+  const FormLayout layout = teamLayout(league);
+  beginEditing(ctx);
+  TeamRecord record(league);
+  runRecordForm(ctx, layout, record, !midSeason);
+  ctx.tk.windows.closeWindow();
+}
+
+}  // namespace tallix::screens

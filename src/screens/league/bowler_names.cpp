@@ -1,0 +1,143 @@
+#include "screens/league/bowler_names.h"
+
+#include <string>
+
+#include "basics/number_forms.h"
+#include "basics/plain_text.h"
+#include "screens/editors/bowler_editor.h"
+#include "forms/boxed_question.h"
+#include "forms/prompts.h"
+#include "textwin/toolkit.h"
+#include "weekly/weekly_update.h"
+
+namespace tallix::screens {
+namespace {
+
+using league::Figures;
+namespace item = league::item;
+
+constexpr int bowlerNamesHelpTopic = 37;
+constexpr float highestAverage = 300;
+
+// A 1-or-2 answer; none at all is taken too (as 0).
+bool oneOrTwo(const std::string& entry) {
+  return entry.empty() || entry == "1" || entry == "2";
+}
+
+float numberOf(const std::string& entry) {
+  return static_cast<float>(basics::typedValue(entry));
+}
+
+// A new season's questions after a bowler's name.
+void askAverage(forms::ScreenContext& ctx, Figures& f) {
+  auto& league = ctx.league;
+  if (league.averageGames > 0) {
+    const std::string offered =
+        f[item::averageMode] == 0 ? "2" : basics::trimmedDecimal(f[item::averageMode]);
+    f[item::averageMode] = numberOf(forms::askInBoxUntil(
+        ctx, 15, 10, " 1 = Calculate 2 = Keep average  ", offered, bowlerNamesHelpTopic, oneOrTwo));
+  }
+  if (f[item::averageMode] == 2) {
+    f[item::average] = numberOf(
+        forms::askInBoxUntil(ctx, 15, 10, " Average ", basics::trimmedDecimal(f[item::average]),
+                             bowlerNamesHelpTopic, [](const std::string& entry) {
+                               const double average = basics::typedValue(entry);
+                               return average >= 0 && average <= highestAverage;
+                             }));
+    f[item::handicapNextWeek] = weekly::bowlerHandicap(league, f[item::average]);
+    f[item::seriesHandicap] = f[item::handicapThisWeek] * 3;
+  }
+  if (league.mixedLeague == "Y") {
+    f[item::sex] = numberOf(forms::askInBoxUntil(ctx, 15, 10, " 1 = Male 2 = Female  ", "1",
+                                                 bowlerNamesHelpTopic, oneOrTwo));
+  }
+}
+
+void askAfterName(forms::ScreenContext& ctx, int team, int slot) {
+  auto& league = ctx.league;
+  if (league.midSeasonAnswer == "Y") {
+    league.currentTeam = team;
+    league.currentSlot = slot;
+    editBowler(ctx);
+    league.helpTopic = bowlerNamesHelpTopic;
+  } else {
+    askAverage(ctx, league.figures[team][slot]);
+  }
+  // Esc in the editor (its own way out) or in a question ends only that.
+  league.lastKey = 0;
+}
+
+enum class TeamEnd { next, previous, following, escaped };
+
+// One team's window, both passes; says where the step goes on.
+TeamEnd teamBowlers(forms::ScreenContext& ctx, int team) {
+  auto& league = ctx.league;
+  auto& w = ctx.tk.windows;
+  w.openWindow(5, 25, league.bowlersPerTeam + 3, 30, forms::mainAttr(league), 2, 1, 0);
+  w.windowTitle(2, "[ " + league.teamNames[team] + " ]");
+  w.windowTitle(5, "[ Enter Bowlers Names ]");
+  league.displayPass = 1;
+  for (;;) {
+    int slot = 1;
+    while (slot <= league.bowlersPerTeam) {
+      league.lastKey = 0;
+      league.fieldRow = slot + 5;
+      league.fieldCol = 29;
+      league.fieldWidth = 20;
+      league.editBuffer = league.bowlerNames[team][slot];
+      forms::textField(ctx);
+      const int key = league.lastKey;
+      if (key == textwin::endKey::esc) {
+        w.closeWindow();
+        return TeamEnd::escaped;
+      }
+      league.bowlerNames[team][slot] = league.editBuffer;
+      if (key == textwin::endKey::pgUp || key == textwin::endKey::pgDn) {
+        const bool back = key == textwin::endKey::pgUp;
+        if (back ? team > 1 : team < league.teamCount) {
+          w.closeWindow();
+          return back ? TeamEnd::previous : TeamEnd::following;
+        }
+        forms::errorTone(ctx);
+        continue;
+      }
+      if (key == textwin::endKey::up) {
+        slot = slot == 1 ? league.bowlersPerTeam : slot - 1;
+        continue;
+      }
+      if (key == textwin::endKey::enter && league.displayPass == 0) askAfterName(ctx, team, slot);
+      ++slot;
+    }
+    if (league.displayPass == 0) break;
+    league.displayPass = 0;
+  }
+  w.closeWindow();
+  return TeamEnd::next;
+}
+
+}  // namespace
+
+void enterBowlerNames(forms::ScreenContext& ctx) {
+  auto& league = ctx.league;
+  forms::showValidKeys(ctx);
+  league.helpTopic = bowlerNamesHelpTopic;
+  int team = 1;
+  while (team <= league.teamCount) {
+    switch (teamBowlers(ctx, team)) {
+      case TeamEnd::escaped:
+        ctx.tk.windows.closeWindow();
+        league.lastKey = textwin::endKey::esc;
+        return;
+      case TeamEnd::previous:
+        --team;
+        break;
+      case TeamEnd::following:
+      case TeamEnd::next:
+        ++team;
+        break;
+    }
+  }
+  ctx.tk.windows.closeWindow();
+}
+
+}  // namespace tallix::screens

@@ -1,0 +1,83 @@
+#include "screens/league/data_directory.h"
+
+#include <string>
+#include <string_view>
+
+#include "basics/plain_text.h"
+#include "forms/prompts.h"
+#include "textwin/field_editor.h"
+#include "textwin/toolkit.h"
+
+namespace tallix::screens {
+namespace {
+
+constexpr int dataDirectoryHelpTopic = 3;
+constexpr int pathWidth = 68;
+constexpr std::string_view cutMark = "...";
+
+// A path as it fits width characters: whole, or its end after "...".
+std::string fitted(const std::string& path, std::size_t width) {
+  if (path.size() <= width) return path;
+  return std::string(cutMark) + path.substr(path.size() - (width - cutMark.size()));
+}
+
+// "A:" to "J:", in either case: a drive, of which this system has none.
+bool isBareDrive(const std::string& entry) {
+  return entry.size() == 2 && entry[1] == ':' && basics::upperCase(entry[0]) >= 'A' &&
+         basics::upperCase(entry[0]) <= 'J';
+}
+
+void showCurrentDirectory(forms::ScreenContext& ctx, const std::string& entry) {
+  auto& w = ctx.tk.windows;
+  w.openWindow(5, 5, 3, 70, forms::dialogAttr(ctx.league), 10, 1, 1);
+  w.windowTitle(2, "[ Current Directory ]");
+  const std::string shown = entry.ends_with('/') ? entry : entry + "/";
+  w.printInWindow(1, 2, fitted(shown, pathWidth - 1));
+  forms::pressAnyKey(ctx);
+  w.closeWindow();
+}
+
+void showInvalid(forms::ScreenContext& ctx) {
+  auto& w = ctx.tk.windows;
+  w.openWindow(5, 25, 3, 30, forms::dialogAttr(ctx.league), 2, 1, 1);
+  w.printCentred(1, "Invalid Drive Or Directory");
+  forms::errorTone(ctx);
+  forms::pressAnyKey(ctx);
+  w.closeWindow();
+}
+
+}  // namespace
+
+void chooseDataDirectory(forms::ScreenContext& ctx) {
+  auto& tk = ctx.tk;
+  std::string current;
+  tk.dos.currentDir(0, current);
+  current.insert(0, 1, '/');
+  // A path too long for the field shows its end; left as it is, it stays
+  // the current directory.
+  const std::string proposed = fitted(current, pathWidth);
+  std::string text = proposed;
+  text.resize(pathWidth, ' ');
+
+  tk.toolkitHelpTopic = dataDirectoryHelpTopic;
+  int editFlag = 0;
+  textwin::editField(tk, 5, 5, "Enter directory or drive", text, editFlag,
+                     forms::dialogAttr(ctx.league), 10, 1, 1);
+  tk.pc.screen.setCursorShape(platform::CursorShape::hidden);
+  if (tk.lastKey == textwin::endKey::esc) return;
+
+  std::string entry = basics::withoutTrailingBlanks(text);
+  if (entry.size() > 1 && entry.back() == '/') entry.pop_back();
+  if (isBareDrive(entry)) {
+    tk.dos.selectDrive(basics::upperCase(entry[0]) - 'A');
+    tk.dos.changeDir(entry + "/");  // the drive's root, were there drives
+  } else if (const bool keptAsCut = proposed != current && entry == proposed; !keptAsCut) {
+    if (tk.dos.changeDir(entry) != 0) {
+      showInvalid(ctx);
+      return;
+    }
+  }
+  showCurrentDirectory(ctx, entry);
+}
+
+}  // namespace tallix::screens

@@ -1,0 +1,43 @@
+#include "screens/league/load_league.h"
+
+#include "basics/plain_text.h"
+#include "forms/prompts.h"
+#include "league/league_file.h"
+#include "screens/league/progress_line.h"
+#include "textwin/grid_menu.h"
+
+namespace tallix::screens {
+namespace {
+
+constexpr int chooseFileHelpTopic = 1;
+
+// The file list: the chosen entry, or 0 with lastKey telling why.
+int chooseLeagueFile(forms::ScreenContext& ctx) {
+  ctx.tk.toolkitHelpTopic = chooseFileHelpTopic;
+  return textwin::fileList(ctx.tk, 7, 9, "*.TLX", ctx.league.pickItems);
+}
+
+}  // namespace
+
+std::string loadLeague(forms::ScreenContext& ctx) {
+  auto& league = ctx.league;
+  auto& w = ctx.tk.windows;
+  const int colour = forms::dialogAttr(league);
+  w.openWindow(2, 20, 3, 40, colour, 2, 1, 1);
+  w.printCentred(1, "Choose Last Weeks Data");
+  const int chosen = chooseLeagueFile(ctx);
+  w.closeWindow();
+  if (league.lastKey != 0 || chosen == 0) return "";
+
+  const std::string name = basics::withoutTrailingBlanks(league.pickItems[chosen]);
+  w.openWindow(12, 28, 5, 25, colour, 2, 1, 1);
+  w.printCentred(1, "Loading " + name);
+  w.printCentred(2, "Please stand by");
+  // The recovery names the file when it is missing or not a league file.
+  league.lastFileName = name;
+  league::loadLeagueFile(name, league, ctx.tk.pc.files, progressLine(ctx));
+  w.closeWindow();
+  return name;
+}
+
+}  // namespace tallix::screens

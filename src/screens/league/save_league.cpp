@@ -1,0 +1,68 @@
+#include "screens/league/save_league.h"
+
+#include "basics/plain_text.h"
+#include "forms/prompts.h"
+#include "forms/todays_calendar.h"
+#include "league/league_file.h"
+#include "screens/league/progress_line.h"
+#include "textwin/toolkit.h"
+
+namespace tallix::screens {
+namespace {
+
+constexpr int saveNameHelpTopic = 2;
+
+void showBadFilename(forms::ScreenContext& ctx) {
+  forms::errorTone(ctx);
+  auto& w = ctx.tk.windows;
+  w.openWindow(12, 30, 3, 20, forms::dialogAttr(ctx.league), 2, 1, 1);
+  w.printCentred(1, "Bad Filename");
+  forms::pressAnyKey(ctx);
+  w.closeWindow();
+}
+
+}  // namespace
+
+void saveLeagueCommand(forms::ScreenContext& ctx) {
+  auto& league = ctx.league;
+  auto& w = ctx.tk.windows;
+  // The calendar only helps to choose a name.
+  forms::showTodaysCalendar(ctx);
+  const int colour = forms::dialogAttr(league);
+  w.openWindow(2, 22, 3, 38, colour, 2, 1, 1);
+  w.printCentred(1, "Example, Enter MAR02 for March  2");
+  w.openWindow(20, 22, 3, 38, colour, 2, 1, 1);
+  w.printCentred(1, "Filename:     .TLX");
+
+  league.fieldRow = 21;
+  league.fieldCol = 40;
+  league.fieldWidth = 5;
+  league.displayPass = 0;
+  league.helpTopic = saveNameHelpTopic;
+  league.editBuffer = league.leagueFileName;
+  forms::textField(ctx);
+  league.leagueFileName = league::sanitiseBaseName(league.editBuffer);
+
+  for (int k = 0; k < 3; ++k) w.closeWindow();
+  if (league.lastKey == textwin::endKey::esc) return;
+  saveLeague(ctx, league.leagueFileName);
+}
+
+void saveLeague(forms::ScreenContext& ctx, const std::string& name) {
+  // Four characters would pass for a week prefix and a name of two; none
+  // would leave the week number alone before ".TLX".
+  if (name.size() == 4 || name.empty()) {
+    showBadFilename(ctx);
+    return;
+  }
+  auto& w = ctx.tk.windows;
+  w.openWindow(12, 30, 5, 20, forms::dialogAttr(ctx.league), 2, 1, 1);
+  w.printCentred(1, "Saving " + basics::withoutBlanksAround(name) + ".TLX");
+  w.printCentred(2, "Please stand by");
+  auto& league = ctx.league;
+  league::saveLeagueFile(league, league::leagueFileName(league.weekNumber, name), ctx.tk.pc.files,
+                 progressLine(ctx));
+  w.closeWindow();
+}
+
+}  // namespace tallix::screens

@@ -1,0 +1,39 @@
+#include "screens/league/sub_roster.h"
+
+#include "basics/number_forms.h"
+#include "basics/rounding.h"
+#include "screens/editors/sub_editor.h"
+#include "forms/boxed_question.h"
+#include "textwin/toolkit.h"
+
+namespace tallix::screens {
+namespace {
+
+constexpr int subRosterHelpTopic = 38;
+
+int subCountOf(const std::string& entry) {
+  return basics::roundHalfEven(basics::typedValue(entry));
+}
+
+}  // namespace
+
+void enterSubRoster(forms::ScreenContext& ctx) {
+  auto& league = ctx.league;
+  if (league.midSeasonAnswer != "Y") return;
+  league.helpTopic = subRosterHelpTopic;
+  const std::string entry = forms::askInBoxUntil(ctx, 10, 10, "Enter Number of Subs",
+                                                 basics::signedDecimal(league.subCount),
+                                                 subRosterHelpTopic, [](const std::string& typed) {
+                                                   const int count = subCountOf(typed);
+                                                   return count >= 0 && count <= league::maxSubs;
+                                                 });
+  league.subCount = subCountOf(entry);
+  if (league.lastKey == textwin::endKey::esc) return;
+  for (int sub = 1; sub <= league.subCount; ++sub) {
+    league.currentSub = sub;
+    editSub(ctx);
+    league.lastKey = 0;  // the editor's own way out ends only the editor
+  }
+}
+
+}  // namespace tallix::screens

@@ -1,0 +1,104 @@
+#include "screens/printing/prepare_printer.h"
+
+#include <string>
+
+#include "forms/prompts.h"
+#include "platform/atomic_file.h"
+#include "platform/print_job.h"
+#include "platform/printer.h"
+#include "reports/recap_sheet.h"
+#include "reports/standings_report.h"
+#include "textwin/field_editor.h"
+#include "textwin/low_level_services.h"
+
+namespace tallix::screens {
+namespace {
+
+constexpr int printerErrorHelpTopic = 43;
+constexpr int firstPrinter = 0;
+
+// Enter goes on, Esc abandons; the text of the field is not used.
+void askToGoOn(forms::ScreenContext& ctx) {
+  std::string text = "Press ENTER to continue";
+  int editFlag = 0;
+  textwin::editField(ctx.tk, 10, 28, "Press ESC to abort", text, editFlag,
+                     forms::dialogAttr(ctx.league), 10, 1, 1);
+  ctx.tk.pc.screen.setCursorShape(platform::CursorShape::hidden);
+}
+
+enum class Answer { abort, retry, ignore };
+
+// The not-ready question, in the window already open; Esc counts as Abort.
+Answer askAbortRetryIgnore(forms::ScreenContext& ctx) {
+  auto& league = ctx.league;
+  forms::errorTone(ctx);
+  league.helpTopic = printerErrorHelpTopic;
+  ctx.tk.windows.printCentred(1, "Printer Error <A>bort <R>etry <I>gnore");
+  league.fieldRow = 13;
+  league.fieldCol = 59;
+  league.fieldWidth = 1;
+  league.displayPass = 0;
+  league.editBuffer.clear();
+  forms::textField(ctx);  // a single letter comes back upper-cased
+  ctx.tk.pc.screen.setCursorShape(platform::CursorShape::hidden);
+  if (league.lastKey == textwin::endKey::esc || league.editBuffer == "A") return Answer::abort;
+  if (league.editBuffer == "R") return Answer::retry;
+  return Answer::ignore;
+}
+
+}  // namespace
+
+void preparePrinter(forms::ScreenContext& ctx) {
+  auto& league = ctx.league;
+  auto& windows = ctx.tk.windows;
+  for (;;) {
+    askToGoOn(ctx);
+    if (league.lastKey == textwin::endKey::esc) return;
+    windows.openWindow(12, 18, 3, 44, forms::dialogAttr(league), 2, 1, 1);
+    if (textwin::printerStatus(ctx.tk.pc, firstPrinter) != platform::printerReady) {
+      const Answer answer = askAbortRetryIgnore(ctx);
+      if (answer == Answer::abort) {
+        windows.closeWindow();
+        league.lastKey = textwin::endKey::esc;
+        return;
+      }
+      if (answer == Answer::retry) {
+        windows.closeWindow();
+        continue;
+      }
+    }
+    windows.clearWindow();
+    windows.printCentred(1, "Printing");
+    return;
+  }
+}
+
+void printPage(forms::ScreenContext& ctx, const reports::ReportPage& page) {
+  platform::Printer& printer = ctx.tk.pc.printer;
+  platform::PrintJob job(printer.encoding());
+  page.printTo(job);
+  printer.printJob(job.bytes());
+  ctx.tk.windows.closeWindow();
+}
+
+void keepDocument(forms::ScreenContext& ctx, const platform::DocumentFiles& documents,
+                  const std::string& name, std::string_view bytes) {
+  platform::writeFileAtomically(ctx.tk.pc.files, documents.directory + "/" + name, bytes);
+}
+
+void printReport(forms::ScreenContext& ctx, reports::ReportKind kind) {
+  const platform::DocumentFiles* documents = ctx.tk.pc.printer.documentFiles();
+  if (documents == nullptr) {
+    printPage(ctx, kind == reports::ReportKind::standings ? reports::standingsPage(ctx.league)
+                                                          : reports::recapPage(ctx.league));
+    return;
+  }
+  for (const reports::DocumentForm form : reports::documentsOfFormat(documents->format)) {
+    keepDocument(ctx, *documents,
+                 reports::documentFileName(ctx.league, reports::reportName(kind), form),
+                 reports::reportDocument(ctx.league, kind, form, documents->paper));
+  }
+  ctx.tk.windows.closeWindow();
+}
+
+}  // namespace tallix::screens

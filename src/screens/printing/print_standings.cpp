@@ -1,0 +1,15 @@
+#include "screens/printing/print_standings.h"
+
+#include "screens/printing/prepare_printer.h"
+#include "reports/standings_report.h"
+
+namespace tallix::screens {
+
+void printStandings(forms::ScreenContext& ctx) {
+  reports::prepareStandings(ctx.league);
+  preparePrinter(ctx);
+  if (ctx.league.lastKey == textwin::endKey::esc) return;
+  printReport(ctx, reports::ReportKind::standings);
+}
+
+}  // namespace tallix::screens

@@ -1,0 +1,153 @@
+#include "screens/weekly/lane_assignment.h"
+
+#include <algorithm>
+#include <string>
+
+#include "basics/number_forms.h"
+#include "basics/rounding.h"
+#include "forms/boxed_question.h"
+#include "forms/prompts.h"
+#include "textwin/key_input.h"
+#include "textwin/screen_primitives.h"
+#include "screens/weekly/week_date.h"
+
+namespace tallix::screens {
+namespace {
+
+constexpr int startHelpTopic = 24;
+constexpr int laneHelpTopic = 25;
+constexpr char checkMark = '\xFB';
+// Lane numbers are shown in two figures.
+constexpr int lastLane = 99;
+
+std::string rightAligned(int value, std::size_t width) {
+  std::string text = std::to_string(value);
+  if (text.size() < width) text.insert(0, width - text.size(), ' ');
+  return text.substr(text.size() - width);
+}
+
+// Rows of the team list and of the pairs: half the teams (a team count that
+// is not even still shows its last team).
+int listRows(const league::League& league) {
+  return (league.teamCount + 1) / 2;
+}
+
+int askStartingLane(forms::ScreenContext& ctx) {
+  auto& league = ctx.league;
+  for (;;) {
+    // The key that ended the box does not matter: its text is the answer.
+    const double start =
+        basics::typedValue(forms::askInBox(ctx, 15, 10, "Starting lane", "1", startHelpTopic));
+    if (start > -1 && start < lastLane + 1) {
+      const int lane = basics::roundHalfEven(start);
+      if (lane >= 1 && lane + league.teamCount - 1 <= lastLane) return lane;
+    }
+    forms::errorTone(ctx);
+  }
+}
+
+void openLaneWindows(forms::ScreenContext& ctx) {
+  auto& league = ctx.league;
+  auto& windows = ctx.tk.windows;
+  const int rows = listRows(league);
+  windows.openWindow(21, 20, 3, 36, forms::mainAttr(league), 2, 1, 1);
+  windows.printInWindow(1, 2, "What team bowled on lane     :  :");
+  windows.openWindow(1, 10, rows + 2, 60, forms::mainAttr(league), 2, 0, 1);
+  for (int team = 1; team <= league.teamCount; ++team) {
+    const bool left = team <= rows;
+    windows.printInWindow(left ? team : team - rows, left ? 2 : 30,
+                          rightAligned(team, 2) + "..." + league.teamNames[team]);
+  }
+}
+
+void tick(forms::ScreenContext& ctx, int team) {
+  const int rows = listRows(ctx.league);
+  const bool left = team <= rows;
+  ctx.tk.windows.printAt(left ? team : team - rows, left ? 1 : 29, forms::dialogAttr(ctx.league),
+                         std::string(1, checkMark));
+}
+
+void sayAlreadyAssigned(forms::ScreenContext& ctx) {
+  auto& windows = ctx.tk.windows;
+  forms::errorTone(ctx);
+  windows.openWindow(21, 20, 3, 36, forms::mainAttr(ctx.league), 1, 1, 1);
+  windows.printCentred(1, "Team Already assigned");
+  windows.windowTitle(5, "[ Press any key ]");
+  textwin::waitKey(ctx.tk);
+  windows.closeWindow();
+}
+
+// Asks the team of every lane; false when the secretary left with Esc.
+bool enterLanes(forms::ScreenContext& ctx, int startingLane) {
+  auto& league = ctx.league;
+  for (int n = 1; n <= league.teamCount;) {
+    textwin::putText(ctx.tk.pc.screen, 22, 48, forms::mainAttr(league),
+                     rightAligned(startingLane + n - 1, 2));
+    league.fieldRow = 22;
+    league.fieldCol = 51;
+    league.fieldWidth = 2;
+    league.displayPass = 0;
+    league.helpTopic = laneHelpTopic;
+    league.editBuffer.clear();
+    forms::textField(ctx);
+    if (league.lastKey == textwin::endKey::esc) return false;
+
+    const int team = basics::roundHalfEven(basics::typedValue(league.editBuffer));
+    if (team < 1 || team > league.teamCount) {
+      forms::errorTone(ctx);
+      continue;
+    }
+    const auto earlier = league.laneOrder.begin();
+    if (std::find(earlier + 1, earlier + n, team) != earlier + n) {
+      sayAlreadyAssigned(ctx);
+      continue;
+    }
+    league.laneOrder[n] = team;
+    tick(ctx, team);
+    ++n;
+  }
+  return true;
+}
+
+void showPairs(forms::ScreenContext& ctx) {
+  auto& league = ctx.league;
+  auto& windows = ctx.tk.windows;
+  const int rows = listRows(league);
+  windows.openWindow(1, 10, rows + 2, 60, forms::mainAttr(league), 2, 0, 1);
+  for (int k = 1; k <= rows; ++k) {
+    windows.printInWindow(k, 2, league.teamNames[league.laneOrder[2 * k - 1]]);
+    if (2 * k <= league.teamCount) {
+      windows.printInWindow(k, 30, league.teamNames[league.laneOrder[2 * k]]);
+    }
+  }
+}
+
+}  // namespace
+
+void assignLanes(forms::ScreenContext& ctx) {
+  auto& league = ctx.league;
+  enterWeekDate(ctx);
+  if (league.lastKey == textwin::endKey::esc) return;
+  league.dataChanged = "T";
+  const int startingLane = askStartingLane(ctx);
+
+  for (;;) {
+    openLaneWindows(ctx);
+    const bool entered = enterLanes(ctx, startingLane);
+    ctx.tk.windows.closeWindow();  // the team list
+    ctx.tk.windows.closeWindow();  // the prompt
+    if (!entered) {
+      league.lastKey = textwin::endKey::esc;
+      return;
+    }
+    showPairs(ctx);
+    // No answer is offered: the pairs are confirmed with a typed Y.
+    league.editBuffer.clear();
+    forms::askIsCorrect(ctx);
+    ctx.tk.windows.closeWindow();
+    if (league.editBuffer == "Y") break;
+  }
+  league.lastKey = textwin::endKey::enter;
+}
+
+}  // namespace tallix::screens

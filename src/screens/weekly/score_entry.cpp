@@ -1,0 +1,232 @@
+#include "screens/weekly/score_entry.h"
+
+#include <algorithm>
+#include <string>
+
+#include "basics/number_forms.h"
+#include "basics/plain_text.h"
+#include "basics/rounding.h"
+#include "screens/editors/record_pickers.h"
+#include "forms/boxed_question.h"
+#include "forms/prompts.h"
+#include "screens/weekly/score_sheet.h"
+#include "weekly/weekly_update.h"
+
+namespace tallix::screens {
+namespace {
+
+namespace item = league::item;
+
+constexpr int subsHelpTopic = 26;
+constexpr float maxAverage = 300;
+
+// The roster numbers during the night's entry: new subs are numbered on from
+// the roster as it was at the start plus the new subs of confirmed teams.
+struct Roster {
+  int atStart = 0;
+  int confirmedNew = 0;
+  int next(int attemptNew) const { return atStart + confirmedNew + attemptNew; }
+};
+
+enum class SubsEnd { chosen, again };
+
+class TeamEntry {
+ public:
+  TeamEntry(forms::ScreenContext& ctx, int team, Roster& roster)
+      : ctx_(ctx), league_(ctx.league), team_(team), roster_(roster) {}
+
+  void run() {
+    for (;;) {
+      if (askSubs() == SubsEnd::again) continue;
+      const int lines = league_.bowlersPerTeam + subs_;
+      if (enterScoreSheet(ctx_, team_, lines, sheet_) == SheetEnd::redoSubs) continue;
+      weekly::commitTeamWeek(league_, team_);
+      roster_.confirmedNew += newSubs_;
+      return;
+    }
+  }
+
+ private:
+  int bowlers() const { return league_.bowlersPerTeam; }
+
+  // Starts the team's subs afresh: no subs, no new ones, no sub lines left
+  // from an earlier attempt.
+  void forgetSubs() {
+    subs_ = 0;
+    newSubs_ = 0;
+    league_.currentSub = 0;
+    std::fill(league_.subUsed.begin(), league_.subUsed.end(), 0);
+    for (int slot = bowlers() + 1; slot <= league::maxSlot; ++slot) {
+      league_.bowlerNames[team_][slot].clear();
+      league_.figures[team_][slot].fill(0);
+      sheet_.heldHandicap[slot].reset();
+    }
+  }
+
+  SubsEnd askSubs() {
+    forgetSubs();
+    league_.helpTopic = subsHelpTopic;
+    const int count = askSubCount();
+    if (count == 0) return SubsEnd::chosen;
+    if (count + bowlers() > league::maxSlot) {
+      forms::messageBox(ctx_, "Ten subs and bowlers only");
+      return SubsEnd::again;
+    }
+    for (int k = 1; k <= count; ++k) {
+      auto& windows = ctx_.tk.windows;
+      windows.openWindow(2, 30, 3, 20, forms::mainAttr(league_), 2, 0, 1);
+      windows.printCentred(1, "Enter Sub # " + basics::signedDecimal(k));
+      const int sub = chooseSub(k);
+      windows.closeWindow();
+      if (sub == 0) {
+        forgetSubs();
+        return SubsEnd::again;
+      }
+      const int slot = bowlers() + k;
+      league_.bowlerNames[team_][slot] = league_.subNames[sub];
+      for (int i = 1; i <= league::maxItem; ++i) {
+        league_.figures[team_][slot][i] = league_.subFigures[sub][i];
+      }
+      league_.subUsed[k] = sub;
+      subs_ = k;
+    }
+    return SubsEnd::chosen;
+  }
+
+  int askSubCount() {
+    auto& windows = ctx_.tk.windows;
+    windows.openWindow(4, 20, bowlers() + 6, 45, forms::mainAttr(league_), 2, 1, 1);
+    windows.windowTitle(2, "[ " + league_.teamNames[team_] + " ]");
+    for (int b = 1; b <= bowlers(); ++b) {
+      windows.printInWindow(b, 5, league_.bowlerNames[team_][b]);
+    }
+    windows.printInWindow(bowlers() + 3, 2, "Enter the number of subs for this team.");
+    windows.printInWindow(bowlers() + 4, 2, "   Press ENTER if no sub bowled: ");
+    league_.fieldWidth = 2;
+    league_.allowedChars = "0123456789";
+    league_.editBuffer = "0";
+    // The key that ended the field does not matter.
+    forms::numberField(ctx_, 0, bowlers() + 8, 54);
+    windows.closeWindow();
+    return basics::roundHalfEven(basics::typedValue(league_.editBuffer));
+  }
+
+  // The roster number for sub line k: a roster sub from the list or a new
+  // sub made here; 0 when the team's subs are to be asked again.
+  int chooseSub(int k) {
+    for (;;) {
+      league_.currentSub = 0;
+      if (league_.subCount > 0) {
+        league_.fieldWidth = 1;
+        pickSub(ctx_);
+        if (league_.lastKey == textwin::endKey::esc) return 0;
+      }
+      const int sub = league_.currentSub;
+      if (sub == 0) return newSub();
+      const auto chosen = league_.subUsed.begin();
+      // One roster record cannot take two lines' scores.
+      if (std::find(chosen + 1, chosen + k, sub) == chosen + k) return sub;
+      forms::errorTone(ctx_);
+    }
+  }
+
+  // Creates the next new sub; 0 when the roster is full or a question was
+  // left with Esc.
+  int newSub() {
+    const int sub = roster_.next(newSubs_ + 1);
+    if (sub > league::maxSubs) {
+      forms::errorTone(ctx_);
+      return 0;
+    }
+    ++newSubs_;
+    weekly::clearSubRecord(league_, sub);
+    auto& figures = league_.subFigures[sub];
+
+    std::string name =
+        forms::askInBox(ctx_, 15, 10, " New Sub's Name ", std::string(20, ' '), subsHelpTopic);
+    if (league_.lastKey == textwin::endKey::esc) return 0;
+    league_.editBuffer = name;
+    forms::capitaliseName(ctx_);
+    league_.subNames[sub] = basics::withoutBlanksAround(league_.editBuffer);
+
+    if (league_.mixedLeague == "Y") {
+      const std::string sex =
+          forms::askInBox(ctx_, 15, 10, " 1 = Male 2 = Female  ", "1", subsHelpTopic);
+      if (league_.lastKey == textwin::endKey::esc) return 0;
+      figures[item::sex] = static_cast<float>(basics::typedValue(sex));
+    }
+    if (league_.averageGames > 0) {
+      std::string mode;
+      for (;;) {
+        mode =
+            forms::askInBox(ctx_, 15, 10, " 1 = Calculate 2 = Keep average  ", "2", subsHelpTopic);
+        if (league_.lastKey == textwin::endKey::esc) return 0;
+        if (std::string_view("12").find(mode) != std::string_view::npos) break;
+        forms::errorTone(ctx_);
+      }
+      if (basics::typedValue(mode) == 2) keepAverage(sub);
+    }
+    return sub;
+  }
+
+  // A new sub bowls on the average he brings until he has bowled enough games.
+  void keepAverage(int sub) {
+    auto& figures = league_.subFigures[sub];
+    figures[item::averageMode] = 2;
+    for (;;) {
+      // The box has no way out: the average shown is taken.
+      const double average =
+          basics::typedValue(forms::askInBox(ctx_, 15, 10, " Average ", "0", subsHelpTopic));
+      if (average >= 0 && average <= maxAverage) {
+        figures[item::average] = static_cast<float>(average);
+        break;
+      }
+      forms::errorTone(ctx_);
+    }
+    figures[item::handicapNextWeek] = weekly::bowlerHandicap(league_, figures[item::average]);
+    figures[item::handicapThisWeek] = figures[item::handicapNextWeek];
+    figures[item::seriesHandicap] = 3 * figures[item::handicapThisWeek];
+  }
+
+  forms::ScreenContext& ctx_;
+  league::League& league_;
+  int team_;
+  Roster& roster_;
+  int subs_ = 0;
+  int newSubs_ = 0;
+  SheetMemory sheet_;
+};
+
+}  // namespace
+
+void enterWeekScores(forms::ScreenContext& ctx) {
+  auto& league = ctx.league;
+  league.night = {.open = true, .subsAtStart = league.subCount};
+  weekly::startSubsWeek(league);
+  goOnWithWeekScores(ctx);
+}
+
+void goOnWithWeekScores(forms::ScreenContext& ctx) {
+  auto& league = ctx.league;
+  auto& night = league.night;
+  // The new subs of confirmed teams join the roster when the entry ends, and
+  // also when a failure ends it early: their teams hold their scores.
+  struct RosterGrowth {
+    league::League& league;
+    ~RosterGrowth() { league.subCount = league.night.subsAtStart + league.night.newSubs; }
+  } growth{league};
+  Roster roster{night.subsAtStart, night.newSubs};
+  for (int lane = night.teamsConfirmed + 1; lane <= league.teamCount; ++lane) {
+    const int team = league.laneOrder[lane];
+    if (team >= 1 && team <= league.teamCount) {
+      weekly::startTeamWeek(league, team);
+      TeamEntry(ctx, team, roster).run();
+    }
+    night.teamsConfirmed = lane;
+    night.newSubs = roster.confirmedNew;
+    forms::keepCheckpoint(ctx);
+  }
+  night.entered = true;
+}
+
+}  // namespace tallix::screens

@@ -1,0 +1,275 @@
+#include "screens/weekly/score_sheet.h"
+
+#include <array>
+#include <cmath>
+#include <string>
+
+#include "basics/number_forms.h"
+#include "forms/boxed_question.h"
+#include "forms/prompts.h"
+#include "weekly/weekly_update.h"
+
+namespace tallix::screens {
+namespace {
+
+namespace item = league::item;
+namespace teamItem = league::teamItem;
+
+constexpr int sheetHelpTopic = 27;
+constexpr int manualHelpTopic = 45;
+constexpr float maxScore = 300;  // a game, and a bowler's handicap
+// A team's handicap for a game is entered in three figures.
+constexpr float maxTeamHandicap = 999;
+
+constexpr std::string_view heading =
+    "Name                Hndcp   Game 1   Game 2   Game 3   Total pins";
+// Screen columns of the fields (their values start one to the right) and
+// window columns of the totals.
+constexpr int handicapCol = 27;
+constexpr std::array<int, 4> gameCol = {0, 36, 45, 54};
+constexpr std::array<int, 4> totalCol = {0, 32, 41, 50};
+constexpr int seriesCol = 63;
+constexpr int linePinsCol = 61;
+
+enum class Field { handicap, game1, game2, game3 };
+enum class WalkEnd { passedLastLine, esc, pgUp };
+
+int gameOf(Field f) {
+  return static_cast<int>(f);
+}
+
+Field fieldOf(int game) {
+  return static_cast<Field>(game);
+}
+
+class ScoreSheet {
+ public:
+  ScoreSheet(forms::ScreenContext& ctx, int team, int lines, SheetMemory& memory)
+      : ctx_(ctx),
+        league_(ctx.league),
+        team_(team),
+        lines_(lines),
+        memory_(memory),
+        handicapOnSheet_(weekly::bowlerHandicapOnSheet(ctx.league)) {}
+
+  SheetEnd run() {
+    open();
+    if (league_.manualTeamHandicap == "Y" && league_.scratchLeague != "Y") askTeamHandicap();
+    if (memory_.restartShown) displayWalk();
+    for (;;) {
+      const WalkEnd end = editWalk();
+      if (end == WalkEnd::pgUp) {
+        ctx_.tk.windows.closeWindow();
+        return SheetEnd::redoSubs;
+      }
+      if (end == WalkEnd::esc) displayWalk();
+      showTotals();
+      if (confirmed()) {
+        memory_.restartShown = false;
+        ctx_.tk.windows.closeWindow();
+        return SheetEnd::confirmed;
+      }
+      memory_.restartShown = true;
+      if (end == WalkEnd::esc) displayWalk();
+    }
+  }
+
+ private:
+  league::Figures& line(int n) { return league_.figures[team_][n]; }
+  static int rowOf(int n) { return n + 5; }
+
+  void open() {
+    auto& windows = ctx_.tk.windows;
+    league_.helpTopic = sheetHelpTopic;
+    windows.openWindow(3, 5, lines_ + 8, 70, forms::mainAttr(league_), 2, 1, 1);
+    windows.windowTitle(2, "[ " + league_.teamNames[team_] + " ]");
+    windows.windowTitle(5, "[ Pg Up to redo Subs ESC to total ]");
+    windows.printInWindow(1, 2, heading);
+    const std::string rule(68, '=');
+    windows.printCentred(2, rule);
+    windows.printCentred(lines_ + 3, rule);
+    for (int n = 1; n <= lines_; ++n) {
+      windows.printInWindow(n + 2, 2, league_.bowlerNames[team_][n]);
+    }
+  }
+
+  // The team's handicap for each game, entered by hand; a minus sign is
+  // dropped.
+  void askTeamHandicap() {
+    for (;;) {
+      const std::string text =
+          forms::askInBox(ctx_, 20, 15, "Handicap Points Per Game", "  0", manualHelpTopic);
+      const double value = std::fabs(basics::typedValue(text));
+      if (text.find_first_not_of(" 1234567890-") == std::string::npos && value <= maxTeamHandicap) {
+        auto& total = line(0);
+        const auto handicap = static_cast<float>(value);
+        total[teamItem::handicapGame1] = handicap;
+        total[teamItem::handicapGame2] = handicap;
+        total[teamItem::handicapGame3] = handicap;
+        total[teamItem::seriesHandicap] = handicap + handicap + handicap;
+        return;
+      }
+      forms::errorTone(ctx_);
+    }
+  }
+
+  int fieldCol(Field f) const { return f == Field::handicap ? handicapCol : gameCol[gameOf(f)]; }
+  int itemOf(Field f) const { return f == Field::handicap ? item::handicapThisWeek : gameOf(f); }
+
+  // Shows the stored value of a field (display pass), or edits it.
+  void field(int n, Field f, int displayFlag) {
+    league_.fieldWidth = 4;
+    league_.helpTopic = sheetHelpTopic;
+    league_.allowedChars = f == Field::handicap ? "1234567890" : "1234567890-";
+    league_.editBuffer = basics::trimmedDecimal(line(n)[itemOf(f)]);
+    forms::numberField(ctx_, displayFlag, rowOf(n), fieldCol(f));
+  }
+  void show(int n, Field f) { field(n, f, 1); }
+
+  Field firstField() const { return handicapOnSheet_ ? Field::handicap : Field::game1; }
+
+  // The walk that reads keys, from line 1's first field.
+  WalkEnd editWalk() {
+    int n = 1;
+    Field f = firstField();
+    bool reachedByUp = false;
+    for (;;) {
+      auto& figures = line(n);
+      if (f == Field::handicap) {
+        show(n, f);
+        // A bowler with an average keeps his handicap unless the secretary goes back to it.
+        if (figures[item::average] != 0 && !reachedByUp) {
+          f = Field::game1;
+          continue;
+        }
+        field(n, f, 0);
+        const int key = league_.lastKey;
+        const double value = basics::typedValue(league_.editBuffer);
+        if (key == textwin::endKey::up || key == textwin::endKey::pgUp ||
+            key == textwin::endKey::esc) {
+          show(n, f);
+          if (key == textwin::endKey::pgUp) return WalkEnd::pgUp;
+          if (key == textwin::endKey::esc) return WalkEnd::esc;
+          if (n == 1) {
+            forms::errorTone(ctx_);
+          } else {
+            --n;
+            f = Field::game3;
+          }
+          continue;
+        }
+        reachedByUp = false;
+        if (value > maxScore) {
+          forms::errorTone(ctx_);
+          continue;
+        }
+        figures[item::handicapThisWeek] = static_cast<float>(value);
+        memory_.heldHandicap[n].reset();  // what is typed is the week's handicap
+        show(n, f);
+        f = Field::game1;
+        continue;
+      }
+
+      field(n, f, 0);
+      const int key = league_.lastKey;
+      const double value = basics::typedValue(league_.editBuffer);
+      // A score beyond 300 holds the field whatever key left it.
+      if (std::fabs(value) > maxScore) {
+        forms::errorTone(ctx_);
+        continue;
+      }
+      if (key == textwin::endKey::up || key == textwin::endKey::pgUp ||
+          key == textwin::endKey::esc) {
+        show(n, f);
+        if (key == textwin::endKey::pgUp) return WalkEnd::pgUp;
+        if (key == textwin::endKey::esc) return WalkEnd::esc;
+        reachedByUp = true;
+        if (f != Field::game1) {
+          f = fieldOf(gameOf(f) - 1);
+        } else if (handicapOnSheet_) {
+          f = Field::handicap;
+        } else if (n == 1) {
+          forms::errorTone(ctx_);
+        } else {
+          --n;
+          f = Field::game3;
+        }
+        continue;
+      }
+      figures[gameOf(f)] = static_cast<float>(value);
+      show(n, f);
+      if (f != Field::game3) {
+        f = fieldOf(gameOf(f) + 1);
+        continue;
+      }
+      finishLine(n);
+      if (n == lines_) return WalkEnd::passedLastLine;
+      ++n;
+      f = firstField();
+      reachedByUp = false;
+    }
+  }
+
+  void displayWalk() {
+    for (int n = 1; n <= lines_; ++n) {
+      if (handicapOnSheet_) show(n, Field::handicap);
+      for (int g = 1; g <= 3; ++g) show(n, fieldOf(g));
+      finishLine(n);
+    }
+  }
+
+  void finishLine(int n) {
+    auto& figures = line(n);
+    auto& held = memory_.heldHandicap[n];
+    const float handicap = figures[item::handicapThisWeek];
+    const float pins = weekly::totalSheetLine(league_, figures);
+    forms::showFigure(ctx_, n + 2, linePinsCol, 6, pins);
+    if (!handicapOnSheet_) return;
+    if (pins == 0) {
+      if (!held) held = handicap;
+      ctx_.tk.windows.printInWindow(n + 2, 24, "  0");
+    } else if (held) {
+      figures[item::handicapThisWeek] = *held;
+      held.reset();
+      show(n, Field::handicap);
+    }
+  }
+
+  void showTotals() {
+    const weekly::SheetTotals totals = weekly::totalTeamSheet(league_, team_, lines_);
+    const int row = lines_ + 4;
+    for (int g = 1; g <= 3; ++g) forms::showFigure(ctx_, row, totalCol[g], 4, totals.games[g]);
+    forms::showFigure(ctx_, row, seriesCol, 4, totals.series);
+    if (league_.scratchLeague == "Y") return;
+    const auto& total = line(0);
+    for (int g = 1; g <= 3; ++g) {
+      const float handicap = total[teamItem::handicapGame1 + g - 1];
+      forms::showFigure(ctx_, row + 1, totalCol[g], 4, handicap);
+      forms::showFigure(ctx_, row + 2, totalCol[g], 4, totals.games[g] + handicap);
+    }
+    forms::showFigure(ctx_, row + 1, seriesCol, 4, total[teamItem::seriesHandicap]);
+    forms::showFigure(ctx_, row + 2, seriesCol, 4, totals.series + total[teamItem::seriesHandicap]);
+  }
+
+  // No answer is offered: a team is committed only on a typed Y.
+  bool confirmed() {
+    league_.editBuffer.clear();
+    forms::askIsCorrect(ctx_);
+    return league_.editBuffer == "Y";
+  }
+
+  forms::ScreenContext& ctx_;
+  league::League& league_;
+  int team_;
+  int lines_;
+  SheetMemory& memory_;
+  bool handicapOnSheet_;
+};
+
+}  // namespace
+
+SheetEnd enterScoreSheet(forms::ScreenContext& ctx, int team, int lines, SheetMemory& memory) {
+  return ScoreSheet(ctx, team, lines, memory).run();
+}
+
+}  // namespace tallix::screens

@@ -1,0 +1,32 @@
+#pragma once
+// One team's score sheet: a line per regular bowler and per sub of the week,
+// each with its handicap (where it is entered) and three games, then the
+// team's totals, handicap and handicapped pins.
+
+#include <array>
+#include <optional>
+
+#include "forms/screen_context.h"
+#include "league/league.h"
+
+namespace tallix::screens {
+
+enum class SheetEnd {
+  confirmed,  // the secretary answered Y: the sheet is closed, the team not yet committed
+  redoSubs,   // PgUp: the sheet is closed and the team's subs are asked again
+};
+
+// What a team's sheet remembers when it is started again after PgUp.
+struct SheetMemory {
+  // Set by an "N" at the confirmation: a sheet started while it is set shows
+  // every stored value before the editing starts; "Y" clears it.
+  bool restartShown = false;
+  // A line totalled without pins has no handicap for the week; the handicap
+  // it had is held here and comes back when the line gets pins after all.
+  std::array<std::optional<float>, league::maxSlot + 1> heldHandicap{};
+};
+
+// Walks the first `lines` lines of `team`.
+SheetEnd enterScoreSheet(forms::ScreenContext& ctx, int team, int lines, SheetMemory& memory);
+
+}  // namespace tallix::screens

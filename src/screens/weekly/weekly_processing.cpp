@@ -1,0 +1,77 @@
+#include "screens/weekly/weekly_processing.h"
+
+#include <string>
+
+#include "basics/number_forms.h"
+#include "basics/plain_text.h"
+#include "forms/prompts.h"
+#include "textwin/choice_field.h"
+#include "weekly/high_scores.h"
+#include "screens/weekly/lane_assignment.h"
+#include "screens/weekly/score_entry.h"
+#include "weekly/weekly_update.h"
+
+namespace tallix::screens {
+namespace {
+
+// What the night cut short holds, and whether to go on with it; the
+// answer offered is Yes.
+bool askToGoOn(forms::ScreenContext& ctx) {
+  auto& league = ctx.league;
+  const auto& night = league.night;
+  auto& windows = ctx.tk.windows;
+  windows.openWindow(9, 12, 4, 56, forms::dialogAttr(league), 2, 1, 1);
+  const std::string week = "The night of week " + basics::trimmedDecimal(league.weekNumber);
+  if (night.teamsConfirmed < league.teamCount) {
+    windows.printCentred(1, week + " was stopped after " +
+                                basics::trimmedDecimal(night.teamsConfirmed) + " of " +
+                                basics::trimmedDecimal(league.teamCount) + " teams.");
+    const int next = league.laneOrder[night.teamsConfirmed + 1];
+    windows.printCentred(2, "The next team is " + league.teamNames[next] + ".");
+  } else {
+    windows.printCentred(1, week + " was stopped after its last team;");
+    windows.printCentred(2, "its points and high scores are still to come.");
+  }
+  const auto& colours = ctx.menus.menuColours;
+  league.choiceResult = 1;
+  textwin::choiceField(ctx.tk, 14, 27, 0, "Go on with the night?", league.choiceResult,
+                       colours[textwin::menuColour::pullDown],
+                       colours[textwin::menuColour::itemHighlight], 1, 1);
+  windows.closeWindow();
+  return league.choiceResult == 1;
+}
+
+}  // namespace
+
+bool nightCanGoOn(const league::League& league) {
+  const auto& night = league.night;
+  if (!night.open || !league.present() || night.teamsConfirmed > league.teamCount) return false;
+  for (int lane = 1; lane <= league.teamCount; ++lane) {
+    const int team = league.laneOrder[lane];
+    if (team < 1 || team > league.teamCount) return false;
+  }
+  return true;
+}
+
+void runWeeklyProcessing(forms::ScreenContext& ctx) {
+  auto& league = ctx.league;
+  if (!league.present()) return;
+  if (nightCanGoOn(league)) {
+    if (!askToGoOn(ctx)) return;
+    if (!league.night.entered) goOnWithWeekScores(ctx);
+  } else {
+    league.night = {};
+    weekly::clearWeekScores(league);
+    // Clearing changed the league: a load or the end of the program must ask
+    // even when the night stops at the date.
+    league.dataChanged = "T";
+    assignLanes(ctx);
+    if (league.lastKey == textwin::endKey::esc) return;
+    enterWeekScores(ctx);
+  }
+  weekly::awardPoints(league);
+  weekly::updateHighScores(league);
+  league.night = {};
+}
+
+}  // namespace tallix::screens

@@ -1,0 +1,123 @@
+#include "screens/league/data_directory.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+
+#include "screens/league/screens_fixture.h"
+
+namespace tallix::screens {
+namespace {
+
+namespace fs = std::filesystem;
+
+class DataDirectoryTest : public ScreensTest {
+ protected:
+  DataDirectoryTest() {
+    fs::create_directories(dir.path() / "League" / "week");
+    fs::create_directories(dir.path() / "old seasons" / "1988");
+  }
+  // The path box's field, and the line of "[ Current Directory ]", as last shown.
+  std::string fieldLine() const { return shownText(6, 6, 73); }
+  std::string resultLine() const { return shownText(6, 7, 73); }
+  bool showsResult() const {
+    return shownText(5, 5, 74).find("[ Current Directory ]") != std::string::npos;
+  }
+  static std::string padded(std::string text, std::size_t width) {
+    text.resize(width, ' ');
+    return text;
+  }
+};
+
+struct Entry {
+  const char* start;  // the current directory at the start, under the test's own
+  std::string keys;
+  const char* after;  // the current directory afterwards
+  const char* shown;  // the entry as "[ Current Directory ]" shows it
+};
+
+TEST_F(DataDirectoryTest, TheEntryBecomesTheCurrentDirectory) {
+  const std::string root = dir.path().string();
+  const Entry entries[] = {
+      {"", "League{Enter}x", "League", "League/"},
+      {"League", "week/{Enter}x", "League/week", "week/"},
+      {"League/week", "..{Enter}x", "League", "../"},
+      {"League", root + "/old seasons/1988{Enter}x", "old seasons/1988", "/old seasons/1988/"},
+      {"League", "{Enter}x", "League", "/League/"},  // the proposal: where it is
+      {"League", "{End}/{Enter}x", "League", "/League/"},
+      {"League", "c:{Enter}x", "League", "c:/"},  // no drives: nothing changes
+      {"League", "J:{Enter}x", "League", "J:/"},
+  };
+  for (const Entry& e : entries) {
+    SCOPED_TRACE(e.keys);
+    fs::current_path(dir.path() / e.start);
+    type(e.keys);
+    chooseDataDirectory(screen);
+    EXPECT_EQ(fs::current_path(), fs::path(dir.path() / e.after).lexically_normal());
+    EXPECT_TRUE(showsResult());
+    const std::string shown = e.shown[0] == '/' ? root + e.shown : e.shown;
+    EXPECT_EQ(resultLine(), padded(shown, 67));
+    EXPECT_EQ(windows(), 1);
+    EXPECT_EQ(tones(), 0);
+  }
+}
+
+TEST_F(DataDirectoryTest, TheFieldStartsWithTheCurrentDirectoryInItsOwnCase) {
+  fs::current_path(dir.path() / "League");
+  type("{Esc}");
+  chooseDataDirectory(screen);
+  EXPECT_EQ(fieldLine(), padded(dir.path().string() + "/League", 68));
+  EXPECT_NE(shownText(5, 5, 74).find("Enter directory or drive"), std::string::npos);
+  EXPECT_EQ(tk.toolkitHelpTopic, 3);
+  EXPECT_EQ(fs::current_path(), dir.path() / "League");
+  EXPECT_EQ(windows(), 1);
+}
+
+TEST_F(DataDirectoryTest, AMissingDirectoryChangesNothing) {
+  for (const char* entry : {"league", "Nowhere", "League/week/deeper", ""}) {
+    SCOPED_TRACE(entry);
+    fs::current_path(dir.path());
+    const long before = tones();
+    type(std::string("{Ctrl-Y}") + entry + "{Enter}x");
+    chooseDataDirectory(screen);
+    EXPECT_EQ(fs::current_path(), dir.path());
+    EXPECT_EQ(shownText(6, 25, 54), "║ Invalid Drive Or Directory ║");
+    EXPECT_EQ(tones(), before + 1);
+    EXPECT_EQ(windows(), 1);
+  }
+}
+
+TEST_F(DataDirectoryTest, TheRootStaysTheRoot) {
+  type("/{Enter}x");
+  chooseDataDirectory(screen);
+  EXPECT_EQ(fs::current_path(), fs::path("/"));
+  EXPECT_TRUE(showsResult());
+  EXPECT_EQ(resultLine(), padded("/", 67));
+}
+
+TEST_F(DataDirectoryTest, APathLongerThanTheFieldShowsItsEnd) {
+  fs::path deep = dir.path();
+  while (deep.string().size() <= 80) deep /= "a long directory name";
+  fs::create_directories(deep);
+  fs::current_path(deep);
+  const std::string path = deep.string();
+
+  type("{Esc}");
+  chooseDataDirectory(screen);
+  EXPECT_EQ(fieldLine(), "..." + path.substr(path.size() - 65));
+
+  type("{Enter}x");  // left as it is, it stays where it is
+  chooseDataDirectory(screen);
+  EXPECT_EQ(fs::current_path(), deep);
+  EXPECT_TRUE(showsResult());
+  EXPECT_EQ(resultLine(), "..." + path.substr(path.size() - 63) + "/");
+
+  type("{End}{Backspace}x{Enter}x");  // changed, it is taken as it is
+  chooseDataDirectory(screen);
+  EXPECT_EQ(fs::current_path(), deep);
+  EXPECT_EQ(shownText(6, 25, 54), "║ Invalid Drive Or Directory ║");
+}
+
+}  // namespace
+}  // namespace tallix::screens
