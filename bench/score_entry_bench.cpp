@@ -15,12 +15,12 @@
 #include "league/league.h"
 #include "platform/headless_platform.h"
 #include "ratio_reporter.h"
+#include "screens/weekly/score_entry.h"
 #include "support/sample_leagues.h"
 #include "textwin/calculator.h"
 #include "textwin/menu.h"
 #include "textwin/toolkit.h"
 #include "weekly/high_scores.h"
-#include "screens/weekly/score_entry.h"
 #include "weekly/weekly_update.h"
 
 namespace {

@@ -3,7 +3,7 @@
 namespace tallix::platform {
 
 BiosDataArea::BiosDataArea() {
-  bytes_[videoModeAddress] = 3;  // 80x25 colour text
+  bytes_[videoModeAddress] = 3;     // 80x25 colour text
   bytes_[equipmentAddress] = 0x20;  // colour adapter, 80 columns
   bytes_[screenColumnsAddress] = 80;
 }

@@ -3,13 +3,19 @@
 namespace tallix::platform {
 namespace {
 
-int linearIndex(int row, int col) { return (row - 1) * screenCols + (col - 1); }
+int linearIndex(int row, int col) {
+  return (row - 1) * screenCols + (col - 1);
+}
 
-bool inside(int index) { return index >= 0 && index < screenCells; }
+bool inside(int index) {
+  return index >= 0 && index < screenCells;
+}
 
 }  // namespace
 
-CellScreen::CellScreen() { cells_.fill(makeCell(' ', 7)); }
+CellScreen::CellScreen() {
+  cells_.fill(makeCell(' ', 7));
+}
 
 Cell CellScreen::at(int row, int col) const {
   if (row < 1 || row > screenRows || col < 1 || col > screenCols) return 0;

@@ -21,8 +21,12 @@ inline constexpr int screenCells = screenRows * screenCols;
 constexpr Cell makeCell(std::uint8_t character, std::uint8_t attribute) {
   return static_cast<Cell>(character | (attribute << 8));
 }
-constexpr std::uint8_t cellChar(Cell cell) { return static_cast<std::uint8_t>(cell & 0xFF); }
-constexpr std::uint8_t cellAttr(Cell cell) { return static_cast<std::uint8_t>(cell >> 8); }
+constexpr std::uint8_t cellChar(Cell cell) {
+  return static_cast<std::uint8_t>(cell & 0xFF);
+}
+constexpr std::uint8_t cellAttr(Cell cell) {
+  return static_cast<std::uint8_t>(cell >> 8);
+}
 
 enum class CursorShape { hidden, thin, block };
 

@@ -6,56 +6,83 @@ namespace tallix::platform {
 
 int errorNumberForErrno(int errnoValue) {
   switch (errnoValue) {
-    case ENOENT: return error::fileNotFound;
-    case ENOTDIR: return error::pathNotFound;
+    case ENOENT:
+      return error::fileNotFound;
+    case ENOTDIR:
+      return error::pathNotFound;
     case EACCES:
     case EPERM:
-    case EROFS: return error::permissionDenied;
+    case EROFS:
+      return error::permissionDenied;
     case ENOSPC:
-    case EDQUOT: return error::diskFull;
-    case EIO: return error::deviceIoError;
+    case EDQUOT:
+      return error::diskFull;
+    case EIO:
+      return error::deviceIoError;
     case ENAMETOOLONG:
     case EINVAL:
     case EBADF:
-    case EISDIR: return error::badFileName;
+    case EISDIR:
+      return error::badFileName;
     case ENXIO:
     case ENODEV:
-    case ENOMEDIUM: return error::diskNotReady;
-    case EMEDIUMTYPE: return error::diskMediaError;
-    case ETIMEDOUT: return error::deviceTimeout;
-    case ENOMEM: return error::outOfMemory;
+    case ENOMEDIUM:
+      return error::diskNotReady;
+    case EMEDIUMTYPE:
+      return error::diskMediaError;
+    case ETIMEDOUT:
+      return error::deviceTimeout;
+    case ENOMEM:
+      return error::outOfMemory;
     case EMFILE:
-    case ENFILE: return 67;  // too many files: not in the message table
-    default: return 200 + (errnoValue % 50);
+    case ENFILE:
+      return 67;  // too many files: not in the message table
+    default:
+      return 200 + (errnoValue % 50);
   }
 }
 
 int dosErrorForErrno(int errnoValue) {
   switch (errnoValue) {
-    case ENOENT: return dosError::fileNotFound;
+    case ENOENT:
+      return dosError::fileNotFound;
     case ENOTDIR:
     case ENAMETOOLONG:
-    case ELOOP: return dosError::pathNotFound;
+    case ELOOP:
+      return dosError::pathNotFound;
     case EMFILE:
-    case ENFILE: return dosError::tooManyOpenFiles;
+    case ENFILE:
+      return dosError::tooManyOpenFiles;
     case EACCES:
     case EPERM:
     case EISDIR:
-    case ETXTBSY: return dosError::accessDenied;
-    case EBADF: return dosError::invalidHandle;
-    case ENOMEM: return dosError::insufficientMemory;
-    case EINVAL: return dosError::invalidFunction;
+    case ETXTBSY:
+      return dosError::accessDenied;
+    case EBADF:
+      return dosError::invalidHandle;
+    case ENOMEM:
+      return dosError::insufficientMemory;
+    case EINVAL:
+      return dosError::invalidFunction;
     case ENXIO:
-    case ENODEV: return dosError::invalidDrive;
-    case EROFS: return dosError::writeProtected;
-    case ENOMEDIUM: return dosError::driveNotReady;
-    case ESPIPE: return dosError::seekError;
-    case EBUSY: return dosError::sharingViolation;
+    case ENODEV:
+      return dosError::invalidDrive;
+    case EROFS:
+      return dosError::writeProtected;
+    case ENOMEDIUM:
+      return dosError::driveNotReady;
+    case ESPIPE:
+      return dosError::seekError;
+    case EBUSY:
+      return dosError::sharingViolation;
     case ENOSPC:
     case EDQUOT:
-    case EFBIG: return dosError::diskFull;
-    case EEXIST: return dosError::fileExists;
-    default: return dosError::generalFailure;
+    case EFBIG:
+      return dosError::diskFull;
+    case EEXIST:
+      return dosError::fileExists;
+    default:
+      return dosError::generalFailure;
   }
 }
 

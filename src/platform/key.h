@@ -14,8 +14,12 @@ struct Key {
   friend bool operator==(const Key&, const Key&) = default;
 };
 
-constexpr Key plainKey(std::uint8_t code) { return Key{code, 0}; }
-constexpr Key extendedKey(std::uint8_t scan) { return Key{0, scan}; }
+constexpr Key plainKey(std::uint8_t code) {
+  return Key{code, 0};
+}
+constexpr Key extendedKey(std::uint8_t scan) {
+  return Key{0, scan};
+}
 
 // Codes of the keys the program names.
 namespace keys {

@@ -270,8 +270,7 @@ PrinterDestination parsePrinterDestination(std::string_view destination,
     return parsed;
   }
   if (destination.starts_with(filePrefix)) {
-    parsed.path =
-        placed(destination.substr(filePrefix.size()), startDir, destination, "file name");
+    parsed.path = placed(destination.substr(filePrefix.size()), startDir, destination, "file name");
     return parsed;
   }
   for (const std::string_view format : documentFormats) {

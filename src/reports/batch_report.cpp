@@ -215,7 +215,8 @@ int runBatchReport(std::span<const std::string> args, platform::FileSystem& file
                    std::ostream& out, std::ostream& err, const BatchSettings& settings) {
   const ParsedRequest parsed = parseRequest(args);
   if (!parsed.request) {
-    if (!parsed.problem.empty()) err << basics::controlsEscaped("tallix: " + parsed.problem) << '\n';
+    if (!parsed.problem.empty())
+      err << basics::controlsEscaped("tallix: " + parsed.problem) << '\n';
     err << batchReportUsage << '\n';
     return 2;
   }

@@ -26,7 +26,7 @@ namespace tallix::reports {
 // What the command line around the report says.
 struct BatchSettings {
   platform::PrinterEncoding encoding = platform::PrinterEncoding::utf8;  // for --as-printed
-  Paper paper = Paper::a4;  // unless --paper says otherwise
+  Paper paper = Paper::a4;        // unless --paper says otherwise
   bool outputIsTerminal = false;  // a PDF is not written to a terminal
 };
 

@@ -51,8 +51,8 @@ std::string csvBowlers(const StandingsReport& report) {
 }
 
 std::string csvTeams(const StandingsReport& report) {
-  std::string table = csvRecord({"Place", "Team", "Won", "Lost", "Pins", "Games", "Average",
-                                 "High Game", "High Series"});
+  std::string table = csvRecord(
+      {"Place", "Team", "Won", "Lost", "Pins", "Games", "Average", "High Game", "High Series"});
   for (const TeamStanding& team : report.teams) {
     table += csvRecord({whole(team.place), text(team.name), figureText(team.won, 1),
                         figureText(team.lost, 1), whole(team.pins), whole(team.games),
@@ -77,8 +77,8 @@ std::string csvBowlers(const RecapReport& report) {
 }
 
 std::string csvTeams(const RecapReport& report) {
-  std::string table = csvRecord(
-      {"Team", "Game 1", "Game 2", "Game 3", "Series", "Total Pins", "Games", "Average"});
+  std::string table =
+      csvRecord({"Team", "Game 1", "Game 2", "Game 3", "Series", "Total Pins", "Games", "Average"});
   for (const RecapTeam& team : report.teams) {
     table += csvRecord({text(team.name), whole(team.game1), whole(team.game2), whole(team.game3),
                         whole(team.series), whole(team.totalPins), whole(team.games),

@@ -181,11 +181,8 @@ void highScores(Html& html, const std::vector<HighScoreBlock>& blocks) {
 }
 
 void personHead(Html& html) {
-  html.headRow({{"Bowler's Name", false},
-                {"Hdcp", true},
-                {"Tpins", true},
-                {"Gms", true},
-                {"Ave", true}});
+  html.headRow(
+      {{"Bowler's Name", false}, {"Hdcp", true}, {"Tpins", true}, {"Gms", true}, {"Ave", true}});
 }
 
 void personRow(Html& html, const PersonSeason& person) {

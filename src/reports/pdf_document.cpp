@@ -23,9 +23,9 @@ struct PaperSize {
 };
 constexpr PaperSize kA4{595.28, 841.89};
 constexpr PaperSize kLetter{612, 792};
-constexpr double kMargin = 42;      // above the heading and below the last line
-constexpr double kLinePitch = 12;   // from one line to the next
-constexpr int kHeadingLines = 2;    // the heading and the space under it
+constexpr double kMargin = 42;     // above the heading and below the last line
+constexpr double kLinePitch = 12;  // from one line to the next
+constexpr int kHeadingLines = 2;   // the heading and the space under it
 constexpr int kColumns = pageWidth;
 
 PaperSize sizeOf(Paper paper) {
@@ -39,8 +39,7 @@ struct Releaser {
 using Pattern = std::unique_ptr<FcPattern, Releaser<FcPattern, FcPatternDestroy>>;
 using FontFace =
     std::unique_ptr<cairo_font_face_t, Releaser<cairo_font_face_t, cairo_font_face_destroy>>;
-using Surface =
-    std::unique_ptr<cairo_surface_t, Releaser<cairo_surface_t, cairo_surface_destroy>>;
+using Surface = std::unique_ptr<cairo_surface_t, Releaser<cairo_surface_t, cairo_surface_destroy>>;
 using Context = std::unique_ptr<cairo_t, Releaser<cairo_t, cairo_destroy>>;
 
 // A monospaced font as fontconfig matches "monospace" on this machine.
@@ -100,8 +99,7 @@ class SheetWriter {
     int clusterCount = 0;
     cairo_text_cluster_flags_t flags{};
     check(cairo_scaled_font_text_to_glyphs(font, 0, y, utf8_.data(), static_cast<int>(utf8_.size()),
-                                           &glyphs, &glyphCount, &clusters, &clusterCount,
-                                           &flags));
+                                           &glyphs, &glyphCount, &clusters, &clusterCount, &flags));
     // One cluster per character: its glyphs start at the character's column.
     int glyph = 0;
     for (int c = 0; c < clusterCount; ++c) {
@@ -124,8 +122,8 @@ class SheetWriter {
 // The heading's right part, "Standings  Page 2 of 3", and as much of the
 // left part as leaves two blanks before it.
 std::string headingLine(const SheetHeading& heading, std::size_t sheet, std::size_t sheets) {
-  const std::string right = heading.report + "  Page " + std::to_string(sheet) + " of " +
-                            std::to_string(sheets);
+  const std::string right =
+      heading.report + "  Page " + std::to_string(sheet) + " of " + std::to_string(sheets);
   const std::size_t room = right.size() + 2 < kColumns ? kColumns - right.size() - 2 : 0;
   std::string line = heading.left.substr(0, room);
   line.resize(kColumns - std::min<std::size_t>(right.size(), kColumns), ' ');
@@ -203,7 +201,8 @@ std::string pdfDocument(const std::vector<PrintedLine>& lines, const SheetHeadin
       cairo_line_to(cr.get(), left + kColumns * pdfColumnPitch, rule);
       cairo_stroke(cr.get());
       for (std::size_t i = sheets[s].begin; i < sheets[s].end; ++i) {
-        const double y = top + static_cast<double>(kHeadingLines + i - sheets[s].begin) * kLinePitch;
+        const double y =
+            top + static_cast<double>(kHeadingLines + i - sheets[s].begin) * kLinePitch;
         writer.text(0, y, lines[i].text);
       }
       cairo_show_page(cr.get());

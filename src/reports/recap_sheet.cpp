@@ -13,8 +13,14 @@ namespace item = league::item;
 namespace teamItem = league::teamItem;
 
 RecapLine recapLine(const std::string& name, const league::Figures& f) {
-  return {name,          f[item::handicapThisWeek], f[item::game1],       f[item::game2],
-          f[item::game3], f[item::series],          f[item::totalPins],   f[item::gamesBowled],
+  return {name,
+          f[item::handicapThisWeek],
+          f[item::game1],
+          f[item::game2],
+          f[item::game3],
+          f[item::series],
+          f[item::totalPins],
+          f[item::gamesBowled],
           f[item::average]};
 }
 

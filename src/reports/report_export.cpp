@@ -59,8 +59,7 @@ std::string reportDocument(const league::League& league, ReportKind kind, Docume
         "Standings", form, paper);
   }
   return documentOf(
-      recapReport(league), [](const RecapReport& r) { return recapPage(r); }, "Recap", form,
-      paper);
+      recapReport(league), [](const RecapReport& r) { return recapPage(r); }, "Recap", form, paper);
 }
 
 std::vector<DocumentForm> documentsOfFormat(std::string_view format) {

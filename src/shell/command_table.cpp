@@ -5,6 +5,7 @@
 
 #include "forms/prompts.h"
 #include "league/league.h"
+#include "screens/weekly/weekly_processing.h"
 #include "shell/app.h"
 #include "shell/colour_settings.h"
 #include "shell/recovery.h"
@@ -12,7 +13,6 @@
 #include "shell/start_files.h"
 #include "textwin/choice_field.h"
 #include "textwin/help_viewer.h"
-#include "screens/weekly/weekly_processing.h"
 
 namespace tallix::shell {
 namespace {

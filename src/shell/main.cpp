@@ -32,8 +32,8 @@ using namespace tallix;
 
 // The paper of PDF reports: as the option says, or else as the locale has it.
 platform::Paper paperOf(const shell::Options& options) {
-  return options.paper.value_or(platform::defaultPaper(
-      std::getenv("LC_ALL"), std::getenv("LC_PAPER"), std::getenv("LANG")));
+  return options.paper.value_or(
+      platform::defaultPaper(std::getenv("LC_ALL"), std::getenv("LC_PAPER"), std::getenv("LANG")));
 }
 
 // The console of the interactive run: the terminal.
@@ -59,9 +59,8 @@ int runInteractive(const shell::Options& options) {
   try {
     console = openConsole();
     platform::SystemClock clock;
-    const auto printer =
-        platform::makePrinter(printerDestination, options.printerEncoding, startDir, files,
-                              paperOf(options));
+    const auto printer = platform::makePrinter(printerDestination, options.printerEncoding,
+                                               startDir, files, paperOf(options));
     platform::Platform pc{*console, clock, *printer, files};
     const auto app = std::make_unique<shell::App>(pc);
     shell::runProgram(*app);

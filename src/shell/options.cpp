@@ -51,7 +51,8 @@ ParsedOptions parseOptions(std::span<const std::string_view> args,
     } else if (named("--printer")) {
       const auto destination = value("--printer");
       if (!destination) {
-        parsed.error = "--printer needs a destination (file:PATH, lp, lp:QUEUE, pdf:DIR, html:DIR or csv:DIR)";
+        parsed.error =
+            "--printer needs a destination (file:PATH, lp, lp:QUEUE, pdf:DIR, html:DIR or csv:DIR)";
         return parsed;
       }
       if (std::string reason = checkPrinterDestination(*destination); !reason.empty()) {

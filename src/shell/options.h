@@ -9,8 +9,8 @@
 #include <string_view>
 #include <vector>
 
-#include "platform/printer_destination.h"
 #include "platform/paper.h"
+#include "platform/printer_destination.h"
 
 namespace tallix::shell {
 

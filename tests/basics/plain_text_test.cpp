@@ -27,9 +27,12 @@ TEST(PlainText, TextsForMessagesShowNoControlCharacters) {
   EXPECT_EQ(quotedForMessage("abcdefgh", 4), "\"abcd...\" (8 bytes)");
   EXPECT_EQ(quotedForMessage("abcd", 4), "\"abcd\"");
 
-  EXPECT_EQ(controlsEscaped("tallix: caf\xC3\xA9: bad"), "tallix: caf\xC3\xA9: bad");  // UTF-8 stays
+  EXPECT_EQ(controlsEscaped("tallix: caf\xC3\xA9: bad"),
+            "tallix: caf\xC3\xA9: bad");  // UTF-8 stays
   EXPECT_EQ(controlsEscaped("a\x1B]0;x\a\x7F"), "a\\x1B]0;x\\x07\\x7F");
-  EXPECT_EQ(controlsEscaped("\xC2\x9B" "2J"), "\\xC2\\x9B2J");  // a C1 control in UTF-8
+  EXPECT_EQ(controlsEscaped("\xC2\x9B"
+                            "2J"),
+            "\\xC2\\x9B2J");  // a C1 control in UTF-8
 }
 
 }  // namespace

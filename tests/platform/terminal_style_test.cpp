@@ -59,7 +59,8 @@ TEST(TerminalStyle, ABlankShowsOnlyItsBackground) {
   EXPECT_EQ(shownCell(makeCell(0, 0x1F)), makeCell(' ', 0x10));
   EXPECT_EQ(shownCell(makeCell(0xFF, 0xB4)), makeCell(' ', 0x30));
   EXPECT_EQ(shownCell(makeCell('x', 0x88)), makeCell('x', 0x88));
-  EXPECT_EQ(shownCell(makeCell(0xDB, 0x1F)), makeCell(0xDB, 0x1F));  // a full block is its foreground
+  EXPECT_EQ(shownCell(makeCell(0xDB, 0x1F)),
+            makeCell(0xDB, 0x1F));  // a full block is its foreground
 }
 
 TEST(BellPolicy, BeepRingsClickIsSilentASweepRingsOnce) {

@@ -102,7 +102,6 @@ class BatchReportTest : public ::testing::Test {
   std::ostringstream err_;
 };
 
-
 TEST_F(BatchReportTest, WritesEitherPageForScripts) {
   League league = smallLeague();
   league.recapFormFeed = "Y";
@@ -156,9 +155,12 @@ TEST_F(BatchReportTest, ControlCodesInLeagueDataAreNotSentAsControls) {
 
 TEST_F(BatchReportTest, UsageErrorsReturnTwo) {
   const std::string file = saved(smallLeague());
-  for (const auto& args : std::vector<std::vector<std::string>>{
-           {}, {"standings"}, {"invoice", file}, {"recap", file, "extra"}, {"--as-printed"},
-           {"recap", "--as-printed", file}}) {
+  for (const auto& args : std::vector<std::vector<std::string>>{{},
+                                                                {"standings"},
+                                                                {"invoice", file},
+                                                                {"recap", file, "extra"},
+                                                                {"--as-printed"},
+                                                                {"recap", "--as-printed", file}}) {
     EXPECT_EQ(run(args), 2) << args.size();
     EXPECT_EQ(err_.str(), std::string(batchReportUsage) + "\n");
     EXPECT_EQ(out_.str(), "");
@@ -216,7 +218,10 @@ TEST_F(BatchReportTest, MessagesShowNoControlBytesAndCutLongTokens) {
   const Case cases[] = {
       {"\x1B[2J", "\"\\x1B[2J\""},
       {"\x1B]0;TITLE\a", "\"\\x1B]0;TITLE\\x07\""},
-      {std::string("1\0" "2", 3), "\"1\\x002\""},
+      {std::string("1\0"
+                   "2",
+                   3),
+       "\"1\\x002\""},
       {std::string(1 << 20, '7') + "x", "\"" + std::string(32, '7') + "...\" (1048577 bytes)"},
   };
   for (const Case& c : cases) {
@@ -321,14 +326,12 @@ TEST_F(BatchReportTest, OutputThatCannotBeWrittenLeavesNothingHalfWritten) {
   writeBytes(readOnly, "kept");
   fs::permissions(readOnly, fs::perms::owner_read | fs::perms::group_read);
   EXPECT_EQ(run({"standings", file, "--format", "csv", "-o", readOnly}), 1);
-  EXPECT_EQ(err_.str().rfind("tallix: " + readOnly + ": permission denied", 0), 0u)
-      << err_.str();
+  EXPECT_EQ(err_.str().rfind("tallix: " + readOnly + ": permission denied", 0), 0u) << err_.str();
   EXPECT_EQ(contentOf(readOnly), "kept");
 
   const std::string nowhere = path("missing/report.pdf");
   EXPECT_EQ(run({"standings", file, "--format", "pdf", "-o", nowhere}), 1);
-  EXPECT_EQ(err_.str().rfind("tallix: " + nowhere + ": directory not found", 0), 0u)
-      << err_.str();
+  EXPECT_EQ(err_.str().rfind("tallix: " + nowhere + ": directory not found", 0), 0u) << err_.str();
 
   // Nor of a directory, a device or a pipe.
   fs::create_directory(path("adir"));

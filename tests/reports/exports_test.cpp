@@ -98,8 +98,8 @@ class ExportsTest : public ::testing::Test {
   // between words whatever the gap, so it is told that every character
   // takes one column. The margin is the heading's indentation.
   std::vector<Sheet> sheetsOfPdf(const std::string& pdf) {
-    const Output text = run("pdftotext -layout -fixed " + std::to_string(pdfColumnPitch) + " '" +
-                            pdf + "' -");
+    const Output text =
+        run("pdftotext -layout -fixed " + std::to_string(pdfColumnPitch) + " '" + pdf + "' -");
     EXPECT_EQ(text.status, 0) << "pdftotext missing? run scripts/ensure-deps";
     std::vector<Sheet> sheets;
     for (const std::string& page : split(text.text, '\f')) {
@@ -176,10 +176,14 @@ League awkwardLeague() {
   League league = testing::thursdayMixed();
   league.leagueName = "Caf\x82 \xC9\xCD\xCD\xBB Mixed";  // Café ╔══╗ Mixed
   league.teamNames[1] = "<b>Pins & \"Needles\"</b>";
-  league.bowlerNames[1][1] = "Ren\x82" "e M\x81ller";  // Renée Müller
+  league.bowlerNames[1][1] =
+      "Ren\x82"
+      "e M\x81ller";  // Renée Müller
   league.bowlerNames[2][2] = "O'Hara, \"Di\"";
   league.subNames[3] = "Kim, King & Co";
-  league.highNames[13] = "Ren\x82" "e M\x81ller";
+  league.highNames[13] =
+      "Ren\x82"
+      "e M\x81ller";
   league.weekNumber = 11;
   return league;
 }
@@ -187,8 +191,9 @@ League awkwardLeague() {
 TEST_F(ExportsTest, PdfIsThePrintedPageUnderSheetHeadings) {
   League league = awkwardLeague();
   prepareStandings(league);
-  const std::string left = "Caf\xC3\xA9 \xE2\x95\x94\xE2\x95\x90\xE2\x95\x90\xE2\x95\x97 Mixed  "
-                           "Week 11  03-14-1991";
+  const std::string left =
+      "Caf\xC3\xA9 \xE2\x95\x94\xE2\x95\x90\xE2\x95\x90\xE2\x95\x97 Mixed  "
+      "Week 11  03-14-1991";
   const std::string standings = write(
       "standings.pdf", reportDocument(league, ReportKind::standings, DocumentForm::pdf, Paper::a4));
   expectPdfOfPage(standings, standingsPage(league), Paper::a4, left, "Standings");
@@ -242,9 +247,9 @@ TEST(SheetsTest, LinesKeptTogetherMoveToTheNextSheet) {
   const Case cases[] = {
       {"", 3, {{0, 0}}},
       {"xxxxx", 3, {{0, 3}, {3, 5}}},
-      {"xxkxx", 3, {{0, 2}, {2, 5}}},          // the kept pair starts the second sheet
-      {"kkkkx", 3, {{0, 3}, {3, 5}}},          // longer than a sheet: broken where it must
-      {"xxx  ", 3, {{0, 3}}},                  // empty lines at the end make no sheet
+      {"xxkxx", 3, {{0, 2}, {2, 5}}},  // the kept pair starts the second sheet
+      {"kkkkx", 3, {{0, 3}, {3, 5}}},  // longer than a sheet: broken where it must
+      {"xxx  ", 3, {{0, 3}}},          // empty lines at the end make no sheet
   };
   for (const Case& c : cases) {
     EXPECT_EQ(sheetsOf(lines(c.marks), c.perSheet), c.sheets) << "[" << c.marks << "]";
@@ -296,10 +301,10 @@ TEST_F(ExportsTest, HtmlTablesHoldTheReportsFigures) {
   std::vector<std::string> standings = {
       cells({"Place", "Team Name", "Won", "Lost", "Pins", "Games", "Ave", "Hi G", "Hi S"})};
   for (const TeamStanding& t : report.teams) {
-    standings.push_back(cells({figureText(t.place), cp437ToUtf8(t.name), figureText(t.won, 1),
-                               figureText(t.lost, 1), figureText(t.pins), figureText(t.games),
-                               figureText(t.average), figureText(t.highGame),
-                               figureText(t.highSeries)}));
+    standings.push_back(
+        cells({figureText(t.place), cp437ToUtf8(t.name), figureText(t.won, 1),
+               figureText(t.lost, 1), figureText(t.pins), figureText(t.games),
+               figureText(t.average), figureText(t.highGame), figureText(t.highSeries)}));
   }
   EXPECT_EQ(table(lines, 1), standings);
   EXPECT_NE(standings[2].find("<b>Pins & \"Needles\"</b>\t14.0\t7.0\t5100"), std::string::npos);
@@ -322,7 +327,10 @@ TEST_F(ExportsTest, HtmlTablesHoldTheReportsFigures) {
     }
     EXPECT_EQ(table(lines, 2 + b), rows) << block.holders;
   }
-  EXPECT_EQ(table(lines, 3)[1].rfind("Ren\xC3\xA9" "e M\xC3\xBCller\t245", 0), 0u);
+  EXPECT_EQ(table(lines, 3)[1].rfind("Ren\xC3\xA9"
+                                     "e M\xC3\xBCller\t245",
+                                     0),
+            0u);
 
   const auto teams = report.rostersByTeam();
   for (std::size_t t = 0; t < teams.size(); ++t) {
@@ -346,10 +354,10 @@ TEST_F(ExportsTest, HtmlRecapHoldsTeamsAndBowlersWhoBowled) {
   std::vector<std::string> rows = {
       cells({"BOWLER", "HNDCP", "G1", "G2", "G3", "TOTAL", "GTOTAL", "GAMES", "AVERAGE"})};
   for (const RecapTeam& team : report.teams) {
-    rows.push_back(cells({cp437ToUtf8(team.name), "", figureText(team.game1),
-                          figureText(team.game2), figureText(team.game3), figureText(team.series),
-                          figureText(team.totalPins), figureText(team.games),
-                          figureText(team.averageSum)}));
+    rows.push_back(
+        cells({cp437ToUtf8(team.name), "", figureText(team.game1), figureText(team.game2),
+               figureText(team.game3), figureText(team.series), figureText(team.totalPins),
+               figureText(team.games), figureText(team.averageSum)}));
     for (const RecapLine& b : team.bowlers) {
       rows.push_back(cells({cp437ToUtf8(b.name), figureText(b.handicap), figureText(b.game1),
                             figureText(b.game2), figureText(b.game3), figureText(b.series),
@@ -369,15 +377,16 @@ TEST_F(ExportsTest, CsvRecordsHoldTheReportsFigures) {
   prepareStandings(league);
   const StandingsReport report = standingsReport(league);
   const std::string bowlers = csvBowlers(report);
-  EXPECT_NE(bowlers.find("\"<b>Pins & \"\"Needles\"\"</b>\",Ren\xC3\xA9" "e M\xC3\xBCller,9,"),
+  EXPECT_NE(bowlers.find("\"<b>Pins & \"\"Needles\"\"</b>\",Ren\xC3\xA9"
+                         "e M\xC3\xBCller,9,"),
             std::string::npos);
 
   std::vector<std::string> rows = {cells(
       {"Team", "Bowler", "Games", "Pins", "Average", "Handicap", "High Game", "High Series"})};
   auto person = [&](const std::string& team, const PersonSeason& p) {
-    rows.push_back(cells({team, cp437ToUtf8(p.name), figureText(p.games),
-                          figureText(p.totalPins), figureText(p.average), figureText(p.handicap),
-                          figureText(p.highGame), figureText(p.highSeries)}));
+    rows.push_back(cells({team, cp437ToUtf8(p.name), figureText(p.games), figureText(p.totalPins),
+                          figureText(p.average), figureText(p.handicap), figureText(p.highGame),
+                          figureText(p.highSeries)}));
   };
   for (const TeamRoster* team : report.rostersByTeam()) {
     for (const PersonSeason& p : team->bowlers) person(cp437ToUtf8(team->name), p);
@@ -390,29 +399,26 @@ TEST_F(ExportsTest, CsvRecordsHoldTheReportsFigures) {
   ASSERT_EQ(teams.size(), 5u);
   EXPECT_EQ(teams[0], cells({"Place", "Team", "Won", "Lost", "Pins", "Games", "Average",
                              "High Game", "High Series"}));
-  EXPECT_EQ(teams[2],
-            cells({"2", "<b>Pins & \"Needles\"</b>", "14.0", "7.0", "5100", "9", "320", "601",
-                   "1720"}));
+  EXPECT_EQ(teams[2], cells({"2", "<b>Pins & \"Needles\"</b>", "14.0", "7.0", "5100", "9", "320",
+                             "601", "1720"}));
 
   const RecapReport recap = recapReport(league);
   const std::vector<std::string> week = readBack("csv_rows.py", write("r.csv", csvBowlers(recap)));
-  EXPECT_EQ(week.back(), cells({"", "Kim, King & Co", "36", "150", "160", "155", "465", "465",
-                                "3", "155"}));
+  EXPECT_EQ(week.back(),
+            cells({"", "Kim, King & Co", "36", "150", "160", "155", "465", "465", "3", "155"}));
   const std::vector<std::string> teamWeek =
       readBack("csv_rows.py", write("rt.csv", csvTeams(recap)));
-  EXPECT_EQ(teamWeek[1], cells({"<b>Pins & \"Needles\"</b>", "384", "384", "384", "1152", "5100",
-                                "9", "320"}));
+  EXPECT_EQ(teamWeek[1],
+            cells({"<b>Pins & \"Needles\"</b>", "384", "384", "384", "1152", "5100", "9", "320"}));
 }
 
 TEST(ExportNamesTest, AfterTheWeekAndTheReport) {
   League league;
   league.weekNumber = 5;
   league.leagueFileName = "MAR02";
-  EXPECT_EQ(documentFileName(league, "standings", DocumentForm::pdf),
-            "05MAR02-standings.pdf");
+  EXPECT_EQ(documentFileName(league, "standings", DocumentForm::pdf), "05MAR02-standings.pdf");
   EXPECT_EQ(documentFileName(league, "recap", DocumentForm::html), "05MAR02-recap.html");
-  EXPECT_EQ(documentFileName(league, "recap", DocumentForm::csvBowlers),
-            "05MAR02-recap.csv");
+  EXPECT_EQ(documentFileName(league, "recap", DocumentForm::csvBowlers), "05MAR02-recap.csv");
   EXPECT_EQ(documentFileName(league, "standings", DocumentForm::csvTeams),
             "05MAR02-standings-teams.csv");
   league.weekNumber = 12;

@@ -87,7 +87,7 @@ TEST(Options, PaperForPdf) {
 
 TEST(Options, ReportTakesTheWordsAfterItAndTheOptionsBefore) {
   const std::vector<std::string_view> args{"--printer-encoding", "cp437", "report",
-                                           "--as-printed", "recap", "05MAR02.TLX"};
+                                           "--as-printed",       "recap", "05MAR02.TLX"};
   const ParsedOptions parsed = parseOptions(args, "paper");
   EXPECT_EQ(parsed.error, "");
   EXPECT_EQ(parsed.options.printerEncoding, platform::PrinterEncoding::cp437);

@@ -25,9 +25,9 @@ TEST(BowlerHandicapTest, TruncatesTheSinglePrecisionProduct) {
     float expected;
   };
   const Case cases[] = {
-      {200, 0.8f, 150, 40}, {200, 0.8f, 175, 20}, {200, 0.8f, 199, 0},   // 0.8 truncated
-      {200, 0.8f, 200, 0},  {200, 0.8f, 201, 0},  {200, 0.8f, 260, 0},   //
-      {200, 0.8f, 0, 0},    {210, 0.9f, 177, 29}, {210, 0.9f, 100, 99},  //
+      {200, 0.8f, 150, 40},  {200, 0.8f, 175, 20}, {200, 0.8f, 199, 0},   // 0.8 truncated
+      {200, 0.8f, 200, 0},   {200, 0.8f, 201, 0},  {200, 0.8f, 260, 0},   //
+      {200, 0.8f, 0, 0},     {210, 0.9f, 177, 29}, {210, 0.9f, 100, 99},  //
       {200, 0.65f, 20, 117},  // 117.0 kept whole only by the 0.001
       {0, 0.0f, 150, 0},      // scratch and manual-team-handicap leagues
   };

@@ -32,8 +32,8 @@
 #include "platform/key_decoder.h"
 #include "platform/screen_diff.h"
 #include "platform/terminal/terminal_painter.h"
-#include "platform/terminal_style.h"
 #include "platform/terminal/terminfo.h"
+#include "platform/terminal_style.h"
 
 namespace tallix::platform {
 namespace {

@@ -41,8 +41,8 @@ TerminalStyle TerminalPainter::blankStyle(Cell cell) const {
 
 void TerminalPainter::setStyle(const TerminalStyle& style) {
   if (style_ && coloursKnown_ && *style_ == style) return;
-  const bool turnsOff = !style_ || (style_->bold && !style.bold) || (style_->blink && !style.blink) ||
-                        (style_->reverse && !style.reverse) ||
+  const bool turnsOff = !style_ || (style_->bold && !style.bold) ||
+                        (style_->blink && !style.blink) || (style_->reverse && !style.reverse) ||
                         (style_->underline && !style.underline);
   if (turnsOff) {
     // Terminals turn single attributes off in ways of their own: all at once.

@@ -42,8 +42,9 @@ std::optional<Terminfo> Terminfo::load(std::string& problem) {
   }
   int status = 0;
   if (setupterm(term, STDOUT_FILENO, &status) != OK) {
-    problem = status == -1 ? "TERM is \"" + std::string(term) + "\" and there is no terminfo database"
-                           : "TERM is \"" + std::string(term) + "\", a terminal this system does not know";
+    problem = status == -1
+                  ? "TERM is \"" + std::string(term) + "\" and there is no terminfo database"
+                  : "TERM is \"" + std::string(term) + "\", a terminal this system does not know";
     return std::nullopt;
   }
   TERMINAL* loaded = cur_term;

@@ -1,7 +1,7 @@
 #include "screens/editors/bowler_editor.h"
 
-#include "screens/editors/person_form.h"
 #include "forms/prompts.h"
+#include "screens/editors/person_form.h"
 #include "textwin/toolkit.h"
 
 namespace tallix::screens {

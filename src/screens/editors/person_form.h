@@ -5,8 +5,8 @@
 #include <string>
 #include <string_view>
 
-#include "screens/editors/record_form.h"
 #include "league/league.h"
+#include "screens/editors/record_form.h"
 
 namespace tallix::screens {
 

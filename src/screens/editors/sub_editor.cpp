@@ -1,9 +1,9 @@
 #include "screens/editors/sub_editor.h"
 
 #include "basics/number_forms.h"
+#include "forms/prompts.h"
 #include "screens/editors/person_form.h"
 #include "screens/editors/record_pickers.h"
-#include "forms/prompts.h"
 #include "textwin/toolkit.h"
 
 namespace tallix::screens {

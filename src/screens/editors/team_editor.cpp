@@ -4,9 +4,9 @@
 #include <string>
 
 #include "basics/number_forms.h"
+#include "forms/prompts.h"
 #include "screens/editors/record_form.h"
 #include "screens/editors/record_pickers.h"
-#include "forms/prompts.h"
 
 namespace tallix::screens {
 namespace {

@@ -4,9 +4,9 @@
 
 #include "basics/number_forms.h"
 #include "basics/plain_text.h"
-#include "screens/editors/bowler_editor.h"
 #include "forms/boxed_question.h"
 #include "forms/prompts.h"
+#include "screens/editors/bowler_editor.h"
 #include "textwin/toolkit.h"
 #include "weekly/weekly_update.h"
 

@@ -61,7 +61,7 @@ void saveLeague(forms::ScreenContext& ctx, const std::string& name) {
   w.printCentred(2, "Please stand by");
   auto& league = ctx.league;
   league::saveLeagueFile(league, league::leagueFileName(league.weekNumber, name), ctx.tk.pc.files,
-                 progressLine(ctx));
+                         progressLine(ctx));
   w.closeWindow();
 }
 

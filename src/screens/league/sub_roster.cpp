@@ -2,8 +2,8 @@
 
 #include "basics/number_forms.h"
 #include "basics/rounding.h"
-#include "screens/editors/sub_editor.h"
 #include "forms/boxed_question.h"
+#include "screens/editors/sub_editor.h"
 #include "textwin/toolkit.h"
 
 namespace tallix::screens {

@@ -5,10 +5,10 @@
 
 #include "basics/number_forms.h"
 #include "basics/plain_text.h"
-#include "screens/editors/team_editor.h"
 #include "forms/prompts.h"
-#include "textwin/toolkit.h"
+#include "screens/editors/team_editor.h"
 #include "screens/weekly/week_date.h"
+#include "textwin/toolkit.h"
 
 namespace tallix::screens {
 namespace {

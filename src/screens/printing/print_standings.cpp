@@ -1,7 +1,7 @@
 #include "screens/printing/print_standings.h"
 
-#include "screens/printing/prepare_printer.h"
 #include "reports/standings_report.h"
+#include "screens/printing/prepare_printer.h"
 
 namespace tallix::screens {
 

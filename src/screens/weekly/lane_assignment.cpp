@@ -7,9 +7,9 @@
 #include "basics/rounding.h"
 #include "forms/boxed_question.h"
 #include "forms/prompts.h"
+#include "screens/weekly/week_date.h"
 #include "textwin/key_input.h"
 #include "textwin/screen_primitives.h"
-#include "screens/weekly/week_date.h"
 
 namespace tallix::screens {
 namespace {

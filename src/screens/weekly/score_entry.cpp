@@ -6,9 +6,9 @@
 #include "basics/number_forms.h"
 #include "basics/plain_text.h"
 #include "basics/rounding.h"
-#include "screens/editors/record_pickers.h"
 #include "forms/boxed_question.h"
 #include "forms/prompts.h"
+#include "screens/editors/record_pickers.h"
 #include "screens/weekly/score_sheet.h"
 #include "weekly/weekly_update.h"
 

@@ -3,8 +3,8 @@
 #include <string>
 #include <utility>
 
-#include "screens/editors/record_pickers.h"
 #include "forms/prompts.h"
+#include "screens/editors/record_pickers.h"
 #include "textwin/field_editor.h"
 
 namespace tallix::screens {

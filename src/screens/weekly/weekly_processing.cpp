@@ -5,10 +5,10 @@
 #include "basics/number_forms.h"
 #include "basics/plain_text.h"
 #include "forms/prompts.h"
-#include "textwin/choice_field.h"
-#include "weekly/high_scores.h"
 #include "screens/weekly/lane_assignment.h"
 #include "screens/weekly/score_entry.h"
+#include "textwin/choice_field.h"
+#include "weekly/high_scores.h"
 #include "weekly/weekly_update.h"
 
 namespace tallix::screens {

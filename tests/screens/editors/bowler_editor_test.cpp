@@ -4,8 +4,8 @@
 
 #include <string>
 
-#include "screens/editors/sub_editor.h"
 #include "editors_fixture.h"
+#include "screens/editors/sub_editor.h"
 
 namespace tallix::screens {
 namespace {

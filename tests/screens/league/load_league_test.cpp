@@ -7,8 +7,8 @@
 #include <string>
 
 #include "league/league_file.h"
-#include "screens/league/screens_fixture.h"
 #include "platform/errors.h"
+#include "screens/league/screens_fixture.h"
 #include "support/sample_leagues.h"
 
 namespace tallix::screens {

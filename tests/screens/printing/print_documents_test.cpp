@@ -14,11 +14,11 @@
 #include "platform/printer_destination.h"
 #include "reports/invoice_text.h"
 #include "reports/report_export.h"
+#include "reports/standings_report.h"
 #include "screens/printing/print_fixture.h"
 #include "screens/printing/print_invoice_file.h"
 #include "screens/printing/print_recap.h"
 #include "screens/printing/print_standings.h"
-#include "reports/standings_report.h"
 #include "support/error_number.h"
 #include "support/sample_leagues.h"
 
@@ -80,11 +80,11 @@ TEST_F(PrintDocumentsTest, EachReportBecomesTheFormatsFiles) {
   league::League expected = league;
   reports::prepareStandings(expected);
   EXPECT_EQ(document("05MAR02-standings.csv"),
-            reports::reportDocument(expected, reports::ReportKind::standings, reports::DocumentForm::csvBowlers,
-                           platform::Paper::a4));
+            reports::reportDocument(expected, reports::ReportKind::standings,
+                                    reports::DocumentForm::csvBowlers, platform::Paper::a4));
   EXPECT_EQ(document("05MAR02-recap-teams.csv"),
-            reports::reportDocument(expected, reports::ReportKind::recap, reports::DocumentForm::csvTeams,
-                           platform::Paper::a4));
+            reports::reportDocument(expected, reports::ReportKind::recap,
+                                    reports::DocumentForm::csvTeams, platform::Paper::a4));
   EXPECT_EQ(tones(), 0);
 }
 
@@ -108,7 +108,8 @@ TEST_F(PrintDocumentsTest, AnotherWeekKeepsItsOwnFiles) {
   type("{Enter}");
   printStandings(screen);
   EXPECT_NE(document("05MAR02-standings.html").find("Pin Wizards"), std::string::npos);
-  EXPECT_EQ(written(), (std::vector<std::string>{"05MAR02-standings.html", "06MAR02-standings.html"}));
+  EXPECT_EQ(written(),
+            (std::vector<std::string>{"05MAR02-standings.html", "06MAR02-standings.html"}));
 }
 
 // A directory that is not there is not ready; Ignore goes on and the failed
@@ -131,8 +132,7 @@ TEST_F(PrintDocumentsTest, AReadOnlyWeekFileIsLeftAsItWas) {
   useLeague(testing::thursdayMixed());
   printTo("html");
   type("{Enter}");
-  EXPECT_EQ(testing::errorNumberOf([&] { printRecap(screen); }),
-            platform::error::permissionDenied);
+  EXPECT_EQ(testing::errorNumberOf([&] { printRecap(screen); }), platform::error::permissionDenied);
   EXPECT_EQ(document("05MAR02-recap.html"), "kept");
   EXPECT_EQ(written(), (std::vector<std::string>{"05MAR02-recap.html"}));
 
