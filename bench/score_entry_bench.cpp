@@ -71,10 +71,11 @@ struct Machine {
   tallix::platform::SystemFileSystem files;
   tallix::platform::Platform pc{console, clock, printer, files};
   League league;
-  tallix::textwin::Toolkit tk{pc, {league.lastKey, league.snowCheck, league.soundMode}};
+  tallix::textwin::Toolkit tk{pc, {league.snowCheck, league.soundMode}};
+  tallix::forms::ScreenState state;
   tallix::textwin::MenuTables menus;
   tallix::textwin::CalculatorState calculator;
-  tallix::forms::ScreenContext screen{tk, league, menus, calculator};
+  tallix::forms::ScreenContext screen{tk, league, state, menus, calculator};
 };
 
 void BM_ScoreEntryNight(benchmark::State& state) {
@@ -120,15 +121,12 @@ void BM_GameFieldsOnly(benchmark::State& state) {
     state.PauseTiming();
     auto machine = std::make_unique<Machine>(start);
     machine->console.type(script);
-    auto& league = machine->league;
     state.ResumeTiming();
+    tallix::forms::Entry entry;
     for (long f = 0; f < fields; ++f) {
-      league.fieldWidth = 4;
-      league.allowedChars = "1234567890-";
-      league.editBuffer = "0";
-      tallix::forms::numberField(machine->screen, 0, 6, 36);
+      entry = tallix::forms::numberField(machine->screen, {6, 36, 4}, "0", "1234567890-");
     }
-    benchmark::DoNotOptimize(league.editBuffer);
+    benchmark::DoNotOptimize(entry);
   }
   state.SetItemsProcessed(state.iterations() * keys);
 }

@@ -1,34 +1,31 @@
 #include "forms/boxed_question.h"
 
 #include "basics/plain_text.h"
-#include "forms/prompts.h"
 #include "textwin/calculator.h"
 #include "textwin/field_editor.h"
 
 namespace tallix::forms {
 
-std::string askInBox(ScreenContext& ctx, int row, int col, std::string_view title,
-                     std::string offered, int helpTopic) {
-  auto& league = ctx.league;
-  league.helpTopic = helpTopic;
+Entry askInBox(ScreenContext& ctx, int row, int col, std::string_view title, std::string offered,
+               int helpTopic) {
   for (;;) {
     ctx.tk.toolkitHelpTopic = helpTopic;
     int editFlag = 0;
-    textwin::editField(ctx.tk, row, col, title, offered, editFlag, dialogAttr(league), 10, 1, 1);
-    if (league.lastKey != textwin::endKey::f2) break;
-    textwin::runCalculator(ctx.tk, ctx.calculator, dialogAttr(league), mainAttr(league));
+    textwin::editField(ctx.tk, row, col, title, offered, editFlag, dialogAttr(ctx), 10, 1, 1);
+    if (ctx.tk.lastKey != textwin::endKey::f2) break;
+    textwin::runCalculator(ctx.tk, ctx.calculator, dialogAttr(ctx), mainAttr(ctx));
   }
-  return basics::withoutTrailingBlanks(offered);
+  return {basics::withoutTrailingBlanks(offered), ctx.tk.lastKey};
 }
 
-std::string askInBoxUntil(ScreenContext& ctx, int row, int col, std::string_view title,
-                          std::string offered, int helpTopic,
-                          const std::function<bool(const std::string& entry)>& accepted) {
+Entry askInBoxUntil(ScreenContext& ctx, int row, int col, std::string_view title,
+                    std::string offered, int helpTopic,
+                    const std::function<bool(const std::string& entry)>& accepted) {
   for (;;) {
-    std::string entry = askInBox(ctx, row, col, title, offered, helpTopic);
-    if (accepted(entry)) return entry;
+    Entry entry = askInBox(ctx, row, col, title, offered, helpTopic);
+    if (accepted(entry.text)) return entry;
     errorTone(ctx);
-    offered = entry;
+    offered = entry.text;
   }
 }
 

@@ -7,22 +7,22 @@
 #include <string>
 #include <string_view>
 
+#include "forms/prompts.h"
 #include "forms/screen_context.h"
 
 namespace tallix::forms {
 
-// Edits the answer offered in a box at (row, col) with F1 showing helpTopic
-// (league.helpTopic becomes it too); F2 opens the calculator and the box
-// comes again with what was typed. Returns the entry without trailing blanks;
-// lastKey tells how the box was left (27 for Esc, the entry then being the
-// answer offered).
-std::string askInBox(ScreenContext& ctx, int row, int col, std::string_view title,
-                     std::string offered, int helpTopic);
+// Edits the answer offered in a box at (row, col) with F1 showing helpTopic;
+// F2 opens the calculator and the box comes again with what was typed.
+// Returns the entry without trailing blanks and the key that left the box
+// (27 for Esc, the entry then being the answer offered).
+Entry askInBox(ScreenContext& ctx, int row, int col, std::string_view title, std::string offered,
+               int helpTopic);
 
 // Asks until accepted(entry) holds, with the error tone after each refusal
 // and the refused entry offered again.
-std::string askInBoxUntil(ScreenContext& ctx, int row, int col, std::string_view title,
-                          std::string offered, int helpTopic,
-                          const std::function<bool(const std::string& entry)>& accepted);
+Entry askInBoxUntil(ScreenContext& ctx, int row, int col, std::string_view title,
+                    std::string offered, int helpTopic,
+                    const std::function<bool(const std::string& entry)>& accepted);
 
 }  // namespace tallix::forms

@@ -62,8 +62,8 @@ void properCase(std::string& text) {
 
 // The field editor as both prompts call it: in place, the first key replacing
 // the old value, edited in word 1 of the menu colours.
-void editInPlace(ScreenContext& ctx, int row, int col, std::string& text) {
-  ctx.tk.toolkitHelpTopic = ctx.league.helpTopic;
+void editInPlace(ScreenContext& ctx, const FieldPlace& place, int row, int col, std::string& text) {
+  ctx.tk.toolkitHelpTopic = place.helpTopic;
   int editFlag = 0;
   textwin::editField(ctx.tk, row, col + 1, " ", text, editFlag,
                      ctx.menus.menuColours[textwin::menuColour::barHighlight], 0, 0, 0);
@@ -76,18 +76,23 @@ void showValue(ScreenContext& ctx, int row, int col, const std::string& text) {
 }
 
 void openCalculator(ScreenContext& ctx) {
-  textwin::runCalculator(ctx.tk, ctx.calculator, dialogAttr(ctx.league), mainAttr(ctx.league));
-  ctx.league.lastKey = 0;
+  textwin::runCalculator(ctx.tk, ctx.calculator, dialogAttr(ctx), mainAttr(ctx));
+  ctx.tk.lastKey = 0;
+}
+
+// The key that ended the pass just done: the field's, or none on a display pass.
+int endKeyOf(const ScreenContext& ctx, Pass pass) {
+  return pass == Pass::edit ? ctx.tk.lastKey : textwin::endKey::enter;
 }
 
 }  // namespace
 
-int dialogAttr(league::League& league) {
-  return textwin::makeAttr(league.dialogFg, league.dialogBg);
+int dialogAttr(const ScreenContext& ctx) {
+  return textwin::makeAttr(ctx.state.dialogFg, ctx.state.dialogBg);
 }
 
-int mainAttr(league::League& league) {
-  return textwin::makeAttr(league.mainFg, league.mainBg);
+int mainAttr(const ScreenContext& ctx) {
+  return textwin::makeAttr(ctx.state.mainFg, ctx.state.mainBg);
 }
 
 void errorTone(ScreenContext& ctx) {
@@ -100,97 +105,98 @@ void errorTone(ScreenContext& ctx) {
 platform::Key pressAnyKey(ScreenContext& ctx) {
   ctx.tk.pc.keyboard.discardKeys();
   auto& w = ctx.tk.windows;
-  w.openWindow(21, 31, 3, 20, dialogAttr(ctx.league), 2, 1, 1);
+  w.openWindow(21, 31, 3, 20, dialogAttr(ctx), 2, 1, 1);
   w.printCentred(1, "Press any key");
   const platform::Key key = textwin::waitKey(ctx.tk);
   w.closeWindow();
   return key;
 }
 
+int messageBoxColumn(int length) {
+  return basics::roundHalfEven(38.0 - length / 2.0);
+}
+
 platform::Key messageBox(ScreenContext& ctx, std::string_view text) {
   const int length = static_cast<int>(text.size());
-  auto& league = ctx.league;
-  league.fieldCol = basics::roundHalfEven(38.0 - length / 2.0);
   errorTone(ctx);
-  if (league.dialogFg == league.dialogBg) {
-    league.dialogFg = 15;
-    league.dialogBg = 0;
+  auto& state = ctx.state;
+  if (state.dialogFg == state.dialogBg) {
+    state.dialogFg = 15;
+    state.dialogBg = 0;
   }
   auto& w = ctx.tk.windows;
-  w.openWindow(10, league.fieldCol, 3, length + 4, dialogAttr(league), 2, 1, 1);
+  w.openWindow(10, messageBoxColumn(length), 3, length + 4, dialogAttr(ctx), 2, 1, 1);
   w.printCentred(1, text);
   const platform::Key key = pressAnyKey(ctx);
   w.closeWindow();
   return key;
 }
 
-void askIsCorrect(ScreenContext& ctx) {
-  auto& league = ctx.league;
+std::string askIsCorrect(ScreenContext& ctx, std::string preset, int helpTopic) {
   auto& w = ctx.tk.windows;
-  w.openWindow(22, 25, 3, 30, mainAttr(league), 10, 0, 1);
+  w.openWindow(22, 25, 3, 30, mainAttr(ctx), 10, 0, 1);
   w.printInWindow(1, 3, "Is this correct (Y/N)? : :");
+  // What was typed is offered again after a wrong answer.
+  std::string answer = std::move(preset);
   for (;;) {
-    league.fieldRow = 23;
-    league.fieldCol = 51;
-    league.displayPass = 0;
-    league.fieldWidth = 1;
-    textField(ctx);
-    if (league.editBuffer == "Y" || league.editBuffer == "N") break;
+    answer =
+        textField(ctx, {.row = 23, .col = 51, .width = 1, .helpTopic = helpTopic}, answer).text;
+    if (answer == "Y" || answer == "N") break;
     errorTone(ctx);
   }
   w.closeWindow();
+  return answer;
 }
 
-void textField(ScreenContext& ctx) {
-  auto& league = ctx.league;
+Entry textField(ScreenContext& ctx, const FieldPlace& place, std::string value, Pass pass) {
   auto& screen = ctx.tk.pc.screen;
   for (;;) {
-    screen.setCursor(league.fieldRow, league.fieldCol);
-    league.editBuffer = fitted(league.editBuffer, league.fieldWidth);
-    if (league.displayPass == 0) {
-      editInPlace(ctx, league.fieldRow, league.fieldCol, league.editBuffer);
-      capitaliseName(ctx);
+    screen.setCursor(place.row, place.col);
+    value = fitted(std::move(value), place.width);
+    if (pass == Pass::edit) {
+      editInPlace(ctx, place, place.row, place.col, value);
+      value = capitaliseName(std::move(value), ctx.league.nameCase, ctx.tk.lastKey);
       // A comma would split the text in the league file.
-      std::ranges::replace(league.editBuffer, ',', '-');
+      std::ranges::replace(value, ',', '-');
     }
-    if (league.editBuffer.size() == 1) league.editBuffer[0] = upperCase(league.editBuffer[0]);
-    showValue(ctx, league.fieldRow, league.fieldCol, fitted(league.editBuffer, league.fieldWidth));
-    trim(league.editBuffer);
-    if (league.lastKey != textwin::endKey::f2) return;
+    if (value.size() == 1) value[0] = upperCase(value[0]);
+    showValue(ctx, place.row, place.col, fitted(value, place.width));
+    trim(value);
+    const int endKey = endKeyOf(ctx, pass);
+    if (endKey != textwin::endKey::f2) return {std::move(value), endKey};
     openCalculator(ctx);
   }
 }
 
-void numberField(ScreenContext& ctx, int displayFlag, int row, int col) {
-  auto& league = ctx.league;
-  ctx.tk.pc.screen.setCursor(row, col);
+Entry numberField(ScreenContext& ctx, const FieldPlace& place, std::string value,
+                  std::string_view allowedChars, Pass pass) {
+  ctx.tk.pc.screen.setCursor(place.row, place.col);
   for (;;) {
-    while (displayFlag == 0) {
-      league.editBuffer = rightAligned(league.editBuffer, league.fieldWidth);
-      editInPlace(ctx, row, col, league.editBuffer);
-      trim(league.editBuffer);
-      if (league.editBuffer.find_first_not_of(league.allowedChars) == std::string::npos) break;
+    while (pass == Pass::edit) {
+      value = rightAligned(value, place.width);
+      editInPlace(ctx, place, place.row, place.col, value);
+      trim(value);
+      if (value.find_first_not_of(allowedChars) == std::string::npos) break;
       errorTone(ctx);
-      league.editBuffer = "0";
+      value = "0";
     }
-    league.editBuffer = rightAligned(league.editBuffer, league.fieldWidth);
-    showValue(ctx, row, col, league.editBuffer);
-    if (league.lastKey != textwin::endKey::f2) return;
+    value = rightAligned(value, place.width);
+    showValue(ctx, place.row, place.col, value);
+    const int endKey = endKeyOf(ctx, pass);
+    if (endKey != textwin::endKey::f2) return {std::move(value), endKey};
     openCalculator(ctx);
   }
 }
 
-void capitaliseName(ScreenContext& ctx) {
-  auto& league = ctx.league;
-  trimRight(league.editBuffer);
-  if (league.lastKey != 0) return;
-  if (league.nameCase == "U") {
-    for (char& c : league.editBuffer) c = upperCase(c);
-    return;
+std::string capitaliseName(std::string text, std::string_view nameCase, int endKey) {
+  trimRight(text);
+  if (endKey != 0) return text;
+  if (nameCase == "U") {
+    for (char& c : text) c = upperCase(c);
+  } else if (nameCase != "N") {
+    properCase(text);
   }
-  if (league.nameCase == "N") return;
-  properCase(league.editBuffer);
-  ctx.tk.pc.screen.setCursor(league.fieldRow, league.fieldCol);
+  return text;
 }
 
 void showFigure(ScreenContext& ctx, int relRow, int relCol, int width, float value) {
@@ -203,7 +209,7 @@ void showFigure(ScreenContext& ctx, int relRow, int relCol, int width, float val
 
 void showValidKeys(ScreenContext& ctx) {
   auto& w = ctx.tk.windows;
-  w.openWindow(21, 10, 4, 60, dialogAttr(ctx.league), 2, 0, 1);
+  w.openWindow(21, 10, 4, 60, dialogAttr(ctx), 2, 0, 1);
   w.windowTitle(2, "[ Valid Keys ]");
   w.printCentred(1, "\x18\x19 PG UP - PG DN Scrolls. <INS> <DEL> <Backspace> Edits.");
   w.printCentred(2, "^Y ^U Del/Restore line. <Enter> Accepts. <Esc> Aborts.");

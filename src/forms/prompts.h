@@ -1,39 +1,66 @@
 #pragma once
-// The small dialogs every screen uses. They work on the league's shared field
-// state (editBuffer, fieldRow, fieldCol, fieldWidth, displayPass, helpTopic,
-// allowedChars, lastKey) rather than on arguments, so that a form sets a
-// field's place once and then calls the prompt.
+// The small dialogs every screen uses. A field prompt is told where its field
+// is, the value to edit and the characters it takes, and gives back the text
+// and the key that ended it; it keeps nothing between calls. The toolkit's
+// lastKey holds that key too, as after every widget.
 
 #include <string>
 #include <string_view>
 
 #include "forms/screen_context.h"
-#include "league/league.h"
 #include "platform/key.h"
 
 namespace tallix::forms {
+
+// Where a field prompt edits: its value starts at (row, col + 1) and is width
+// characters wide; F1 shows helpTopic while it is edited.
+struct FieldPlace {
+  int row = 0;
+  int col = 0;
+  int width = 1;
+  int helpTopic = 0;
+};
+
+// A form is walked twice: the display pass paints every stored value without
+// reading a key, then the editing pass edits them.
+enum class Pass { display, edit };
+
+// What a prompt gives back: the text, and the key that ended the field (0
+// Enter, 27 Esc, otherwise the scan code of the extended key; 0 on a display
+// pass, which reads no key).
+struct Entry {
+  std::string text;
+  int endKey = 0;
+};
 
 // The error buzz, heard whatever the sound setting.
 void errorTone(ScreenContext& ctx);
 // "Press any key"; returns the key that was pressed.
 platform::Key pressAnyKey(ScreenContext& ctx);
+// The column of a message box's window for a message of `length` characters:
+// centred on column 40, halves to the even neighbour.
+int messageBoxColumn(int length);
 // A centred box with the text, the error tone and "Press any key"; returns
 // the key that closed it.
 platform::Key messageBox(ScreenContext& ctx, std::string_view text);
-// Asks "Is this correct (Y/N)?" until the answer is Y or N; editBuffer holds
-// the preset on entry and the answer on return.
-void askIsCorrect(ScreenContext& ctx);
-// Edits editBuffer at (fieldRow, fieldCol + 1), fieldWidth wide, capitalises
-// it and turns every "," into "-"; F2 opens the calculator and then edits the
-// field again.
-void textField(ScreenContext& ctx);
+// Asks "Is this correct (Y/N)?" until the answer is Y or N, the preset offered
+// first (Esc keeps it); returns the answer. F1 shows helpTopic.
+std::string askIsCorrect(ScreenContext& ctx, std::string preset, int helpTopic);
+// Edits a text at the place, capitalises it by the league's name case and
+// turns every "," into "-"; F2 opens the calculator and then edits the
+// field again. The text comes back without blanks around it.
+Entry textField(ScreenContext& ctx, const FieldPlace& place, std::string value,
+                Pass pass = Pass::edit);
 // Edits a right-aligned number; a character outside allowedChars sounds the
-// tone and the field is edited again from "0". editBuffer comes back
-// right-aligned in fieldWidth.
-void numberField(ScreenContext& ctx, int displayFlag, int row, int col);
-// Capitalises editBuffer after an edit by nameCase: proper case (with the Mac
-// and Mc rules), upper case or as typed.
-void capitaliseName(ScreenContext& ctx);
+// tone and the field is edited again from "0". The text comes back
+// right-aligned in the field's width.
+Entry numberField(ScreenContext& ctx, const FieldPlace& place, std::string value,
+                  std::string_view allowedChars, Pass pass = Pass::edit);
+// A name as the name case has it after an edit ended by endKey: proper case
+// ("P", with the Mac and Mc rules), upper case ("U") or as typed ("N"); a
+// field left with Esc or a navigation key keeps the text as it is. Trailing
+// blanks go in every case.
+std::string capitaliseName(std::string text, std::string_view nameCase, int endKey);
 // Opens the key panel beside the editors; the editor closes it.
 void showValidKeys(ScreenContext& ctx);
 
@@ -43,7 +70,7 @@ void showValidKeys(ScreenContext& ctx);
 void showFigure(ScreenContext& ctx, int relRow, int relCol, int width, float value);
 
 // The attribute of the dialog colours, and of the main colours.
-int dialogAttr(league::League& league);
-int mainAttr(league::League& league);
+int dialogAttr(const ScreenContext& ctx);
+int mainAttr(const ScreenContext& ctx);
 
 }  // namespace tallix::forms

@@ -1,10 +1,12 @@
 #pragma once
 // What every screen works on: the toolkit over the machine, the one league,
-// the menu tables and the calculator's tape. The shell makes one for the run
-// and hands it to every command; each test makes a fresh one.
+// the screens' shared state, the menu tables and the calculator's tape. The
+// shell makes one for the run and hands it to every command; each test makes
+// a fresh one.
 
 #include <functional>
 
+#include "forms/screen_state.h"
 #include "league/league.h"
 #include "textwin/calculator.h"
 #include "textwin/menu.h"
@@ -15,6 +17,7 @@ namespace tallix::forms {
 struct ScreenContext {
   textwin::Toolkit& tk;
   league::League& league;
+  ScreenState& state;
   textwin::MenuTables& menus;
   textwin::CalculatorState& calculator;
   // Keeps what the league holds now, in case the program is ended before it

@@ -10,7 +10,7 @@ Today showTodaysCalendar(ScreenContext& ctx) {
   Today today{};
   int weekday = 0;
   textwin::getDate(ctx.tk.pc, today.day, today.month, today.year, weekday);
-  int colour = dialogAttr(ctx.league);
+  int colour = dialogAttr(ctx);
   textwin::showCalendar(ctx.tk, 7, 22, today.month, today.day, today.year, colour, 2, 1, 1);
   return today;
 }

@@ -1,10 +1,10 @@
 #pragma once
-// The one league in memory: settings, fixed-size tables and the working state
-// the screens share. Tables are indexed exactly as the program names them
-// (teams 1..36, slots 0..10 with slot 0 the team's own line, items 0..14,
-// subs 0..10, high-score entries 1..36); index 0 of a 1-based table is unused.
-// Nothing grows after construction. Every change to league data sets
-// dataChanged to "T"; only loading and saving set it to "F".
+// The one league in memory: what a league file saves, the work tables of the
+// week, the night's progress and the files it came from. Tables are indexed exactly as the program
+// names them (teams 1..36, slots 0..10 with slot 0 the team's own line, items 0..14, subs 0..10,
+// high-score entries 1..36); index 0 of a 1-based table is unused. Nothing grows after
+// construction. Every change to league data sets dataChanged to "T"; only loading and saving set it
+// to "F".
 
 #include <array>
 #include <string>
@@ -17,7 +17,6 @@ inline constexpr int maxSlot = 10;  // slots 1..10: regular bowlers, then the we
 inline constexpr int maxItem = 14;
 inline constexpr int maxSubs = 10;
 inline constexpr int highScoreEntries = 36;
-inline constexpr int maxPickItem = 150;
 
 // Items of a bowler's or sub's figures.
 namespace item {
@@ -120,7 +119,6 @@ struct League : SavedLeague {
   std::array<std::array<float, 8>, maxTeams + 1> standFigures{};  // k 1..7
   std::array<int, maxTeams + 1> laneOrder{};                      // 0..36
   std::array<int, maxSubs + 1> subUsed{};                         // 1..10
-  std::array<std::string, maxPickItem + 1> pickItems;             // 0..150
   NightProgress night;
 
   // Working state.
@@ -129,23 +127,6 @@ struct League : SavedLeague {
   std::string leagueFileName;
   std::string homeDir;
   std::string lastFileName;
-  int currentTeam = 0;
-  int currentSlot = 0;
-  int currentSub = 0;
-  int lastKey = 0;
-  std::string editBuffer = "Y";
-  std::string allowedChars;
-  int fieldRow = 0;
-  int fieldCol = 0;
-  int fieldWidth = 1;
-  int displayPass = 0;
-  int helpTopic = 0;
-  int choiceResult = 0;
-  std::string midSeasonAnswer;
-  int mainFg = 0;
-  int mainBg = 0;
-  int dialogFg = 0;
-  int dialogBg = 3;
 
   // A league is present when teamCount + bowlersPerTeam is not 0.
   bool present() const { return teamCount + bowlersPerTeam != 0; }

@@ -1,10 +1,10 @@
 #pragma once
 // The program's context for one run: the machine, the one league, the
-// toolkit drawn over the machine, the menu tables, the calculator's tape, the
-// screen context every command works on and the commands the subsystems
-// supply. The toolkit's lastKey, snowCheck and soundMode are the league's own
-// variables. main creates one App; each scenario test creates a fresh one
-// over a headless machine.
+// toolkit drawn over the machine, the screens' shared state, the menu tables,
+// the calculator's tape, the screen context every command works on and the
+// commands the subsystems supply. The toolkit's snowCheck and soundMode are
+// the league's own settings. main creates one App; each scenario test creates
+// a fresh one over a headless machine.
 
 #include <functional>
 
@@ -28,10 +28,11 @@ struct App {
 
   platform::Platform& pc;
   league::League league;
-  textwin::Toolkit tk{pc, {league.lastKey, league.snowCheck, league.soundMode}};
+  textwin::Toolkit tk{pc, {league.snowCheck, league.soundMode}};
+  forms::ScreenState state;
   textwin::MenuTables menus;
   textwin::CalculatorState calculator;
-  forms::ScreenContext screen{tk, league, menus, calculator};
+  forms::ScreenContext screen{tk, league, state, menus, calculator};
   CommandHooks hooks = standardCommands();
   RecoveryState recovery;
   // Told at the top of every pass of the main loop, once the command before

@@ -36,7 +36,7 @@ struct Samples {
   // Runs the picker from a word's current value; false after Esc.
   bool pick(int row, int col, int word, int& chosen) {
     chosen = textwin::pickColour(ctx.tk, row, col, colours[word], 2, 1, 1);
-    return ctx.league.lastKey != textwin::endKey::esc;
+    return ctx.tk.lastKey != textwin::endKey::esc;
   }
   void close(int count) {
     for (int i = 0; i < count; ++i) ctx.tk.windows.closeWindow();
@@ -126,9 +126,9 @@ void setMenuColours(forms::ScreenContext& ctx, const std::string& menuFile) {
 }
 
 void setDialogColours(forms::ScreenContext& ctx) {
-  auto& league = ctx.league;
-  const int chosen = textwin::pickColour(ctx.tk, 5, 5, forms::dialogAttr(league), 2, 1, 1);
-  textwin::splitAttr(chosen, league.dialogFg, league.dialogBg);
+  auto& state = ctx.state;
+  const int chosen = textwin::pickColour(ctx.tk, 5, 5, forms::dialogAttr(ctx), 2, 1, 1);
+  textwin::splitAttr(chosen, state.dialogFg, state.dialogBg);
 }
 
 }  // namespace tallix::shell

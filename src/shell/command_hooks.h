@@ -5,7 +5,7 @@
 // new-league steps and what follows them. A hook that is not set makes its
 // command do nothing.
 //
-// Hooks report as the prompts do, through league.lastKey: 27 when the step
+// Hooks report as the widgets do, through the toolkit's lastKey: 27 when the step
 // ended with Esc.
 
 #include <functional>

@@ -19,17 +19,14 @@ namespace {
 
 constexpr int choiceHelpTopic = 49;
 constexpr int editSubHelpTopic = 34;
-constexpr int saveHelpTopic = 2;
 
 // The No/Yes question of the main loop, in the pull-down colours; true for Yes.
 bool askNoYes(App& app, int col, std::string_view prompt) {
-  auto& league = app.league;
   const auto& colours = app.menus.menuColours;
-  league.choiceResult = 0;
-  textwin::choiceField(app.tk, 15, col, 0, prompt, league.choiceResult,
-                       colours[textwin::menuColour::pullDown],
+  int choice = 0;  // No is offered
+  textwin::choiceField(app.tk, 15, col, 0, prompt, choice, colours[textwin::menuColour::pullDown],
                        colours[textwin::menuColour::itemHighlight], 1, 1);
-  return league.choiceResult == 1;
+  return choice == 1;
 }
 
 // Load and weekly processing first ask when the league in memory is unsaved.
@@ -45,7 +42,7 @@ void changeToHomeDir(App& app) {
 }
 
 bool endedWithEsc(const App& app) {
-  return app.league.lastKey == textwin::endKey::esc;
+  return app.tk.lastKey == textwin::endKey::esc;
 }
 
 void run(const CommandHooks::Step& step, App& app) {
@@ -72,21 +69,20 @@ bool loadCommand(App& app) {
   if (!app.hooks.loadLeague) return true;
   auto& league = app.league;
   const std::string fileName = app.hooks.loadLeague(app.screen);
-  if (league.lastKey == 0) {
+  if (app.tk.lastKey == 0) {
     league.leagueFileName = leagueBaseName(fileName);
     league.leagueLoaded = "T";
     league.night = {};
-  } else if (league.lastKey != textwin::endKey::esc) {
+  } else if (app.tk.lastKey != textwin::endKey::esc) {
     forms::messageBox(app.screen, "No data files found, Change directory or select Input startup");
   }
   return true;
 }
 
-// Its help topic is set before its league test. A night cut short is not
-// saved as a week: its points are not awarded and its new subs not on the
-// roster yet, and a week file cannot say where it stopped.
+// A night cut short is not saved as a week: its points are not awarded and
+// its new subs not on the roster yet, and a week file cannot say where it
+// stopped.
 bool saveCommand(App& app) {
-  app.league.helpTopic = saveHelpTopic;
   if (!app.league.present()) return false;
   if (app.league.night.open) {
     forms::messageBox(app.screen, "Finish the night first: League, Weekly processing goes on");
@@ -131,7 +127,7 @@ bool newLeagueCommand(App& app) {
     run(*step, app);
     if (endedWithEsc(app)) return true;
   }
-  if (league.midSeasonAnswer == "Y") run(hooks.editHighScores, app);
+  if (app.state.midSeasonAnswer == "Y") run(hooks.editHighScores, app);
   league.leagueLoaded = "T";
   return true;
 }
@@ -145,13 +141,13 @@ bool choiceHelpCommand(App& app) {
 }
 
 bool editBowlerCommand(App& app) {
-  auto& league = app.league;
+  const auto& chosen = app.state;
   auto& hooks = app.hooks;
   if (!hooks.pickTeam) return true;
   hooks.pickTeam(app.screen);
-  if (league.currentTeam == 0) return true;
+  if (chosen.currentTeam == 0) return true;
   run(hooks.pickBowler, app);
-  if (league.currentSlot == 0) return true;
+  if (chosen.currentSlot == 0) return true;
   run(hooks.editBowler, app);
   return true;
 }

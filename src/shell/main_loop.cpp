@@ -86,15 +86,15 @@ void loadMenus(App& app) {
   auto& league = app.league;
   const std::string menuFile = league.homeDir + menuFileName;
   for (;;) {
-    league.lastKey = 0;
+    app.tk.lastKey = 0;
     textwin::clearMenus(app.menus, 1);
     textwin::loadMenuFile(app.tk, app.menus, menuFile);
-    const int dosError = league.lastKey < 0 ? -league.lastKey : 0;
+    const int dosError = app.tk.lastKey < 0 ? -app.tk.lastKey : 0;
     if (dosError == 0 && menusHoldEveryCommand(app.menus)) break;
 
     const MenuFileTrouble trouble = menuFileTrouble(league.homeDir, menuFile, dosError);
     auto& windows = app.tk.windows;
-    windows.openWindow(14, 5, 5, 72, forms::dialogAttr(league), 2, 1, 1);
+    windows.openWindow(14, 5, 5, 72, forms::dialogAttr(app.screen), 2, 1, 1);
     windows.printCentred(1, trouble.reason);
     windows.printCentred(2, trouble.remedy);
     windows.printCentred(3, "Esc ends TALLIX; any other key tries again.");
@@ -150,7 +150,8 @@ void setListColours(App& app) {
 AfterCommand mainLoopPass(App& app, int& choice) {
   auto& league = app.league;
   auto& pc = app.tk.pc;
-  textwin::splitAttr(app.menus.menuColours[textwin::menuColour::bar], league.mainFg, league.mainBg);
+  textwin::splitAttr(app.menus.menuColours[textwin::menuColour::bar], app.state.mainFg,
+                     app.state.mainBg);
   pc.screen.setCursor(1, 1);
   pc.screen.setCursorShape(platform::CursorShape::hidden);
   if (league.leagueLoaded == "T") enableLeagueMenus(app.menus);
@@ -159,17 +160,13 @@ AfterCommand mainLoopPass(App& app, int& choice) {
   setListColours(app);
 
   pc.keyboard.discardKeys();
-  textwin::putText(pc.screen, 25, 40, forms::mainAttr(league),
+  textwin::putText(pc.screen, 25, 40, forms::mainAttr(app.screen),
                    "Press F1 for help F2 for Calculator");
   textwin::pullDownMenu(app.tk, app.menus, choice, app.menus.menuColours);
   for (int k = 0; k < panelWindows; ++k) app.tk.windows.closeWindow();
 
   const AfterCommand after = runCommand(app, choice);
-  if (after != AfterCommand::withoutResets) {
-    league.midSeasonAnswer.clear();
-    league.displayPass = 0;
-    league.helpTopic = 0;
-  }
+  if (after != AfterCommand::withoutResets) app.state.midSeasonAnswer.clear();
   return after;
 }
 

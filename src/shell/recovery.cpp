@@ -51,7 +51,7 @@ league::RecoveryStamp now(const App& app) {
 // Opens a window of the dialog colours at `row` with the lines centred.
 void showLines(App& app, int row, const std::vector<std::string>& lines) {
   auto& windows = app.tk.windows;
-  windows.openWindow(row, 8, static_cast<int>(lines.size()) + 2, 64, forms::dialogAttr(app.league),
+  windows.openWindow(row, 8, static_cast<int>(lines.size()) + 2, 64, forms::dialogAttr(app.screen),
                      2, 1, 1);
   windows.windowTitle(2, "[ Recovery copy ]");
   for (std::size_t k = 0; k < lines.size(); ++k) {
@@ -117,13 +117,12 @@ std::vector<std::string> contents(const league::League& held, const league::Reco
 bool askToTake(App& app, const std::vector<std::string>& lines) {
   showLines(app, 3, lines);
   const auto& colours = app.menus.menuColours;
-  auto& league = app.league;
-  league.choiceResult = 1;
+  int choice = 1;  // Yes is offered
   textwin::choiceField(app.tk, static_cast<int>(lines.size()) + 6, 28, 0, "Take it into memory?",
-                       league.choiceResult, colours[textwin::menuColour::pullDown],
+                       choice, colours[textwin::menuColour::pullDown],
                        colours[textwin::menuColour::itemHighlight], 1, 1);
   app.tk.windows.closeWindow();
-  return league.choiceResult == 1;
+  return choice == 1;
 }
 
 }  // namespace

@@ -1,8 +1,10 @@
 #pragma once
 // The toolkit's context: the machine, the window stack and the few records
 // that every widget shares. The shell creates one for the run; each test makes
-// a fresh one. lastKey, snowCheck and soundMode are the league's own variables,
-// referred to here so that there is only one of each.
+// a fresh one. lastKey is the toolkit's own: every widget, and every prompt
+// built on them, leaves the key that ended it there. snowCheck and soundMode
+// are the league's own settings, referred to here so that there is only one
+// of each.
 
 #include <array>
 #include <string>
@@ -48,7 +50,6 @@ inline constexpr int pgDn = platform::scan::pgDn;
 }  // namespace endKey
 
 struct SharedVariables {
-  int& lastKey;
   int& snowCheck;
   int& soundMode;
 };
@@ -56,7 +57,6 @@ struct SharedVariables {
 struct Toolkit {
   Toolkit(platform::Platform& machine, SharedVariables shared)
       : pc(machine),
-        lastKey(shared.lastKey),
         snowCheck(shared.snowCheck),
         soundMode(shared.soundMode),
         windows(machine, shared.snowCheck, shared.soundMode) {}
@@ -64,7 +64,7 @@ struct Toolkit {
   Toolkit& operator=(const Toolkit&) = delete;
 
   platform::Platform& pc;
-  int& lastKey;
+  int lastKey = 0;  // see endKey
   int& snowCheck;
   int& soundMode;
   WindowStack windows;
@@ -74,12 +74,12 @@ struct Toolkit {
   ListColours listColours{};
 };
 
-// For toolkit tests: the shared variables and a toolkit over a headless machine.
+// For toolkit tests and tools: the settings a toolkit refers to, where there
+// is no league to hold them.
 struct ToolkitVariables {
-  int lastKey = 0;
   int snowCheck = 0;
   int soundMode = 0;
-  SharedVariables refs() { return {lastKey, snowCheck, soundMode}; }
+  SharedVariables refs() { return {snowCheck, soundMode}; }
 };
 
 }  // namespace tallix::textwin

@@ -180,33 +180,27 @@ TEST_F(ProgramTest, LeagueCommandsDoNothingWithoutALeague) {
 
 struct AfterCommandCase {
   const char* keys;
-  int helpTopic;
-  int displayPass;
   const char* midSeasonAnswer;
 };
 
 TEST_F(ProgramTest, CommandsEndWithTheResetsButTheDeclinedOnesDoNot) {
   const AfterCommandCase cases[] = {
-      {"F{Enter}n", 7, 1, "Y"},                         // Load, "Continue anyway?" No
-      {"F{Enter}n{Down}{Down}{Enter}{Esc}", 0, 0, ""},  // then Data directory, left with Esc
-      {"E{Enter}", 7, 1, "Y"},                          // Teams without a league
-      {"F{Down}{Enter}", 2, 1, "Y"},                    // Save without a league
-      {"OM{Enter}{Esc}", 7, 1, "Y"},                    // Esc in the menu colours
-      {"OD{Enter}{Esc}", 0, 0, ""},                     // Esc in the dialog colours
+      {"F{Enter}n", "Y"},                         // Load, "Continue anyway?" No
+      {"F{Enter}n{Down}{Down}{Enter}{Esc}", ""},  // then Data directory, left with Esc
+      {"E{Enter}", "Y"},                          // Teams without a league
+      {"F{Down}{Enter}", "Y"},                    // Save without a league
+      {"OM{Enter}{Esc}", "Y"},                    // Esc in the menu colours
+      {"OD{Enter}{Esc}", ""},                     // Esc in the dialog colours
   };
   for (const auto& c : cases) {
     Session run;
     auto& league = run.app->league;
     league.helpPanelOn = 0;
     league.dataChanged = "T";
-    league.helpTopic = 7;
-    league.displayPass = 1;
-    league.midSeasonAnswer = "Y";
+    run.app->state.midSeasonAnswer = "Y";
     run.start(std::string(pastTitle) + c.keys);
     EXPECT_FALSE(run.ended) << c.keys;
-    EXPECT_EQ(league.helpTopic, c.helpTopic) << c.keys;
-    EXPECT_EQ(league.displayPass, c.displayPass) << c.keys;
-    EXPECT_EQ(league.midSeasonAnswer, c.midSeasonAnswer) << c.keys;
+    EXPECT_EQ(run.app->state.midSeasonAnswer, c.midSeasonAnswer) << c.keys;
   }
 }
 
@@ -323,7 +317,7 @@ TEST_F(ProgramTest, FailuresInACommandEndInTheRecovery) {
       run.app->league.helpPanelOn = 0;
       run.app->hooks.printInvoiceFile = [&failure](forms::ScreenContext& app) {
         app.league.lastFileName = "INVOICE.TXT";
-        app.league.helpTopic = 7;
+        app.state.midSeasonAnswer = "Y";
         app.tk.windows.openWindow(5, 10, 10, 40, 0x70, 2, 1, 1);
         app.tk.windows.openWindow(8, 20, 5, 30, 0x4F, 1, 1, 1);
         failure.raise();
@@ -340,7 +334,7 @@ TEST_F(ProgramTest, FailuresInACommandEndInTheRecovery) {
       EXPECT_EQ(run.shown(2), menuBar);
       EXPECT_EQ(run.shown(6, 23, 37), "│ Invoice     │");
       EXPECT_EQ(run.shown(16).substr(9, 1), "*");
-      EXPECT_EQ(run.app->league.helpTopic, 7);  // no end-of-command resets
+      EXPECT_EQ(run.app->state.midSeasonAnswer, "Y");  // no end-of-command resets
     }
   }
 }

@@ -251,11 +251,11 @@ class RandomRun {
       fail("command " + std::to_string(choice) + " left " + std::to_string(windows - 1) +
            " windows open");
     }
-    checkLeague(choice, l);
+    checkLeague(choice, l, app_->state);
     checkFiles(choice);
   }
 
-  void checkLeague(int choice, const league::League& l) {
+  void checkLeague(int choice, const league::League& l, const forms::ScreenState& chosen) {
     const auto where = "after command " + std::to_string(choice) + ": ";
     if (l.teamCount < 0 || l.teamCount > league::maxTeams || l.bowlersPerTeam < 0 ||
         l.bowlersPerTeam > league::maxBowlersPerTeam || l.subCount < 0 ||
@@ -281,14 +281,16 @@ class RandomRun {
     // an earlier command may stand for a record that a settings change has
     // taken away since).
     const bool swap = choice == 306 && l.subCount > 0;
-    const bool team = choice == 301 || choice == 302 || (swap && l.currentSub != 0);
-    const bool slot = (choice == 302 || (swap && l.currentSub != 0)) && l.currentTeam != 0;
+    const bool team = choice == 301 || choice == 302 || (swap && chosen.currentSub != 0);
+    const bool slot =
+        (choice == 302 || (swap && chosen.currentSub != 0)) && chosen.currentTeam != 0;
     const bool sub = (choice == 303 && l.subCount > 0) || swap;
-    if ((team && (l.currentTeam < 0 || l.currentTeam > l.teamCount)) ||
-        (slot && (l.currentSlot < 0 || l.currentSlot > l.bowlersPerTeam)) ||
-        (sub && (l.currentSub < 0 || l.currentSub > l.subCount))) {
-      fail(where + "a pick outside its list: team " + std::to_string(l.currentTeam) + ", slot " +
-           std::to_string(l.currentSlot) + ", sub " + std::to_string(l.currentSub));
+    if ((team && (chosen.currentTeam < 0 || chosen.currentTeam > l.teamCount)) ||
+        (slot && (chosen.currentSlot < 0 || chosen.currentSlot > l.bowlersPerTeam)) ||
+        (sub && (chosen.currentSub < 0 || chosen.currentSub > l.subCount))) {
+      fail(where + "a pick outside its list: team " + std::to_string(chosen.currentTeam) +
+           ", slot " + std::to_string(chosen.currentSlot) + ", sub " +
+           std::to_string(chosen.currentSub));
     }
   }
 

@@ -76,8 +76,8 @@ TEST_F(RecordEditingTest, EscInTheBowlerListOpensNoEditor) {
   run.start(std::string(pastTitle) + std::string(loadFirstFile) + std::string(editBowlers) +
             "{Enter}{Esc}");
   const auto& league = run.app->league;
-  EXPECT_EQ(league.currentTeam, 1);
-  EXPECT_EQ(league.currentSlot, 0);
+  EXPECT_EQ(run.app->state.currentTeam, 1);
+  EXPECT_EQ(run.app->state.currentSlot, 0);
   EXPECT_EQ(league.dataChanged, "F");
   EXPECT_EQ(run.shown(2), menuBar);
   EXPECT_FALSE(run.shows("Valid Keys"));

@@ -1,5 +1,6 @@
 #pragma once
-// A headless machine with the desktop open and the prompts over a fresh league.
+// A headless machine with the desktop open and the prompts over a fresh league
+// and fresh screen state.
 
 #include <gtest/gtest.h>
 
@@ -49,13 +50,6 @@ class PromptsTest : public ::testing::Test {
   }
 
   void type(std::string_view script) { console.type(script); }
-  // Where the next field prompt goes, and its value.
-  void placeField(int row, int col, int width, std::string value) {
-    league.fieldRow = row;
-    league.fieldCol = col;
-    league.fieldWidth = width;
-    league.editBuffer = std::move(value);
-  }
   // Error tones so far: each sweeps down from 3500 Hz.
   long tones() const {
     const auto& sounds = console.sounds();
@@ -75,10 +69,11 @@ class PromptsTest : public ::testing::Test {
   testing::FaultyFileSystem files;  // the system's own calls until a test makes one fail
   platform::Platform pc{console, clock, printer, files};
   league::League league;
-  textwin::Toolkit tk{pc, {league.lastKey, league.snowCheck, league.soundMode}};
+  textwin::Toolkit tk{pc, {league.snowCheck, league.soundMode}};
+  ScreenState state;
   textwin::MenuTables menus;
   textwin::CalculatorState calculator;
-  ScreenContext screen{tk, league, menus, calculator};
+  ScreenContext screen{tk, league, state, menus, calculator};
 };
 
 }  // namespace tallix::forms

@@ -32,20 +32,18 @@ TEST_F(PromptsTest, CapitaliseNameFollowsTheNameCase) {
       {"P", 72, "UP KEY", "UP KEY"},
   };
   for (const auto& rule : rules) {
-    league.nameCase = rule.nameCase;
-    league.lastKey = rule.lastKey;
-    league.editBuffer = rule.typed;
-    capitaliseName(screen);
-    EXPECT_EQ(league.editBuffer, rule.stored) << rule.nameCase << " \"" << rule.typed << '"';
+    EXPECT_EQ(capitaliseName(rule.typed, rule.nameCase, rule.lastKey), rule.stored)
+        << rule.nameCase << " \"" << rule.typed << '"';
   }
 }
 
 TEST_F(PromptsTest, TextFieldReplacesEveryComma) {
-  placeField(5, 10, 20, "");
   type("Smith, Jr., Bob{Enter}");
-  textField(screen);
-  EXPECT_EQ(league.editBuffer, "Smith- Jr.- Bob");
-  EXPECT_EQ(league.lastKey, 0);
+  const Entry entry = textField(screen, {5, 10, 20, 31}, "");
+  EXPECT_EQ(entry.text, "Smith- Jr.- Bob");
+  EXPECT_EQ(entry.endKey, 0);
+  EXPECT_EQ(tk.lastKey, 0);
+  EXPECT_EQ(tk.toolkitHelpTopic, 31);  // what F1 showed while it was edited
   EXPECT_EQ(row(5, 11, 30), "Smith- Jr.- Bob     ");
   EXPECT_EQ(platform::cellAttr(pc.screen.at(5, 11)), 0x1F);
 }
@@ -53,26 +51,26 @@ TEST_F(PromptsTest, TextFieldReplacesEveryComma) {
 TEST_F(PromptsTest, ASingleCharacterComesBackUpperCase) {
   for (const char* nameCase : {"P", "N"}) {
     league.nameCase = nameCase;
-    placeField(5, 10, 1, "N");
     type("y{Enter}");
-    textField(screen);
-    EXPECT_EQ(league.editBuffer, "Y") << nameCase;
+    EXPECT_EQ(textField(screen, {5, 10, 1}, "N").text, "Y") << nameCase;
   }
 }
 
 TEST_F(PromptsTest, TextFieldDisplayPassOnlyShowsTheValue) {
-  placeField(7, 20, 8, "  Lanes ");
-  league.displayPass = 1;
-  textField(screen);  // no keys: it must not read any
+  tk.lastKey = 72;
+  // No keys: it must not read any.
+  const Entry entry = textField(screen, {7, 20, 8}, "  Lanes ", Pass::display);
   EXPECT_EQ(row(7, 21, 28), "  Lanes ");
-  EXPECT_EQ(league.editBuffer, "Lanes");
+  EXPECT_EQ(entry.text, "Lanes");
+  EXPECT_EQ(entry.endKey, 0);
+  EXPECT_EQ(tk.lastKey, 72);  // the key of the last field read stays
 }
 
 TEST_F(PromptsTest, MessageBoxIsCentredWithHalvesToEven) {
   for (const auto& [length, column] : {std::pair{41, 18}, std::pair{43, 16}, std::pair{10, 33}}) {
     type("x");
     messageBox(screen, std::string(static_cast<std::size_t>(length), 'm'));
-    EXPECT_EQ(league.fieldCol, column) << length;
+    EXPECT_EQ(messageBoxColumn(length), column) << length;
     // The box's corner, seen while "Press any key" waited.
     EXPECT_EQ(platform::rowText(console.lastPresented(), 10, column, column), "╔") << length;
     EXPECT_NE(shownRow(22).find("Press any key"), std::string::npos);
@@ -82,12 +80,12 @@ TEST_F(PromptsTest, MessageBoxIsCentredWithHalvesToEven) {
 }
 
 TEST_F(PromptsTest, MessageBoxRescuesUnreadableDialogColours) {
-  league.dialogFg = 4;
-  league.dialogBg = 4;
+  state.dialogFg = 4;
+  state.dialogBg = 4;
   type("x");
   messageBox(screen, "Disk full");
-  EXPECT_EQ(league.dialogFg, 15);
-  EXPECT_EQ(league.dialogBg, 0);
+  EXPECT_EQ(state.dialogFg, 15);
+  EXPECT_EQ(state.dialogBg, 0);
   EXPECT_EQ(platform::cellAttr(console.lastPresented().at(11, 40)), 0x0F);
 }
 
@@ -99,38 +97,31 @@ TEST_F(PromptsTest, PressAnyKeyKeepsKeysTypedAfterIt) {
 }
 
 TEST_F(PromptsTest, NumberFieldRefusesACharacterAndReopensWithZero) {
-  league.fieldWidth = 4;
-  league.allowedChars = "0123456789";
-  league.editBuffer = "7";
   type("12a{Enter}");
   type("{Enter}");  // the field again, now holding 0
-  numberField(screen, 0, 6, 30);
+  const Entry entry = numberField(screen, {6, 30, 4}, "7", "0123456789");
   EXPECT_EQ(tones(), 1);
-  EXPECT_EQ(league.editBuffer, "   0");
+  EXPECT_EQ(entry.text, "   0");
   EXPECT_EQ(row(6, 31, 34), "   0");
 }
 
 TEST_F(PromptsTest, NumberFieldIsRightAligned) {
-  league.fieldWidth = 5;
-  league.allowedChars = "0123456789.";
-  league.editBuffer = "123456";
-  numberField(screen, 1, 6, 30);  // display pass: cut from the left
-  EXPECT_EQ(league.editBuffer, "23456");
+  const FieldPlace place{6, 30, 5};
+  // Display pass: cut from the left.
+  EXPECT_EQ(numberField(screen, place, "123456", "0123456789.", Pass::display).text, "23456");
   type("{Ctrl-Y}42{Enter}");
-  numberField(screen, 0, 6, 30);
-  EXPECT_EQ(league.editBuffer, "   42");
+  EXPECT_EQ(numberField(screen, place, "23456", "0123456789.").text, "   42");
   EXPECT_EQ(tones(), 0);
 }
 
 TEST_F(PromptsTest, F2OpensTheCalculatorAndComesBackToTheField) {
   league.nameCase = "N";
-  placeField(8, 40, 10, "");
   const platform::CellScreen before = pc.screen;
   type("ab{F2}12+30={Esc}cd{Enter}");
-  textField(screen);
+  const Entry entry = textField(screen, {8, 40, 10}, "");
   EXPECT_EQ(calculator.accumulator, 42.0);
-  EXPECT_EQ(league.editBuffer, "cd");
-  EXPECT_EQ(league.lastKey, 0);
+  EXPECT_EQ(entry.text, "cd");
+  EXPECT_EQ(entry.endKey, 0);
   EXPECT_EQ(tk.windows.windowCount(), 1);
   // Everything but the field itself is as it was.
   for (int col = 1; col <= 80; ++col) {
@@ -140,29 +131,22 @@ TEST_F(PromptsTest, F2OpensTheCalculatorAndComesBackToTheField) {
 }
 
 TEST_F(PromptsTest, F2InANumberFieldEditsTheNumberAgain) {
-  league.fieldWidth = 3;
-  league.allowedChars = "0123456789";
-  league.editBuffer = "5";
   type("{F2}{Esc}{Enter}");
-  numberField(screen, 0, 6, 30);
-  EXPECT_EQ(league.editBuffer, "  5");
-  EXPECT_EQ(league.lastKey, 0);
+  const Entry entry = numberField(screen, {6, 30, 3}, "5", "0123456789");
+  EXPECT_EQ(entry.text, "  5");
+  EXPECT_EQ(entry.endKey, 0);
 }
 
 TEST_F(PromptsTest, AskIsCorrectAsksUntilYOrN) {
-  league.editBuffer = "Y";
   type("x{Enter}n{Enter}");
-  askIsCorrect(screen);
-  EXPECT_EQ(league.editBuffer, "N");
+  EXPECT_EQ(askIsCorrect(screen, "Y", 0), "N");
   EXPECT_EQ(tones(), 1);
   EXPECT_EQ(tk.windows.windowCount(), 1);
 }
 
 TEST_F(PromptsTest, AskIsCorrectPutsTheAnswerBetweenTheColons) {
-  league.editBuffer = "Y";
   type("{Enter}");
-  askIsCorrect(screen);
-  EXPECT_EQ(league.editBuffer, "Y");
+  EXPECT_EQ(askIsCorrect(screen, "Y", 0), "Y");
   const std::string row = platform::rowText(console.lastPresented(), 23, 28, 53);
   EXPECT_EQ(row, "Is this correct (Y/N)? :Y:");
 }

@@ -73,8 +73,8 @@ std::string dump(const League& l) {
     for (float f : l.subFigures[m]) o << ' ' << f;
   }
   for (int n = 0; n <= highScoreEntries; ++n) o << '\n' << l.highNames[n] << ' ' << l.highScores[n];
-  o << "\nworking " << l.dataChanged << l.leagueLoaded << l.leagueFileName << l.currentTeam
-    << l.currentSlot << l.currentSub << l.lastKey << l.editBuffer << l.homeDir << l.lastFileName;
+  o << "\nworking " << l.dataChanged << l.leagueLoaded << l.leagueFileName << l.homeDir
+    << l.lastFileName;
   return o.str();
 }
 

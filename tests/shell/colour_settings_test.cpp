@@ -136,7 +136,7 @@ TEST_F(ColourSettingsTest, EachStepShowsItsSampleAndTheColoursChosenBefore) {
     EXPECT_EQ(static_cast<unsigned char>(bytes[static_cast<std::size_t>(70 + 2 * w)]), word[w])
         << "word " << w;
   }
-  EXPECT_EQ(league.lastKey, 0);
+  EXPECT_EQ(tk.lastKey, 0);
   EXPECT_EQ(tk.windows.windowCount(), 1);
   EXPECT_TRUE(std::ranges::equal(pc.screen.cells(), before.cells()));
 }
@@ -149,7 +149,7 @@ TEST_F(ColourSettingsTest, EscAtAnyStepClosesTheSamplesAndChangesNothing) {
     for (int k = 1; k < step; ++k) type("{F3}{Enter}");
     type("{F4}{Esc}");
     setMenuColours(screen, menuFile);
-    EXPECT_EQ(league.lastKey, 27) << step;
+    EXPECT_EQ(tk.lastKey, 27) << step;
     EXPECT_EQ(menus.menuColours, colours) << step;
     EXPECT_EQ(tk.windows.windowCount(), 1) << step;
     EXPECT_TRUE(std::ranges::equal(pc.screen.cells(), before.cells())) << step;
@@ -158,25 +158,25 @@ TEST_F(ColourSettingsTest, EscAtAnyStepClosesTheSamplesAndChangesNothing) {
 }
 
 TEST_F(ColourSettingsTest, EqualDialogColoursGiveWayToWhiteOnBlack) {
-  league.dialogFg = 0;
-  league.dialogBg = 3;
+  state.dialogFg = 0;
+  state.dialogBg = 3;
   // Background 3 -> 0: black on black.
   type("{F4}{F4}{F4}{F4}{F4}{Enter}");
   setDialogColours(screen);
   EXPECT_NE(platform::rowText(console.shown.front(), 5).find("[ Select Colors ]"),
             std::string::npos);
-  EXPECT_EQ(league.dialogFg, 0);
-  EXPECT_EQ(league.dialogBg, 0);
+  EXPECT_EQ(state.dialogFg, 0);
+  EXPECT_EQ(state.dialogBg, 0);
   type("x");
   messageBox(screen, "Disk full");
   EXPECT_EQ(platform::cellAttr(console.lastPresented().at(11, 40)), 0x0F);
-  EXPECT_EQ(league.dialogFg, 15);
-  EXPECT_EQ(league.dialogBg, 0);
+  EXPECT_EQ(state.dialogFg, 15);
+  EXPECT_EQ(state.dialogBg, 0);
 
   type("{Esc}");
   setDialogColours(screen);
-  EXPECT_EQ(league.dialogFg, 15);
-  EXPECT_EQ(league.dialogBg, 0);
+  EXPECT_EQ(state.dialogFg, 15);
+  EXPECT_EQ(state.dialogBg, 0);
 }
 
 }  // namespace

@@ -23,13 +23,13 @@ class CommandTableTest : public ::testing::Test {
     auto record = [this](std::string name, int endKey = 0) {
       return [this, name, endKey](forms::ScreenContext& a) {
         calls.push_back(name);
-        a.league.lastKey = endKey;
+        a.tk.lastKey = endKey;
       };
     };
     auto& h = app.hooks;
     h.loadLeague = [this](forms::ScreenContext& a) {
       calls.push_back("loadLeague");
-      a.league.lastKey = loadEndKey;
+      a.tk.lastKey = loadEndKey;
       return std::string("05MAR02.TLX");
     };
     h.saveLeagueCommand = record("saveLeagueCommand");
@@ -37,24 +37,24 @@ class CommandTableTest : public ::testing::Test {
     h.runWeeklyProcessing = record("runWeeklyProcessing");
     h.editLeagueSetup = [this](forms::ScreenContext& a) {
       calls.push_back("editLeagueSetup");
-      a.league.lastKey = setupEndKey;
+      a.tk.lastKey = setupEndKey;
     };
     h.enterTeamNames = record("enterTeamNames");
     h.enterBowlerNames = record("enterBowlerNames");
     h.enterSubRoster = [this](forms::ScreenContext& a) {
       calls.push_back("enterSubRoster");
-      a.league.midSeasonAnswer = midSeason;
-      a.league.lastKey = 0;
+      a.state.midSeasonAnswer = midSeason;
+      a.tk.lastKey = 0;
     };
     h.editHighScores = record("editHighScores");
     h.editTeam = record("editTeam");
     h.pickTeam = [this](forms::ScreenContext& a) {
       calls.push_back("pickTeam");
-      a.league.currentTeam = pickedTeam;
+      a.state.currentTeam = pickedTeam;
     };
     h.pickBowler = [this](forms::ScreenContext& a) {
       calls.push_back("pickBowler");
-      a.league.currentSlot = pickedSlot;
+      a.state.currentSlot = pickedSlot;
     };
     h.editBowler = record("editBowler");
     h.editSub = record("editSub");
@@ -96,7 +96,6 @@ TEST_F(CommandTableTest, LeagueCommandsDoNothingWithoutALeague) {
 TEST_F(CommandTableTest, LeagueCommandsRunWithALeague) {
   giveLeague();
   EXPECT_EQ(runCommand(app, 102), AfterCommand::menuFile);
-  EXPECT_EQ(app.league.helpTopic, 2);
   for (int choice : {301, 302, 303, 304, 306, 401, 402, 403, 103, 201}) {
     EXPECT_EQ(runCommand(app, choice), AfterCommand::mainLoop) << choice;
   }
@@ -205,7 +204,7 @@ TEST_F(CommandTableTest, ANewLeagueStartsWithoutLastSeasonsFigures) {
   league::League seen;
   app.hooks.enterTeamNames = [&seen](forms::ScreenContext& a) {
     seen = a.league;
-    a.league.lastKey = 0;
+    a.tk.lastKey = 0;
   };
   runCommand(app, 202);
   EXPECT_EQ(seen.figures[2][0][league::teamItem::gamesWon], 0);
@@ -232,7 +231,7 @@ TEST_F(CommandTableTest, ANewLeagueLeftInItsSetUpFormLosesNothing) {
     a.league.teamCount = 6;  // typed before the Esc
     a.league.leagueName = "By Mistake";
     a.league.dataChanged = "T";
-    a.league.lastKey = 27;
+    a.tk.lastKey = 27;
   };
   runCommand(app, 202);
   EXPECT_TRUE(static_cast<const league::SavedLeague&>(league) == before);
@@ -249,9 +248,9 @@ TEST_F(CommandTableTest, ANewLeagueLeftInItsSetUpFormLosesNothing) {
   lastSeason(league);
   h.editLeagueSetup = [](forms::ScreenContext& a) {
     a.league.leagueName = "New Season";
-    a.league.lastKey = 0;
+    a.tk.lastKey = 0;
   };
-  h.enterTeamNames = [](forms::ScreenContext& a) { a.league.lastKey = 27; };
+  h.enterTeamNames = [](forms::ScreenContext& a) { a.tk.lastKey = 27; };
   runCommand(app, 202);
   EXPECT_EQ(league.leagueName, "New Season");
   EXPECT_EQ(league.figures[2][3][league::item::totalPins], 0);

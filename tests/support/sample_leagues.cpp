@@ -133,9 +133,6 @@ League distinctLeague(int teams, int bowlers, int subs, int zeroStored, int seed
     l.highNames[n] = "High " + std::to_string(n) + "/" + s;
     l.highScores[n] = static_cast<float>(300 + n * 7 + seed);
   }
-  l.currentTeam = 3;
-  l.currentSlot = 2;
-  l.lastKey = 27;
   l.leagueFileName = "KEEP" + s;
   l.leagueLoaded = "T";
   l.dataChanged = "T";

@@ -77,7 +77,7 @@ TEST_F(CalculatorTest, KeysWorkTheAccumulator) {
     SCOPED_TRACE(c.keys);
     calc = CalculatorState{};
     EXPECT_DOUBLE_EQ(pad(std::string(c.keys) + "{Esc}"), c.result);
-    EXPECT_EQ(vars.lastKey, 27);
+    EXPECT_EQ(tk.lastKey, 27);
     EXPECT_EQ(tk.windows.windowCount(), 0);
   }
 }
@@ -170,7 +170,7 @@ TEST_F(CalculatorTest, LongResultsAreCutToTheDisplay) {
 
 TEST_F(CalculatorTest, FunctionKeyEndsItOpenOnlyWhenAsked) {
   EXPECT_DOUBLE_EQ(pad("3+{F3}"), 3);
-  EXPECT_EQ(vars.lastKey, 61);
+  EXPECT_EQ(tk.lastKey, 61);
   EXPECT_EQ(tk.windows.windowCount(), 0);
 
   // Keep open, like the colours, is taken when the calculator starts afresh.
@@ -178,7 +178,7 @@ TEST_F(CalculatorTest, FunctionKeyEndsItOpenOnlyWhenAsked) {
   EXPECT_EQ(tk.windows.windowCount(), 0);
   closeCalculatorPad(tk, calc, 1);
   EXPECT_DOUBLE_EQ(pad("7+{F1}", 1), 7);
-  EXPECT_EQ(vars.lastKey, 59);
+  EXPECT_EQ(tk.lastKey, 59);
   EXPECT_EQ(tk.windows.windowCount(), 1);
   EXPECT_EQ(calc.keptOpen, 1);
   closeCalculatorPad(tk, calc, 0);

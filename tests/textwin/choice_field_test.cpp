@@ -49,7 +49,7 @@ TEST_F(ChoiceFieldTest, KeysChooseTheAnswer) {
   for (const auto& c : cases) {
     SCOPED_TRACE(c.keys);
     EXPECT_EQ(ask(0, c.value, c.keys), c.answer);
-    EXPECT_EQ(vars.lastKey, 0);
+    EXPECT_EQ(tk.lastKey, 0);
     EXPECT_EQ(hp.console.keysLeft(), 0u);
   }
 }
@@ -63,7 +63,7 @@ TEST_F(ChoiceFieldTest, HotLettersFollowThePair) {
 
 TEST_F(ChoiceFieldTest, EscAnswers257) {
   EXPECT_EQ(ask(0, 1, "{Right}{Esc}"), 257);
-  EXPECT_EQ(vars.lastKey, 27);
+  EXPECT_EQ(tk.lastKey, 27);
 }
 
 TEST_F(ChoiceFieldTest, BoxShowsThePromptAndHighlightsTheStartingWord) {

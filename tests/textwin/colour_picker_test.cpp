@@ -57,7 +57,7 @@ TEST_F(ColourPickerTest, EnterReturnsTheColourBuilt) {
   for (const auto& c : cases) {
     SCOPED_TRACE(c.keys);
     EXPECT_EQ(pick(c.start, c.keys), c.result);
-    EXPECT_EQ(vars.lastKey, 0);
+    EXPECT_EQ(tk.lastKey, 0);
     EXPECT_EQ(tk.windows.windowCount(), 0);
   }
 }
@@ -72,7 +72,7 @@ TEST_F(ColourPickerTest, EscReturnsTheStartingColourAndRestoresTheScreen) {
   paintBackground();
   const auto before = cells();
   EXPECT_EQ(pick(0x1E, "{F3}{F4}{F6}{Esc}"), 0x1E);
-  EXPECT_EQ(vars.lastKey, 27);
+  EXPECT_EQ(tk.lastKey, 27);
   EXPECT_EQ(cells(), before);
 }
 

@@ -59,7 +59,7 @@ TEST_F(FieldEditorTest, KeysEditTheField) {
   for (const EditCase& c : cases) {
     SCOPED_TRACE(std::string(c.start) + " / " + c.keys);
     EXPECT_EQ(edit(c.start, c.editFlag, c.keys), c.result);
-    EXPECT_EQ(vars.lastKey, c.lastKey);
+    EXPECT_EQ(tk.lastKey, c.lastKey);
     EXPECT_EQ(tk.windows.windowCount(), 0);
   }
 }
@@ -74,7 +74,7 @@ TEST_F(FieldEditorTest, EscReturnsTheStartingTextFilledOut) {
   int editFlag = 0;
   editField(tk, 5, 10, "      ", text, editFlag, fieldColour, 0, 0, 0);
   EXPECT_EQ(text, "ab    ");
-  EXPECT_EQ(vars.lastKey, 27);
+  EXPECT_EQ(tk.lastKey, 27);
 }
 
 TEST_F(FieldEditorTest, EditFlagIsSetByTypingOrAnExtendedKey) {
@@ -186,7 +186,7 @@ TEST_F(FieldEditorTest, F1ShowsHelpAndGoesOnEditing) {
   int editFlag = 1;
   editField(tk, 5, 10, "", text, editFlag, fieldColour, 0, 0, 0);
   EXPECT_EQ(text, "ax");
-  EXPECT_EQ(vars.lastKey, 0);
+  EXPECT_EQ(tk.lastKey, 0);
 }
 
 TEST_F(FieldEditorTest, EmptyOrOverLongFieldIsRefusedWithoutAWindow) {
@@ -195,12 +195,12 @@ TEST_F(FieldEditorTest, EmptyOrOverLongFieldIsRefusedWithoutAWindow) {
   std::string text;
   int editFlag = 0;
   editField(tk, 5, 10, "", text, editFlag, fieldColour, 2, 1, 0);
-  EXPECT_EQ(vars.lastKey, -1);
+  EXPECT_EQ(tk.lastKey, -1);
 
   text = std::string(81, 'x');
-  vars.lastKey = 0;
+  tk.lastKey = 0;
   editField(tk, 5, 1, "", text, editFlag, fieldColour, 2, 1, 0);
-  EXPECT_EQ(vars.lastKey, -1);
+  EXPECT_EQ(tk.lastKey, -1);
   EXPECT_EQ(tk.windows.windowCount(), 0);
   EXPECT_EQ(cells(), before);
   EXPECT_EQ(hp.console.presentCount(), 0);
@@ -212,7 +212,7 @@ TEST_F(FieldEditorTest, EightyCharacterFieldIsEdited) {
   int editFlag = 1;
   editField(tk, 1, 1, "", text, editFlag, fieldColour, 0, 0, 0);
   EXPECT_EQ(text, std::string(79, 'x') + "!");
-  EXPECT_EQ(vars.lastKey, 0);
+  EXPECT_EQ(tk.lastKey, 0);
 }
 
 }  // namespace

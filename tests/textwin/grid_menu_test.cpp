@@ -82,9 +82,9 @@ TEST(GridMenu, CursorRulesOnAShortLastRow) {
   };
   for (const Case& c : cases) {
     ListMachine m(std::string(c.keys) + "{Enter}");
-    m.vars.lastKey = 99;
+    m.tk.lastKey = 99;
     EXPECT_EQ(grid(m, numberedItems(c.count, "N"), c.count), c.chosen) << c.count << " " << c.keys;
-    EXPECT_EQ(m.vars.lastKey, 0);
+    EXPECT_EQ(m.tk.lastKey, 0);
     EXPECT_EQ(m.tk.windows.windowCount(), 0);
   }
 }
@@ -146,7 +146,7 @@ TEST(GridMenu, StartsOnItemOneAndEscKeepsTheCursorItem) {
   }
   ListMachine esc("{Down}{Esc}");
   EXPECT_EQ(grid(esc, items, 10), 5);
-  EXPECT_EQ(esc.vars.lastKey, 27);
+  EXPECT_EQ(esc.tk.lastKey, 27);
   EXPECT_EQ(esc.tk.windows.windowCount(), 0);
 
   ListMachine help("{F1}{Esc}");
@@ -167,7 +167,7 @@ TEST(FileList, NoMatchReturnsAtOnceAndShowsNothing) {
   std::vector<std::string> table(151);
   const std::string before = m.hp.row(10);
   EXPECT_EQ(fileList(m.tk, 7, 9, "*.TLX", table), 0);
-  EXPECT_NE(m.vars.lastKey, 0);
+  EXPECT_NE(m.tk.lastKey, 0);
   EXPECT_EQ(m.tk.windows.windowCount(), 0);
   EXPECT_EQ(m.hp.row(10), before);
   EXPECT_EQ(table[1], "");
@@ -193,10 +193,10 @@ TEST(FileList, ListsMatchingNamesInFourColumnsAndReturnsTheChoice) {
 
   ListMachine enter("{Right}{Enter}");
   EXPECT_EQ(fileList(enter.tk, 7, 9, "*.tlx", table), 2);
-  EXPECT_EQ(enter.vars.lastKey, 0);
+  EXPECT_EQ(enter.tk.lastKey, 0);
   ListMachine esc("{Right}{Esc}");
   EXPECT_EQ(fileList(esc.tk, 7, 9, "*.TLX", table), 0);
-  EXPECT_EQ(esc.vars.lastKey, 27);
+  EXPECT_EQ(esc.tk.lastKey, 27);
 
   std::vector<std::string> small(3);
   ListMachine full("{End}{Enter}");

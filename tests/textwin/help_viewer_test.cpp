@@ -97,7 +97,7 @@ TEST(ShippedHelp, EveryTopicInUseHasItsOwnTextAndOpens) {
     int result = -2;
     EXPECT_TRUE(m.show(wanted, "{Esc}", &result)) << wanted;
     EXPECT_GE(result, 0) << wanted;
-    EXPECT_EQ(m.vars.lastKey, 0);
+    EXPECT_EQ(m.tk.lastKey, 0);
     EXPECT_EQ(m.tk.windows.windowCount(), 0);
     EXPECT_FALSE(m.screenHas("No help")) << wanted;
   }
@@ -259,11 +259,11 @@ TEST(ShowHelp, MissingFileShowsNothing) {
   int result = 0;
   EXPECT_TRUE(m.show(3, "", &result));
   EXPECT_EQ(result, -1);
-  EXPECT_EQ(m.vars.lastKey, -2);
+  EXPECT_EQ(m.tk.lastKey, -2);
   EXPECT_EQ(m.tk.windows.windowCount(), 0);
   m.tk.helpSettings.helpDir = m.temp.dir() + "nowhere/";
   EXPECT_TRUE(m.show(3, "", &result));
-  EXPECT_EQ(m.vars.lastKey, -3);
+  EXPECT_EQ(m.tk.lastKey, -3);
 }
 
 // Damaged records: topic 0 is shown in their place; when topic 0 is damaged
@@ -307,7 +307,7 @@ TEST(ShowHelp, DamagedTopicShowsTopicZeroInstead) {
     int result = 0;
     EXPECT_TRUE(m.show(1, "", &result));
     EXPECT_EQ(result, -1);
-    EXPECT_EQ(m.vars.lastKey, -1);
+    EXPECT_EQ(m.tk.lastKey, -1);
     EXPECT_EQ(m.tk.windows.windowCount(), 0);
   }
   {  // the topic index itself cut short

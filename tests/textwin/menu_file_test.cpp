@@ -137,14 +137,14 @@ TEST(MenuFile, SavedFileLoadsBackToTheSameTables) {
   const Loaded shipped = load(shippedMenuFile());
   m.tk.listColours = shipped.listColours;
   saveMenuFile(m.tk, shipped.menus, temp.file("TALLIX.MNU"));
-  EXPECT_EQ(m.vars.lastKey, 0);
+  EXPECT_EQ(m.tk.lastKey, 0);
   EXPECT_EQ(temp.read("TALLIX.MNU"), shippedMenuFile());
 
   ToolkitMachine other;
   MenuTables menus;
-  other.vars.lastKey = 7;
+  other.tk.lastKey = 7;
   loadMenuFile(other.tk, menus, temp.file("TALLIX.MNU"));
-  EXPECT_EQ(other.vars.lastKey, 7);  // left as it was
+  EXPECT_EQ(other.tk.lastKey, 7);  // left as it was
   EXPECT_EQ(menus.menuText, shipped.menus.menuText);
   EXPECT_EQ(menus.menuColours, shipped.menus.menuColours);
   EXPECT_EQ(other.tk.listColours, shipped.listColours);
@@ -192,7 +192,7 @@ TEST(MenuFile, FailuresToOpenGiveTheDosErrorCode) {
     ToolkitMachine m;
     MenuTables menus = load(shippedMenuFile()).menus;
     loadMenuFile(m.tk, menus, c.path);
-    EXPECT_EQ(m.vars.lastKey, c.lastKey) << c.path;
+    EXPECT_EQ(m.tk.lastKey, c.lastKey) << c.path;
     EXPECT_EQ(menus.menuText[1][0], "File") << c.path;  // nothing read
   }
   ToolkitMachine m;

@@ -103,7 +103,7 @@ TEST(PullDownMenu, ReopensOnTheLastChoiceWithItsItemHighlighted) {
   MenuRunner again(menus);
   EXPECT_TRUE(again.run(selection, "{Enter}"));
   EXPECT_EQ(selection, 203);
-  EXPECT_EQ(again.vars.lastKey, 0);
+  EXPECT_EQ(again.tk.lastKey, 0);
   EXPECT_EQ(again.tk.windows.windowCount(), 0);
 }
 
@@ -187,7 +187,7 @@ TEST(PullDownMenu, EscInAPullDownGoesBackToTheBarAndEscThereEndsIt) {
   MenuRunner both(testMenus());
   EXPECT_TRUE(both.run(selection, "{Esc}{Esc}"));
   EXPECT_EQ(selection, 0);
-  EXPECT_EQ(both.vars.lastKey, 27);
+  EXPECT_EQ(both.tk.lastKey, 27);
   EXPECT_EQ(both.tk.windows.windowCount(), 0);
   // Down on the bar opens the pull-down again, on its first item.
   MenuRunner reopened(testMenus());

@@ -96,9 +96,9 @@ TEST_F(PickListTest, KeysMoveTheBar) {
   };
   for (const Case& c : cases) {
     ListMachine m(c.keys);
-    m.vars.lastKey = 99;
+    m.tk.lastKey = 99;
     EXPECT_EQ(pick(m, 11), c.chosen) << c.keys;
-    EXPECT_EQ(m.vars.lastKey, 0) << c.keys;
+    EXPECT_EQ(m.tk.lastKey, 0) << c.keys;
     EXPECT_EQ(m.tk.windows.windowCount(), 0);
   }
 }
@@ -149,9 +149,9 @@ TEST_F(PickListTest, PageDownGoesToTheLastPageAndPageUpBack) {
 TEST_F(PickListTest, EscReturnsZeroAndLeavesLastKey) {
   ListMachine m("{Down}{Esc}");
   const std::string before = m.hp.row(listRow + 3);
-  m.vars.lastKey = 42;
+  m.tk.lastKey = 42;
   EXPECT_EQ(pick(m, 11), 0);
-  EXPECT_EQ(m.vars.lastKey, 42);
+  EXPECT_EQ(m.tk.lastKey, 42);
   EXPECT_EQ(m.tk.windows.windowCount(), 0);
   EXPECT_EQ(m.hp.row(listRow + 3), before);
 }
@@ -159,9 +159,9 @@ TEST_F(PickListTest, EscReturnsZeroAndLeavesLastKey) {
 TEST_F(PickListTest, F1ShowsTheToolkitHelpTopic) {
   ListMachine m("{F1}{Esc}");
   m.tk.toolkitHelpTopic = 7;
-  m.vars.lastKey = 42;
+  m.tk.lastKey = 42;
   EXPECT_EQ(pick(m, 1), 0);
-  EXPECT_LT(m.vars.lastKey, 0);  // there is no help file here
+  EXPECT_LT(m.tk.lastKey, 0);  // there is no help file here
 }
 
 TEST_F(PickListTest, CentredItemsAndThePointerOfAFramelessList) {

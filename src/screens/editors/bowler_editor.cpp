@@ -13,15 +13,16 @@ constexpr int bowlerHelpTopic = 35;
 
 class BowlerRecord : public PersonRecord {
  public:
-  explicit BowlerRecord(League& league) : PersonRecord(league), league_(league) {}
+  BowlerRecord(League& league, forms::ScreenState& state)
+      : PersonRecord(league), league_(league), state_(state) {}
   std::string& name() override {
-    return league_.bowlerNames[league_.currentTeam][league_.currentSlot];
+    return league_.bowlerNames[state_.currentTeam][state_.currentSlot];
   }
   league::Figures& figures() override {
-    return league_.figures[league_.currentTeam][league_.currentSlot];
+    return league_.figures[state_.currentTeam][state_.currentSlot];
   }
   bool move(int step) override {
-    return stepWithin(league_.currentSlot, step, league_.bowlersPerTeam);
+    return stepWithin(state_.currentSlot, step, league_.bowlersPerTeam);
   }
   // Leaving with Esc, PgUp or PgDn keeps the games as typed.
   bool refused(int item, int key) override {
@@ -34,21 +35,22 @@ class BowlerRecord : public PersonRecord {
 
  private:
   League& league_;
+  forms::ScreenState& state_;
 };
 
 }  // namespace
 
 void editBowler(forms::ScreenContext& ctx) {
-  auto& league = ctx.league;
-  if (league.currentSlot == 0) return;
-  if (league.currentTeam < 1 || league.currentTeam > league::maxTeams || league.currentSlot < 1 ||
-      league.currentSlot > league::maxSlot) {
+  auto& state = ctx.state;
+  if (state.currentSlot == 0) return;
+  if (state.currentTeam < 1 || state.currentTeam > league::maxTeams || state.currentSlot < 1 ||
+      state.currentSlot > league::maxSlot) {
     return;
   }
-  const FormLayout layout = personLayout(league, "Bowler", bowlerHelpTopic);
+  const FormLayout layout = personLayout(state, ctx.league, "Bowler", bowlerHelpTopic);
   beginEditing(ctx);
-  BowlerRecord record(league);
-  runRecordForm(ctx, layout, record, league.midSeasonAnswer != "Y");
+  BowlerRecord record(ctx.league, state);
+  runRecordForm(ctx, layout, record, state.midSeasonAnswer != "Y");
   ctx.tk.windows.closeWindow();
 }
 

@@ -12,8 +12,9 @@ constexpr float maxGamesBowled = 300;
 
 }  // namespace
 
-FormLayout personLayout(league::League& league, std::string_view nameLabel, int helpTopic) {
-  auto& labels = league.pickItems;
+FormLayout personLayout(forms::ScreenState& state, const league::League& league,
+                        std::string_view nameLabel, int helpTopic) {
+  auto& labels = state.pickItems;
   labels[nameLabelEntry] = nameLabel;
   labels[item::average] = "Average";
   labels[item::totalPins] = "Total Pins";

@@ -5,6 +5,7 @@
 #include <string>
 #include <string_view>
 
+#include "forms/screen_state.h"
 #include "league/league.h"
 #include "screens/editors/record_form.h"
 
@@ -13,7 +14,8 @@ namespace tallix::screens {
 // Puts the labels into pickItems 4 to 11 (entry n the label of item n, entry
 // 4 the name's) and gives the form's rows: name, games bowled, total pins,
 // average, sex, average mode, high game, high series.
-FormLayout personLayout(league::League& league, std::string_view nameLabel, int helpTopic);
+FormLayout personLayout(forms::ScreenState& state, const league::League& league,
+                        std::string_view nameLabel, int helpTopic);
 
 // A bowler's or a sub's record: the average and handicap follow the figures
 // as each one is entered, and more than 300 games bowled are refused.

@@ -14,15 +14,14 @@ constexpr int nameWidth = 20;
 constexpr int figureColumns = 5;
 
 void openForm(forms::ScreenContext& ctx, const FormLayout& layout, FormRecord& record) {
-  auto& league = ctx.league;
   auto& w = ctx.tk.windows;
-  w.openWindow(windowRow, windowCol, layout.height, layout.width, forms::mainAttr(league), 2, 1, 1);
+  w.openWindow(windowRow, windowCol, layout.height, layout.width, forms::mainAttr(ctx), 2, 1, 1);
   const std::string title = record.title();
   if (!title.empty()) w.windowTitle(2, title);
   for (std::size_t i = 0; i < layout.rows.size(); ++i) {
     const FormRow& row = layout.rows[i];
     const int r = static_cast<int>(i) + 1;
-    w.printInWindow(r, 2, league.pickItems[static_cast<std::size_t>(row.labelEntry)]);
+    w.printInWindow(r, 2, ctx.state.pickItems[static_cast<std::size_t>(row.labelEntry)]);
     if (row.item == nameItem) {
       w.printInWindow(r, nameCol, record.name().substr(0, nameWidth));
     } else {
@@ -34,33 +33,28 @@ void openForm(forms::ScreenContext& ctx, const FormLayout& layout, FormRecord& r
   }
 }
 
-// The name's field; false when it was left with Esc (the typed name is not kept).
-bool editName(forms::ScreenContext& ctx, FormRecord& record) {
-  auto& league = ctx.league;
-  league.fieldRow = windowRow + 1;
-  league.fieldCol = windowCol + nameCol - 1;
-  league.fieldWidth = nameWidth;
-  league.editBuffer = record.name();
-  league.lastKey = 0;
-  forms::textField(ctx);
-  if (league.lastKey == textwin::endKey::esc) return false;
-  record.name() = league.editBuffer;
-  return true;
+// The name's field; returns the key that left it. A name left with Esc is
+// not kept.
+int editName(forms::ScreenContext& ctx, const FormLayout& layout, FormRecord& record) {
+  const forms::FieldPlace place{windowRow + 1, windowCol + nameCol - 1, nameWidth,
+                                layout.helpTopic};
+  const forms::Entry entry = forms::textField(ctx, place, record.name());
+  if (entry.endKey != textwin::endKey::esc) record.name() = entry.text;
+  return entry.endKey;
 }
 
-void editFigure(forms::ScreenContext& ctx, const FormLayout& layout, const FormRow& row, int r,
-                FormRecord& record) {
-  auto& league = ctx.league;
+// A figure's field on form row r; returns the key that left it.
+int editFigure(forms::ScreenContext& ctx, const FormLayout& layout, const FormRow& row, int r,
+               FormRecord& record) {
   record.derive();
   auto& value = record.figures()[static_cast<std::size_t>(row.item)];
-  league.fieldRow = windowRow + r;
-  league.fieldCol = windowCol + layout.figureEnd - row.width;
-  league.fieldWidth = row.width;
-  league.allowedChars = row.allowed;
-  league.editBuffer = basics::signedDecimal(value);
-  forms::numberField(ctx, 0, league.fieldRow, league.fieldCol);
-  value = static_cast<float>(basics::typedValue(league.editBuffer));
+  const forms::FieldPlace place{windowRow + r, windowCol + layout.figureEnd - row.width, row.width,
+                                layout.helpTopic};
+  const forms::Entry entry =
+      forms::numberField(ctx, place, basics::signedDecimal(value), row.allowed);
+  value = static_cast<float>(basics::typedValue(entry.text));
   record.derive();
+  return entry.endKey;
 }
 
 }  // namespace
@@ -73,44 +67,42 @@ bool stepWithin(int& current, int step, int last) {
 }
 
 void beginEditing(forms::ScreenContext& ctx) {
-  auto& league = ctx.league;
-  league.dataChanged = "T";
-  league.displayPass = 0;
+  ctx.league.dataChanged = "T";
   forms::showValidKeys(ctx);
 }
 
 void runRecordForm(forms::ScreenContext& ctx, const FormLayout& layout, FormRecord& record,
                    bool nameEdited) {
-  auto& league = ctx.league;
   auto& w = ctx.tk.windows;
   const int first = nameEdited ? 1 : 2;
   const int last = static_cast<int>(layout.rows.size());
-  league.helpTopic = layout.helpTopic;
   for (;;) {  // one pass for each record shown
     openForm(ctx, layout, record);
     int r = first;
     bool reopen = false;
     while (!reopen) {
       const FormRow& row = layout.rows[static_cast<std::size_t>(r - 1)];
+      int key = 0;
       if (row.item == nameItem) {
-        if (!editName(ctx, record)) {
+        key = editName(ctx, layout, record);
+        if (key == textwin::endKey::esc) {
           w.closeWindow();
           return;
         }
       } else {
-        editFigure(ctx, layout, row, r, record);
-        if (record.refused(row.item, league.lastKey)) {
+        key = editFigure(ctx, layout, row, r, record);
+        if (record.refused(row.item, key)) {
           forms::errorTone(ctx);
           continue;
         }
       }
-      switch (league.lastKey) {
+      switch (key) {
         case textwin::endKey::esc:
           w.closeWindow();
           return;
         case textwin::endKey::pgUp:
         case textwin::endKey::pgDn:
-          if (!record.move(league.lastKey == textwin::endKey::pgUp ? -1 : 1)) {
+          if (!record.move(key == textwin::endKey::pgUp ? -1 : 1)) {
             forms::errorTone(ctx);
           }
           w.closeWindow();

@@ -55,13 +55,12 @@ class FormRecord {
 bool stepWithin(int& current, int step, int last);
 
 // What every editor does before its form opens: the league is marked
-// changed, the fields are edited (not only shown) and the key panel opens.
-// The editor closes the panel when it ends.
+// changed and the key panel opens. The editor closes the panel when it ends.
 void beginEditing(forms::ScreenContext& ctx);
 
 // Edits the record from its name (or from the first figure when nameEdited is
 // false) until Esc or until the last row is left; the editor window is closed
-// on return, lastKey telling how it ended.
+// on return, the toolkit's lastKey telling how it ended.
 void runRecordForm(forms::ScreenContext& ctx, const FormLayout& layout, FormRecord& record,
                    bool nameEdited);
 

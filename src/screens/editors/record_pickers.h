@@ -1,6 +1,6 @@
 #pragma once
 // The lists that choose a team, a bowler or a sub before it is edited or
-// used. Each fills the league's shared pickItems with its entries and sets
+// used. Each fills the screens' shared pickItems with its entries and sets
 // currentTeam, currentSlot or currentSub from the choice.
 
 #include "forms/screen_context.h"
@@ -18,10 +18,13 @@ void pickTeam(forms::ScreenContext& ctx);
 // team's name above the list; 0 after Esc.
 void pickBowler(forms::ScreenContext& ctx);
 
-// The sub list in a grid. When fieldWidth is 1 its first item is
-// "New Sub         ", chosen as currentSub 0; otherwise only the roster.
-// currentSub is the chosen roster number, and is left as it was after Esc
-// (lastKey 27). Callers set currentSub to 0 first.
-void pickSub(forms::ScreenContext& ctx);
+// What the sub list offers: the roster only, or first of all a new sub.
+enum class SubList { rosterOnly, withNewSub };
+
+// The sub list in a grid. With a new sub its first item is
+// "New Sub         ", chosen as currentSub 0. currentSub is the chosen roster
+// number, and is left as it was after Esc (lastKey 27). Callers set
+// currentSub to 0 first.
+void pickSub(forms::ScreenContext& ctx, SubList list);
 
 }  // namespace tallix::screens

@@ -15,24 +15,26 @@ constexpr int subHelpTopic = 34;
 
 class SubRecord : public PersonRecord {
  public:
-  explicit SubRecord(League& league) : PersonRecord(league), league_(league) {}
-  std::string& name() override { return league_.subNames[league_.currentSub]; }
-  league::Figures& figures() override { return league_.subFigures[league_.currentSub]; }
-  bool move(int step) override { return stepWithin(league_.currentSub, step, league_.subCount); }
+  SubRecord(League& league, forms::ScreenState& state)
+      : PersonRecord(league), league_(league), state_(state) {}
+  std::string& name() override { return league_.subNames[state_.currentSub]; }
+  league::Figures& figures() override { return league_.subFigures[state_.currentSub]; }
+  bool move(int step) override { return stepWithin(state_.currentSub, step, league_.subCount); }
   std::string title() override {
-    if (league_.midSeasonAnswer != "Y") return {};
-    return "[ Sub Number " + basics::signedDecimal(league_.currentSub) + " ]";
+    if (state_.midSeasonAnswer != "Y") return {};
+    return "[ Sub Number " + basics::signedDecimal(state_.currentSub) + " ]";
   }
   // Refused whatever key left the field.
   bool refused(int item, int /*key*/) override { return tooManyGames(item); }
 
  private:
   League& league_;
+  forms::ScreenState& state_;
 };
 
 void noSubToEdit(forms::ScreenContext& ctx) {
   auto& w = ctx.tk.windows;
-  w.openWindow(10, 30, 3, 20, forms::dialogAttr(ctx.league), 2, 1, 1);
+  w.openWindow(10, 30, 3, 20, forms::dialogAttr(ctx), 2, 1, 1);
   w.printInWindow(1, 3, "No Sub to edit");
   forms::pressAnyKey(ctx);
   w.closeWindow();
@@ -41,21 +43,20 @@ void noSubToEdit(forms::ScreenContext& ctx) {
 }  // namespace
 
 void editSub(forms::ScreenContext& ctx) {
-  auto& league = ctx.league;
-  if (league.subCount == 0) {
+  auto& state = ctx.state;
+  if (ctx.league.subCount == 0) {
     noSubToEdit(ctx);
     return;
   }
-  league.fieldWidth = 0;  // the list without New Sub
-  if (league.midSeasonAnswer != "Y") {
-    league.currentSub = 0;
-    pickSub(ctx);
-    if (league.lastKey == textwin::endKey::esc) return;
+  if (state.midSeasonAnswer != "Y") {
+    state.currentSub = 0;
+    pickSub(ctx, SubList::rosterOnly);
+    if (ctx.tk.lastKey == textwin::endKey::esc) return;
   }
-  if (league.currentSub < 1 || league.currentSub > league::maxSubs) return;
-  const FormLayout layout = personLayout(league, "Sub's Name", subHelpTopic);
+  if (state.currentSub < 1 || state.currentSub > league::maxSubs) return;
+  const FormLayout layout = personLayout(state, ctx.league, "Sub's Name", subHelpTopic);
   beginEditing(ctx);
-  SubRecord record(league);
+  SubRecord record(ctx.league, state);
   runRecordForm(ctx, layout, record, true);
   ctx.tk.windows.closeWindow();
 }

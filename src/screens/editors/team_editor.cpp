@@ -36,27 +36,28 @@ constexpr std::array<TeamRow, 6> teamRows{{
 
 class TeamRecord : public FormRecord {
  public:
-  explicit TeamRecord(League& league) : league_(league) {}
-  std::string& name() override { return league_.teamNames[league_.currentTeam]; }
-  league::Figures& figures() override { return league_.figures[league_.currentTeam][0]; }
-  bool move(int step) override { return stepWithin(league_.currentTeam, step, league_.teamCount); }
+  TeamRecord(League& league, forms::ScreenState& state) : league_(league), state_(state) {}
+  std::string& name() override { return league_.teamNames[state_.currentTeam]; }
+  league::Figures& figures() override { return league_.figures[state_.currentTeam][0]; }
+  bool move(int step) override { return stepWithin(state_.currentTeam, step, league_.teamCount); }
 
  private:
   League& league_;
+  forms::ScreenState& state_;
 };
 
 // Puts the labels into pickItems 4 to 9 and the widths into 10 to 15, and
 // gives the rows with the widths read back from there.
-FormLayout teamLayout(League& league) {
+FormLayout teamLayout(forms::ScreenState& state) {
   FormLayout layout{8, 35, 32, teamHelpTopic, {}};
   for (std::size_t i = 0; i < teamRows.size(); ++i) {
     const int row = static_cast<int>(i) + 1;
-    league.pickItems[firstLabelEntry + i] = teamRows[i].label;
-    league.pickItems[row + widthEntries] = teamRows[i].width;
+    state.pickItems[firstLabelEntry + i] = teamRows[i].label;
+    state.pickItems[row + widthEntries] = teamRows[i].width;
   }
   for (std::size_t i = 0; i < teamRows.size(); ++i) {
     const int row = static_cast<int>(i) + 1;
-    const int width = static_cast<int>(basics::typedValue(league.pickItems[row + widthEntries]));
+    const int width = static_cast<int>(basics::typedValue(state.pickItems[row + widthEntries]));
     // A point is allowed so that half points can be entered.
     layout.rows.push_back({firstLabelEntry + row - 1, teamRows[i].item, width, "1234567890."});
   }
@@ -66,13 +67,13 @@ FormLayout teamLayout(League& league) {
 }  // namespace
 
 void editTeam(forms::ScreenContext& ctx) {
-  auto& league = ctx.league;
-  const bool midSeason = league.midSeasonAnswer == "Y";
+  auto& state = ctx.state;
+  const bool midSeason = state.midSeasonAnswer == "Y";
   if (!midSeason) pickTeam(ctx);
-  if (league.currentTeam < 1 || league.currentTeam > league::maxTeams) return;
-  const FormLayout layout = teamLayout(league);
+  if (state.currentTeam < 1 || state.currentTeam > league::maxTeams) return;
+  const FormLayout layout = teamLayout(state);
   beginEditing(ctx);
-  TeamRecord record(league);
+  TeamRecord record(ctx.league, state);
   runRecordForm(ctx, layout, record, !midSeason);
   ctx.tk.windows.closeWindow();
 }

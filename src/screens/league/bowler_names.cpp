@@ -34,37 +34,41 @@ void askAverage(forms::ScreenContext& ctx, Figures& f) {
   if (league.averageGames > 0) {
     const std::string offered =
         f[item::averageMode] == 0 ? "2" : basics::trimmedDecimal(f[item::averageMode]);
-    f[item::averageMode] = numberOf(forms::askInBoxUntil(
-        ctx, 15, 10, " 1 = Calculate 2 = Keep average  ", offered, bowlerNamesHelpTopic, oneOrTwo));
+    f[item::averageMode] =
+        numberOf(forms::askInBoxUntil(ctx, 15, 10, " 1 = Calculate 2 = Keep average  ", offered,
+                                      bowlerNamesHelpTopic, oneOrTwo)
+                     .text);
   }
   if (f[item::averageMode] == 2) {
     f[item::average] = numberOf(
         forms::askInBoxUntil(ctx, 15, 10, " Average ", basics::trimmedDecimal(f[item::average]),
-                             bowlerNamesHelpTopic, [](const std::string& entry) {
+                             bowlerNamesHelpTopic,
+                             [](const std::string& entry) {
                                const double average = basics::typedValue(entry);
                                return average >= 0 && average <= highestAverage;
-                             }));
+                             })
+            .text);
     f[item::handicapNextWeek] = weekly::bowlerHandicap(league, f[item::average]);
     f[item::seriesHandicap] = f[item::handicapThisWeek] * 3;
   }
   if (league.mixedLeague == "Y") {
     f[item::sex] = numberOf(forms::askInBoxUntil(ctx, 15, 10, " 1 = Male 2 = Female  ", "1",
-                                                 bowlerNamesHelpTopic, oneOrTwo));
+                                                 bowlerNamesHelpTopic, oneOrTwo)
+                                .text);
   }
 }
 
 void askAfterName(forms::ScreenContext& ctx, int team, int slot) {
-  auto& league = ctx.league;
-  if (league.midSeasonAnswer == "Y") {
-    league.currentTeam = team;
-    league.currentSlot = slot;
+  auto& state = ctx.state;
+  if (state.midSeasonAnswer == "Y") {
+    state.currentTeam = team;
+    state.currentSlot = slot;
     editBowler(ctx);
-    league.helpTopic = bowlerNamesHelpTopic;
   } else {
-    askAverage(ctx, league.figures[team][slot]);
+    askAverage(ctx, ctx.league.figures[team][slot]);
   }
   // Esc in the editor (its own way out) or in a question ends only that.
-  league.lastKey = 0;
+  ctx.tk.lastKey = 0;
 }
 
 enum class TeamEnd { next, previous, following, escaped };
@@ -73,25 +77,21 @@ enum class TeamEnd { next, previous, following, escaped };
 TeamEnd teamBowlers(forms::ScreenContext& ctx, int team) {
   auto& league = ctx.league;
   auto& w = ctx.tk.windows;
-  w.openWindow(5, 25, league.bowlersPerTeam + 3, 30, forms::mainAttr(league), 2, 1, 0);
+  w.openWindow(5, 25, league.bowlersPerTeam + 3, 30, forms::mainAttr(ctx), 2, 1, 0);
   w.windowTitle(2, "[ " + league.teamNames[team] + " ]");
   w.windowTitle(5, "[ Enter Bowlers Names ]");
-  league.displayPass = 1;
+  forms::Pass pass = forms::Pass::display;
   for (;;) {
     int slot = 1;
     while (slot <= league.bowlersPerTeam) {
-      league.lastKey = 0;
-      league.fieldRow = slot + 5;
-      league.fieldCol = 29;
-      league.fieldWidth = 20;
-      league.editBuffer = league.bowlerNames[team][slot];
-      forms::textField(ctx);
-      const int key = league.lastKey;
+      const forms::Entry name = forms::textField(ctx, {slot + 5, 29, 20, bowlerNamesHelpTopic},
+                                                 league.bowlerNames[team][slot], pass);
+      const int key = name.endKey;
       if (key == textwin::endKey::esc) {
         w.closeWindow();
         return TeamEnd::escaped;
       }
-      league.bowlerNames[team][slot] = league.editBuffer;
+      league.bowlerNames[team][slot] = name.text;
       if (key == textwin::endKey::pgUp || key == textwin::endKey::pgDn) {
         const bool back = key == textwin::endKey::pgUp;
         if (back ? team > 1 : team < league.teamCount) {
@@ -105,11 +105,11 @@ TeamEnd teamBowlers(forms::ScreenContext& ctx, int team) {
         slot = slot == 1 ? league.bowlersPerTeam : slot - 1;
         continue;
       }
-      if (key == textwin::endKey::enter && league.displayPass == 0) askAfterName(ctx, team, slot);
+      if (key == textwin::endKey::enter && pass == forms::Pass::edit) askAfterName(ctx, team, slot);
       ++slot;
     }
-    if (league.displayPass == 0) break;
-    league.displayPass = 0;
+    if (pass == forms::Pass::edit) break;
+    pass = forms::Pass::edit;
   }
   w.closeWindow();
   return TeamEnd::next;
@@ -120,13 +120,12 @@ TeamEnd teamBowlers(forms::ScreenContext& ctx, int team) {
 void enterBowlerNames(forms::ScreenContext& ctx) {
   auto& league = ctx.league;
   forms::showValidKeys(ctx);
-  league.helpTopic = bowlerNamesHelpTopic;
   int team = 1;
   while (team <= league.teamCount) {
     switch (teamBowlers(ctx, team)) {
       case TeamEnd::escaped:
         ctx.tk.windows.closeWindow();
-        league.lastKey = textwin::endKey::esc;
+        ctx.tk.lastKey = textwin::endKey::esc;
         return;
       case TeamEnd::previous:
         --team;

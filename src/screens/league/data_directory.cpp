@@ -29,7 +29,7 @@ bool isBareDrive(const std::string& entry) {
 
 void showCurrentDirectory(forms::ScreenContext& ctx, const std::string& entry) {
   auto& w = ctx.tk.windows;
-  w.openWindow(5, 5, 3, 70, forms::dialogAttr(ctx.league), 10, 1, 1);
+  w.openWindow(5, 5, 3, 70, forms::dialogAttr(ctx), 10, 1, 1);
   w.windowTitle(2, "[ Current Directory ]");
   const std::string shown = entry.ends_with('/') ? entry : entry + "/";
   w.printInWindow(1, 2, fitted(shown, pathWidth - 1));
@@ -39,7 +39,7 @@ void showCurrentDirectory(forms::ScreenContext& ctx, const std::string& entry) {
 
 void showInvalid(forms::ScreenContext& ctx) {
   auto& w = ctx.tk.windows;
-  w.openWindow(5, 25, 3, 30, forms::dialogAttr(ctx.league), 2, 1, 1);
+  w.openWindow(5, 25, 3, 30, forms::dialogAttr(ctx), 2, 1, 1);
   w.printCentred(1, "Invalid Drive Or Directory");
   forms::errorTone(ctx);
   forms::pressAnyKey(ctx);
@@ -61,8 +61,8 @@ void chooseDataDirectory(forms::ScreenContext& ctx) {
 
   tk.toolkitHelpTopic = dataDirectoryHelpTopic;
   int editFlag = 0;
-  textwin::editField(tk, 5, 5, "Enter directory or drive", text, editFlag,
-                     forms::dialogAttr(ctx.league), 10, 1, 1);
+  textwin::editField(tk, 5, 5, "Enter directory or drive", text, editFlag, forms::dialogAttr(ctx),
+                     10, 1, 1);
   tk.pc.screen.setCursorShape(platform::CursorShape::hidden);
   if (tk.lastKey == textwin::endKey::esc) return;
 

@@ -112,30 +112,18 @@ std::string storedText(League& l, int n) {
   }
 }
 
-// Runs the field's prompt on text; the result is in editBuffer and lastKey.
-void prompt(forms::ScreenContext& ctx, int n, const std::string& text) {
-  auto& league = ctx.league;
+// Runs the field's prompt on text.
+forms::Entry prompt(forms::ScreenContext& ctx, int n, const std::string& text, forms::Pass pass) {
   const SetupField& f = fields[n];
-  league.fieldRow = f.row;
-  league.fieldCol = f.col;
-  league.fieldWidth = f.width;
-  league.helpTopic = f.helpTopic;
-  league.editBuffer = text;
-  if (f.kind == Kind::text || f.kind == Kind::yesNo) {
-    forms::textField(ctx);
-  } else {
-    league.allowedChars = f.allowed;
-    forms::numberField(ctx, league.displayPass, f.row, f.col);
-  }
+  const forms::FieldPlace place{f.row, f.col, f.width, f.helpTopic};
+  if (f.kind == Kind::text || f.kind == Kind::yesNo)
+    return forms::textField(ctx, place, text, pass);
+  return forms::numberField(ctx, place, text, f.allowed, pass);
 }
 
 // Paints a field's stored value without reading keys.
 void show(forms::ScreenContext& ctx, int n) {
-  auto& league = ctx.league;
-  const int pass = league.displayPass;
-  league.displayPass = 1;
-  prompt(ctx, n, storedText(league, n));
-  league.displayPass = pass;
+  prompt(ctx, n, storedText(ctx.league, n), forms::Pass::display);
 }
 
 // The rules that set a stored value before its field is shown.
@@ -175,8 +163,8 @@ struct Verdict {
 
 // The entry's value: a field left as it was shown keeps its stored value,
 // even one too wide for the field.
-double entryValue(League& l, int n, const std::string& shown) {
-  const std::string entry = basics::withoutBlanksAround(l.editBuffer);
+double entryValue(League& l, int n, const std::string& typed, const std::string& shown) {
+  const std::string entry = basics::withoutBlanksAround(typed);
   std::string displayed = basics::withoutBlanksAround(shown);
   const auto width = static_cast<std::size_t>(fields[n].width);
   if (displayed.size() > width) displayed = displayed.substr(displayed.size() - width);
@@ -190,14 +178,14 @@ double entryValue(League& l, int n, const std::string& shown) {
   return value;
 }
 
-Verdict check(League& l, int n, const std::string& shown) {
+Verdict check(League& l, int n, const std::string& typed, const std::string& shown) {
   const SetupField& f = fields[n];
   if (f.kind == Kind::text) return {};
   if (f.kind == Kind::yesNo) {
-    if (l.editBuffer == "Y" || l.editBuffer == "N") return {};
+    if (typed == "Y" || typed == "N") return {};
     return {Verdict::tone};
   }
-  const double value = entryValue(l, n, shown);
+  const double value = entryValue(l, n, typed, shown);
   switch (n) {
     case field::pointsPerGame:
       if (value == 0) return {Verdict::tone};
@@ -218,7 +206,7 @@ Verdict check(League& l, int n, const std::string& shown) {
   return {Verdict::stored, value};
 }
 
-void store(forms::ScreenContext& ctx, int n, const Verdict& verdict) {
+void store(forms::ScreenContext& ctx, int n, const std::string& typed, const Verdict& verdict) {
   auto& league = ctx.league;
   switch (fields[n].kind) {
     case Kind::real:
@@ -228,7 +216,7 @@ void store(forms::ScreenContext& ctx, int n, const Verdict& verdict) {
       integerSetting(league, n) = static_cast<int>(verdict.value);
       break;
     default:
-      textSetting(league, n) = league.editBuffer;
+      textSetting(league, n) = typed;
       break;
   }
   if (n == field::scratchLeague) applyScratchRule(ctx);
@@ -259,21 +247,21 @@ void editingPass(forms::ScreenContext& ctx) {
     const std::string shown = storedText(league, n);
     std::string text = shown;
     for (;;) {
-      prompt(ctx, n, text);
-      const int key = league.lastKey;
+      const forms::Entry entry = prompt(ctx, n, text, forms::Pass::edit);
+      const int key = entry.endKey;
       if (key == textwin::endKey::esc) return;
       if (key == textwin::endKey::up) {
         n = previousField(league, n);
         break;
       }
-      const Verdict verdict = check(league, n, shown);
+      const Verdict verdict = check(league, n, entry.text, shown);
       if (verdict.outcome == Verdict::stored) {
-        store(ctx, n, verdict);
+        store(ctx, n, entry.text, verdict);
         if (key == textwin::endKey::pgDn && n != field::pointsPerGame) return;
         n = nextField(league, n);
         break;
       }
-      text = league.editBuffer;
+      text = entry.text;
       if (verdict.outcome == Verdict::evenTeams) {
         forms::messageBox(ctx, "Add a buy or dummy team for an even number of teams");
       } else {
@@ -289,13 +277,11 @@ void editingPass(forms::ScreenContext& ctx) {
 void editLeagueSetup(forms::ScreenContext& ctx) {
   auto& league = ctx.league;
   auto& w = ctx.tk.windows;
-  w.openWindow(5, 15, 17, 50, forms::mainAttr(league), 2, 1, 1);
+  w.openWindow(5, 15, 17, 50, forms::mainAttr(ctx), 2, 1, 1);
   w.windowTitle(2, "[ Startup Menu ]");
   for (int n = 1; n <= fieldCount; ++n) w.printInWindow(n, 2, fields[n].label);
   league.dataChanged = "T";
-  league.displayPass = 1;
   displayPass(ctx);
-  league.displayPass = 0;
   editingPass(ctx);
   w.closeWindow();
 }

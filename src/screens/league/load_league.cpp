@@ -14,7 +14,7 @@ constexpr int chooseFileHelpTopic = 1;
 // The file list: the chosen entry, or 0 with lastKey telling why.
 int chooseLeagueFile(forms::ScreenContext& ctx) {
   ctx.tk.toolkitHelpTopic = chooseFileHelpTopic;
-  return textwin::fileList(ctx.tk, 7, 9, "*.TLX", ctx.league.pickItems);
+  return textwin::fileList(ctx.tk, 7, 9, "*.TLX", ctx.state.pickItems);
 }
 
 }  // namespace
@@ -22,14 +22,14 @@ int chooseLeagueFile(forms::ScreenContext& ctx) {
 std::string loadLeague(forms::ScreenContext& ctx) {
   auto& league = ctx.league;
   auto& w = ctx.tk.windows;
-  const int colour = forms::dialogAttr(league);
+  const int colour = forms::dialogAttr(ctx);
   w.openWindow(2, 20, 3, 40, colour, 2, 1, 1);
   w.printCentred(1, "Choose Last Weeks Data");
   const int chosen = chooseLeagueFile(ctx);
   w.closeWindow();
-  if (league.lastKey != 0 || chosen == 0) return "";
+  if (ctx.tk.lastKey != 0 || chosen == 0) return "";
 
-  const std::string name = basics::withoutTrailingBlanks(league.pickItems[chosen]);
+  const std::string name = basics::withoutTrailingBlanks(ctx.state.pickItems[chosen]);
   w.openWindow(12, 28, 5, 25, colour, 2, 1, 1);
   w.printCentred(1, "Loading " + name);
   w.printCentred(2, "Please stand by");

@@ -15,7 +15,7 @@ constexpr int saveNameHelpTopic = 2;
 void showBadFilename(forms::ScreenContext& ctx) {
   forms::errorTone(ctx);
   auto& w = ctx.tk.windows;
-  w.openWindow(12, 30, 3, 20, forms::dialogAttr(ctx.league), 2, 1, 1);
+  w.openWindow(12, 30, 3, 20, forms::dialogAttr(ctx), 2, 1, 1);
   w.printCentred(1, "Bad Filename");
   forms::pressAnyKey(ctx);
   w.closeWindow();
@@ -28,23 +28,18 @@ void saveLeagueCommand(forms::ScreenContext& ctx) {
   auto& w = ctx.tk.windows;
   // The calendar only helps to choose a name.
   forms::showTodaysCalendar(ctx);
-  const int colour = forms::dialogAttr(league);
+  const int colour = forms::dialogAttr(ctx);
   w.openWindow(2, 22, 3, 38, colour, 2, 1, 1);
   w.printCentred(1, "Example, Enter MAR02 for March  2");
   w.openWindow(20, 22, 3, 38, colour, 2, 1, 1);
   w.printCentred(1, "Filename:     .TLX");
 
-  league.fieldRow = 21;
-  league.fieldCol = 40;
-  league.fieldWidth = 5;
-  league.displayPass = 0;
-  league.helpTopic = saveNameHelpTopic;
-  league.editBuffer = league.leagueFileName;
-  forms::textField(ctx);
-  league.leagueFileName = league::sanitiseBaseName(league.editBuffer);
+  const forms::Entry name =
+      forms::textField(ctx, {21, 40, 5, saveNameHelpTopic}, league.leagueFileName);
+  league.leagueFileName = league::sanitiseBaseName(name.text);
 
   for (int k = 0; k < 3; ++k) w.closeWindow();
-  if (league.lastKey == textwin::endKey::esc) return;
+  if (name.endKey == textwin::endKey::esc) return;
   saveLeague(ctx, league.leagueFileName);
 }
 
@@ -56,7 +51,7 @@ void saveLeague(forms::ScreenContext& ctx, const std::string& name) {
     return;
   }
   auto& w = ctx.tk.windows;
-  w.openWindow(12, 30, 5, 20, forms::dialogAttr(ctx.league), 2, 1, 1);
+  w.openWindow(12, 30, 5, 20, forms::dialogAttr(ctx), 2, 1, 1);
   w.printCentred(1, "Saving " + basics::withoutBlanksAround(name) + ".TLX");
   w.printCentred(2, "Please stand by");
   auto& league = ctx.league;

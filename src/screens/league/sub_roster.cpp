@@ -19,20 +19,19 @@ int subCountOf(const std::string& entry) {
 
 void enterSubRoster(forms::ScreenContext& ctx) {
   auto& league = ctx.league;
-  if (league.midSeasonAnswer != "Y") return;
-  league.helpTopic = subRosterHelpTopic;
-  const std::string entry = forms::askInBoxUntil(ctx, 10, 10, "Enter Number of Subs",
-                                                 basics::signedDecimal(league.subCount),
-                                                 subRosterHelpTopic, [](const std::string& typed) {
-                                                   const int count = subCountOf(typed);
-                                                   return count >= 0 && count <= league::maxSubs;
-                                                 });
-  league.subCount = subCountOf(entry);
-  if (league.lastKey == textwin::endKey::esc) return;
+  if (ctx.state.midSeasonAnswer != "Y") return;
+  const forms::Entry entry = forms::askInBoxUntil(ctx, 10, 10, "Enter Number of Subs",
+                                                  basics::signedDecimal(league.subCount),
+                                                  subRosterHelpTopic, [](const std::string& typed) {
+                                                    const int count = subCountOf(typed);
+                                                    return count >= 0 && count <= league::maxSubs;
+                                                  });
+  league.subCount = subCountOf(entry.text);
+  if (entry.endKey == textwin::endKey::esc) return;
   for (int sub = 1; sub <= league.subCount; ++sub) {
-    league.currentSub = sub;
+    ctx.state.currentSub = sub;
     editSub(ctx);
-    league.lastKey = 0;  // the editor's own way out ends only the editor
+    ctx.tk.lastKey = 0;  // the editor's own way out ends only the editor
   }
 }
 

@@ -19,21 +19,15 @@ constexpr int teamsPerColumn = 18;
 
 // False when the question was left with Esc.
 bool askMidSeason(forms::ScreenContext& ctx) {
-  auto& league = ctx.league;
   auto& w = ctx.tk.windows;
-  league.helpTopic = midSeasonHelpTopic;
-  w.openWindow(12, 25, 3, 30, forms::mainAttr(league), 10, 1, 1);
+  w.openWindow(12, 25, 3, 30, forms::mainAttr(ctx), 10, 1, 1);
   w.printInWindow(1, 1, "Start in mid season (Y/N)?: :");
-  league.fieldRow = 13;
-  league.fieldCol = 52;
-  league.fieldWidth = 1;
-  league.displayPass = 0;
-  league.editBuffer = "N";  // the previous answer is not offered
-  forms::textField(ctx);
+  // The previous answer is not offered.
+  const forms::Entry answer = forms::textField(ctx, {13, 52, 1, midSeasonHelpTopic}, "N");
   w.closeWindow();
-  if (league.lastKey == textwin::endKey::esc) return false;
-  if (league.editBuffer.size() == 1 && basics::upperCase(league.editBuffer[0]) == 'Y') {
-    league.midSeasonAnswer = "Y";
+  if (answer.endKey == textwin::endKey::esc) return false;
+  if (answer.text.size() == 1 && basics::upperCase(answer.text[0]) == 'Y') {
+    ctx.state.midSeasonAnswer = "Y";
   }
   return true;
 }
@@ -46,42 +40,39 @@ bool askWeekDate(forms::ScreenContext& ctx) {
   const bool lowered = league.weekNumber > 0;
   if (lowered) --league.weekNumber;
   enterWeekDate(ctx);
-  if (league.lastKey != textwin::endKey::esc) return true;
+  if (ctx.tk.lastKey != textwin::endKey::esc) return true;
   if (lowered) ++league.weekNumber;
   return false;
 }
 
 // One team's line: its number and dots, then its name from one column
-// further right than the field's place.
-void teamField(forms::ScreenContext& ctx, int team) {
+// further right than the field's place. Returns the key that left it.
+int teamField(forms::ScreenContext& ctx, int team, forms::Pass pass) {
   auto& league = ctx.league;
   const bool first = team <= teamsPerColumn;
   const int windowRow = first ? team : team - teamsPerColumn;
   const int windowCol = first ? 5 : 40;
   ctx.tk.windows.printInWindow(windowRow, windowCol, basics::signedDecimal(team) + "...");
-  league.fieldRow = windowRow + 3;
-  league.fieldCol = windowCol + 7;
-  league.fieldWidth = 20;
-  league.editBuffer = league.teamNames[team];
-  forms::textField(ctx);
-  league.teamNames[team] = league.editBuffer;
+  const forms::FieldPlace place{windowRow + 3, windowCol + 7, 20, teamNamesHelpTopic};
+  const forms::Entry name = forms::textField(ctx, place, league.teamNames[team], pass);
+  league.teamNames[team] = name.text;
+  return name.endKey;
 }
 
-// Both passes over the teams; false when left with Esc. PgDn ends the step.
+// Both passes over the teams, until Esc or PgDn or the last team is left.
 void teamNamePasses(forms::ScreenContext& ctx) {
   auto& league = ctx.league;
-  league.lastKey = 0;
-  league.displayPass = 1;
-  league.helpTopic = teamNamesHelpTopic;
+  ctx.tk.lastKey = 0;
+  forms::Pass pass = forms::Pass::display;
   for (;;) {
     int team = 1;
     while (team <= league.teamCount) {
-      teamField(ctx, team);
-      if (league.displayPass == 1) {
+      const int key = teamField(ctx, team, pass);
+      if (pass == forms::Pass::display) {
         ++team;
         continue;
       }
-      switch (league.lastKey) {
+      switch (key) {
         case textwin::endKey::up:
           team = team == 1 ? league.teamCount : team - 1;
           break;
@@ -92,18 +83,17 @@ void teamNamePasses(forms::ScreenContext& ctx) {
         case textwin::endKey::esc:
           return;
         default:
-          league.currentTeam = team;
-          if (league.midSeasonAnswer == "Y") {
+          ctx.state.currentTeam = team;
+          if (ctx.state.midSeasonAnswer == "Y") {
             editTeam(ctx);
-            league.lastKey = 0;  // the editor's own way out ends only the editor
-            league.helpTopic = teamNamesHelpTopic;
+            ctx.tk.lastKey = 0;  // the editor's own way out ends only the editor
           }
           ++team;
           break;
       }
     }
-    if (league.displayPass == 0) return;
-    league.displayPass = 0;
+    if (pass == forms::Pass::edit) return;
+    pass = forms::Pass::edit;
   }
 }
 
@@ -113,7 +103,7 @@ void enterTeamNames(forms::ScreenContext& ctx) {
   if (!askMidSeason(ctx) || !askWeekDate(ctx)) return;
   auto& league = ctx.league;
   auto& w = ctx.tk.windows;
-  w.openWindow(3, 4, std::min(league.teamCount + 2, 20), 74, forms::mainAttr(league), 2, 1, 1);
+  w.openWindow(3, 4, std::min(league.teamCount + 2, 20), 74, forms::mainAttr(ctx), 2, 1, 1);
   w.windowTitle(2, "Enter Team Names");
   teamNamePasses(ctx);
   w.closeWindow();

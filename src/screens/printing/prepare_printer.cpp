@@ -21,8 +21,8 @@ constexpr int firstPrinter = 0;
 void askToGoOn(forms::ScreenContext& ctx) {
   std::string text = "Press ENTER to continue";
   int editFlag = 0;
-  textwin::editField(ctx.tk, 10, 28, "Press ESC to abort", text, editFlag,
-                     forms::dialogAttr(ctx.league), 10, 1, 1);
+  textwin::editField(ctx.tk, 10, 28, "Press ESC to abort", text, editFlag, forms::dialogAttr(ctx),
+                     10, 1, 1);
   ctx.tk.pc.screen.setCursorShape(platform::CursorShape::hidden);
 }
 
@@ -30,36 +30,29 @@ enum class Answer { abort, retry, ignore };
 
 // The not-ready question, in the window already open; Esc counts as Abort.
 Answer askAbortRetryIgnore(forms::ScreenContext& ctx) {
-  auto& league = ctx.league;
   forms::errorTone(ctx);
-  league.helpTopic = printerErrorHelpTopic;
   ctx.tk.windows.printCentred(1, "Printer Error <A>bort <R>etry <I>gnore");
-  league.fieldRow = 13;
-  league.fieldCol = 59;
-  league.fieldWidth = 1;
-  league.displayPass = 0;
-  league.editBuffer.clear();
-  forms::textField(ctx);  // a single letter comes back upper-cased
+  // A single letter comes back upper-cased.
+  const forms::Entry answer = forms::textField(ctx, {13, 59, 1, printerErrorHelpTopic}, "");
   ctx.tk.pc.screen.setCursorShape(platform::CursorShape::hidden);
-  if (league.lastKey == textwin::endKey::esc || league.editBuffer == "A") return Answer::abort;
-  if (league.editBuffer == "R") return Answer::retry;
+  if (answer.endKey == textwin::endKey::esc || answer.text == "A") return Answer::abort;
+  if (answer.text == "R") return Answer::retry;
   return Answer::ignore;
 }
 
 }  // namespace
 
 void preparePrinter(forms::ScreenContext& ctx) {
-  auto& league = ctx.league;
   auto& windows = ctx.tk.windows;
   for (;;) {
     askToGoOn(ctx);
-    if (league.lastKey == textwin::endKey::esc) return;
-    windows.openWindow(12, 18, 3, 44, forms::dialogAttr(league), 2, 1, 1);
+    if (ctx.tk.lastKey == textwin::endKey::esc) return;
+    windows.openWindow(12, 18, 3, 44, forms::dialogAttr(ctx), 2, 1, 1);
     if (textwin::printerStatus(ctx.tk.pc, firstPrinter) != platform::printerReady) {
       const Answer answer = askAbortRetryIgnore(ctx);
       if (answer == Answer::abort) {
         windows.closeWindow();
-        league.lastKey = textwin::endKey::esc;
+        ctx.tk.lastKey = textwin::endKey::esc;
         return;
       }
       if (answer == Answer::retry) {

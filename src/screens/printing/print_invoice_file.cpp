@@ -32,7 +32,7 @@ void printInvoiceFile(forms::ScreenContext& ctx) {
   auto& league = ctx.league;
   preparePrinter(ctx);
   league.lastFileName = invoiceFileName;
-  if (league.lastKey == textwin::endKey::esc) return;
+  if (ctx.tk.lastKey == textwin::endKey::esc) return;
   const std::string file = readInvoice(ctx, league.homeDir + invoiceFileName);
   platform::Printer& printer = ctx.tk.pc.printer;
   if (const platform::DocumentFiles* documents = printer.documentFiles()) {

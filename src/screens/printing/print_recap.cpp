@@ -7,7 +7,7 @@ namespace tallix::screens {
 
 void printRecap(forms::ScreenContext& ctx) {
   preparePrinter(ctx);
-  if (ctx.league.lastKey == textwin::endKey::esc) return;
+  if (ctx.tk.lastKey == textwin::endKey::esc) return;
   printReport(ctx, reports::ReportKind::recap);
 }
 

@@ -8,7 +8,7 @@ namespace tallix::screens {
 void printStandings(forms::ScreenContext& ctx) {
   reports::prepareStandings(ctx.league);
   preparePrinter(ctx);
-  if (ctx.league.lastKey == textwin::endKey::esc) return;
+  if (ctx.tk.lastKey == textwin::endKey::esc) return;
   printReport(ctx, reports::ReportKind::standings);
 }
 

@@ -3,7 +3,6 @@
 #include <array>
 #include <string>
 #include <string_view>
-#include <utility>
 
 #include "basics/number_forms.h"
 #include "forms/prompts.h"
@@ -41,25 +40,17 @@ Place placeOf(int entry) {
   return {entry - 16, 42, 62};
 }
 
-void placeField(league::League& league, int row, int col, int width, std::string value) {
-  league.fieldRow = row;
-  league.fieldCol = col;
-  league.fieldWidth = width;
-  league.editBuffer = std::move(value);
+forms::Entry nameField(forms::ScreenContext& ctx, int entry, forms::Pass pass) {
+  const Place place = placeOf(entry);
+  return forms::textField(ctx, {place.row, place.nameCol, 20, helpTopic},
+                          ctx.league.highNames[entry], pass);
 }
 
-void nameField(forms::ScreenContext& ctx, int entry) {
+forms::Entry scoreField(forms::ScreenContext& ctx, int entry, forms::Pass pass) {
   const Place place = placeOf(entry);
-  placeField(ctx.league, place.row, place.nameCol, 20, ctx.league.highNames[entry]);
-  forms::textField(ctx);
-}
-
-void scoreField(forms::ScreenContext& ctx, int entry) {
-  auto& league = ctx.league;
-  const Place place = placeOf(entry);
-  placeField(league, place.row, place.scoreCol, 6, basics::signedDecimal(league.highScores[entry]));
-  league.allowedChars = "1234567890";
-  forms::numberField(ctx, league.displayPass, place.row, place.scoreCol);
+  return forms::numberField(ctx, {place.row, place.scoreCol, 6, helpTopic},
+                            basics::signedDecimal(ctx.league.highScores[entry]), "1234567890",
+                            pass);
 }
 
 int following(int entry) {
@@ -75,30 +66,28 @@ int preceding(int entry) {
 void editHighScores(forms::ScreenContext& ctx) {
   auto& league = ctx.league;
   auto& windows = ctx.tk.windows;
+  auto& pickItems = ctx.state.pickItems;
   for (int e = 1; e <= entries; ++e) {
-    league.pickItems[static_cast<std::size_t>(e)] =
+    pickItems[static_cast<std::size_t>(e)] =
         std::string(labels[static_cast<std::size_t>(e <= 24 ? e - 1 : e - 13)]);
   }
-  league.helpTopic = helpTopic;
-  windows.openWindow(2, 10, 20, 65, forms::mainAttr(league), 2, 1, 1);
+  windows.openWindow(2, 10, 20, 65, forms::mainAttr(ctx), 2, 1, 1);
   windows.windowTitle(2, "Edit High Games");
   league.dataChanged = "T";
 
-  league.displayPass = 1;
   for (int e = 1; e <= entries; ++e) {
-    nameField(ctx, e);
-    scoreField(ctx, e);
+    nameField(ctx, e, forms::Pass::display);
+    scoreField(ctx, e, forms::Pass::display);
   }
-  league.displayPass = 0;
 
   int e = 1;
   for (;;) {
-    windows.openWindow(22, 20, 3, 40, forms::dialogAttr(league), 10, 0, 0);
-    windows.printCentred(1, league.pickItems[static_cast<std::size_t>(e)]);
+    windows.openWindow(22, 20, 3, 40, forms::dialogAttr(ctx), 10, 0, 0);
+    windows.printCentred(1, pickItems[static_cast<std::size_t>(e)]);
 
-    nameField(ctx, e);
-    league.highNames[e] = league.editBuffer;
-    const int nameKey = league.lastKey;
+    const forms::Entry name = nameField(ctx, e, forms::Pass::edit);
+    league.highNames[e] = name.text;
+    const int nameKey = name.endKey;
     if (nameKey == textwin::endKey::esc) break;
     if (nameKey == textwin::endKey::down || nameKey == textwin::endKey::up) {
       windows.closeWindow();
@@ -106,9 +95,9 @@ void editHighScores(forms::ScreenContext& ctx) {
       continue;
     }
 
-    scoreField(ctx, e);
-    league.highScores[e] = static_cast<float>(basics::typedValue(league.editBuffer));
-    const int scoreKey = league.lastKey;
+    const forms::Entry score = scoreField(ctx, e, forms::Pass::edit);
+    league.highScores[e] = static_cast<float>(basics::typedValue(score.text));
+    const int scoreKey = score.endKey;
     if (scoreKey == textwin::endKey::esc) break;
     windows.closeWindow();
     if (scoreKey == textwin::endKey::up) {

@@ -37,7 +37,7 @@ int askStartingLane(forms::ScreenContext& ctx) {
   for (;;) {
     // The key that ended the box does not matter: its text is the answer.
     const double start =
-        basics::typedValue(forms::askInBox(ctx, 15, 10, "Starting lane", "1", startHelpTopic));
+        basics::typedValue(forms::askInBox(ctx, 15, 10, "Starting lane", "1", startHelpTopic).text);
     if (start > -1 && start < lastLane + 1) {
       const int lane = basics::roundHalfEven(start);
       if (lane >= 1 && lane + league.teamCount - 1 <= lastLane) return lane;
@@ -50,9 +50,9 @@ void openLaneWindows(forms::ScreenContext& ctx) {
   auto& league = ctx.league;
   auto& windows = ctx.tk.windows;
   const int rows = listRows(league);
-  windows.openWindow(21, 20, 3, 36, forms::mainAttr(league), 2, 1, 1);
+  windows.openWindow(21, 20, 3, 36, forms::mainAttr(ctx), 2, 1, 1);
   windows.printInWindow(1, 2, "What team bowled on lane     :  :");
-  windows.openWindow(1, 10, rows + 2, 60, forms::mainAttr(league), 2, 0, 1);
+  windows.openWindow(1, 10, rows + 2, 60, forms::mainAttr(ctx), 2, 0, 1);
   for (int team = 1; team <= league.teamCount; ++team) {
     const bool left = team <= rows;
     windows.printInWindow(left ? team : team - rows, left ? 2 : 30,
@@ -63,14 +63,14 @@ void openLaneWindows(forms::ScreenContext& ctx) {
 void tick(forms::ScreenContext& ctx, int team) {
   const int rows = listRows(ctx.league);
   const bool left = team <= rows;
-  ctx.tk.windows.printAt(left ? team : team - rows, left ? 1 : 29, forms::dialogAttr(ctx.league),
+  ctx.tk.windows.printAt(left ? team : team - rows, left ? 1 : 29, forms::dialogAttr(ctx),
                          std::string(1, checkMark));
 }
 
 void sayAlreadyAssigned(forms::ScreenContext& ctx) {
   auto& windows = ctx.tk.windows;
   forms::errorTone(ctx);
-  windows.openWindow(21, 20, 3, 36, forms::mainAttr(ctx.league), 1, 1, 1);
+  windows.openWindow(21, 20, 3, 36, forms::mainAttr(ctx), 1, 1, 1);
   windows.printCentred(1, "Team Already assigned");
   windows.windowTitle(5, "[ Press any key ]");
   textwin::waitKey(ctx.tk);
@@ -81,18 +81,12 @@ void sayAlreadyAssigned(forms::ScreenContext& ctx) {
 bool enterLanes(forms::ScreenContext& ctx, int startingLane) {
   auto& league = ctx.league;
   for (int n = 1; n <= league.teamCount;) {
-    textwin::putText(ctx.tk.pc.screen, 22, 48, forms::mainAttr(league),
+    textwin::putText(ctx.tk.pc.screen, 22, 48, forms::mainAttr(ctx),
                      rightAligned(startingLane + n - 1, 2));
-    league.fieldRow = 22;
-    league.fieldCol = 51;
-    league.fieldWidth = 2;
-    league.displayPass = 0;
-    league.helpTopic = laneHelpTopic;
-    league.editBuffer.clear();
-    forms::textField(ctx);
-    if (league.lastKey == textwin::endKey::esc) return false;
+    const forms::Entry entry = forms::textField(ctx, {22, 51, 2, laneHelpTopic}, "");
+    if (entry.endKey == textwin::endKey::esc) return false;
 
-    const int team = basics::roundHalfEven(basics::typedValue(league.editBuffer));
+    const int team = basics::roundHalfEven(basics::typedValue(entry.text));
     if (team < 1 || team > league.teamCount) {
       forms::errorTone(ctx);
       continue;
@@ -113,7 +107,7 @@ void showPairs(forms::ScreenContext& ctx) {
   auto& league = ctx.league;
   auto& windows = ctx.tk.windows;
   const int rows = listRows(league);
-  windows.openWindow(1, 10, rows + 2, 60, forms::mainAttr(league), 2, 0, 1);
+  windows.openWindow(1, 10, rows + 2, 60, forms::mainAttr(ctx), 2, 0, 1);
   for (int k = 1; k <= rows; ++k) {
     windows.printInWindow(k, 2, league.teamNames[league.laneOrder[2 * k - 1]]);
     if (2 * k <= league.teamCount) {
@@ -127,7 +121,7 @@ void showPairs(forms::ScreenContext& ctx) {
 void assignLanes(forms::ScreenContext& ctx) {
   auto& league = ctx.league;
   enterWeekDate(ctx);
-  if (league.lastKey == textwin::endKey::esc) return;
+  if (ctx.tk.lastKey == textwin::endKey::esc) return;
   league.dataChanged = "T";
   const int startingLane = askStartingLane(ctx);
 
@@ -137,17 +131,16 @@ void assignLanes(forms::ScreenContext& ctx) {
     ctx.tk.windows.closeWindow();  // the team list
     ctx.tk.windows.closeWindow();  // the prompt
     if (!entered) {
-      league.lastKey = textwin::endKey::esc;
+      ctx.tk.lastKey = textwin::endKey::esc;
       return;
     }
     showPairs(ctx);
     // No answer is offered: the pairs are confirmed with a typed Y.
-    league.editBuffer.clear();
-    forms::askIsCorrect(ctx);
+    const std::string answer = forms::askIsCorrect(ctx, "", laneHelpTopic);
     ctx.tk.windows.closeWindow();
-    if (league.editBuffer == "Y") break;
+    if (answer == "Y") break;
   }
-  league.lastKey = textwin::endKey::enter;
+  ctx.tk.lastKey = textwin::endKey::enter;
 }
 
 }  // namespace tallix::screens

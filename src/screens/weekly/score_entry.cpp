@@ -54,7 +54,7 @@ class TeamEntry {
   void forgetSubs() {
     subs_ = 0;
     newSubs_ = 0;
-    league_.currentSub = 0;
+    ctx_.state.currentSub = 0;
     std::fill(league_.subUsed.begin(), league_.subUsed.end(), 0);
     for (int slot = bowlers() + 1; slot <= league::maxSlot; ++slot) {
       league_.bowlerNames[team_][slot].clear();
@@ -65,7 +65,6 @@ class TeamEntry {
 
   SubsEnd askSubs() {
     forgetSubs();
-    league_.helpTopic = subsHelpTopic;
     const int count = askSubCount();
     if (count == 0) return SubsEnd::chosen;
     if (count + bowlers() > league::maxSlot) {
@@ -74,7 +73,7 @@ class TeamEntry {
     }
     for (int k = 1; k <= count; ++k) {
       auto& windows = ctx_.tk.windows;
-      windows.openWindow(2, 30, 3, 20, forms::mainAttr(league_), 2, 0, 1);
+      windows.openWindow(2, 30, 3, 20, forms::mainAttr(ctx_), 2, 0, 1);
       windows.printCentred(1, "Enter Sub # " + basics::signedDecimal(k));
       const int sub = chooseSub(k);
       windows.closeWindow();
@@ -95,33 +94,31 @@ class TeamEntry {
 
   int askSubCount() {
     auto& windows = ctx_.tk.windows;
-    windows.openWindow(4, 20, bowlers() + 6, 45, forms::mainAttr(league_), 2, 1, 1);
+    windows.openWindow(4, 20, bowlers() + 6, 45, forms::mainAttr(ctx_), 2, 1, 1);
     windows.windowTitle(2, "[ " + league_.teamNames[team_] + " ]");
     for (int b = 1; b <= bowlers(); ++b) {
       windows.printInWindow(b, 5, league_.bowlerNames[team_][b]);
     }
     windows.printInWindow(bowlers() + 3, 2, "Enter the number of subs for this team.");
     windows.printInWindow(bowlers() + 4, 2, "   Press ENTER if no sub bowled: ");
-    league_.fieldWidth = 2;
-    league_.allowedChars = "0123456789";
-    league_.editBuffer = "0";
     // The key that ended the field does not matter.
-    forms::numberField(ctx_, 0, bowlers() + 8, 54);
+    const forms::Entry count =
+        forms::numberField(ctx_, {bowlers() + 8, 54, 2, subsHelpTopic}, "0", "0123456789");
     windows.closeWindow();
-    return basics::roundHalfEven(basics::typedValue(league_.editBuffer));
+    return basics::roundHalfEven(basics::typedValue(count.text));
   }
 
   // The roster number for sub line k: a roster sub from the list or a new
   // sub made here; 0 when the team's subs are to be asked again.
   int chooseSub(int k) {
+    auto& state = ctx_.state;
     for (;;) {
-      league_.currentSub = 0;
+      state.currentSub = 0;
       if (league_.subCount > 0) {
-        league_.fieldWidth = 1;
-        pickSub(ctx_);
-        if (league_.lastKey == textwin::endKey::esc) return 0;
+        pickSub(ctx_, SubList::withNewSub);
+        if (ctx_.tk.lastKey == textwin::endKey::esc) return 0;
       }
-      const int sub = league_.currentSub;
+      const int sub = state.currentSub;
       if (sub == 0) return newSub();
       const auto chosen = league_.subUsed.begin();
       // One roster record cannot take two lines' scores.
@@ -142,25 +139,25 @@ class TeamEntry {
     weekly::clearSubRecord(league_, sub);
     auto& figures = league_.subFigures[sub];
 
-    std::string name =
+    const forms::Entry name =
         forms::askInBox(ctx_, 15, 10, " New Sub's Name ", std::string(20, ' '), subsHelpTopic);
-    if (league_.lastKey == textwin::endKey::esc) return 0;
-    league_.editBuffer = name;
-    forms::capitaliseName(ctx_);
-    league_.subNames[sub] = basics::withoutBlanksAround(league_.editBuffer);
+    if (name.endKey == textwin::endKey::esc) return 0;
+    league_.subNames[sub] = basics::withoutBlanksAround(
+        forms::capitaliseName(name.text, league_.nameCase, name.endKey));
 
     if (league_.mixedLeague == "Y") {
-      const std::string sex =
+      const forms::Entry sex =
           forms::askInBox(ctx_, 15, 10, " 1 = Male 2 = Female  ", "1", subsHelpTopic);
-      if (league_.lastKey == textwin::endKey::esc) return 0;
-      figures[item::sex] = static_cast<float>(basics::typedValue(sex));
+      if (sex.endKey == textwin::endKey::esc) return 0;
+      figures[item::sex] = static_cast<float>(basics::typedValue(sex.text));
     }
     if (league_.averageGames > 0) {
       std::string mode;
       for (;;) {
-        mode =
+        const forms::Entry entry =
             forms::askInBox(ctx_, 15, 10, " 1 = Calculate 2 = Keep average  ", "2", subsHelpTopic);
-        if (league_.lastKey == textwin::endKey::esc) return 0;
+        if (entry.endKey == textwin::endKey::esc) return 0;
+        mode = entry.text;
         if (std::string_view("12").find(mode) != std::string_view::npos) break;
         forms::errorTone(ctx_);
       }
@@ -176,7 +173,7 @@ class TeamEntry {
     for (;;) {
       // The box has no way out: the average shown is taken.
       const double average =
-          basics::typedValue(forms::askInBox(ctx_, 15, 10, " Average ", "0", subsHelpTopic));
+          basics::typedValue(forms::askInBox(ctx_, 15, 10, " Average ", "0", subsHelpTopic).text);
       if (average >= 0 && average <= maxAverage) {
         figures[item::average] = static_cast<float>(average);
         break;

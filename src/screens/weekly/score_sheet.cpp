@@ -80,8 +80,7 @@ class ScoreSheet {
 
   void open() {
     auto& windows = ctx_.tk.windows;
-    league_.helpTopic = sheetHelpTopic;
-    windows.openWindow(3, 5, lines_ + 8, 70, forms::mainAttr(league_), 2, 1, 1);
+    windows.openWindow(3, 5, lines_ + 8, 70, forms::mainAttr(ctx_), 2, 1, 1);
     windows.windowTitle(2, "[ " + league_.teamNames[team_] + " ]");
     windows.windowTitle(5, "[ Pg Up to redo Subs ESC to total ]");
     windows.printInWindow(1, 2, heading);
@@ -98,7 +97,7 @@ class ScoreSheet {
   void askTeamHandicap() {
     for (;;) {
       const std::string text =
-          forms::askInBox(ctx_, 20, 15, "Handicap Points Per Game", "  0", manualHelpTopic);
+          forms::askInBox(ctx_, 20, 15, "Handicap Points Per Game", "  0", manualHelpTopic).text;
       const double value = std::fabs(basics::typedValue(text));
       if (text.find_first_not_of(" 1234567890-") == std::string::npos && value <= maxTeamHandicap) {
         auto& total = line(0);
@@ -117,14 +116,13 @@ class ScoreSheet {
   int itemOf(Field f) const { return f == Field::handicap ? item::handicapThisWeek : gameOf(f); }
 
   // Shows the stored value of a field (display pass), or edits it.
-  void field(int n, Field f, int displayFlag) {
-    league_.fieldWidth = 4;
-    league_.helpTopic = sheetHelpTopic;
-    league_.allowedChars = f == Field::handicap ? "1234567890" : "1234567890-";
-    league_.editBuffer = basics::trimmedDecimal(line(n)[itemOf(f)]);
-    forms::numberField(ctx_, displayFlag, rowOf(n), fieldCol(f));
+  forms::Entry field(int n, Field f, forms::Pass pass) {
+    const forms::FieldPlace place{rowOf(n), fieldCol(f), 4, sheetHelpTopic};
+    const std::string_view allowed = f == Field::handicap ? "1234567890" : "1234567890-";
+    return forms::numberField(ctx_, place, basics::trimmedDecimal(line(n)[itemOf(f)]), allowed,
+                              pass);
   }
-  void show(int n, Field f) { field(n, f, 1); }
+  void show(int n, Field f) { field(n, f, forms::Pass::display); }
 
   Field firstField() const { return handicapOnSheet_ ? Field::handicap : Field::game1; }
 
@@ -142,9 +140,9 @@ class ScoreSheet {
           f = Field::game1;
           continue;
         }
-        field(n, f, 0);
-        const int key = league_.lastKey;
-        const double value = basics::typedValue(league_.editBuffer);
+        const forms::Entry entry = field(n, f, forms::Pass::edit);
+        const int key = entry.endKey;
+        const double value = basics::typedValue(entry.text);
         if (key == textwin::endKey::up || key == textwin::endKey::pgUp ||
             key == textwin::endKey::esc) {
           show(n, f);
@@ -170,9 +168,9 @@ class ScoreSheet {
         continue;
       }
 
-      field(n, f, 0);
-      const int key = league_.lastKey;
-      const double value = basics::typedValue(league_.editBuffer);
+      const forms::Entry entry = field(n, f, forms::Pass::edit);
+      const int key = entry.endKey;
+      const double value = basics::typedValue(entry.text);
       // A score beyond 300 holds the field whatever key left it.
       if (std::fabs(value) > maxScore) {
         forms::errorTone(ctx_);
@@ -252,11 +250,7 @@ class ScoreSheet {
   }
 
   // No answer is offered: a team is committed only on a typed Y.
-  bool confirmed() {
-    league_.editBuffer.clear();
-    forms::askIsCorrect(ctx_);
-    return league_.editBuffer == "Y";
-  }
+  bool confirmed() { return forms::askIsCorrect(ctx_, "", sheetHelpTopic) == "Y"; }
 
   forms::ScreenContext& ctx_;
   league::League& league_;

@@ -26,39 +26,31 @@ void closeBoth(forms::ScreenContext& ctx) {
 void enterWeekDate(forms::ScreenContext& ctx) {
   auto& league = ctx.league;
   auto& windows = ctx.tk.windows;
+  auto& pickItems = ctx.state.pickItems;
   for (int m = 1; m <= 12; ++m) {
-    league.pickItems[static_cast<std::size_t>(m)] = std::string(basics::monthName(m));
+    pickItems[static_cast<std::size_t>(m)] = std::string(basics::monthName(m));
   }
   const auto [day, month, year] = forms::showTodaysCalendar(ctx);
 
-  windows.openWindow(20, 15, 3, 50, forms::dialogAttr(league), 2, 1, 1);
+  windows.openWindow(20, 15, 3, 50, forms::dialogAttr(ctx), 2, 1, 1);
   windows.printInWindow(1, 2, "Please enter the date:");
-  league.fieldRow = 21;
-  league.fieldCol = 39;
-  league.fieldWidth = 20;
-  league.helpTopic = dateHelpTopic;
-  const std::string today = league.pickItems[static_cast<std::size_t>(month)] + " " +
+  const forms::FieldPlace datePlace{21, 39, 20, dateHelpTopic};
+  const std::string today = pickItems[static_cast<std::size_t>(month)] + " " +
                             basics::signedDecimal(day) + " " + basics::signedDecimal(year);
-  for (const int pass : {1, 0}) {
-    league.displayPass = pass;
-    league.editBuffer = today;
-    forms::textField(ctx);
-  }
-  if (league.lastKey == textwin::endKey::esc) {
+  forms::textField(ctx, datePlace, today, forms::Pass::display);
+  const forms::Entry date = forms::textField(ctx, datePlace, today);
+  if (date.endKey == textwin::endKey::esc) {
     closeBoth(ctx);
     return;
   }
-  league.weekDate = league.editBuffer;
+  league.weekDate = date.text;
 
   windows.clearWindow();
   windows.printInWindow(1, 2, "Please enter the Week Number:");
-  league.fieldWidth = 2;
-  league.allowedChars = "1234567890";
-  league.helpTopic = weekHelpTopic;
-  league.editBuffer = std::to_string(league.weekNumber + 1);
-  forms::numberField(ctx, 0, 21, 46);
-  if (league.lastKey != textwin::endKey::esc) {
-    league.weekNumber = basics::roundHalfEven(basics::typedValue(league.editBuffer));
+  const forms::Entry week = forms::numberField(ctx, {21, 46, 2, weekHelpTopic},
+                                               std::to_string(league.weekNumber + 1), "1234567890");
+  if (week.endKey != textwin::endKey::esc) {
+    league.weekNumber = basics::roundHalfEven(basics::typedValue(week.text));
   }
   closeBoth(ctx);
 }

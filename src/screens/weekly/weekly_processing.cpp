@@ -20,7 +20,7 @@ bool askToGoOn(forms::ScreenContext& ctx) {
   auto& league = ctx.league;
   const auto& night = league.night;
   auto& windows = ctx.tk.windows;
-  windows.openWindow(9, 12, 4, 56, forms::dialogAttr(league), 2, 1, 1);
+  windows.openWindow(9, 12, 4, 56, forms::dialogAttr(ctx), 2, 1, 1);
   const std::string week = "The night of week " + basics::trimmedDecimal(league.weekNumber);
   if (night.teamsConfirmed < league.teamCount) {
     windows.printCentred(1, week + " was stopped after " +
@@ -33,12 +33,12 @@ bool askToGoOn(forms::ScreenContext& ctx) {
     windows.printCentred(2, "its points and high scores are still to come.");
   }
   const auto& colours = ctx.menus.menuColours;
-  league.choiceResult = 1;
-  textwin::choiceField(ctx.tk, 14, 27, 0, "Go on with the night?", league.choiceResult,
+  int choice = 1;
+  textwin::choiceField(ctx.tk, 14, 27, 0, "Go on with the night?", choice,
                        colours[textwin::menuColour::pullDown],
                        colours[textwin::menuColour::itemHighlight], 1, 1);
   windows.closeWindow();
-  return league.choiceResult == 1;
+  return choice == 1;
 }
 
 }  // namespace
@@ -66,7 +66,7 @@ void runWeeklyProcessing(forms::ScreenContext& ctx) {
     // even when the night stops at the date.
     league.dataChanged = "T";
     assignLanes(ctx);
-    if (league.lastKey == textwin::endKey::esc) return;
+    if (ctx.tk.lastKey == textwin::endKey::esc) return;
     enterWeekScores(ctx);
   }
   weekly::awardPoints(league);

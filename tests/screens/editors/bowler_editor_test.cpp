@@ -16,8 +16,8 @@ class BowlerEditorTest : public EditorsTest {
  protected:
   BowlerEditorTest() {
     namedLeague(2, 3, 2);
-    league.currentTeam = 1;
-    league.currentSlot = 1;
+    state.currentTeam = 1;
+    state.currentSlot = 1;
   }
   league::Figures& bowler(int slot = 1) { return league.figures[1][slot]; }
 };
@@ -85,7 +85,7 @@ TEST_F(BowlerEditorTest, ShowsTheRecordWithTheKeyPanel) {
   type("{Esc}");
   editBowler(screen);
   EXPECT_EQ(league.dataChanged, "T");
-  EXPECT_EQ(league.lastKey, 27);
+  EXPECT_EQ(tk.lastKey, 27);
   const char* window[] = {
       "╔════════════════════════════════╗", "║ Bowler     Mary MacDonald      ║",
       "║ Games Bowled               27  ║", "║ Total Pins               4455  ║",
@@ -96,10 +96,10 @@ TEST_F(BowlerEditorTest, ShowsTheRecordWithTheKeyPanel) {
   for (int r = 0; r < 10; ++r) EXPECT_EQ(seenAtLastKey(7 + r, 25, 58), window[r]) << 7 + r;
   EXPECT_EQ(seenAtLastKey(21, 10, 69),
             "╔══════════════════════[ Valid Keys ]══════════════════════╗");
-  EXPECT_EQ(league.pickItems[4], "Bowler");
-  EXPECT_EQ(league.pickItems[5], "Average");
-  EXPECT_EQ(league.pickItems[7], "Games Bowled");
-  EXPECT_EQ(league.pickItems[11], "High Series");
+  EXPECT_EQ(state.pickItems[4], "Bowler");
+  EXPECT_EQ(state.pickItems[5], "Average");
+  EXPECT_EQ(state.pickItems[7], "Games Bowled");
+  EXPECT_EQ(state.pickItems[11], "High Series");
   EXPECT_EQ(tk.toolkitHelpTopic, 35);
   EXPECT_EQ(openWindows(), 0);
 }
@@ -119,14 +119,14 @@ TEST_F(BowlerEditorTest, GamesLeftWithPgDnAreTakenAsTyped) {
   editBowler(screen);
   EXPECT_EQ(tones(), 0);
   EXPECT_EQ(bowler(1)[item::gamesBowled], 400);
-  EXPECT_EQ(league.currentSlot, 2);
+  EXPECT_EQ(state.currentSlot, 2);
 }
 
 TEST_F(BowlerEditorTest, PgUpAndPgDnStopAtTheEndsOfTheTeam) {
   type("{PgUp}{PgDn}{PgDn}{PgDn}{Esc}");
   editBowler(screen);
   EXPECT_EQ(tones(), 2);  // PgUp on the first bowler, PgDn on the third
-  EXPECT_EQ(league.currentSlot, 3);
+  EXPECT_EQ(state.currentSlot, 3);
   // Each move reopens the window at the name of the bowler now current.
   EXPECT_EQ(seenAtLastKey(8, 27, 50), "Bowler     Bowler 1-3   ");
   EXPECT_EQ(openWindows(), 0);
@@ -142,7 +142,7 @@ TEST_F(BowlerEditorTest, UpGoesBackAndWrapsToHighSeries) {
 }
 
 TEST_F(BowlerEditorTest, InAMidSeasonLeagueTheNameIsNotAsked) {
-  league.midSeasonAnswer = "Y";
+  state.midSeasonAnswer = "Y";
   type("5{Up}612{Enter}");
   editBowler(screen);
   EXPECT_EQ(bowler()[item::gamesBowled], 5);
@@ -151,7 +151,7 @@ TEST_F(BowlerEditorTest, InAMidSeasonLeagueTheNameIsNotAsked) {
 }
 
 TEST_F(BowlerEditorTest, NoBowlerChosenOpensNothing) {
-  league.currentSlot = 0;
+  state.currentSlot = 0;
   editBowler(screen);  // no keys: it must not wait for one
   EXPECT_EQ(openWindows(), 0);
   EXPECT_EQ(league.dataChanged, "F");

@@ -24,23 +24,22 @@ TEST_F(SubEditorTest, NoSubsToEditSaysSoAndWaitsForAKey) {
 }
 
 TEST_F(SubEditorTest, EscInTheListOpensNoEditor) {
-  league.currentSub = 2;
+  state.currentSub = 2;
   type("{Right}{Esc}");
   editSub(screen);
-  EXPECT_EQ(league.lastKey, 27);
+  EXPECT_EQ(tk.lastKey, 27);
   EXPECT_EQ(openWindows(), 0);
   EXPECT_EQ(league.dataChanged, "F");
 }
 
 TEST_F(SubEditorTest, EditsTheSubChosenInTheListWithoutNewSub) {
-  league.fieldWidth = 1;  // left by an earlier prompt: the list still has no New Sub
   type("{Right}{Enter}Sue Ellen{Enter}{Esc}");
   editSub(screen);
-  EXPECT_EQ(league.currentSub, 2);
+  EXPECT_EQ(state.currentSub, 2);
   EXPECT_EQ(league.subNames[2], "Sue Ellen");
   EXPECT_EQ(league.dataChanged, "T");
   EXPECT_EQ(seenAtLastKey(8, 25, 58), "║ Sub's Name Sue Ellen           ║");
-  EXPECT_EQ(league.pickItems[4], "Sub's Name");
+  EXPECT_EQ(state.pickItems[4], "Sub's Name");
   EXPECT_EQ(tk.toolkitHelpTopic, 34);
   EXPECT_EQ(openWindows(), 0);
 }
@@ -50,21 +49,21 @@ TEST_F(SubEditorTest, GamesAboveThreeHundredAreRefusedWhateverTheKey) {
   editSub(screen);
   EXPECT_EQ(tones(), 1);
   EXPECT_EQ(league.subFigures[1][item::gamesBowled], 12);
-  EXPECT_EQ(league.currentSub, 1);  // the PgDn was not taken
+  EXPECT_EQ(state.currentSub, 1);  // the PgDn was not taken
 }
 
 TEST_F(SubEditorTest, InAMidSeasonLeagueTheTitleShowsTheSubNumber) {
-  league.midSeasonAnswer = "Y";
-  league.currentSub = 1;
+  state.midSeasonAnswer = "Y";
+  state.currentSub = 1;
   type("{PgDn}");
   EXPECT_FALSE(finishes(editSub));
   EXPECT_EQ(platform::rowText(console.shown[0], 7, 25, 58), "╔════════[ Sub Number  1 ]═══════╗");
   EXPECT_EQ(shownRow(7, 25, 58), "╔════════[ Sub Number  2 ]═══════╗");
   EXPECT_EQ(shownRow(8, 25, 58), "║ Sub's Name Sub 2               ║");
   type("{PgDn}{PgDn}{Esc}");
-  league.currentSub = 2;
+  state.currentSub = 2;
   editSub(screen);
-  EXPECT_EQ(league.currentSub, 3);
+  EXPECT_EQ(state.currentSub, 3);
   EXPECT_EQ(tones(), 1);  // PgDn on the last sub
 }
 

@@ -21,7 +21,7 @@ TEST_F(TeamEditorTest, ShowsASixDigitTotalWhole) {
   testing::setTeam(league, 2, "Strike Force", {12.5f, 107250, 99, 1024, 2950});
   type("{Down}{Enter}{Esc}");  // the second team
   editTeam(screen);
-  EXPECT_EQ(league.currentTeam, 2);
+  EXPECT_EQ(state.currentTeam, 2);
   const char* window[] = {
       "╔═════════════════════════════════╗", "║ Name       Strike Force         ║",
       "║ Total Pins + Hdcp if any 107250 ║", "║ Games/Points Won           12.5 ║",
@@ -29,10 +29,10 @@ TEST_F(TeamEditorTest, ShowsASixDigitTotalWhole) {
       "║ High Team Series           2950 ║", "╚═════════════════════════════════╝",
   };
   for (int r = 0; r < 8; ++r) EXPECT_EQ(seenAtLastKey(7 + r, 25, 59), window[r]) << 7 + r;
-  EXPECT_EQ(league.pickItems[5], "Total Pins + Hdcp if any");
-  EXPECT_EQ(league.pickItems[10], "20");
-  EXPECT_EQ(league.pickItems[11], "6");
-  EXPECT_EQ(league.pickItems[15], "4");
+  EXPECT_EQ(state.pickItems[5], "Total Pins + Hdcp if any");
+  EXPECT_EQ(state.pickItems[10], "20");
+  EXPECT_EQ(state.pickItems[11], "6");
+  EXPECT_EQ(state.pickItems[15], "4");
   EXPECT_EQ(tk.toolkitHelpTopic, 32);
   EXPECT_EQ(league.dataChanged, "T");
   EXPECT_EQ(openWindows(), 0);
@@ -43,7 +43,7 @@ TEST_F(TeamEditorTest, HalfPointsAreStoredAndShownAsTyped) {
   editTeam(screen);
   EXPECT_EQ(team(3)[teamItem::gamesWon], 12.5f);
   EXPECT_EQ(tones(), 1);
-  EXPECT_EQ(league.currentTeam, 3);
+  EXPECT_EQ(state.currentTeam, 3);
   // The window opened again for the same team shows the half point.
   EXPECT_EQ(seenAtLastKey(10, 27, 58), "Games/Points Won           12.5 ");
 }
@@ -61,22 +61,22 @@ TEST_F(TeamEditorTest, TotalsAreTakenAsTyped) {
 }
 
 TEST_F(TeamEditorTest, InAMidSeasonLeagueItStartsAtTheTotalsOfTheTeamNamed) {
-  league.midSeasonAnswer = "Y";
-  league.currentTeam = 2;
+  state.midSeasonAnswer = "Y";
+  state.currentTeam = 2;
   type("23400{Up}2400{PgUp}{Esc}");
   editTeam(screen);
   EXPECT_EQ(team(2)[teamItem::totalPins], 23400);
   EXPECT_EQ(team(2)[teamItem::highSeries], 2400);  // Up from the totals to the last row
-  EXPECT_EQ(league.currentTeam, 1);
+  EXPECT_EQ(state.currentTeam, 1);
   EXPECT_EQ(league.teamNames[2], "Team 2");
   EXPECT_EQ(openWindows(), 0);
 }
 
 TEST_F(TeamEditorTest, EscInTheTeamListOpensNoEditor) {
-  league.currentTeam = 2;
+  state.currentTeam = 2;
   type("{Esc}");
   editTeam(screen);
-  EXPECT_EQ(league.currentTeam, 0);
+  EXPECT_EQ(state.currentTeam, 0);
   EXPECT_EQ(league.dataChanged, "F");
   EXPECT_EQ(openWindows(), 0);
 }

@@ -152,7 +152,7 @@ TEST_F(SetupTest, RulesOfTheFields) {
     editLeagueSetup(screen);
     EXPECT_TRUE(static_cast<const SavedLeague&>(league) == expected);
     EXPECT_EQ(tones() - before, c.tones);
-    EXPECT_EQ(league.lastKey, c.lastKey);
+    EXPECT_EQ(tk.lastKey, c.lastKey);
     EXPECT_EQ(league.dataChanged, "T");
     EXPECT_EQ(windows(), 1);
     EXPECT_EQ(console.keysLeft(), 0u);

@@ -43,7 +43,7 @@ TEST_F(LoadTest, TheChosenFileIsReadIntoTheLeague) {
   dir.write("05MAR02.TLX", fixture());
   type("{Right}{Enter}");
   EXPECT_EQ(loadLeague(screen), "05MAR02.TLX");
-  EXPECT_EQ(league.lastKey, 0);
+  EXPECT_EQ(tk.lastKey, 0);
   EXPECT_EQ(shownText(3, 20, 59), "║        Choose Last Weeks Data        ║");
   EXPECT_NE(shownRow(8).find("04MAR02.TLX    05MAR02.TLX"), std::string::npos);
   EXPECT_TRUE(static_cast<const SavedLeague&>(league) == expected);
@@ -55,13 +55,13 @@ TEST_F(LoadTest, TheChosenFileIsReadIntoTheLeague) {
 TEST_F(LoadTest, EscAndAnEmptyDirectoryReadNothing) {
   const League before = league;
   EXPECT_EQ(loadLeague(screen), "");  // no file: nothing shown, no key read
-  EXPECT_NE(league.lastKey, 0);
-  EXPECT_NE(league.lastKey, 27);
+  EXPECT_NE(tk.lastKey, 0);
+  EXPECT_NE(tk.lastKey, 27);
 
   dir.write("05MAR02.TLX", fixture());
   type("{Esc}");
   EXPECT_EQ(loadLeague(screen), "");
-  EXPECT_EQ(league.lastKey, 27);
+  EXPECT_EQ(tk.lastKey, 27);
   EXPECT_TRUE(static_cast<const SavedLeague&>(league) == before);
   EXPECT_EQ(league.dataChanged, "T");
   EXPECT_EQ(windows(), 1);

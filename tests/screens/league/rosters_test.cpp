@@ -37,15 +37,15 @@ TEST_F(RostersTest, TeamNamesAfterTheMidSeasonQuestionAndTheWeekDate) {
   type("{Enter}" + std::string(weekDate) + "Pin Pals{Enter}gutter kings{Down}{Up}{Up}{Up}" +
        "Last{Enter}");
   enterTeamNames(screen);
-  EXPECT_EQ(league.midSeasonAnswer, "");
+  EXPECT_EQ(state.midSeasonAnswer, "");
   EXPECT_EQ(league.weekNumber, 5);
   EXPECT_EQ(league.weekDate, "March  1  1989");
   EXPECT_EQ(league.teamNames[1], "Pin Pals");
   EXPECT_EQ(league.teamNames[2], "gutter kings");  // left with Down: not capitalised
   EXPECT_EQ(league.teamNames[3], "Team 3");
   EXPECT_EQ(league.teamNames[4], "Last");  // Up from team 1 goes to the last team
-  EXPECT_EQ(league.currentTeam, 4);
-  EXPECT_EQ(league.lastKey, 0);
+  EXPECT_EQ(state.currentTeam, 4);
+  EXPECT_EQ(tk.lastKey, 0);
   EXPECT_EQ(windows(), 1);
 }
 
@@ -53,10 +53,10 @@ TEST_F(RostersTest, TheMidSeasonQuestion) {
   for (const auto& [answer, stored] :
        {std::pair{"y", "Y"}, std::pair{"n", ""}, std::pair{"x", ""}, std::pair{"", ""}}) {
     SCOPED_TRACE(answer);
-    league.midSeasonAnswer = "";
+    state.midSeasonAnswer = "";
     type(std::string(answer) + "{Enter}{Esc}");
     enterTeamNames(screen);
-    EXPECT_EQ(league.midSeasonAnswer, stored);
+    EXPECT_EQ(state.midSeasonAnswer, stored);
     // The question as Enter was read.
     const std::string shownAnswer = std::string(answer).empty() ? "N" : answer;
     EXPECT_EQ(platform::rowText(console.shown[console.shown.size() - 2], 13, 26, 54),
@@ -68,26 +68,26 @@ TEST_F(RostersTest, EscInTheWeekDatePutsTheWeekBack) {
   for (int attempt = 1; attempt <= 2; ++attempt) {
     type("{Enter}{Enter}{Esc}");  // Esc at the week number
     enterTeamNames(screen);
-    EXPECT_EQ(league.lastKey, 27);
+    EXPECT_EQ(tk.lastKey, 27);
     EXPECT_EQ(league.weekNumber, 5) << attempt;
     EXPECT_EQ(windows(), 1);
   }
   type("{Esc}");  // Esc at the question: nothing else is asked
   enterTeamNames(screen);
-  EXPECT_EQ(league.lastKey, 27);
+  EXPECT_EQ(tk.lastKey, 27);
   EXPECT_EQ(league.weekNumber, 5);
 }
 
 TEST_F(RostersTest, PgDnEndsTheTeamNamesAndEscStopsThem) {
   type("{Enter}" + std::string(weekDate) + "One{Enter}Two{PgDn}");
   enterTeamNames(screen);
-  EXPECT_EQ(league.lastKey, 81);
+  EXPECT_EQ(tk.lastKey, 81);
   EXPECT_EQ(league.teamNames[2], "Two");
   EXPECT_EQ(windows(), 1);
 
   type("{Enter}" + std::string(weekDate) + "Uno{Enter}Dos{Esc}");
   enterTeamNames(screen);
-  EXPECT_EQ(league.lastKey, 27);
+  EXPECT_EQ(tk.lastKey, 27);
   EXPECT_EQ(league.teamNames[1], "Uno");
   EXPECT_EQ(league.teamNames[2], "Two");
   EXPECT_EQ(windows(), 1);
@@ -116,7 +116,7 @@ TEST_F(RostersTest, InMidSeasonEachTeamGetsItsTotals) {
   EXPECT_EQ(league.figures[1][0][teamItem::gamesWon], 9.5f);
   EXPECT_EQ(league.figures[2][0][teamItem::totalPins], 1);
   EXPECT_EQ(league.figures[2][0][teamItem::highSeries], 5);
-  EXPECT_EQ(league.lastKey, 0);  // the editor's Esc ended only the editor
+  EXPECT_EQ(tk.lastKey, 0);  // the editor's Esc ended only the editor
   EXPECT_EQ(windows(), 1);
 }
 
@@ -176,7 +176,7 @@ TEST_F(RostersTest, BowlersWindowAndItsKeys) {
   enterBowlerNames(screen);
   testing::expectGoldenScreen(console.lastPresented(), "bowler_names");
   EXPECT_EQ(tones(), 1);
-  EXPECT_EQ(league.lastKey, 27);
+  EXPECT_EQ(tk.lastKey, 27);
   EXPECT_EQ(windows(), 1);
 
   type("{PgDn}{PgDn}{PgDn}{PgDn}{PgUp}Dora{Esc}");
@@ -189,14 +189,14 @@ TEST_F(RostersTest, BowlersWindowAndItsKeys) {
 TEST_F(RostersTest, InMidSeasonEachBowlerGetsTheirRecord) {
   league.teamCount = 1;
   league.bowlersPerTeam = 2;
-  league.midSeasonAnswer = "Y";
+  state.midSeasonAnswer = "Y";
   // The bowler editor starts at Games Bowled; Esc there ends only the editor.
   type("Ann{Enter}15{Enter}2344{Enter}{Esc}Bob{Enter}{Esc}");
   enterBowlerNames(screen);
   EXPECT_EQ(bowler(1, 1)[item::gamesBowled], 15);
   EXPECT_EQ(bowler(1, 1)[item::totalPins], 2344);
   EXPECT_EQ(league.bowlerNames[1][2], "Bob");
-  EXPECT_EQ(league.lastKey, 0);
+  EXPECT_EQ(tk.lastKey, 0);
   EXPECT_EQ(windows(), 1);
 }
 
@@ -204,7 +204,7 @@ TEST_F(RostersTest, SubRosterOnlyInMidSeason) {
   enterSubRoster(screen);  // no key is read
   EXPECT_EQ(league.subCount, 0);
 
-  league.midSeasonAnswer = "Y";
+  state.midSeasonAnswer = "Y";
   type(
       "11{Enter}-1{Enter}2{Enter}"
       "Ed Norton{Esc}"
@@ -212,8 +212,8 @@ TEST_F(RostersTest, SubRosterOnlyInMidSeason) {
   enterSubRoster(screen);
   EXPECT_EQ(tones(), 2);
   EXPECT_EQ(league.subCount, 2);
-  EXPECT_EQ(league.currentSub, 2);
-  EXPECT_EQ(league.lastKey, 0);
+  EXPECT_EQ(state.currentSub, 2);
+  EXPECT_EQ(tk.lastKey, 0);
   EXPECT_NE(shownText(7, 25, 58).find("[ Sub Number  2 ]"), std::string::npos);
   EXPECT_EQ(windows(), 1);
 

@@ -18,8 +18,8 @@ class ScreensTest : public forms::PromptsTest {
  protected:
   // Forms in yellow on blue, apart from the values in white on blue.
   ScreensTest() {
-    league.mainFg = 14;
-    league.mainBg = 1;
+    state.mainFg = 14;
+    state.mainBg = 1;
   }
 
   // Whether the text was on the screen when the program last waited for a key.

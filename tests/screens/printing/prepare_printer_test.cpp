@@ -24,7 +24,7 @@ TEST_F(PrintTest, EscAtTheFirstPromptPrintsNothingAndLeavesNoWindow) {
   const std::string before = screenSnapshot(pc.screen);
   type("{Esc}");
   preparePrinter(screen);
-  EXPECT_EQ(league.lastKey, esc);
+  EXPECT_EQ(tk.lastKey, esc);
   EXPECT_EQ(windows(), 1);
   EXPECT_EQ(screenSnapshot(pc.screen), before);
   EXPECT_EQ(printer.statusQueries(), 0);
@@ -35,7 +35,7 @@ TEST_F(PrintTest, EscAtTheFirstPromptPrintsNothingAndLeavesNoWindow) {
 TEST_F(PrintTest, AReadyPrinterLeavesThePrintingWindowOpen) {
   type("{Enter}");
   preparePrinter(screen);
-  EXPECT_NE(league.lastKey, esc);
+  EXPECT_NE(tk.lastKey, esc);
   EXPECT_EQ(windows(), 2);
   EXPECT_EQ(row(13, 18, 61), printingRow);
   EXPECT_EQ(row(11), std::string(80, ' '));  // the prompt is gone
@@ -64,18 +64,18 @@ TEST_F(PrintTest, NotReadyAsksAbortRetryIgnore) {
     type(std::string("{Enter}") + c.answer);
     preparePrinter(screen);
     EXPECT_EQ(tones(), tonesBefore + 1) << c.answer;
-    EXPECT_EQ(league.helpTopic, 43) << c.answer;
+    EXPECT_EQ(tk.toolkitHelpTopic, 43) << c.answer;  // what F1 shows in the answer's field
     ASSERT_GE(console.shown.size(), 2u);
     EXPECT_EQ(platform::rowText(console.shown[1], 13, 18, 61),
               "║  Printer Error <A>bort <R>etry <I>gnore  ║")
         << c.answer;
     if (c.prints) {
-      EXPECT_NE(league.lastKey, esc) << c.answer;
+      EXPECT_NE(tk.lastKey, esc) << c.answer;
       EXPECT_EQ(row(13, 18, 61), printingRow) << c.answer;
       EXPECT_EQ(windows(), 2) << c.answer;
       tk.windows.closeWindow();
     } else {
-      EXPECT_EQ(league.lastKey, esc) << c.answer;
+      EXPECT_EQ(tk.lastKey, esc) << c.answer;
       EXPECT_EQ(windows(), 1) << c.answer;
     }
   }

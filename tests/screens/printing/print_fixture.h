@@ -35,8 +35,8 @@ class PrintTest : public forms::PromptsTest {
   // White on red dialogs, the error tone alone heard, started here.
   void setUp() {
     league.soundMode = 0;
-    league.dialogFg = 15;
-    league.dialogBg = 4;
+    state.dialogFg = 15;
+    state.dialogBg = 4;
     league.homeDir = dir.dir();
   }
 };

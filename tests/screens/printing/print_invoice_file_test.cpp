@@ -67,7 +67,7 @@ TEST_F(PrintTest, AMissingInvoiceIsNamedByTheRecovery) {
 TEST_F(PrintTest, EscAtThePrinterQuestionLeavesTheInvoiceAlone) {
   type("{Esc}");
   printInvoiceFile(screen);
-  EXPECT_EQ(league.lastKey, textwin::endKey::esc);
+  EXPECT_EQ(tk.lastKey, textwin::endKey::esc);
   EXPECT_EQ(league.lastFileName, "INVOICE.TXT");
   EXPECT_EQ(printer.jobCount(), 0);
   EXPECT_EQ(windows(), 1);

@@ -35,7 +35,7 @@ TEST_F(HighScoreEditorTest, ShowsBothColumnsAndTheLabelOfTheEntry) {
   EXPECT_EQ(shownRow(20, 43, 68), "Joan Ek                702");
   EXPECT_EQ(shownRow(4, 13, 38), "                         0");
   EXPECT_EQ(label(), "First High Team Scratch Game");
-  EXPECT_EQ(league.lastKey, 27);
+  EXPECT_EQ(tk.lastKey, 27);
   EXPECT_EQ(league.dataChanged, "T");
   EXPECT_EQ(windows(), 1);
 }
@@ -67,7 +67,7 @@ TEST_F(HighScoreEditorTest, EndsAfterTheScoreOfTheLastEntry) {
   type("{Up}{Enter}703{Enter}");
   editHighScores(screen);
   EXPECT_EQ(league.highScores[36], 703);
-  EXPECT_EQ(league.lastKey, 0);
+  EXPECT_EQ(tk.lastKey, 0);
   EXPECT_EQ(windows(), 1);
   EXPECT_EQ(console.keysLeft(), 0u);
 }
@@ -77,8 +77,8 @@ TEST_F(HighScoreEditorTest, WomensEntriesRepeatTheBowlerLabels) {
   type("{Up}{Up}{Up}{Up}{Up}{Up}{Up}{Up}{Up}{Up}{Up}{Up}{Esc}");
   editHighScores(screen);
   EXPECT_EQ(label(), "First High Bowler Scratch Game");
-  EXPECT_EQ(league.pickItems[25], league.pickItems[13]);
-  EXPECT_EQ(league.pickItems[24], "Third High Bowler Handicap Series");
+  EXPECT_EQ(state.pickItems[25], state.pickItems[13]);
+  EXPECT_EQ(state.pickItems[24], "Third High Bowler Handicap Series");
 }
 
 }  // namespace

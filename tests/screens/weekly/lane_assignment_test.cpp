@@ -59,7 +59,7 @@ TEST_F(LaneAssignmentTest, AsksEachLaneFromTheStartingLaneAndShowsThePairs) {
   EXPECT_EQ(shownRow(5),
             "         ║ Gutter Kings                Ten Pins                     ║           ");
   EXPECT_EQ(lanes(), (std::array<int, 9>{0, 3, 7, 1, 5, 2, 8, 4, 6}));
-  EXPECT_EQ(league.lastKey, 0);
+  EXPECT_EQ(tk.lastKey, 0);
   EXPECT_EQ(league.dataChanged, "T");
   EXPECT_EQ(tones(), 0);
   EXPECT_EQ(windows(), 1);
@@ -105,7 +105,7 @@ TEST_F(LaneAssignmentTest, EscAtALaneStopsWithTheLanesTypedSoFar) {
   typeLanes("8765");
   type("{Esc}");  // at lane 5 of 8
   assignLanes(screen);
-  EXPECT_EQ(league.lastKey, 27);
+  EXPECT_EQ(tk.lastKey, 27);
   EXPECT_EQ(lanes(), (std::array<int, 9>{0, 8, 7, 6, 5, 0, 0, 0, 0}));
   EXPECT_EQ(league.dataChanged, "T");
   EXPECT_EQ(windows(), 1);
@@ -114,7 +114,7 @@ TEST_F(LaneAssignmentTest, EscAtALaneStopsWithTheLanesTypedSoFar) {
 TEST_F(LaneAssignmentTest, EscAtTheDateChangesNothing) {
   type("{Esc}");
   assignLanes(screen);
-  EXPECT_EQ(league.lastKey, 27);
+  EXPECT_EQ(tk.lastKey, 27);
   EXPECT_EQ(league.dataChanged, "F");
   EXPECT_EQ(windows(), 1);
 }

@@ -36,7 +36,7 @@ TEST_F(WeekDateTest, OffersTodayAndTheWeekAfterTheStoredOne) {
     EXPECT_EQ(shownAt(1, 21, 17, 48), "Please enter the Week Number:  8");
     EXPECT_EQ(league.weekDate, basics::withoutTrailingBlanks(c.offered));
     EXPECT_EQ(league.weekNumber, 8);
-    EXPECT_EQ(league.lastKey, 0);
+    EXPECT_EQ(tk.lastKey, 0);
     EXPECT_EQ(windows(), 1);  // both windows closed: only the desktop is left
   }
 }
@@ -60,7 +60,7 @@ TEST_F(WeekDateTest, EscAtTheDateKeepsBoth) {
   league.weekDate = "Feb 22";
   type("x{Esc}");
   enterWeekDate(screen);
-  EXPECT_EQ(league.lastKey, 27);
+  EXPECT_EQ(tk.lastKey, 27);
   EXPECT_EQ(league.weekDate, "Feb 22");
   EXPECT_EQ(league.weekNumber, 7);
   EXPECT_EQ(windows(), 1);
@@ -69,7 +69,7 @@ TEST_F(WeekDateTest, EscAtTheDateKeepsBoth) {
 TEST_F(WeekDateTest, EscAtTheWeekKeepsTheNewDateAndTheOldWeek) {
   type("{Enter}3{Esc}");
   enterWeekDate(screen);
-  EXPECT_EQ(league.lastKey, 27);
+  EXPECT_EQ(tk.lastKey, 27);
   EXPECT_EQ(league.weekDate, "March  1  1989");
   EXPECT_EQ(league.weekNumber, 7);
   EXPECT_EQ(windows(), 1);

@@ -36,7 +36,7 @@ class WeeklyProcessingTest : public WeeklyScreenTest {
     EXPECT_EQ(league.subFigures[1][item::game1], 0);
     EXPECT_EQ(league.highScores[13], 170);
     EXPECT_EQ(league.dataChanged, "T");
-    EXPECT_EQ(league.lastKey, 27);
+    EXPECT_EQ(tk.lastKey, 27);
     EXPECT_EQ(windows(), 1);
   }
 };

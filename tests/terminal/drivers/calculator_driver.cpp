@@ -16,6 +16,7 @@ int main() {
   using namespace tallix;
   textwin::ToolkitVariables vars;
   textwin::CalculatorState calc;
+  int lastKey = 0;  // told once the terminal is given back
   try {
     platform::TerminalConsole console;
     platform::SystemClock clock;
@@ -25,10 +26,11 @@ int main() {
     textwin::Toolkit tk{pc, vars.refs()};
     textwin::fillRect(pc.screen, 1, 1, platform::screenRows, platform::screenCols, 0x17, 0xB0);
     textwin::runCalculator(tk, calc, 0x4F, 0x1F);
+    lastKey = tk.lastKey;
   } catch (const platform::FatalError& e) {
     std::fprintf(stderr, "%s\n", e.what());
     return 1;
   }
-  std::printf("total %.15g key %d\n", calc.accumulator, vars.lastKey);
+  std::printf("total %.15g key %d\n", calc.accumulator, lastKey);
   return 0;
 }

@@ -33,6 +33,7 @@ int main(int argc, char** argv) {
     return 1;
   }
   int result = 0;
+  int lastKey = 0;  // told once the terminal is given back
   textwin::ToolkitVariables variables;
   try {
     auto console = std::make_unique<platform::TerminalConsole>();
@@ -44,10 +45,11 @@ int main(int argc, char** argv) {
     tk.helpSettings.helpFileName = "TALLIX.HLP  ";
     int topic = std::atoi(argv[1]);
     result = textwin::showHelp(tk, topic, tk.helpSettings);
+    lastKey = tk.lastKey;
   } catch (const std::exception& e) {
     std::cerr << "help_driver: " << e.what() << "\n";
     return 1;
   }
-  std::cout << "help result " << result << " lastKey " << variables.lastKey << "\n";
+  std::cout << "help result " << result << " lastKey " << lastKey << "\n";
   return 0;
 }
