@@ -20,9 +20,9 @@
 #include "platform/printer.h"
 #include "platform/printer_destination.h"
 #include "platform/terminal/terminal_console.h"
-#include "reports/batch_report.h"
 #include "shell/app.h"
-#include "shell/options.h"
+#include "shell/command_line/options.h"
+#include "shell/command_line/subcommands.h"
 #include "shell/run_program.h"
 #include "shell/start_files.h"
 
@@ -92,14 +92,14 @@ int runInteractive(const shell::Options& options) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  const std::vector<std::string_view> args(argv + 1, argv + argc);
+  const std::vector<std::string> args(argv + 1, argv + argc);
 
   const char* envPrinter = std::getenv("TALLIX_PRINTER");
   const shell::ParsedOptions parsed = shell::parseOptions(
       args, envPrinter != nullptr ? std::optional<std::string_view>(envPrinter) : std::nullopt);
   if (!parsed.error.empty()) {
     std::cerr << "tallix: " << parsed.error << '\n';
-    return 2;
+    return shell::exitStatus::usage;
   }
   if (parsed.options.help) {
     std::cout << shell::usageText();
@@ -109,11 +109,11 @@ int main(int argc, char** argv) {
     std::cout << shell::versionText();
     return EXIT_SUCCESS;
   }
-  if (parsed.options.report) {
+  if (const shell::Subcommand* command = shell::findSubcommand(parsed.options.command)) {
     platform::SystemFileSystem files;
-    const reports::BatchSettings settings{parsed.options.printerEncoding, paperOf(parsed.options),
+    const shell::CommandSettings settings{parsed.options.printerEncoding, paperOf(parsed.options),
                                           ::isatty(STDOUT_FILENO) == 1};
-    return reports::runBatchReport(*parsed.options.report, files, std::cout, std::cerr, settings);
+    return command->run(parsed.options.commandArgs, files, std::cout, std::cerr, settings);
   }
   return runInteractive(parsed.options);
 }

@@ -1,8 +1,10 @@
-#include "shell/options.h"
+#include "shell/command_line/options.h"
 
 #include <stdexcept>
 
 #include "platform/printer_destination.h"
+#include "shell/command_line/argument_scanner.h"
+#include "shell/command_line/subcommands.h"
 
 namespace tallix::shell {
 namespace {
@@ -21,35 +23,24 @@ std::string checkPrinterDestination(std::string_view destination) {
   return "";
 }
 
-ParsedOptions parseOptions(std::span<const std::string_view> args,
+ParsedOptions parseOptions(std::span<const std::string> args,
                            std::optional<std::string_view> envPrinter) {
   ParsedOptions parsed;
   Options& options = parsed.options;
   bool printerGiven = false;
-  for (std::size_t i = 0; i < args.size(); ++i) {
-    const std::string_view arg = args[i];
-    // "--name=value" and "--name value" both give a value.
-    auto value = [&](std::string_view name) -> std::optional<std::string_view> {
-      if (arg == name) {
-        if (i + 1 == args.size()) return std::nullopt;
-        return args[++i];
-      }
-      return arg.substr(name.size() + 1);
-    };
-    auto named = [&](std::string_view name) {
-      return arg == name ||
-             (arg.starts_with(name) && arg.size() > name.size() && arg[name.size()] == '=');
-    };
-    if (arg == "report") {
-      options.report.emplace(args.begin() + static_cast<std::ptrdiff_t>(i) + 1, args.end());
+  ArgumentScanner scan(args);
+  while (!scan.done()) {
+    if (findSubcommand(scan.word()) != nullptr) {
+      options.command = scan.take();
+      options.commandArgs = scan.rest();
       break;
     }
-    if (arg == "--help" || arg == "-h") {
+    if (scan.flag("--help") || scan.flag("-h")) {
       options.help = true;
-    } else if (arg == "--version") {
+    } else if (scan.flag("--version")) {
       options.version = true;
-    } else if (named("--printer")) {
-      const auto destination = value("--printer");
+    } else if (scan.option("--printer")) {
+      const auto& destination = scan.value();
       if (!destination) {
         parsed.error =
             "--printer needs a destination (file:PATH, lp, lp:QUEUE, pdf:DIR, html:DIR or csv:DIR)";
@@ -59,10 +50,10 @@ ParsedOptions parseOptions(std::span<const std::string_view> args,
         parsed.error = "--printer: " + reason;
         return parsed;
       }
-      options.printer = std::string(*destination);
+      options.printer = *destination;
       printerGiven = true;
-    } else if (named("--printer-encoding")) {
-      const auto encoding = value("--printer-encoding");
+    } else if (scan.option("--printer-encoding")) {
+      const auto& encoding = scan.value();
       if (encoding == "utf8") {
         options.printerEncoding = platform::PrinterEncoding::utf8;
       } else if (encoding == "cp437") {
@@ -71,19 +62,19 @@ ParsedOptions parseOptions(std::span<const std::string_view> args,
         parsed.error = "--printer-encoding must be utf8 or cp437";
         return parsed;
       }
-    } else if (named("--paper")) {
-      const auto paper = value("--paper");
+    } else if (scan.option("--paper")) {
+      const auto& paper = scan.value();
       options.paper = paper ? platform::paperNamed(*paper) : std::nullopt;
       if (!options.paper) {
         parsed.error = "--paper must be a4 or letter";
         return parsed;
       }
     } else {
-      parsed.error = "unknown argument '" + std::string(arg) + "' (try --help)";
+      parsed.error = "unknown argument '" + scan.word() + "' (try --help)";
       return parsed;
     }
   }
-  const bool prints = !options.help && !options.version && !options.report;
+  const bool prints = !options.help && !options.version && options.command.empty();
   if (prints && !printerGiven && envPrinter && !envPrinter->empty()) {
     if (std::string reason = checkPrinterDestination(*envPrinter); !reason.empty()) {
       parsed.error = "TALLIX_PRINTER: " + reason;

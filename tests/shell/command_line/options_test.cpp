@@ -1,4 +1,4 @@
-#include "shell/options.h"
+#include "shell/command_line/options.h"
 
 #include <gtest/gtest.h>
 
@@ -9,7 +9,7 @@ namespace {
 
 TEST(Options, CommandLineTable) {
   struct Case {
-    std::vector<std::string_view> args;
+    std::vector<std::string> args;
     std::optional<std::string_view> env;
     std::string printer;  // expected, when good
     platform::PrinterEncoding encoding;
@@ -47,7 +47,7 @@ TEST(Options, CommandLineTable) {
   };
   for (const Case& c : cases) {
     std::string line;
-    for (auto a : c.args) line += std::string(a) + " ";
+    for (const auto& a : c.args) line += a + " ";
     const ParsedOptions parsed = parseOptions(c.args, c.env);
     if (c.errorPart.empty()) {
       EXPECT_EQ(parsed.error, "") << line;
@@ -61,9 +61,9 @@ TEST(Options, CommandLineTable) {
 }
 
 TEST(Options, HelpAndVersion) {
-  const std::vector<std::string_view> help{"--help"};
+  const std::vector<std::string> help{"--help"};
   EXPECT_TRUE(parseOptions(help, std::nullopt).options.help);
-  const std::vector<std::string_view> version{"--version"};
+  const std::vector<std::string> version{"--version"};
   EXPECT_TRUE(parseOptions(version, std::nullopt).options.version);
   for (const char* part : {"--printer-encoding", "report [--as-printed] standings|recap FILE.TLX",
                            "LF line ends", "the exact bytes the printer gets", "Exit status"}) {
@@ -76,27 +76,27 @@ TEST(Options, HelpAndVersion) {
 }
 
 TEST(Options, PaperForPdf) {
-  const std::vector<std::string_view> letter{"--paper", "Letter"};
+  const std::vector<std::string> letter{"--paper", "Letter"};
   EXPECT_EQ(parseOptions(letter, std::nullopt).options.paper, platform::Paper::letter);
-  const std::vector<std::string_view> a4{"--paper=a4", "report", "recap", "x.TLX"};
+  const std::vector<std::string> a4{"--paper=a4", "report", "recap", "x.TLX"};
   EXPECT_EQ(parseOptions(a4, std::nullopt).options.paper, platform::Paper::a4);
-  EXPECT_FALSE(parseOptions(std::vector<std::string_view>{}, std::nullopt).options.paper);
-  const std::vector<std::string_view> legal{"--paper", "legal"};
+  EXPECT_FALSE(parseOptions(std::vector<std::string>{}, std::nullopt).options.paper);
+  const std::vector<std::string> legal{"--paper", "legal"};
   EXPECT_EQ(parseOptions(legal, std::nullopt).error, "--paper must be a4 or letter");
 }
 
 TEST(Options, ReportTakesTheWordsAfterItAndTheOptionsBefore) {
-  const std::vector<std::string_view> args{"--printer-encoding", "cp437", "report",
-                                           "--as-printed",       "recap", "05MAR02.TLX"};
+  const std::vector<std::string> args{"--printer-encoding", "cp437", "report",
+                                      "--as-printed",       "recap", "05MAR02.TLX"};
   const ParsedOptions parsed = parseOptions(args, "paper");
   EXPECT_EQ(parsed.error, "");
   EXPECT_EQ(parsed.options.printerEncoding, platform::PrinterEncoding::cp437);
-  ASSERT_TRUE(parsed.options.report.has_value());
-  EXPECT_EQ(*parsed.options.report,
+  ASSERT_EQ(parsed.options.command, "report");
+  EXPECT_EQ(parsed.options.commandArgs,
             (std::vector<std::string>{"--as-printed", "recap", "05MAR02.TLX"}));
-  const std::vector<std::string_view> plain{"report", "standings", "x.TLX"};
-  EXPECT_EQ(parseOptions(plain, std::nullopt).options.report->size(), 2u);
-  EXPECT_FALSE(parseOptions(std::vector<std::string_view>{}, std::nullopt).options.report);
+  const std::vector<std::string> plain{"report", "standings", "x.TLX"};
+  EXPECT_EQ(parseOptions(plain, std::nullopt).options.commandArgs.size(), 2u);
+  EXPECT_EQ(parseOptions(std::vector<std::string>{}, std::nullopt).options.command, "");
 }
 
 TEST(Options, PrinterFileIsFixedToTheStartDirectory) {

@@ -18,28 +18,20 @@
 #include <string_view>
 
 #include "platform/file_system.h"
-#include "platform/printer_destination.h"
-#include "reports/pdf_document.h"
+#include "shell/command_line/subcommands.h"
 
-namespace tallix::reports {
-
-// What the command line around the report says.
-struct BatchSettings {
-  platform::PrinterEncoding encoding = platform::PrinterEncoding::utf8;  // for --as-printed
-  Paper paper = Paper::a4;        // unless --paper says otherwise
-  bool outputIsTerminal = false;  // a PDF is not written to a terminal
-};
+namespace tallix::shell {
 
 // args are the words after "report": the report's name, the league file and
-// the flags, in any order. Returns 0 when the report was written, 1 when the
-// league file could not be read or the output could not be written (one line
-// on err names the file and the problem, its control characters escaped), 2
-// for a usage error.
-int runBatchReport(std::span<const std::string> args, platform::FileSystem& files,
-                   std::ostream& out, std::ostream& err, const BatchSettings& settings = {});
+// the flags, in any order. Returns exitStatus::done when the report was
+// written, failed when the league file could not be read or the output could
+// not be written (one line on err names the file and the problem, its
+// control characters escaped), usage for a bad command line.
+int runReportCommand(std::span<const std::string> args, platform::FileSystem& files,
+                     std::ostream& out, std::ostream& err, const CommandSettings& settings = {});
 
-inline constexpr std::string_view batchReportUsage =
+inline constexpr std::string_view reportUsage =
     "usage: tallix [--printer-encoding utf8|cp437] report [--as-printed] standings|recap "
     "FILE.TLX [--format text|pdf|html|csv] [--teams] [--paper a4|letter] [-o OUT]";
 
-}  // namespace tallix::reports
+}  // namespace tallix::shell

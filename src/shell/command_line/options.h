@@ -1,7 +1,8 @@
 #pragma once
-// The command line: where printed reports go and in which encoding, and the
-// `report` command with its own words after it. Options are read once by
-// main; a bad option ends the program with a one-line message and exit code 2.
+// The command line: where printed reports go and in which encoding, and a
+// command (`report`, ...) with its own words after it. Options are read once
+// by main; a bad option ends the program with a one-line message and exit
+// status 2.
 
 #include <optional>
 #include <span>
@@ -23,8 +24,10 @@ struct Options {
   platform::PrinterEncoding printerEncoding = platform::PrinterEncoding::utf8;
   // The paper of PDF reports; unset means the locale's.
   std::optional<platform::Paper> paper;
-  // The words after "report" when the command line asks for a report.
-  std::optional<std::vector<std::string>> report;
+  // The command that runs without the screen (a name of the subcommand
+  // table), and the words after it; empty for the interactive run.
+  std::string command;
+  std::vector<std::string> commandArgs;
 };
 
 struct ParsedOptions {
@@ -32,11 +35,11 @@ struct ParsedOptions {
   std::string error;  // empty when the command line is good
 };
 
-// Parses the arguments after the program name, up to a "report" word.
+// Parses the arguments after the program name, up to a command's name.
 // envPrinter is the value of TALLIX_PRINTER, used when --printer is not given;
-// it is checked only for the interactive run (--help, --version and a report
-// do not print).
-ParsedOptions parseOptions(std::span<const std::string_view> args,
+// it is checked only for the interactive run (--help, --version and a
+// command do not print).
+ParsedOptions parseOptions(std::span<const std::string> args,
                            std::optional<std::string_view> envPrinter);
 
 // Checks a print destination; returns the reason it is refused, or "".

@@ -1,4 +1,4 @@
-#include "reports/batch_report.h"
+#include "shell/command_line/report_command.h"
 
 #include <sys/stat.h>
 
@@ -7,31 +7,28 @@
 #include <optional>
 #include <string_view>
 #include <system_error>
+#include <vector>
 
 #include "basics/plain_text.h"
 #include "league/league.h"
 #include "league/league_file.h"
 #include "platform/atomic_file.h"
 #include "platform/errors.h"
-#include "platform/print_job.h"
-#include "reports/recap_sheet.h"
-#include "reports/report_export.h"
-#include "reports/standings_report.h"
+#include "reports/report_output.h"
+#include "shell/command_line/argument_scanner.h"
 
-namespace tallix::reports {
+namespace tallix::shell {
 namespace {
+
+using reports::ReportFormat;
+using reports::ReportKind;
 
 constexpr std::string_view asPrintedFlag = "--as-printed";
 
-enum class Format { text, pdf, html, csv };
-
 struct Request {
-  ReportKind kind = ReportKind::standings;
+  reports::ReportRequest report;
   std::string path;
-  Format format = Format::text;
-  bool asPrinted = false;
-  bool teams = false;
-  std::optional<Paper> paper;
+  std::optional<platform::Paper> paper;
   std::optional<std::string> output;
 };
 
@@ -40,62 +37,52 @@ struct ParsedRequest {
   std::string problem;  // said before the usage line; empty for a plain usage error
 };
 
-std::optional<Format> formatNamed(std::string_view name) {
-  if (name == "text") return Format::text;
-  if (name == "pdf") return Format::pdf;
-  if (name == "html") return Format::html;
-  if (name == "csv") return Format::csv;
+std::optional<ReportFormat> formatNamed(std::string_view name) {
+  if (name == "text") return ReportFormat::text;
+  if (name == "pdf") return ReportFormat::pdf;
+  if (name == "html") return ReportFormat::html;
+  if (name == "csv") return ReportFormat::csv;
   return std::nullopt;
 }
 
 // --as-printed first, then the report's name and the league file in that
-// order, the other flags anywhere; "--name value" and "--name=value" alike.
+// order, the other flags anywhere.
 ParsedRequest parseRequest(std::span<const std::string> args) {
   Request request;
+  auto& report = request.report;
   std::vector<std::string> words;
-  for (std::size_t i = 0; i < args.size(); ++i) {
-    const std::string& arg = args[i];
-    std::optional<std::string> value;
-    auto takes = [&](std::string_view name) {
-      if (arg == name) {
-        if (i + 1 < args.size()) value = args[++i];
-        return true;
-      }
-      if (arg.size() > name.size() && arg.starts_with(name) && arg[name.size()] == '=') {
-        value = arg.substr(name.size() + 1);
-        return true;
-      }
-      return false;
-    };
-    if (arg == asPrintedFlag) {
+  ArgumentScanner scan(args);
+  while (!scan.done()) {
+    const bool first = scan.position() == 0;
+    if (scan.flag(asPrintedFlag)) {
       // It stands before the report's name, as a way of printing it.
-      if (i > 0) return {};
-      request.asPrinted = true;
-    } else if (arg == "--teams") {
-      request.teams = true;
-    } else if (takes("--format")) {
-      const auto format = value ? formatNamed(*value) : std::nullopt;
+      if (!first) return {};
+      report.asPrinted = true;
+    } else if (scan.flag("--teams")) {
+      report.teams = true;
+    } else if (scan.option("--format")) {
+      const auto format = scan.value() ? formatNamed(*scan.value()) : std::nullopt;
       if (!format) return {std::nullopt, "--format must be text, pdf, html or csv"};
-      request.format = *format;
-    } else if (takes("--paper")) {
-      request.paper = value ? platform::paperNamed(*value) : std::nullopt;
+      report.format = *format;
+    } else if (scan.option("--paper")) {
+      request.paper = scan.value() ? platform::paperNamed(*scan.value()) : std::nullopt;
       if (!request.paper) return {std::nullopt, "--paper must be a4 or letter"};
-    } else if (takes("-o") || takes("--output")) {
-      if (!value || value->empty()) return {std::nullopt, "-o needs a file name"};
-      request.output = *value;
-    } else if (arg.starts_with("-") && arg != "-") {
-      return {std::nullopt, "unknown report option '" + arg + "'"};
+    } else if (scan.option("-o") || scan.option("--output")) {
+      if (!scan.value() || scan.value()->empty()) return {std::nullopt, "-o needs a file name"};
+      request.output = *scan.value();
+    } else if (scan.word().starts_with("-") && scan.word() != "-") {
+      return {std::nullopt, "unknown report option '" + scan.word() + "'"};
     } else {
-      words.push_back(arg);
+      words.push_back(scan.take());
     }
   }
   if (words.size() != 2 || (words[0] != "standings" && words[0] != "recap")) return {};
-  request.kind = words[0] == "standings" ? ReportKind::standings : ReportKind::recap;
+  report.kind = words[0] == "standings" ? ReportKind::standings : ReportKind::recap;
   request.path = words[1];
-  if (request.asPrinted && request.format != Format::text) {
+  if (report.asPrinted && report.format != ReportFormat::text) {
     return {std::nullopt, "--as-printed is for the text report only"};
   }
-  if (request.teams && request.format != Format::csv) {
+  if (report.teams && report.format != ReportFormat::csv) {
     return {std::nullopt, "--teams is for --format csv only"};
   }
   return {request, {}};
@@ -156,39 +143,6 @@ void reportFailure(std::ostream& err, const std::string& path,
   reportProblem(err, path, problem);
 }
 
-// The printed page in UTF-8 as scripts take it: LF line ends, and no form
-// feed at its end (the page's line ends and closing form feed are its only
-// control characters).
-std::string scriptText(const std::string& page) {
-  std::string text;
-  for (std::size_t i = 0; i < page.size(); ++i) {
-    if (page[i] == '\r' && i + 1 < page.size() && page[i + 1] == '\n') continue;
-    if (page[i] == '\f' && page.compare(i + 1, std::string::npos, "\r\n") == 0) continue;
-    text += page[i];
-  }
-  return text;
-}
-
-// The report as the request asks for it.
-std::string reportBytes(const league::League& league, const Request& request,
-                        const BatchSettings& settings) {
-  if (request.format == Format::text) {
-    platform::PrintJob page(request.asPrinted ? settings.encoding
-                                              : platform::PrinterEncoding::utf8);
-    if (request.kind == ReportKind::standings) {
-      standingsPage(league).printTo(page);
-    } else {
-      recapPage(league).printTo(page);
-    }
-    return request.asPrinted ? page.bytes() : scriptText(page.bytes());
-  }
-  const DocumentForm form = request.format == Format::pdf    ? DocumentForm::pdf
-                            : request.format == Format::html ? DocumentForm::html
-                            : request.teams                  ? DocumentForm::csvTeams
-                                                             : DocumentForm::csvBowlers;
-  return reportDocument(league, request.kind, form, request.paper.value_or(settings.paper));
-}
-
 bool sameFile(const std::string& a, const std::string& b) {
   struct stat first {};
   struct stat second {};
@@ -211,30 +165,30 @@ std::string refusedOutput(const std::string& output, const std::string& leagueFi
 
 }  // namespace
 
-int runBatchReport(std::span<const std::string> args, platform::FileSystem& files,
-                   std::ostream& out, std::ostream& err, const BatchSettings& settings) {
+int runReportCommand(std::span<const std::string> args, platform::FileSystem& files,
+                     std::ostream& out, std::ostream& err, const CommandSettings& settings) {
   const ParsedRequest parsed = parseRequest(args);
   if (!parsed.request) {
     if (!parsed.problem.empty())
       err << basics::controlsEscaped("tallix: " + parsed.problem) << '\n';
-    err << batchReportUsage << '\n';
-    return 2;
+    err << reportUsage << '\n';
+    return exitStatus::usage;
   }
   const Request& request = *parsed.request;
-  if (request.format == Format::pdf && !request.output && settings.outputIsTerminal) {
+  if (request.report.format == ReportFormat::pdf && !request.output && settings.outputIsTerminal) {
     err << "tallix: a PDF is not written to a terminal: give -o FILE or redirect the output\n";
-    return 2;
+    return exitStatus::usage;
   }
   const std::string& path = request.path;
   std::error_code unknown;
   if (std::filesystem::is_directory(path, unknown)) {
     reportProblem(err, path, "a directory, not a league file");
-    return 1;
+    return exitStatus::failed;
   }
   if (request.output) {
     if (const std::string refused = refusedOutput(*request.output, path); !refused.empty()) {
       reportProblem(err, *request.output, refused);
-      return 1;
+      return exitStatus::failed;
     }
   }
   league::League league;
@@ -242,39 +196,39 @@ int runBatchReport(std::span<const std::string> args, platform::FileSystem& file
     league::loadLeagueFile(path, league, files);
   } catch (const platform::RunTimeError& failure) {
     reportFailure(err, path, failure);
-    return 1;
+    return exitStatus::failed;
   } catch (const std::bad_alloc&) {
     reportFailure(err, path, platform::RunTimeError(platform::error::outOfMemory, path));
-    return 1;
+    return exitStatus::failed;
   }
-  if (request.kind == ReportKind::standings) prepareStandings(league);
 
   std::string bytes;
   try {
-    bytes = reportBytes(league, request, settings);
+    bytes = reports::reportOutput(league, request.report, settings.encoding,
+                                  request.paper.value_or(settings.paper));
   } catch (const platform::RunTimeError& failure) {
     err << basics::controlsEscaped("tallix: " + std::string(failure.what())) << '\n';
-    return 1;
+    return exitStatus::failed;
   } catch (const std::bad_alloc&) {
     err << "tallix: out of memory\n";
-    return 1;
+    return exitStatus::failed;
   }
   if (request.output) {
     try {
       platform::writeFileAtomically(files, *request.output, bytes);
     } catch (const platform::RunTimeError& failure) {
       reportFailure(err, *request.output, failure);
-      return 1;
+      return exitStatus::failed;
     }
-    return 0;
+    return exitStatus::done;
   }
   out << bytes;
   out.flush();
   if (!out) {
     err << "tallix: the report could not be written\n";
-    return 1;
+    return exitStatus::failed;
   }
-  return 0;
+  return exitStatus::done;
 }
 
-}  // namespace tallix::reports
+}  // namespace tallix::shell

@@ -1,4 +1,4 @@
-#include "reports/batch_report.h"
+#include "shell/command_line/report_command.h"
 
 #include <gtest/gtest.h>
 #include <sys/stat.h>
@@ -23,7 +23,7 @@
 #include "support/sample_leagues.h"
 #include "support/scratch_directory.h"
 
-namespace tallix::reports {
+namespace tallix::shell {
 namespace {
 
 namespace fs = std::filesystem;
@@ -48,14 +48,14 @@ League smallLeague() {
   return league;
 }
 
-std::string bytesOf(const ReportPage& page, platform::PrinterEncoding encoding) {
+std::string bytesOf(const reports::ReportPage& page, platform::PrinterEncoding encoding) {
   platform::PrintJob job(encoding);
   page.printTo(job);
   return job.bytes();
 }
 
 // A page as scripts get it: UTF-8, each CR LF a LF, the closing form feed left out.
-std::string scriptPage(const ReportPage& page) {
+std::string scriptPage(const reports::ReportPage& page) {
   const std::string bytes = bytesOf(page, platform::PrinterEncoding::utf8);
   std::string text;
   for (std::size_t i = 0; i < bytes.size(); ++i) {
@@ -65,7 +65,7 @@ std::string scriptPage(const ReportPage& page) {
   return text;
 }
 
-class BatchReportTest : public ::testing::Test {
+class ReportCommandTest : public ::testing::Test {
  protected:
   std::string path(const std::string& name) const { return dir_.file(name); }
 
@@ -81,13 +81,13 @@ class BatchReportTest : public ::testing::Test {
 
   int run(std::vector<std::string> args,
           platform::PrinterEncoding encoding = platform::PrinterEncoding::utf8) {
-    return runWith(args, BatchSettings{encoding});
+    return runWith(args, CommandSettings{encoding});
   }
-  int runWith(std::vector<std::string> args, const BatchSettings& settings,
+  int runWith(std::vector<std::string> args, const CommandSettings& settings,
               platform::FileSystem* files = nullptr) {
     out_.str("");
     err_.str("");
-    return runBatchReport(args, files != nullptr ? *files : files_, out_, err_, settings);
+    return runReportCommand(args, files != nullptr ? *files : files_, out_, err_, settings);
   }
   std::string contentOf(const std::string& file) {
     std::ifstream in(file, std::ios::binary);
@@ -102,7 +102,7 @@ class BatchReportTest : public ::testing::Test {
   std::ostringstream err_;
 };
 
-TEST_F(BatchReportTest, WritesEitherPageForScripts) {
+TEST_F(ReportCommandTest, WritesEitherPageForScripts) {
   League league = smallLeague();
   league.recapFormFeed = "Y";
   const std::string file = saved(league);
@@ -121,7 +121,7 @@ TEST_F(BatchReportTest, WritesEitherPageForScripts) {
   EXPECT_EQ(err_.str(), "");
 }
 
-TEST_F(BatchReportTest, AsPrintedGivesThePrintersBytes) {
+TEST_F(ReportCommandTest, AsPrintedGivesThePrintersBytes) {
   League league = smallLeague();
   league.recapFormFeed = "Y";
   const std::string file = saved(league);
@@ -134,7 +134,7 @@ TEST_F(BatchReportTest, AsPrintedGivesThePrintersBytes) {
 
 // A form feed or an escape in league data is printed as its glyph: only the
 // page's own closing is a form feed.
-TEST_F(BatchReportTest, ControlCodesInLeagueDataAreNotSentAsControls) {
+TEST_F(ReportCommandTest, ControlCodesInLeagueDataAreNotSentAsControls) {
   League league = smallLeague();
   league.leagueName = "Big\x0cTen";
   league.teamNames[1] = "Pin\x1b[2JPals";
@@ -153,7 +153,7 @@ TEST_F(BatchReportTest, ControlCodesInLeagueDataAreNotSentAsControls) {
   }
 }
 
-TEST_F(BatchReportTest, UsageErrorsReturnTwo) {
+TEST_F(ReportCommandTest, UsageErrorsReturnTwo) {
   const std::string file = saved(smallLeague());
   for (const auto& args : std::vector<std::vector<std::string>>{{},
                                                                 {"standings"},
@@ -162,12 +162,12 @@ TEST_F(BatchReportTest, UsageErrorsReturnTwo) {
                                                                 {"--as-printed"},
                                                                 {"recap", "--as-printed", file}}) {
     EXPECT_EQ(run(args), 2) << args.size();
-    EXPECT_EQ(err_.str(), std::string(batchReportUsage) + "\n");
+    EXPECT_EQ(err_.str(), std::string(reportUsage) + "\n");
     EXPECT_EQ(out_.str(), "");
   }
 }
 
-TEST_F(BatchReportTest, FailuresNameTheFileAndTheProblem) {
+TEST_F(ReportCommandTest, FailuresNameTheFileAndTheProblem) {
   const std::string good = saved(smallLeague());
   std::ifstream in(good, std::ios::binary);
   std::ostringstream bytes;
@@ -201,7 +201,7 @@ TEST_F(BatchReportTest, FailuresNameTheFileAndTheProblem) {
   }
 }
 
-TEST_F(BatchReportTest, MessagesShowNoControlBytesAndCutLongTokens) {
+TEST_F(ReportCommandTest, MessagesShowNoControlBytesAndCutLongTokens) {
   // A league file whose first number holds what the file gave.
   const auto withFirstNumber = [&](const std::string& name, const std::string& token) {
     std::string bytes = league::formatLeagueFile(smallLeague());
@@ -237,32 +237,32 @@ TEST_F(BatchReportTest, MessagesShowNoControlBytesAndCutLongTokens) {
   EXPECT_NE(err_.str().find("05\\x1B[31m.TLX: file not found"), std::string::npos) << err_.str();
 }
 
-TEST_F(BatchReportTest, UnreadableFileIsPermissionDenied) {
+TEST_F(ReportCommandTest, UnreadableFileIsPermissionDenied) {
   const std::string file = saved(smallLeague());
   // The file system refuses the file whoever runs the test.
   testing::FaultyFileSystem unreadable;
   unreadable.failEvery(testing::FileCall::open, EACCES);
   err_.str("");
-  EXPECT_EQ(runBatchReport(std::vector<std::string>{"recap", file}, unreadable, out_, err_), 1);
+  EXPECT_EQ(runReportCommand(std::vector<std::string>{"recap", file}, unreadable, out_, err_), 1);
   EXPECT_EQ(err_.str().rfind("tallix: " + file + ": permission denied", 0), 0u) << err_.str();
 }
 
-TEST_F(BatchReportTest, DocumentFormatsToStandardOutputOrAFile) {
+TEST_F(ReportCommandTest, DocumentFormatsToStandardOutputOrAFile) {
   const League league = smallLeague();
   const std::string file = saved(league);
   League expected = league;
   reports::prepareStandings(expected);
 
   EXPECT_EQ(run({"standings", file, "--format", "html"}), 0);
-  EXPECT_EQ(out_.str(), htmlDocument(standingsReport(expected)));
+  EXPECT_EQ(out_.str(), reports::htmlDocument(reports::standingsReport(expected)));
   EXPECT_EQ(run({"standings", file, "--format=csv"}), 0);
-  EXPECT_EQ(out_.str(), csvBowlers(standingsReport(expected)));
+  EXPECT_EQ(out_.str(), reports::csvBowlers(reports::standingsReport(expected)));
   EXPECT_EQ(run({"standings", "--format", "csv", "--teams", file}), 0);
-  EXPECT_EQ(out_.str(), csvTeams(standingsReport(expected)));
+  EXPECT_EQ(out_.str(), reports::csvTeams(reports::standingsReport(expected)));
   EXPECT_EQ(run({"recap", file, "--format", "csv", "--teams"}), 0);
-  EXPECT_EQ(out_.str(), csvTeams(recapReport(league)));
+  EXPECT_EQ(out_.str(), reports::csvTeams(reports::recapReport(league)));
   EXPECT_EQ(run({"recap", file, "--format", "text"}), 0);
-  EXPECT_EQ(out_.str(), scriptPage(recapPage(league)));
+  EXPECT_EQ(out_.str(), scriptPage(reports::recapPage(league)));
 
   // A PDF goes to a pipe or a file, never to a terminal.
   EXPECT_EQ(runWith({"recap", file, "--format", "pdf"}, {.outputIsTerminal = true}), 2);
@@ -281,10 +281,10 @@ TEST_F(BatchReportTest, DocumentFormatsToStandardOutputOrAFile) {
   EXPECT_NE(contentOf(pdf).find("/MediaBox [ 0 0 612 792 ]"), std::string::npos);
   // The text report to a file too; the old file is replaced whole.
   EXPECT_EQ(run({"standings", file, "--output=" + pdf}), 0);
-  EXPECT_EQ(contentOf(pdf), scriptPage(standingsPage(expected)));
+  EXPECT_EQ(contentOf(pdf), scriptPage(reports::standingsPage(expected)));
 }
 
-TEST_F(BatchReportTest, BadFormatWordsAreUsageErrors) {
+TEST_F(ReportCommandTest, BadFormatWordsAreUsageErrors) {
   const std::string file = saved(smallLeague());
   struct Case {
     std::vector<std::string> args;
@@ -304,13 +304,13 @@ TEST_F(BatchReportTest, BadFormatWordsAreUsageErrors) {
     EXPECT_EQ(run(c.args), 2) << c.reason;
     EXPECT_EQ(out_.str(), "");
     EXPECT_EQ(err_.str().rfind("tallix: " + c.reason, 0), 0u) << err_.str();
-    EXPECT_TRUE(err_.str().ends_with(std::string(batchReportUsage) + "\n")) << err_.str();
+    EXPECT_TRUE(err_.str().ends_with(std::string(reportUsage) + "\n")) << err_.str();
   }
 }
 
 // An output that cannot be written is refused with the reason, and whatever
 // was there before stays as it was: no half-written report, no stray file.
-TEST_F(BatchReportTest, OutputThatCannotBeWrittenLeavesNothingHalfWritten) {
+TEST_F(ReportCommandTest, OutputThatCannotBeWrittenLeavesNothingHalfWritten) {
   const std::string file = saved(smallLeague());
   const std::string leagueBytes = contentOf(file);
   const std::string old = path("report.html");
@@ -360,4 +360,4 @@ TEST_F(BatchReportTest, OutputThatCannotBeWrittenLeavesNothingHalfWritten) {
 }
 
 }  // namespace
-}  // namespace tallix::reports
+}  // namespace tallix::shell

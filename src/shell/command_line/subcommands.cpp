@@ -1,0 +1,22 @@
+#include "shell/command_line/subcommands.h"
+
+#include <algorithm>
+#include <array>
+
+#include "shell/command_line/report_command.h"
+
+namespace tallix::shell {
+namespace {
+
+constexpr std::array<Subcommand, 1> subcommandTable{{
+    {"report", runReportCommand},
+}};
+
+}  // namespace
+
+const Subcommand* findSubcommand(std::string_view name) {
+  const auto found = std::ranges::find(subcommandTable, name, &Subcommand::name);
+  return found == subcommandTable.end() ? nullptr : &*found;
+}
+
+}  // namespace tallix::shell
