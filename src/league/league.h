@@ -126,7 +126,6 @@ struct League : SavedLeague {
   std::string leagueLoaded = "F";
   std::string leagueFileName;
   std::string homeDir;
-  std::string lastFileName;
 
   // A league is present when teamCount + bowlersPerTeam is not 0.
   bool present() const { return teamCount + bowlersPerTeam != 0; }

@@ -363,7 +363,7 @@ void loadLeagueFile(const std::string& path, League& league, platform::FileSyste
   try {
     parseLeagueFile(bytes, league, progress);
   } catch (const RunTimeError& failure) {
-    throw RunTimeError(failure.number(), path + ": " + failure.what());
+    throw RunTimeError(failure.number(), path + ": " + failure.what(), path);
   }
 }
 

@@ -16,7 +16,7 @@ namespace tallix::platform {
 namespace {
 
 [[noreturn]] void fail(int errnoValue, const std::string& path) {
-  throw RunTimeError(errorNumberForPath(errnoValue, path), path);
+  throw RunTimeError(errorNumberForPath(errnoValue, path), path, path);
 }
 
 std::string fileNameOf(const std::string& path) {
@@ -72,7 +72,7 @@ void writeFileAtomically(FileSystem& files, const std::string& path, std::string
   const bool exists = ::stat(path.c_str(), &target) == 0;
   // A rename would put the file in the place of a device or a pipe too.
   if (exists && !S_ISREG(target.st_mode)) {
-    throw RunTimeError(error::badFileName, path + ": not a regular file");
+    throw RunTimeError(error::badFileName, path + ": not a regular file", path);
   }
   if (exists) {
     if ((target.st_mode & 0222) == 0) fail(EACCES, path);

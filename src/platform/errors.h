@@ -6,6 +6,7 @@
 
 #include <stdexcept>
 #include <string>
+#include <utility>
 
 namespace tallix::platform {
 
@@ -31,14 +32,19 @@ inline constexpr int pathNotFound = 76;
 inline constexpr int badLeagueFile = 100;
 }  // namespace error
 
+// A run-time failure: its error number, what went wrong, and the file it is
+// about (as the failing operation was given it; empty when it is about no
+// file), so that the recovery names the right file whoever raised it.
 class RunTimeError : public std::runtime_error {
  public:
-  RunTimeError(int number, const std::string& detail)
-      : std::runtime_error(detail), number_(number) {}
+  RunTimeError(int number, const std::string& detail, std::string file = {})
+      : std::runtime_error(detail), number_(number), file_(std::move(file)) {}
   int number() const { return number_; }
+  const std::string& file() const { return file_; }
 
  private:
   int number_;
+  std::string file_;
 };
 
 // Ends the program with a message: "Too many windows.", "No window to remove.",

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <exception>
+#include <filesystem>
 #include <new>
 #include <stdexcept>
 
@@ -38,11 +39,11 @@ constexpr std::size_t widestMessage = 74;
 
 }  // namespace
 
-std::string errorMessage(int number, const std::string& lastFileName) {
-  if (number == platform::error::fileNotFound) return lastFileName + " Not Found";
+std::string errorMessage(int number, const std::string& fileName) {
+  if (number == platform::error::fileNotFound) return fileName + " Not Found";
   if (number == platform::error::badLeagueFile) {
     // The name goes first so that it is the part kept in full.
-    std::string text = lastFileName + " is not a valid league file";
+    std::string text = fileName + " is not a valid league file";
     if (text.size() > widestMessage) text = "Not a valid league file";
     return text;
   }
@@ -52,11 +53,11 @@ std::string errorMessage(int number, const std::string& lastFileName) {
   return "An error--" + std::to_string(number) + " Trying to recover";
 }
 
-int errorNumberOfCurrentException() {
+Failure currentFailure() {
   try {
     throw;
   } catch (const platform::RunTimeError& e) {
-    return e.number();
+    return {e.number(), e.file()};
   } catch (const platform::FatalError&) {
     throw;
   } catch (const platform::ProgramEnd&) {
@@ -64,28 +65,29 @@ int errorNumberOfCurrentException() {
   } catch (const platform::InputClosed&) {
     throw;
   } catch (const std::bad_alloc&) {
-    return platform::error::outOfMemory;
+    return {platform::error::outOfMemory, {}};
   } catch (const std::length_error&) {
-    return platform::error::outOfStringSpace;
+    return {platform::error::outOfStringSpace, {}};
   } catch (const std::out_of_range&) {
-    return platform::error::illegalFunctionCall;
+    return {platform::error::illegalFunctionCall, {}};
   } catch (const std::invalid_argument&) {
-    return platform::error::illegalFunctionCall;
+    return {platform::error::illegalFunctionCall, {}};
   } catch (const std::exception&) {
-    return unexpectedFailure;
+    return {unexpectedFailure, {}};
   }
 }
 
-void recoverFromError(forms::ScreenContext& ctx, int number) {
+void recoverFromError(forms::ScreenContext& ctx, Failure failure) {
   for (;;) {
     try {
       ctx.tk.dos.closeAllFiles();
       auto& windows = ctx.tk.windows;
       while (windows.windowCount() > 1) windows.closeWindow();
-      messageBox(ctx, errorMessage(number, ctx.league.lastFileName));
+      const std::string name = std::filesystem::path(failure.file).filename().string();
+      messageBox(ctx, errorMessage(failure.number, name));
       return;
     } catch (...) {
-      number = errorNumberOfCurrentException();
+      failure = currentFailure();
     }
   }
 }

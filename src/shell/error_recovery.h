@@ -15,17 +15,26 @@ namespace tallix::shell {
 // table, so that the catch-all message shows.
 inline constexpr int unexpectedFailure = 51;
 
-// The message shown for an error number.
-std::string errorMessage(int number, const std::string& lastFileName);
+// A failure as the recovery tells of it: its error number and the file it is
+// about (empty when none).
+struct Failure {
+  int number = 0;
+  std::string file;
+};
 
-// The error number of the exception being handled; call only inside a catch
+// The message shown for an error number; fileName is the file named by "X
+// Not Found" and the other file messages.
+std::string errorMessage(int number, const std::string& fileName);
+
+// The failure of the exception being handled; call only inside a catch
 // block. The program's own ends are thrown on, as is anything that is not a
 // std::exception.
-int errorNumberOfCurrentException();
+Failure currentFailure();
 
-// Closes every open file and every window but the desktop and tells the user;
-// a failure while it does so is recovered from in turn, until the message has
-// been shown.
-void recoverFromError(forms::ScreenContext& ctx, int number);
+// Closes every open file and every window but the desktop and tells the user,
+// naming the failure's file by its name without the directory; a failure
+// while it does so is recovered from in turn, until the message has been
+// shown.
+void recoverFromError(forms::ScreenContext& ctx, Failure failure);
 
 }  // namespace tallix::shell

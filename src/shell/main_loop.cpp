@@ -194,8 +194,9 @@ void runMainLoop(App& app) {
       }
       reloadMenus = mainLoopPass(app, choice) == AfterCommand::menuFile;
     } catch (...) {
-      errorNumber = errorNumberOfCurrentException();
-      recoverFromError(app.screen, errorNumber);
+      const Failure failure = currentFailure();
+      errorNumber = failure.number;
+      recoverFromError(app.screen, failure);
     }
     keepRecoveryCopy(app, true);
     if (app.commandEnded) app.commandEnded(choice, errorNumber);

@@ -136,7 +136,8 @@ void keepRecoveryCopy(App& app, bool tell) {
     if (!unsaved) {
       if (state.onDisk) {
         if (app.pc.files.unlink(copyPath(app)) != 0 && errno != ENOENT) {
-          throw platform::RunTimeError(platform::errorNumberForErrno(errno), copyPath(app));
+          throw platform::RunTimeError(platform::errorNumberForErrno(errno), copyPath(app),
+                                       copyPath(app));
         }
         state.onDisk = false;
         state.writtenBody.clear();

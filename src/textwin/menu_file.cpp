@@ -188,7 +188,7 @@ void saveMenuColours(Toolkit& tk, const MenuColours& colours, const std::string&
   std::vector<std::uint8_t> words;
   for (const int word : colours) appendWord(words, word);
   if (bytes.size() < menuColoursAt + words.size()) {
-    throw platform::RunTimeError(platform::error::inputPastEnd, fileName);
+    throw platform::RunTimeError(platform::error::inputPastEnd, fileName, fileName);
   }
   std::copy(words.begin(), words.end(), bytes.begin() + menuColoursAt);
   platform::writeFileAtomically(tk.pc.files, fileName, bytes);

@@ -9,8 +9,10 @@
 #include <new>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include "e2e/session.h"
+#include "platform/atomic_file.h"
 #include "platform/errors.h"
 #include "shell/start_files.h"
 #include "textwin/default_resources.h"
@@ -302,7 +304,9 @@ struct Failure {
 
 TEST_F(ProgramTest, FailuresInACommandEndInTheRecovery) {
   const Failure failures[] = {
-      {[] { throw platform::RunTimeError(platform::error::fileNotFound, "INVOICE.TXT"); },
+      {[] {
+         throw platform::RunTimeError(platform::error::fileNotFound, "INVOICE.TXT", "INVOICE.TXT");
+       },
        "INVOICE.TXT Not Found"},
       {[] { throw platform::RunTimeError(platform::error::permissionDenied, "x"); },
        "Write protected Disk/ Permission Denided"},
@@ -316,7 +320,6 @@ TEST_F(ProgramTest, FailuresInACommandEndInTheRecovery) {
       Session run;
       run.app->league.helpPanelOn = 0;
       run.app->hooks.printInvoiceFile = [&failure](forms::ScreenContext& app) {
-        app.league.lastFileName = "INVOICE.TXT";
         app.state.midSeasonAnswer = "Y";
         app.tk.windows.openWindow(5, 10, 10, 40, 0x70, 2, 1, 1);
         app.tk.windows.openWindow(8, 20, 5, 30, 0x4F, 1, 1, 1);
@@ -337,6 +340,21 @@ TEST_F(ProgramTest, FailuresInACommandEndInTheRecovery) {
       EXPECT_EQ(run.app->state.midSeasonAnswer, "Y");  // no end-of-command resets
     }
   }
+}
+
+// A file message names the file of its own failure: a screen that reads a
+// file without telling anyone first, after the invoice was not found.
+TEST_F(ProgramTest, AFileMessageNamesTheFileOfItsOwnFailure) {
+  Session run;
+  run.app->league.helpPanelOn = 0;
+  run.app->hooks.chooseDataDirectory = [](forms::ScreenContext& app) {
+    platform::readWholeFile(app.tk.pc.files, app.league.homeDir + "ROSTER.CSV");
+  };
+  std::vector<std::string> messages;
+  run.console.beforeKey = [&] { messages.push_back(run.shown(11)); };
+  run.start(std::string(pastTitle) + "PI{Enter}{Enter}x" + "{Esc}FD{Enter}");
+  EXPECT_NE(std::ranges::find(messages, messageBoxLine("INVOICE.TXT Not Found")), messages.end());
+  EXPECT_EQ(run.shown(11), messageBoxLine("ROSTER.CSV Not Found"));
 }
 
 TEST_F(ProgramTest, AMenuFileThatCannotBeWrittenIsReported) {

@@ -73,8 +73,7 @@ std::string dump(const League& l) {
     for (float f : l.subFigures[m]) o << ' ' << f;
   }
   for (int n = 0; n <= highScoreEntries; ++n) o << '\n' << l.highNames[n] << ' ' << l.highScores[n];
-  o << "\nworking " << l.dataChanged << l.leagueLoaded << l.leagueFileName << l.homeDir
-    << l.lastFileName;
+  o << "\nworking " << l.dataChanged << l.leagueLoaded << l.leagueFileName << l.homeDir;
   return o.str();
 }
 

@@ -43,13 +43,25 @@ TEST(ErrorMessage, FixedTableAndCatchAll) {
   EXPECT_EQ(errorMessage(100, std::string(60, 'A')), "Not a valid league file");
 }
 
-int numberOf(const std::function<void()>& fail) {
+Failure failureOf(const std::function<void()>& fail) {
   try {
     fail();
   } catch (...) {
-    return errorNumberOfCurrentException();
+    return currentFailure();
   }
-  return -1;
+  return {-1, {}};
+}
+
+int numberOf(const std::function<void()>& fail) {
+  return failureOf(fail).number;
+}
+
+TEST(ErrorNumber, AFailureKeepsTheFileItIsAbout) {
+  const Failure missing = failureOf(
+      [] { throw platform::RunTimeError(53, "/srv/x/INVOICE.TXT: gone", "/srv/x/INVOICE.TXT"); });
+  EXPECT_EQ(missing.number, 53);
+  EXPECT_EQ(missing.file, "/srv/x/INVOICE.TXT");
+  EXPECT_EQ(failureOf([] { throw std::bad_alloc(); }).file, "");
 }
 
 TEST(ErrorNumber, FailuresMapOntoTheProgramsNumbers) {
@@ -77,9 +89,9 @@ TEST_F(RecoveryTest, ClosesFilesAndWindowsDownToTheDesktop) {
   const std::string name = ::testing::TempDir() + "recovery_open_file.txt";
   ASSERT_GE(tk.dos.createFile(name, 0), 0);
   ASSERT_EQ(tk.dos.openFileCount(), 1);
-  league.lastFileName = "INVOICE.TXT";
   type("x");
-  recoverFromError(screen, platform::error::fileNotFound);
+  // Named without its directory.
+  recoverFromError(screen, {platform::error::fileNotFound, "/home/sec/INVOICE.TXT"});
   EXPECT_EQ(tk.dos.openFileCount(), 0);
   EXPECT_EQ(tk.windows.windowCount(), 1);
   EXPECT_NE(shownRow(11).find("INVOICE.TXT Not Found"), std::string::npos);
@@ -92,7 +104,7 @@ TEST_F(RecoveryTest, ClosesFilesAndWindowsDownToTheDesktop) {
 TEST_F(RecoveryTest, AFailureInItsOwnMessageBoxIsRecoveredFromInTurn) {
   console.failNextKeyWait(platform::error::deviceTimeout);
   type("x");
-  recoverFromError(screen, platform::error::diskFull);
+  recoverFromError(screen, {platform::error::diskFull, {}});
   // The first box died waiting for its key; the second tells of that failure.
   EXPECT_EQ(tones(), 2);
   EXPECT_NE(shownRow(11).find("Device Timeout"), std::string::npos);

@@ -33,8 +33,6 @@ std::string loadLeague(forms::ScreenContext& ctx) {
   w.openWindow(12, 28, 5, 25, colour, 2, 1, 1);
   w.printCentred(1, "Loading " + name);
   w.printCentred(2, "Please stand by");
-  // The recovery names the file when it is missing or not a league file.
-  league.lastFileName = name;
   league::loadLeagueFile(name, league, ctx.tk.pc.files, progressLine(ctx));
   w.closeWindow();
   return name;

@@ -21,7 +21,7 @@ constexpr const char* invoiceFileName = "INVOICE.TXT";
 std::string readInvoice(forms::ScreenContext& ctx, const std::string& path) {
   struct stat info {};
   if (::stat(path.c_str(), &info) == 0 && !S_ISREG(info.st_mode)) {
-    throw platform::RunTimeError(platform::error::badFileName, path + ": not a regular file");
+    throw platform::RunTimeError(platform::error::badFileName, path + ": not a regular file", path);
   }
   return platform::readWholeFile(ctx.tk.pc.files, path);
 }
@@ -31,7 +31,6 @@ std::string readInvoice(forms::ScreenContext& ctx, const std::string& path) {
 void printInvoiceFile(forms::ScreenContext& ctx) {
   auto& league = ctx.league;
   preparePrinter(ctx);
-  league.lastFileName = invoiceFileName;
   if (ctx.tk.lastKey == textwin::endKey::esc) return;
   const std::string file = readInvoice(ctx, league.homeDir + invoiceFileName);
   platform::Printer& printer = ctx.tk.pc.printer;

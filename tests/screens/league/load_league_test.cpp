@@ -72,12 +72,13 @@ TEST_F(LoadTest, ADamagedFileChangesNothing) {
   dir.write("05CUT.TLX", bytes.substr(0, bytes.size() / 2));
   const League before = league;
   type("{Enter}");
-  EXPECT_EQ(testing::errorNumberOf([this] { loadLeague(screen); }), error::inputPastEnd);
+  const testing::RaisedError raised = testing::errorOf([this] { loadLeague(screen); });
+  EXPECT_EQ(raised.number, error::inputPastEnd);
   // The window as the read left it, for the recovery to close.
   EXPECT_EQ(row(13, 28, 52), "║   Loading 05CUT.TLX   ║");
   EXPECT_EQ(row(14, 28, 52), "║    Please stand by    ║");
   EXPECT_EQ(row(15, 28, 52), "║          1  2         ║");
-  EXPECT_EQ(league.lastFileName, "05CUT.TLX");
+  EXPECT_EQ(raised.file, "05CUT.TLX");  // for the recovery to name
   EXPECT_TRUE(static_cast<const SavedLeague&>(league) == before);
   EXPECT_EQ(league.dataChanged, "T");
 }

@@ -42,7 +42,6 @@ TEST_F(PrintTest, InvoiceLinesAreSentAsStored) {
     printInvoiceFile(screen);
     EXPECT_EQ(fileText(name), c.printed) << c.what;
     EXPECT_EQ(windows(), 1) << c.what;
-    EXPECT_EQ(league.lastFileName, "INVOICE.TXT");
   }
 }
 
@@ -56,9 +55,9 @@ TEST_F(PrintTest, AnEmptyInvoicePrintsNothingAndClosesTheWindow) {
 
 TEST_F(PrintTest, AMissingInvoiceIsNamedByTheRecovery) {
   type("{Enter}");
-  EXPECT_EQ(testing::errorNumberOf([&] { printInvoiceFile(screen); }),
-            platform::error::fileNotFound);
-  EXPECT_EQ(league.lastFileName, "INVOICE.TXT");
+  const testing::RaisedError raised = testing::errorOf([&] { printInvoiceFile(screen); });
+  EXPECT_EQ(raised.number, platform::error::fileNotFound);
+  EXPECT_EQ(raised.file, league.homeDir + "INVOICE.TXT");
   EXPECT_EQ(printer.jobCount(), 0);
 }
 
@@ -68,7 +67,6 @@ TEST_F(PrintTest, EscAtThePrinterQuestionLeavesTheInvoiceAlone) {
   type("{Esc}");
   printInvoiceFile(screen);
   EXPECT_EQ(tk.lastKey, textwin::endKey::esc);
-  EXPECT_EQ(league.lastFileName, "INVOICE.TXT");
   EXPECT_EQ(printer.jobCount(), 0);
   EXPECT_EQ(windows(), 1);
 }
