@@ -7,6 +7,7 @@
 #include "basics/number_forms.h"
 #include "forms/boxed_question.h"
 #include "forms/prompts.h"
+#include "screens/weekly/sheet_walk.h"
 #include "weekly/weekly_update.h"
 
 namespace tallix::screens {
@@ -31,15 +32,14 @@ constexpr std::array<int, 4> totalCol = {0, 32, 41, 50};
 constexpr int seriesCol = 63;
 constexpr int linePinsCol = 61;
 
-enum class Field { handicap, game1, game2, game3 };
 enum class WalkEnd { passedLastLine, esc, pgUp };
 
-int gameOf(Field f) {
+int gameOf(SheetField f) {
   return static_cast<int>(f);
 }
 
-Field fieldOf(int game) {
-  return static_cast<Field>(game);
+SheetField fieldOf(int game) {
+  return static_cast<SheetField>(game);
 }
 
 class ScoreSheet {
@@ -112,50 +112,66 @@ class ScoreSheet {
     }
   }
 
-  int fieldCol(Field f) const { return f == Field::handicap ? handicapCol : gameCol[gameOf(f)]; }
-  int itemOf(Field f) const { return f == Field::handicap ? item::handicapThisWeek : gameOf(f); }
+  int fieldCol(SheetField f) const {
+    return f == SheetField::handicap ? handicapCol : gameCol[gameOf(f)];
+  }
+  int itemOf(SheetField f) const {
+    return f == SheetField::handicap ? item::handicapThisWeek : gameOf(f);
+  }
 
   // Shows the stored value of a field (display pass), or edits it.
-  forms::Entry field(int n, Field f, forms::Pass pass) {
+  forms::Entry field(int n, SheetField f, forms::Pass pass) {
     const forms::FieldPlace place{rowOf(n), fieldCol(f), 4, sheetHelpTopic};
-    const std::string_view allowed = f == Field::handicap ? "1234567890" : "1234567890-";
+    const std::string_view allowed = f == SheetField::handicap ? "1234567890" : "1234567890-";
     return forms::numberField(ctx_, place, basics::trimmedDecimal(line(n)[itemOf(f)]), allowed,
                               pass);
   }
-  void show(int n, Field f) { field(n, f, forms::Pass::display); }
+  void show(int n, SheetField f) { field(n, f, forms::Pass::display); }
 
-  Field firstField() const { return handicapOnSheet_ ? Field::handicap : Field::game1; }
+  SheetField firstField() const {
+    return handicapOnSheet_ ? SheetField::handicap : SheetField::game1;
+  }
 
   // The walk that reads keys, from line 1's first field.
   WalkEnd editWalk() {
-    int n = 1;
-    Field f = firstField();
+    using Kind = SheetStep::Kind;
+    SheetPlace at{1, firstField()};
     bool reachedByUp = false;
     for (;;) {
+      const int n = at.line;
+      const SheetField f = at.field;
+      const bool handicap = f == SheetField::handicap;
       auto& figures = line(n);
-      if (f == Field::handicap) {
+      if (handicap) {
         show(n, f);
         // A bowler with an average keeps his handicap unless the secretary goes back to it.
         if (figures[item::average] != 0 && !reachedByUp) {
-          f = Field::game1;
+          at.field = SheetField::game1;
           continue;
         }
-        const forms::Entry entry = field(n, f, forms::Pass::edit);
-        const int key = entry.endKey;
-        const double value = basics::typedValue(entry.text);
-        if (key == textwin::endKey::up || key == textwin::endKey::pgUp ||
-            key == textwin::endKey::esc) {
-          show(n, f);
-          if (key == textwin::endKey::pgUp) return WalkEnd::pgUp;
-          if (key == textwin::endKey::esc) return WalkEnd::esc;
-          if (n == 1) {
-            forms::errorTone(ctx_);
-          } else {
-            --n;
-            f = Field::game3;
-          }
-          continue;
+      }
+      const forms::Entry entry = field(n, f, forms::Pass::edit);
+      const double value = basics::typedValue(entry.text);
+      // A score beyond 300 holds the field whatever key left it.
+      if (!handicap && std::fabs(value) > maxScore) {
+        forms::errorTone(ctx_);
+        continue;
+      }
+      const SheetStep step = sheetStep(entry.endKey, at, handicapOnSheet_);
+      if (step.kind != Kind::onward) {
+        show(n, f);
+        if (step.kind == Kind::redoSubs) return WalkEnd::pgUp;
+        if (step.kind == Kind::total) return WalkEnd::esc;
+        // Going back from a game opens the handicap the walk would pass by.
+        if (!handicap) reachedByUp = true;
+        if (step.kind == Kind::refused) {
+          forms::errorTone(ctx_);
+        } else {
+          at = step.to;
         }
+        continue;
+      }
+      if (handicap) {
         reachedByUp = false;
         if (value > maxScore) {
           forms::errorTone(ctx_);
@@ -164,53 +180,23 @@ class ScoreSheet {
         figures[item::handicapThisWeek] = static_cast<float>(value);
         memory_.heldHandicap[n].reset();  // what is typed is the week's handicap
         show(n, f);
-        f = Field::game1;
-        continue;
-      }
-
-      const forms::Entry entry = field(n, f, forms::Pass::edit);
-      const int key = entry.endKey;
-      const double value = basics::typedValue(entry.text);
-      // A score beyond 300 holds the field whatever key left it.
-      if (std::fabs(value) > maxScore) {
-        forms::errorTone(ctx_);
-        continue;
-      }
-      if (key == textwin::endKey::up || key == textwin::endKey::pgUp ||
-          key == textwin::endKey::esc) {
-        show(n, f);
-        if (key == textwin::endKey::pgUp) return WalkEnd::pgUp;
-        if (key == textwin::endKey::esc) return WalkEnd::esc;
-        reachedByUp = true;
-        if (f != Field::game1) {
-          f = fieldOf(gameOf(f) - 1);
-        } else if (handicapOnSheet_) {
-          f = Field::handicap;
-        } else if (n == 1) {
-          forms::errorTone(ctx_);
-        } else {
-          --n;
-          f = Field::game3;
-        }
+        at = step.to;
         continue;
       }
       figures[gameOf(f)] = static_cast<float>(value);
       show(n, f);
-      if (f != Field::game3) {
-        f = fieldOf(gameOf(f) + 1);
-        continue;
+      if (step.to.line != n) {
+        finishLine(n);
+        if (n == lines_) return WalkEnd::passedLastLine;
+        reachedByUp = false;
       }
-      finishLine(n);
-      if (n == lines_) return WalkEnd::passedLastLine;
-      ++n;
-      f = firstField();
-      reachedByUp = false;
+      at = step.to;
     }
   }
 
   void displayWalk() {
     for (int n = 1; n <= lines_; ++n) {
-      if (handicapOnSheet_) show(n, Field::handicap);
+      if (handicapOnSheet_) show(n, SheetField::handicap);
       for (int g = 1; g <= 3; ++g) show(n, fieldOf(g));
       finishLine(n);
     }
@@ -229,7 +215,7 @@ class ScoreSheet {
     } else if (held) {
       figures[item::handicapThisWeek] = *held;
       held.reset();
-      show(n, Field::handicap);
+      show(n, SheetField::handicap);
     }
   }
 
