@@ -23,7 +23,7 @@
 #include "platform/headless_platform.h"
 #include "ratio_reporter.h"
 #include "shell/app.h"
-#include "shell/recovery.h"
+#include "shell/recovery_copy_keeper.h"
 #include "shell/run_program.h"
 #include "shell/start_files.h"
 #include "support/sample_leagues.h"
@@ -209,7 +209,7 @@ void BM_RecoveryCopyPerTeam(benchmark::State& state) {
     league.figures[1][0][5] = ++pins;
     tallix::shell::keepRecoveryCopy(*machine.app, false);
   }
-  if (!machine.app->recovery.onDisk) state.SkipWithError("no copy was written");
+  if (!machine.app->recoveryCopy.onDisk) state.SkipWithError("no copy was written");
 }
 BENCHMARK(BM_RecoveryCopyPerTeam)->Unit(benchmark::kMicrosecond)->UseRealTime();
 

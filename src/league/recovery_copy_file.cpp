@@ -1,4 +1,4 @@
-#include "league/recovery_copy.h"
+#include "league/recovery_copy_file.h"
 
 #include <charconv>
 #include <string>

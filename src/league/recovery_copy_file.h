@@ -1,6 +1,6 @@
 #pragma once
-// The recovery copy: the league in memory while it holds changes that are not
-// saved, kept in the start directory so that a program ended from outside (a
+// The recovery copy's file: the league in memory while it holds changes that
+// are not saved, kept in the start directory so that a program ended from outside (a
 // closed terminal, a lost connection, a kill, a power cut) loses nothing that
 // was confirmed. It is the league file of the league as it stands, after a
 // few lines of its own: when it was written, the base name and whether a

@@ -12,7 +12,7 @@
 #include "league/league.h"
 #include "platform/platform.h"
 #include "shell/command_hooks.h"
-#include "shell/recovery.h"
+#include "shell/recovery_copy_keeper.h"
 #include "textwin/calculator.h"
 #include "textwin/menu.h"
 #include "textwin/toolkit.h"
@@ -34,7 +34,7 @@ struct App {
   textwin::CalculatorState calculator;
   forms::ScreenContext screen{tk, league, state, menus, calculator};
   CommandHooks hooks = standardCommands();
-  RecoveryState recovery;
+  RecoveryCopyState recoveryCopy;
   // Told at the top of every pass of the main loop, once the command before
   // it has ended or been recovered from: its choice and the error number the
   // recovery showed (0 when none). Scenario tests check the program there.

@@ -8,7 +8,7 @@
 #include "screens/weekly/weekly_processing.h"
 #include "shell/app.h"
 #include "shell/colour_settings.h"
-#include "shell/recovery.h"
+#include "shell/recovery_copy_keeper.h"
 #include "shell/run_program.h"
 #include "shell/start_files.h"
 #include "textwin/choice_field.h"

@@ -11,7 +11,7 @@
 #include "shell/app.h"
 #include "shell/command_table.h"
 #include "shell/error_recovery.h"
-#include "shell/recovery.h"
+#include "shell/recovery_copy_keeper.h"
 #include "shell/start_files.h"
 #include "textwin/attributes.h"
 #include "textwin/default_files.h"

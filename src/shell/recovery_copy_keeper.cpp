@@ -1,4 +1,4 @@
-#include "shell/recovery.h"
+#include "shell/recovery_copy_keeper.h"
 
 #include <cerrno>
 #include <filesystem>
@@ -11,7 +11,7 @@
 #include "basics/number_forms.h"
 #include "basics/plain_text.h"
 #include "forms/prompts.h"
-#include "league/recovery_copy.h"
+#include "league/recovery_copy_file.h"
 #include "platform/atomic_file.h"
 #include "platform/errors.h"
 #include "shell/app.h"
@@ -77,7 +77,7 @@ std::string setAside(App& app) {
     if (app.pc.files.rename(copyPath(app), path) == 0) return name;
     break;
   }
-  app.recovery.usable = false;
+  app.recoveryCopy.usable = false;
   return "";
 }
 
@@ -129,7 +129,7 @@ bool askToTake(App& app, const std::vector<std::string>& lines) {
 
 void keepRecoveryCopy(App& app, bool tell) {
   auto& league = app.league;
-  auto& state = app.recovery;
+  auto& state = app.recoveryCopy;
   if (!state.usable || league.homeDir.empty()) return;
   try {
     const bool unsaved = league.present() && league.dataChanged == "T";
@@ -193,8 +193,8 @@ bool offerRecoveryCopy(App& app) {
     return false;
   }
   league::parseRecoveryCopy(bytes, app.league);
-  app.recovery.onDisk = true;
-  app.recovery.writtenBody = std::string(league::recoveryCopyBody(bytes));
+  app.recoveryCopy.onDisk = true;
+  app.recoveryCopy.writtenBody = std::string(league::recoveryCopyBody(bytes));
   return true;
 }
 

@@ -1,13 +1,14 @@
 #pragma once
-// The recovery copy of the league in memory (league/recovery_copy.h), in the
-// start directory: written whenever the league holds changes not saved that
-// the copy does not hold yet (at every return to the menu, after every
-// confirmed team of a night, after each step of a new league, and when the
-// program is ended from outside), removed once nothing is unsaved (after a
-// save or a load, and so before a clean end). At the next start it is offered
-// to be taken into memory as the unsaved league; a damaged one, or one not
-// taken, is set aside under a name of its own. The user's week files are
-// never written here.
+// Keeping the recovery copy and offering it back (not the error recovery,
+// error_recovery.h). The copy of the league in memory (its file is
+// league/recovery_copy_file.h) is kept in the start directory: written
+// whenever the league holds changes not saved that the copy does not hold yet
+// (at every return to the menu, after every confirmed team of a night, after
+// each step of a new league, and when the program is ended from outside),
+// removed once nothing is unsaved (after a save or a load, and so before a
+// clean end). At the next start it is offered to be taken into memory as the
+// unsaved league; a damaged one, or one not taken, is set aside under a name
+// of its own. The user's week files are never written here.
 
 #include <string>
 
@@ -16,7 +17,7 @@ namespace tallix::shell {
 struct App;
 
 // What the program knows of its copy.
-struct RecoveryState {
+struct RecoveryCopyState {
   bool onDisk = false;      // a copy of this run's league is there
   std::string writtenBody;  // what it holds, without the time it was written
   // False when a copy the program may not replace is there (one that could

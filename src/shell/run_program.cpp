@@ -6,7 +6,7 @@
 
 #include "platform/errors.h"
 #include "shell/main_loop.h"
-#include "shell/recovery.h"
+#include "shell/recovery_copy_keeper.h"
 #include "textwin/attributes.h"
 #include "textwin/screen_primitives.h"
 

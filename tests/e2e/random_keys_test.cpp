@@ -37,7 +37,7 @@
 
 #include "e2e/session.h"
 #include "league/league_file.h"
-#include "league/recovery_copy.h"
+#include "league/recovery_copy_file.h"
 #include "platform/errors.h"
 #include "shell/error_recovery.h"
 
@@ -335,7 +335,7 @@ class RandomRun {
     const auto& l = app_->league;
     const fs::path path = home_ / std::string(league::recoveryCopyName);
     const bool unsaved = l.present() && l.dataChanged == "T";
-    if (app_->recovery.failure != 0) return;  // the start directory refused it: said once
+    if (app_->recoveryCopy.failure != 0) return;  // the start directory refused it: said once
     if (fs::exists(path) != unsaved) {
       fail(where + (unsaved ? "no recovery copy of the league not saved"
                             : "a recovery copy of a league that is saved"));

@@ -13,7 +13,7 @@
 
 #include "e2e/session.h"
 #include "league/league_file.h"
-#include "league/recovery_copy.h"
+#include "league/recovery_copy_file.h"
 #include "platform/errors.h"
 
 namespace tallix::shell {
@@ -45,9 +45,11 @@ const std::string lastTwoTeams =
     games(140, 150, 130) + games(170, 160, 180) + games(180, 190, 170) + yes;
 const std::string saveAndEnd = "{Esc}F{Down}{Enter}tue01{Enter}{Esc}{Esc}y";
 
-class RecoveryTest : public ProgramTest {
+class RecoveryCopyTest : public ProgramTest {
  protected:
-  RecoveryTest() { dir.write("04TUE01.TLX", readBytes(fixtures + "night_handicap_before.TLX")); }
+  RecoveryCopyTest() {
+    dir.write("04TUE01.TLX", readBytes(fixtures + "night_handicap_before.TLX"));
+  }
 
   // A run that is ended from outside (a hang-up) when the screen first shows `when`.
   void hangUpAt(const std::string& when, const std::string& keys) {
@@ -71,7 +73,7 @@ class RecoveryTest : public ProgramTest {
   }
 };
 
-TEST_F(RecoveryTest, ANightEndedFromOutsideGoesOnFromTheNextTeamInTheNextRun) {
+TEST_F(RecoveryCopyTest, ANightEndedFromOutsideGoesOnFromTheNextTeamInTheNextRun) {
   // Ended at the third team's subs question: two teams are in the copy.
   hangUpAt("[ Gutter Kings ]", startTheNight + firstTwoTeams + lastTwoTeams);
   league::League held;
@@ -113,7 +115,7 @@ TEST_F(RecoveryTest, ANightEndedFromOutsideGoesOnFromTheNextTeamInTheNextRun) {
   EXPECT_EQ(files({"05Tue01.TLX"}), dir.names());
 }
 
-TEST_F(RecoveryTest, ATeamEndedAtItsConfirmationIsEnteredAgainOnce) {
+TEST_F(RecoveryCopyTest, ATeamEndedAtItsConfirmationIsEnteredAgainOnce) {
   // Every game of the Gutter Kings typed and their new sub made, but not
   // confirmed: the copy brought up to date holds two teams.
   Session first;
@@ -137,7 +139,7 @@ TEST_F(RecoveryTest, ATeamEndedAtItsConfirmationIsEnteredAgainOnce) {
               readBytes(fixtures + "night_handicap_after.TLX"));
 }
 
-TEST_F(RecoveryTest, EveryConfirmedTeamIsInTheCopyBeforeTheNextTeamStarts) {
+TEST_F(RecoveryCopyTest, EveryConfirmedTeamIsInTheCopyBeforeTheNextTeamStarts) {
   // As after a power cut: the copy as it was on the disk at each team's subs question.
   Session run;
   run.app->league.helpPanelOn = 0;
@@ -157,7 +159,7 @@ TEST_F(RecoveryTest, EveryConfirmedTeamIsInTheCopyBeforeTheNextTeamStarts) {
   EXPECT_EQ(confirmed, (std::vector<int>{-1, 1, 2, 3}));
 }
 
-TEST_F(RecoveryTest, ANightHalfDoneIsNotSavedAsAWeek) {
+TEST_F(RecoveryCopyTest, ANightHalfDoneIsNotSavedAsAWeek) {
   hangUpAt("[ Gutter Kings ]", startTheNight + firstTwoTeams);
   Session run;
   run.app->league.helpPanelOn = 0;
@@ -167,7 +169,7 @@ TEST_F(RecoveryTest, ANightHalfDoneIsNotSavedAsAWeek) {
   EXPECT_EQ(files({copyName}), dir.names());
 }
 
-TEST_F(RecoveryTest, TheCopyFollowsTheLeagueUntilItIsSaved) {
+TEST_F(RecoveryCopyTest, TheCopyFollowsTheLeagueUntilItIsSaved) {
   Session run;
   auto& league = run.app->league;
   league.helpPanelOn = 0;
@@ -197,7 +199,7 @@ TEST_F(RecoveryTest, TheCopyFollowsTheLeagueUntilItIsSaved) {
   EXPECT_EQ(files({"04Tue01.TLX"}), dir.names());
 }
 
-TEST_F(RecoveryTest, ACopyNotTakenOrDamagedIsSetAside) {
+TEST_F(RecoveryCopyTest, ACopyNotTakenOrDamagedIsSetAside) {
   hangUpAt("[ Gutter Kings ]", startTheNight + firstTwoTeams);
   const std::string held = readBytes(dir.path() / copyName);
   {
@@ -225,7 +227,7 @@ TEST_F(RecoveryTest, ACopyNotTakenOrDamagedIsSetAside) {
   EXPECT_EQ(files({"TALLIX-1.RCV", "TALLIX-2.RCV"}), dir.names());
 }
 
-TEST_F(RecoveryTest, ACopyThatCannotBeWrittenIsSaidOnce) {
+TEST_F(RecoveryCopyTest, ACopyThatCannotBeWrittenIsSaidOnce) {
   Session run;
   run.app->league.helpPanelOn = 0;
   int told = 0;

@@ -81,9 +81,9 @@ TEST(ErrorNumber, TheProgramsOwnEndsAreNotRecovered) {
                platform::ScriptExhausted);
 }
 
-using RecoveryTest = forms::PromptsTest;
+using ErrorRecoveryTest = forms::PromptsTest;
 
-TEST_F(RecoveryTest, ClosesFilesAndWindowsDownToTheDesktop) {
+TEST_F(ErrorRecoveryTest, ClosesFilesAndWindowsDownToTheDesktop) {
   const platform::CellScreen desktop = pc.screen;
   for (int k = 0; k < 4; ++k) tk.windows.openWindow(3 + k, 5 + k, 6, 30, 0x30, 2, 1, 1);
   const std::string name = ::testing::TempDir() + "recovery_open_file.txt";
@@ -101,7 +101,7 @@ TEST_F(RecoveryTest, ClosesFilesAndWindowsDownToTheDesktop) {
   }
 }
 
-TEST_F(RecoveryTest, AFailureInItsOwnMessageBoxIsRecoveredFromInTurn) {
+TEST_F(ErrorRecoveryTest, AFailureInItsOwnMessageBoxIsRecoveredFromInTurn) {
   console.failNextKeyWait(platform::error::deviceTimeout);
   type("x");
   recoverFromError(screen, {platform::error::diskFull, {}});
