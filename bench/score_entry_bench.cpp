@@ -78,6 +78,17 @@ struct Machine {
   tallix::forms::ScreenContext screen{tk, league, state, menus, calculator};
 };
 
+// A fresh machine over the league with the script typed, made while the
+// timing is paused.
+std::unique_ptr<Machine> freshMachine(benchmark::State& state, const League& start,
+                                      const std::string& script) {
+  state.PauseTiming();
+  auto machine = std::make_unique<Machine>(start);
+  machine->console.type(script);
+  state.ResumeTiming();
+  return machine;
+}
+
 void BM_ScoreEntryNight(benchmark::State& state) {
   League start = tallix::testing::fullLeague();
   tallix::weekly::clearWeekScores(start);
@@ -85,10 +96,7 @@ void BM_ScoreEntryNight(benchmark::State& state) {
   const std::string script = nightScript(start, fields);
   const auto keys = static_cast<long>(tallix::platform::parseKeyScript(script).size());
   for (auto _ : state) {
-    state.PauseTiming();
-    auto machine = std::make_unique<Machine>(start);
-    machine->console.type(script);
-    state.ResumeTiming();
+    const auto machine = freshMachine(state, start, script);
     tallix::screens::enterWeekScores(machine->screen);
     tallix::weekly::awardPoints(machine->league);
     tallix::weekly::updateHighScores(machine->league);
@@ -118,10 +126,7 @@ void BM_GameFieldsOnly(benchmark::State& state) {
   }
   const auto keys = static_cast<long>(tallix::platform::parseKeyScript(script).size());
   for (auto _ : state) {
-    state.PauseTiming();
-    auto machine = std::make_unique<Machine>(start);
-    machine->console.type(script);
-    state.ResumeTiming();
+    const auto machine = freshMachine(state, start, script);
     tallix::forms::Entry entry;
     for (long f = 0; f < fields; ++f) {
       entry = tallix::forms::numberField(machine->screen, {6, 36, 4}, "0", "1234567890-");
