@@ -6,6 +6,7 @@
 #include "textwin/help_file.h"
 #include "textwin/key_input.h"
 #include "textwin/screen_primitives.h"
+#include "textwin/scroll_keys.h"
 
 namespace tallix::textwin {
 namespace {
@@ -80,28 +81,9 @@ void scrollText(Toolkit& tk, const HelpTopicHead& head, const HelpBuffers& buffe
     const platform::Key key = waitKey(tk);
     if (closesHelp(key)) return;
     if (!key.extended()) continue;
-    switch (key.scan) {
-      case platform::scan::up:
-        first = std::max(first - 1, 0);
-        break;
-      case platform::scan::down:
-        first = std::min(first + 1, last);
-        break;
-      case platform::scan::pgUp:
-        first = std::max(first - head.shownLines, 0);
-        break;
-      case platform::scan::pgDn:
-        first = std::min(first + head.shownLines, last);
-        break;
-      case platform::scan::home:
-        first = 0;
-        break;
-      case platform::scan::end:
-        first = last;
-        break;
-      default:
-        continue;
-    }
+    const auto moved = scrolledLine(key.scan, first, last, head.shownLines);
+    if (!moved) continue;
+    first = *moved;
     showLines(tk, head, buffers, first);
   }
 }
