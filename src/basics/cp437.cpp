@@ -1,8 +1,8 @@
-#include "platform/cp437.h"
+#include "basics/cp437.h"
 
 #include <array>
 
-namespace tallix::platform {
+namespace tallix::basics {
 namespace {
 
 // Codes 0..31 show the PC's control glyphs, 127 the house; 32..126 are ASCII.
@@ -153,4 +153,4 @@ std::string utf8ToCp437(std::string_view text) {
   return out;
 }
 
-}  // namespace tallix::platform
+}  // namespace tallix::basics

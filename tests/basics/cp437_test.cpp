@@ -1,10 +1,10 @@
-#include "platform/cp437.h"
+#include "basics/cp437.h"
 
 #include <gtest/gtest.h>
 
 #include <set>
 
-namespace tallix::platform {
+namespace tallix::basics {
 namespace {
 
 TEST(Cp437, EveryCodeRoundTripsThroughUnicode) {
@@ -39,4 +39,4 @@ TEST(Cp437, UnknownAndMalformedTextBecomesQuestionMarks) {
 }
 
 }  // namespace
-}  // namespace tallix::platform
+}  // namespace tallix::basics
