@@ -98,7 +98,7 @@ TEST(TextViewer, ScrollingKeysShowTheLinesAskedFor) {
 
   ViewerMachine empty({});
   EXPECT_TRUE(empty.show("{End}{Down}{Right}{Esc}"));
-  EXPECT_EQ(empty.vars.lastKey, 27);
+  EXPECT_EQ(empty.tk.lastKey, 27);
 }
 
 TEST(TextViewer, WideLinesMoveSidewaysWithinTheirWidth) {
@@ -152,7 +152,7 @@ TEST(TextViewer, EscGivesBackTheScreenAndTheCursor) {
   EXPECT_EQ(m.screen().cursorRow(), 5);
   EXPECT_EQ(m.screen().cursorCol(), 7);
   EXPECT_EQ(m.screen().cursorShape(), platform::CursorShape::thin);
-  EXPECT_EQ(m.vars.lastKey, 27);
+  EXPECT_EQ(m.tk.lastKey, 27);
 }
 
 TEST(TextViewer, CallersKeyRunsOverTheOpenViewerAndComesBack) {
