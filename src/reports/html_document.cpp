@@ -1,9 +1,6 @@
 #include "reports/html_document.h"
 
-#include <initializer_list>
 #include <utility>
-
-#include "platform/cp437.h"
 
 namespace tallix::reports {
 namespace {
@@ -24,7 +21,9 @@ table.report .n { text-align: right; font-variant-numeric: tabular-nums; }
 table.report tr.team th, table.report tr.team td { font-weight: bold; border-top: 1px solid #000; }
 table.report tfoot td, table.report tfoot th { font-weight: bold; border-bottom: none; }
 pre.lines { font-family: monospace; }
+div.scroll { overflow-x: auto; max-width: 100%; }
 @media print {
+  div.scroll { overflow: visible; }
   body { margin: 0; font-size: 10pt; }
   h2 { break-after: avoid; page-break-after: avoid; }
   table.report { break-inside: avoid; page-break-inside: avoid; }
@@ -33,57 +32,6 @@ pre.lines { font-family: monospace; }
 }
 @page { margin: 15mm; }
 )";
-
-class Html {
- public:
-  void raw(std::string_view markup) { out_ += markup; }
-  void text(std::string_view cp437) { out_ += htmlText(cp437); }
-  // <tag class="...">text</tag>
-  void element(std::string_view tag, std::string_view cssClass, std::string_view cp437) {
-    open(tag, cssClass);
-    text(cp437);
-    close(tag);
-  }
-  void open(std::string_view tag, std::string_view cssClass = {}) {
-    out_ += '<';
-    out_ += tag;
-    if (!cssClass.empty()) {
-      out_ += " class=\"";
-      out_ += cssClass;
-      out_ += '"';
-    }
-    out_ += '>';
-  }
-  void close(std::string_view tag) {
-    out_ += "</";
-    out_ += tag;
-    out_ += ">";
-  }
-  // A figure's cell, right-aligned.
-  void figure(double value, int decimals = 0) { element("td", "n", figureText(value, decimals)); }
-  void cell(std::string_view cp437) { element("td", {}, cp437); }
-  void emptyCell() { raw("<td></td>"); }
-
-  // A head row: each heading a <th>, those of figures right-aligned.
-  struct Heading {
-    std::string_view text;
-    bool figure;
-  };
-  void headRow(std::initializer_list<Heading> headings) {
-    raw("<thead><tr>");
-    for (const Heading& heading : headings) {
-      raw(heading.figure ? "<th scope=\"col\" class=\"n\">" : "<th scope=\"col\">");
-      text(heading.text);
-      raw("</th>");
-    }
-    raw("</tr></thead>\n");
-  }
-
-  std::string take() { return std::move(out_); }
-
- private:
-  std::string out_;
-};
 
 void documentStart(Html& html, const ReportWeek& week, std::string_view report) {
   html.raw("<!DOCTYPE html>\n<html lang=\"en\">\n<head>\n<meta charset=\"utf-8\"/>\n<title>");
@@ -112,24 +60,17 @@ std::string documentEnd(Html& html) {
   return html.take();
 }
 
-void officers(Html& html, const ReportWeek& week) {
-  html.raw("<table class=\"officers\">\n<tbody>\n");
-  const std::pair<std::string_view, const std::string*> rows[] = {
-      {"League President", &week.presidentName},
-      {"League Secretary", &week.secretaryName},
-      {"Association", &week.associationName}};
-  for (const auto& [label, name] : rows) {
-    html.raw("<tr><th scope=\"row\">");
-    html.raw(label);
-    html.raw("</th>");
-    html.cell(*name);
-    html.raw("</tr>\n");
-  }
-  html.raw("</tbody>\n</table>\n");
+// The link of a team or a person, or "" where the page links nothing.
+std::string teamLink(const ReportLinks* links, int team) {
+  return links == nullptr || team == 0 ? std::string() : links->team(team);
+}
+std::string personLink(const ReportLinks* links, const PersonId& id) {
+  return links == nullptr ? std::string() : links->person(id);
 }
 
-void teamStandings(Html& html, const std::vector<TeamStanding>& teams) {
-  html.raw("<h2>Standings</h2>\n<table class=\"report standings\">\n");
+void teamStandings(Html& html, const std::vector<TeamStanding>& teams, const ReportLinks* links) {
+  html.raw("<h2>Standings</h2>\n");
+  html.tableStart("standings");
   html.headRow({{"Place", true},
                 {"Team Name", false},
                 {"Won", true},
@@ -143,7 +84,7 @@ void teamStandings(Html& html, const std::vector<TeamStanding>& teams) {
   for (const TeamStanding& team : teams) {
     html.raw("<tr>");
     html.figure(team.place);
-    html.cell(team.name);
+    html.linkCell(teamLink(links, team.team), team.name);
     html.figure(team.won, 1);
     html.figure(team.lost, 1);
     html.figure(team.pins);
@@ -153,13 +94,14 @@ void teamStandings(Html& html, const std::vector<TeamStanding>& teams) {
     html.figure(team.highSeries);
     html.raw("</tr>\n");
   }
-  html.raw("</tbody>\n</table>\n");
+  html.raw("</tbody>\n");
+  html.tableEnd();
 }
 
 void highScores(Html& html, const std::vector<HighScoreBlock>& blocks) {
   html.raw("<h2>High Scores</h2>\n");
   for (const HighScoreBlock& block : blocks) {
-    html.raw("<table class=\"report high-scores\">\n");
+    html.tableStart("high-scores");
     html.element("caption", {}, block.holders);
     html.raw("\n<thead><tr>");
     for (const HighScoreCategory& category : block.categories) {
@@ -176,7 +118,8 @@ void highScores(Html& html, const std::vector<HighScoreBlock>& blocks) {
       }
       html.raw("</tr>\n");
     }
-    html.raw("</tbody>\n</table>\n");
+    html.raw("</tbody>\n");
+    html.tableEnd();
   }
 }
 
@@ -185,9 +128,9 @@ void personHead(Html& html) {
       {{"Bowler's Name", false}, {"Hdcp", true}, {"Tpins", true}, {"Gms", true}, {"Ave", true}});
 }
 
-void personRow(Html& html, const PersonSeason& person) {
+void personRow(Html& html, const PersonSeason& person, const ReportLinks* links) {
   html.raw("<tr>");
-  html.cell(person.name);
+  html.linkCell(personLink(links, person.id), person.name);
   html.figure(person.handicap);
   html.figure(person.totalPins);
   html.figure(person.games);
@@ -195,33 +138,37 @@ void personRow(Html& html, const PersonSeason& person) {
   html.raw("</tr>\n");
 }
 
-void rosters(Html& html, const StandingsReport& report) {
+void rosters(Html& html, const StandingsReport& report, const ReportLinks* links) {
   html.raw("<h2>Bowlers</h2>\n");
   for (const TeamRoster* team : report.rostersByTeam()) {
-    html.raw("<table class=\"report bowlers\">\n");
-    html.element("caption", {}, team->name);
-    html.raw("\n");
+    html.tableStart("bowlers");
+    html.raw("<caption>");
+    html.link(teamLink(links, team->team), team->name);
+    html.raw("</caption>\n");
     personHead(html);
     html.raw("<tbody>\n");
-    for (const PersonSeason& bowler : team->bowlers) personRow(html, bowler);
+    for (const PersonSeason& bowler : team->bowlers) personRow(html, bowler, links);
     html.raw("</tbody>\n<tfoot><tr><th scope=\"row\" colspan=\"4\">Team average</th>");
     html.figure(team->averageSum);
-    html.raw("</tr></tfoot>\n</table>\n");
+    html.raw("</tr></tfoot>\n");
+    html.tableEnd();
   }
 }
 
-void subs(Html& html, const std::vector<PersonSeason>& subs) {
+void subs(Html& html, const std::vector<PersonSeason>& subs, const ReportLinks* links) {
   if (subs.empty()) return;
-  html.raw("<h2>Subs</h2>\n<table class=\"report subs\">\n");
+  html.raw("<h2>Subs</h2>\n");
+  html.tableStart("subs");
   personHead(html);
   html.raw("<tbody>\n");
-  for (const PersonSeason& sub : subs) personRow(html, sub);
-  html.raw("</tbody>\n</table>\n");
+  for (const PersonSeason& sub : subs) personRow(html, sub, links);
+  html.raw("</tbody>\n");
+  html.tableEnd();
 }
 
-void recapRow(Html& html, const RecapLine& person) {
+void recapRow(Html& html, const RecapLine& person, const ReportLinks* links) {
   html.raw("<tr>");
-  html.cell(person.name);
+  html.linkCell(personLink(links, person.id), person.name);
   html.figure(person.handicap);
   html.figure(person.game1);
   html.figure(person.game2);
@@ -235,47 +182,19 @@ void recapRow(Html& html, const RecapLine& person) {
 
 }  // namespace
 
-std::string htmlText(std::string_view cp437) {
-  std::string out;
-  for (const char byte : cp437) {
-    switch (byte) {
-      case '&':
-        out += "&amp;";
-        break;
-      case '<':
-        out += "&lt;";
-        break;
-      case '>':
-        out += "&gt;";
-        break;
-      case '"':
-        out += "&quot;";
-        break;
-      case '\'':
-        out += "&#39;";
-        break;
-      default:
-        platform::appendUtf8(out, platform::cp437ToUnicode(static_cast<unsigned char>(byte)));
-    }
-  }
-  return out;
+std::string_view htmlReportStyle() {
+  return kStyle;
 }
 
-std::string htmlDocument(const StandingsReport& report) {
-  Html html;
-  documentStart(html, report.week, "Standings");
-  officers(html, report.week);
-  teamStandings(html, report.teams);
+void htmlStandingsTables(Html& html, const StandingsReport& report, const ReportLinks* links) {
+  teamStandings(html, report.teams, links);
   highScores(html, report.highScores);
-  rosters(html, report);
-  subs(html, report.subs);
-  return documentEnd(html);
+  rosters(html, report, links);
+  subs(html, report.subs, links);
 }
 
-std::string htmlDocument(const RecapReport& report) {
-  Html html;
-  documentStart(html, report.week, "Recap");
-  html.raw("<table class=\"report recap\">\n");
+void htmlRecapTable(Html& html, const RecapReport& report, const ReportLinks* links) {
+  html.tableStart("recap");
   html.headRow({{"BOWLER", false},
                 {"HNDCP", true},
                 {"G1", true},
@@ -287,7 +206,7 @@ std::string htmlDocument(const RecapReport& report) {
                 {"AVERAGE", true}});
   for (const RecapTeam& team : report.teams) {
     html.raw("<tbody>\n<tr class=\"team\"><th scope=\"rowgroup\">");
-    html.text(team.name);
+    html.link(teamLink(links, team.team), team.name);
     html.raw("</th>");
     html.emptyCell();
     html.figure(team.game1);
@@ -298,14 +217,29 @@ std::string htmlDocument(const RecapReport& report) {
     html.figure(team.games);
     html.figure(team.averageSum);
     html.raw("</tr>\n");
-    for (const RecapLine& bowler : team.bowlers) recapRow(html, bowler);
+    for (const RecapLine& bowler : team.bowlers) recapRow(html, bowler, links);
     html.raw("</tbody>\n");
   }
   html.raw("<tbody>\n<tr class=\"team\"><th scope=\"rowgroup\">SUBS</th>");
   for (int i = 0; i < 8; ++i) html.emptyCell();
   html.raw("</tr>\n");
-  for (const RecapLine& sub : report.subs) recapRow(html, sub);
-  html.raw("</tbody>\n</table>\n");
+  for (const RecapLine& sub : report.subs) recapRow(html, sub, links);
+  html.raw("</tbody>\n");
+  html.tableEnd();
+}
+
+std::string htmlDocument(const StandingsReport& report) {
+  Html html;
+  documentStart(html, report.week, "Standings");
+  htmlOfficers(html, report.week);
+  htmlStandingsTables(html, report, nullptr);
+  return documentEnd(html);
+}
+
+std::string htmlDocument(const RecapReport& report) {
+  Html html;
+  documentStart(html, report.week, "Recap");
+  htmlRecapTable(html, report, nullptr);
   return documentEnd(html);
 }
 
@@ -320,6 +254,22 @@ std::string htmlLines(const std::vector<std::string>& lines, const ReportWeek& w
   }
   html.raw("</pre>\n");
   return documentEnd(html);
+}
+
+void htmlOfficers(Html& html, const ReportWeek& week) {
+  html.raw("<table class=\"officers\">\n<tbody>\n");
+  const std::pair<std::string_view, const std::string*> rows[] = {
+      {"League President", &week.presidentName},
+      {"League Secretary", &week.secretaryName},
+      {"Association", &week.associationName}};
+  for (const auto& [label, name] : rows) {
+    html.raw("<tr><th scope=\"row\">");
+    html.raw(label);
+    html.raw("</th>");
+    html.cell(*name);
+    html.raw("</tr>\n");
+  }
+  html.raw("</tbody>\n</table>\n");
 }
 
 }  // namespace tallix::reports

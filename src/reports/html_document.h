@@ -9,9 +9,19 @@
 #include <string_view>
 #include <vector>
 
+#include "reports/html_writer.h"
 #include "reports/report_data.h"
 
 namespace tallix::reports {
+
+// Where the names of a report's tables lead when the tables stand on a page
+// of a site: the page of a team or of a person, "" for none.
+class ReportLinks {
+ public:
+  virtual ~ReportLinks() = default;
+  virtual std::string team(int team) const = 0;
+  virtual std::string person(const PersonId& id) const = 0;
+};
 
 std::string htmlDocument(const StandingsReport& report);
 std::string htmlDocument(const RecapReport& report);
@@ -19,7 +29,14 @@ std::string htmlDocument(const RecapReport& report);
 std::string htmlLines(const std::vector<std::string>& lines, const ReportWeek& week,
                       std::string_view title);
 
-// Code page 437 text as HTML text: UTF-8, with &, <, >, " and ' escaped.
-std::string htmlText(std::string_view cp437);
+// The tables of the documents, for pages that show them among others; links
+// may be null. The standings: the teams, the high scores, the bowlers team
+// by team and the subs, each under its heading. The recap: one table.
+void htmlStandingsTables(Html& html, const StandingsReport& report, const ReportLinks* links);
+void htmlRecapTable(Html& html, const RecapReport& report, const ReportLinks* links);
+// The league's president, secretary and association.
+void htmlOfficers(Html& html, const ReportWeek& week);
+// The documents' style sheet, for the screen and for paper.
+std::string_view htmlReportStyle();
 
 }  // namespace tallix::reports

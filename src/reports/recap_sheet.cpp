@@ -12,7 +12,7 @@ using league::League;
 namespace item = league::item;
 namespace teamItem = league::teamItem;
 
-RecapLine recapLine(const std::string& name, const league::Figures& f) {
+RecapLine recapLine(const std::string& name, const league::Figures& f, PersonId id) {
   return {name,
           f[item::handicapThisWeek],
           f[item::game1],
@@ -21,7 +21,8 @@ RecapLine recapLine(const std::string& name, const league::Figures& f) {
           f[item::series],
           f[item::totalPins],
           f[item::gamesBowled],
-          f[item::average]};
+          f[item::average],
+          id};
 }
 
 RecapTeam recapTeam(const League& league, int team) {
@@ -34,11 +35,13 @@ RecapTeam recapTeam(const League& league, int team) {
                   f[teamItem::totalPins],
                   f[teamItem::gamesBowled],
                   teamAverageSum(league, team),
-                  {}};
+                  {},
+                  team};
   for (int b = 1; b <= league.bowlersPerTeam; ++b) {
     // Bowlers who did not bowl this week are left out.
     if (league.figures[team][b][item::series] > 0) {
-      recap.bowlers.push_back(recapLine(league.bowlerNames[team][b], league.figures[team][b]));
+      recap.bowlers.push_back(
+          recapLine(league.bowlerNames[team][b], league.figures[team][b], {team, b, 0}));
     }
   }
   return recap;
@@ -97,7 +100,7 @@ RecapReport recapReport(const League& league) {
     const auto& f = league.subFigures[s];
     // A sub is listed only when the sub bowled this week.
     if (f[item::game1] + f[item::game2] + f[item::game3] > 0) {
-      report.subs.push_back(recapLine(league.subNames[s], f));
+      report.subs.push_back(recapLine(league.subNames[s], f, {0, 0, s}));
     }
   }
   return report;

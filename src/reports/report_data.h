@@ -37,6 +37,15 @@ struct TeamStanding {
   float average = 0;  // the bowlers' averages added up
   float highGame = 0;
   float highSeries = 0;
+  int team = 0;  // the team's number, where it is known
+};
+
+// Who a line of a report is: a team's bowler (team and slot) or a roster
+// sub (sub), so that a page can link the name; 0 where it is not known.
+struct PersonId {
+  int team = 0;
+  int slot = 0;
+  int sub = 0;
 };
 
 // A bowler's or sub's season.
@@ -48,6 +57,7 @@ struct PersonSeason {
   float average = 0;
   float highGame = 0;
   float highSeries = 0;
+  PersonId id{};
 };
 
 // A team's regular bowlers and the sum of their averages, rounded to a whole
@@ -69,6 +79,7 @@ struct RosterPair {
 struct HighScorePlace {
   std::string name;
   float score = 0;
+  int entry = 0;  // its entry in the high-score table
 };
 
 // One category of the season's high scores with its three places.
@@ -107,6 +118,7 @@ struct RecapLine {
   float totalPins = 0;
   float games = 0;
   float average = 0;
+  PersonId id{};
 };
 
 // A team's week with handicap, its season and the bowlers who bowled.
@@ -120,6 +132,7 @@ struct RecapTeam {
   float games = 0;
   float averageSum = 0;  // added up without rounding
   std::vector<RecapLine> bowlers;
+  int team = 0;
 };
 
 struct RecapReport {

@@ -24,21 +24,21 @@ constexpr int kWomenBlock = 25;
 
 // Ranking key: points won outweigh any realistic pin count. Kept in double so
 // that large point totals do not lose the pins.
-double rankKey(const League& league, int row) {
-  const auto& f = league.standFigures[row];
-  return static_cast<double>(f[standColumn::won]) * 100000.0 + f[standColumn::pins];
+double rankKey(const TeamStanding& team) {
+  return static_cast<double>(team.won) * 100000.0 + team.pins;
 }
 
 // ---- The figures.
 
-PersonSeason personSeason(const std::string& name, const league::Figures& f) {
+PersonSeason personSeason(const std::string& name, const league::Figures& f, PersonId id) {
   return {name,
           f[item::handicapNextWeek],
           f[item::totalPins],
           f[item::gamesBowled],
           f[item::average],
           f[item::highGame],
-          f[item::highSeries]};
+          f[item::highSeries],
+          id};
 }
 
 // The team's sum of averages, rounded to a whole number after each addition.
@@ -53,7 +53,8 @@ int roundedAverageSum(const League& league, int team) {
 TeamRoster teamRoster(const League& league, int team) {
   TeamRoster roster{team, league.teamNames[team], {}, roundedAverageSum(league, team)};
   for (int b = 1; b <= league.bowlersPerTeam; ++b) {
-    roster.bowlers.push_back(personSeason(league.bowlerNames[team][b], league.figures[team][b]));
+    roster.bowlers.push_back(
+        personSeason(league.bowlerNames[team][b], league.figures[team][b], {team, b, 0}));
   }
   return roster;
 }
@@ -72,24 +73,11 @@ HighScoreBlock highScoreBlock(const League& league, std::string_view holders, in
     for (int place = 0; place < 3; ++place) {
       const int entry = first + 3 * c + place;
       category.places[static_cast<std::size_t>(place)] = {league.highNames[entry],
-                                                          league.highScores[entry]};
+                                                          league.highScores[entry], entry};
     }
     block.categories.push_back(std::move(category));
   }
   return block;
-}
-
-std::vector<HighScoreBlock> highScoreBlocks(const League& league) {
-  const bool manual = league.manualTeamHandicap == "Y";
-  const bool teamFour = manual || league.scratchLeague != "Y";
-  const bool bowlerFour = !manual && league.scratchLeague != "Y";
-  std::vector<HighScoreBlock> blocks = {
-      highScoreBlock(league, "Teams", kTeamBlock, teamFour),
-      highScoreBlock(league, "Bowlers", kBowlerBlock, bowlerFour)};
-  if (league.mixedLeague != "N") {
-    blocks.push_back(highScoreBlock(league, "Women", kWomenBlock, bowlerFour));
-  }
-  return blocks;
 }
 
 // ---- The page.
@@ -249,28 +237,60 @@ float teamAverageSum(const League& league, int team) {
   return sum;
 }
 
-void prepareStandings(League& league) {
+TeamStanding teamStanding(const League& league, int team) {
   const float possible = static_cast<float>(3 * league.pointsPerGame + league.pointsPerSeries);
-  for (int t = 1; t <= league.teamCount; ++t) {
-    const auto& team = league.figures[t][0];
-    auto& row = league.standFigures[t];
-    league.standNames[t] = league.teamNames[t];
-    row[standColumn::won] = team[teamItem::gamesWon];
-    row[standColumn::lost] = possible * team[teamItem::gamesBowled] / 3 - row[standColumn::won];
-    row[standColumn::pins] = team[teamItem::totalPins];
-    row[standColumn::games] = team[teamItem::gamesBowled];
-    row[standColumn::average] = teamAverageSum(league, t);
-    row[standColumn::highGame] = team[teamItem::highGame];
-    row[standColumn::highSeries] = team[teamItem::highSeries];
-  }
-  for (int i = 1; i < league.teamCount; ++i) {
-    for (int j = i + 1; j <= league.teamCount; ++j) {
-      if (rankKey(league, j) > rankKey(league, i)) {
-        std::swap(league.standNames[i], league.standNames[j]);
-        std::swap(league.standFigures[i], league.standFigures[j]);
-      }
+  const auto& f = league.figures[team][0];
+  TeamStanding row;
+  row.name = league.teamNames[team];
+  row.won = f[teamItem::gamesWon];
+  row.lost = possible * f[teamItem::gamesBowled] / 3 - row.won;
+  row.pins = f[teamItem::totalPins];
+  row.games = f[teamItem::gamesBowled];
+  row.average = teamAverageSum(league, team);
+  row.highGame = f[teamItem::highGame];
+  row.highSeries = f[teamItem::highSeries];
+  row.team = team;
+  return row;
+}
+
+void rankStandings(std::vector<TeamStanding>& teams) {
+  for (std::size_t i = 0; i + 1 < teams.size(); ++i) {
+    for (std::size_t j = i + 1; j < teams.size(); ++j) {
+      if (rankKey(teams[j]) > rankKey(teams[i])) std::swap(teams[i], teams[j]);
     }
   }
+  for (std::size_t p = 0; p < teams.size(); ++p) teams[p].place = static_cast<int>(p + 1);
+}
+
+void prepareStandings(League& league) {
+  std::vector<TeamStanding> teams;
+  for (int t = 1; t <= league.teamCount; ++t) teams.push_back(teamStanding(league, t));
+  rankStandings(teams);
+  for (int p = 1; p <= league.teamCount; ++p) {
+    const TeamStanding& team = teams[static_cast<std::size_t>(p - 1)];
+    auto& row = league.standFigures[p];
+    league.standNames[p] = team.name;
+    row[standColumn::won] = team.won;
+    row[standColumn::lost] = team.lost;
+    row[standColumn::pins] = team.pins;
+    row[standColumn::games] = team.games;
+    row[standColumn::average] = team.average;
+    row[standColumn::highGame] = team.highGame;
+    row[standColumn::highSeries] = team.highSeries;
+  }
+}
+
+std::vector<HighScoreBlock> highScoreBlocks(const League& league) {
+  const bool manual = league.manualTeamHandicap == "Y";
+  const bool teamFour = manual || league.scratchLeague != "Y";
+  const bool bowlerFour = !manual && league.scratchLeague != "Y";
+  std::vector<HighScoreBlock> blocks = {
+      highScoreBlock(league, "Teams", kTeamBlock, teamFour),
+      highScoreBlock(league, "Bowlers", kBowlerBlock, bowlerFour)};
+  if (league.mixedLeague != "N") {
+    blocks.push_back(highScoreBlock(league, "Women", kWomenBlock, bowlerFour));
+  }
+  return blocks;
 }
 
 StandingsReport standingsReport(const League& league) {
@@ -291,7 +311,7 @@ StandingsReport standingsReport(const League& league) {
     report.rosters.push_back(std::move(pair));
   }
   for (int s = 1; s <= league.subCount; ++s) {
-    report.subs.push_back(personSeason(league.subNames[s], league.subFigures[s]));
+    report.subs.push_back(personSeason(league.subNames[s], league.subFigures[s], {0, 0, s}));
   }
   return report;
 }

@@ -2,6 +2,8 @@
 // The weekly standings page: header, teams ranked by points won then pins,
 // the season's high scores, every team's bowlers in pairs of teams, the subs.
 
+#include <vector>
+
 #include "league/league.h"
 #include "reports/report_data.h"
 #include "reports/report_page.h"
@@ -22,8 +24,18 @@ inline constexpr int highSeries = 7;
 // The team's regular bowlers' averages added up, without rounding.
 float teamAverageSum(const league::League& league, int team);
 
+// A team's line of the standings, its place not yet known.
+TeamStanding teamStanding(const league::League& league, int team);
+// Ranks the teams by points won, then by total pins (equal teams keep their
+// order), and numbers their places from 1.
+void rankStandings(std::vector<TeamStanding>& teams);
+
 // Fills standNames and standFigures rows 1..teamCount and ranks them.
 void prepareStandings(league::League& league);
+
+// The high-score blocks as the standings print them: the teams', the
+// bowlers' and, in a mixed league, the women's, in four columns or two.
+std::vector<HighScoreBlock> highScoreBlocks(const league::League& league);
 
 // The report's figures, from the work copy that prepareStandings left.
 StandingsReport standingsReport(const league::League& league);
