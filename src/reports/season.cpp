@@ -1,0 +1,398 @@
+#include "reports/season.h"
+
+#include <sys/stat.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <cmath>
+#include <filesystem>
+#include <map>
+#include <string_view>
+#include <system_error>
+#include <tuple>
+#include <utility>
+
+#include "basics/month_names.h"
+#include "basics/plain_text.h"
+#include "league/league_file.h"
+#include "platform/atomic_file.h"
+#include "platform/cp437.h"
+#include "platform/errors.h"
+#include "reports/standings_report.h"
+
+namespace tallix::reports {
+namespace {
+
+using league::League;
+namespace item = league::item;
+namespace teamItem = league::teamItem;
+
+// A file that reads as a league, with what orders it among the others.
+struct Candidate {
+  std::string name;
+  std::int64_t modified = 0;
+  std::optional<int> day;
+  League league;
+};
+
+// Newer by the week's date, then by the time the file was written; the
+// week number and the name only settle files that nothing else tells apart.
+bool newer(const Candidate& a, const Candidate& b) {
+  if (a.day && b.day && *a.day != *b.day) return *a.day > *b.day;
+  if (a.modified != b.modified) return a.modified > b.modified;
+  if (a.league.weekNumber != b.league.weekNumber) {
+    return a.league.weekNumber > b.league.weekNumber;
+  }
+  return a.name > b.name;
+}
+
+// A file's name as a note shows it: code page 437 text, like every text of
+// the notes.
+std::string shownName(const std::string& name) {
+  return platform::isUtf8(name) ? platform::utf8ToCp437(name) : basics::quotedForMessage(name);
+}
+
+std::string leftOut(const std::string& name, const std::string& why) {
+  return shownName(name) + " left out: " + why;
+}
+
+std::string weekAndDate(const League& league) {
+  std::string text = "week " + std::to_string(league.weekNumber);
+  const std::string date = basics::withoutBlanksAround(league.weekDate);
+  if (!date.empty()) text += ", " + date;
+  return text;
+}
+
+std::string lowerCase(std::string_view text) {
+  std::string out(text);
+  for (char& c : out) c = basics::lowerCase(c);
+  return out;
+}
+
+std::optional<int> monthNamed(std::string_view word) {
+  if (word.size() < 3) return std::nullopt;
+  const std::string lower = lowerCase(word);
+  for (int month = 1; month <= 12; ++month) {
+    const std::string name = lowerCase(basics::monthName(month));
+    if (name.compare(0, lower.size(), lower) == 0) return month;
+  }
+  return std::nullopt;
+}
+
+std::optional<int> wholeNumber(std::string_view word) {
+  if (word.empty() || word.size() > 4) return std::nullopt;
+  int value = 0;
+  for (const char c : word) {
+    if (c < '0' || c > '9') return std::nullopt;
+    value = value * 10 + (c - '0');
+  }
+  return value;
+}
+
+// ---- The lines.
+
+PersonWeek personWeek(std::size_t week, const league::Figures& f) {
+  PersonWeek out;
+  out.week = week;
+  for (int g = 0; g < 3; ++g) {
+    out.games[static_cast<std::size_t>(g)] = std::max(0.0f, f[item::game1 + g]);
+    if (f[item::game1 + g] > 0) ++out.gamesThisWeek;
+  }
+  out.series = f[item::series];
+  out.handicapThisWeek = f[item::handicapThisWeek];
+  out.handicap = f[item::handicapNextWeek];
+  out.average = f[item::average];
+  out.totalPins = f[item::totalPins];
+  out.gamesBowled = f[item::gamesBowled];
+  return out;
+}
+
+// The figures of `name` in a week: at the same place first, then in any
+// bowler's slot, then on the sub roster.
+const league::Figures* figuresOf(const League& league, PersonKind kind, int team, int place,
+                                 const std::string& name) {
+  if (kind == PersonKind::bowler && league.bowlerNames[team][place] == name) {
+    return &league.figures[team][place];
+  }
+  if (kind == PersonKind::sub && league.subNames[place] == name) {
+    return &league.subFigures[place];
+  }
+  for (int t = 1; t <= league.teamCount; ++t) {
+    for (int b = 1; b <= league.bowlersPerTeam; ++b) {
+      if (league.bowlerNames[t][b] == name) return &league.figures[t][b];
+    }
+  }
+  for (int s = 1; s <= league.subCount; ++s) {
+    if (league.subNames[s] == name) return &league.subFigures[s];
+  }
+  return nullptr;
+}
+
+// The average the week began with: last week's where last week's file is
+// there and holds the name; else worked back from the week's own figures
+// (an average kept as entered, or the pins before this week over the games
+// before it, as the week's update makes an average).
+std::optional<float> startAverage(const Season& season, std::size_t week, PersonKind kind, int team,
+                                  int place, const std::string& name, const league::Figures& f) {
+  if (week > 0 && season.weeks[week - 1].number == season.weeks[week].number - 1) {
+    if (const league::Figures* before =
+            figuresOf(season.weeks[week - 1].league, kind, team, place, name)) {
+      const float average = (*before)[item::average];
+      return average > 0 ? std::optional<float>(average) : std::nullopt;
+    }
+  }
+  if (f[item::averageMode] == 2 && f[item::average] > 0) return f[item::average];
+  int gamesThisWeek = 0;
+  for (int g = item::game1; g <= item::game3; ++g) gamesThisWeek += f[g] > 0 ? 1 : 0;
+  const float gamesBefore = f[item::gamesBowled] - static_cast<float>(gamesThisWeek);
+  if (gamesBefore <= 0) return std::nullopt;
+  const float average = std::floor((f[item::totalPins] - f[item::series]) / gamesBefore + 0.001f);
+  return average > 0 ? std::optional<float>(average) : std::nullopt;
+}
+
+using LineKey = std::tuple<int, int, int, std::string>;
+
+void addPersonWeek(Season& season, std::map<LineKey, std::size_t>& lines, std::size_t week,
+                   PersonKind kind, int team, int place, const std::string& name,
+                   const league::Figures& f) {
+  const LineKey key{static_cast<int>(kind), team, place, name};
+  auto found = lines.find(key);
+  if (found == lines.end()) {
+    found = lines.emplace(key, season.people.size()).first;
+    season.people.push_back({kind, team, place, name, false, {}});
+  }
+  PersonLine& line = season.people[found->second];
+  PersonWeek personWeekOf = personWeek(week, f);
+  personWeekOf.startAverage = startAverage(season, week, kind, team, place, name, f);
+  line.weeks.push_back(personWeekOf);
+  const League& league = season.weeks[week].league;
+  line.woman = league.mixedLeague == "Y" && f[item::sex] == 2;
+}
+
+// A slot without a name that never bowled holds nobody.
+bool holdsSomeone(const std::string& name, const league::Figures& f) {
+  return !basics::withoutBlanksAround(name).empty() || f[item::gamesBowled] > 0;
+}
+
+void followPeople(Season& season) {
+  std::map<LineKey, std::size_t> lines;
+  for (std::size_t w = 0; w < season.weeks.size(); ++w) {
+    const League& league = season.weeks[w].league;
+    for (int t = 1; t <= league.teamCount; ++t) {
+      for (int b = 1; b <= league.bowlersPerTeam; ++b) {
+        const auto& f = league.figures[t][b];
+        if (!holdsSomeone(league.bowlerNames[t][b], f)) continue;
+        addPersonWeek(season, lines, w, PersonKind::bowler, t, b, league.bowlerNames[t][b], f);
+      }
+    }
+    for (int s = 1; s <= league.subCount; ++s) {
+      const auto& f = league.subFigures[s];
+      if (!holdsSomeone(league.subNames[s], f)) continue;
+      addPersonWeek(season, lines, w, PersonKind::sub, 0, s, league.subNames[s], f);
+    }
+  }
+  std::stable_sort(season.people.begin(), season.people.end(),
+                   [](const PersonLine& a, const PersonLine& b) {
+                     return std::tuple(a.kind, a.team, a.place, a.weeks.front().week) <
+                            std::tuple(b.kind, b.team, b.place, b.weeks.front().week);
+                   });
+}
+
+// ---- The teams.
+
+// The week's points: the season's points less last week's. Where last week's
+// file is missing, they are known only when no other games came between.
+std::optional<float> wonThisWeek(const Season& season, std::size_t week, int team) {
+  const auto& now = season.weeks[week].league.figures[team][0];
+  const bool lastWeekThere =
+      week > 0 && season.weeks[week - 1].number == season.weeks[week].number - 1;
+  float wonBefore = 0;
+  float gamesBefore = 0;
+  if (week > 0) {
+    const auto& before = season.weeks[week - 1].league.figures[team][0];
+    wonBefore = before[teamItem::gamesWon];
+    gamesBefore = before[teamItem::gamesBowled];
+  }
+  const float games = now[teamItem::gamesBowled] - gamesBefore;
+  if (!lastWeekThere && games != 0 && games != 3) return std::nullopt;
+  return now[teamItem::gamesWon] - wonBefore;
+}
+
+void followTeams(Season& season) {
+  const int teamCount = season.latest().teamCount;
+  for (int t = 1; t <= teamCount; ++t) season.teams.push_back({t, {}});
+  for (std::size_t w = 0; w < season.weeks.size(); ++w) {
+    const League& league = season.weeks[w].league;
+    std::vector<TeamStanding> standings;
+    for (int t = 1; t <= teamCount; ++t) standings.push_back(teamStanding(league, t));
+    rankStandings(standings);
+    // Teams level on points and pins share their place.
+    for (std::size_t p = 1; p < standings.size(); ++p) {
+      const TeamStanding& above = standings[p - 1];
+      if (standings[p].won == above.won && standings[p].pins == above.pins) {
+        standings[p].place = above.place;
+      }
+    }
+    for (std::size_t row = 0; row < standings.size(); ++row) {
+      const TeamStanding& standing = standings[row];
+      const auto& f = league.figures[standing.team][0];
+      TeamWeek week{w,  standing, static_cast<int>(row + 1), wonThisWeek(season, w, standing.team),
+                    {}, 0};
+      for (int g = 0; g < 3; ++g) {
+        week.games[static_cast<std::size_t>(g)] =
+            f[teamItem::game1 + g] + f[teamItem::handicapGame1 + g];
+      }
+      week.series = f[teamItem::series] + f[teamItem::seriesHandicap];
+      season.teams[static_cast<std::size_t>(standing.team - 1)].weeks.push_back(week);
+    }
+  }
+}
+
+}  // namespace
+
+const PersonWeek* PersonLine::weekAt(std::size_t week) const {
+  const auto found =
+      std::lower_bound(weeks.begin(), weeks.end(), week,
+                       [](const PersonWeek& w, std::size_t wanted) { return w.week < wanted; });
+  return found != weeks.end() && found->week == week ? &*found : nullptr;
+}
+
+const PersonLine* Season::personAt(std::size_t week, const PersonId& id) const {
+  const PersonKind kind = id.sub != 0 ? PersonKind::sub : PersonKind::bowler;
+  const int place = id.sub != 0 ? id.sub : id.slot;
+  for (const PersonLine& line : people) {
+    if (line.kind == kind && line.team == (id.sub != 0 ? 0 : id.team) && line.place == place &&
+        line.weekAt(week) != nullptr) {
+      return &line;
+    }
+  }
+  return nullptr;
+}
+
+std::optional<int> weekDateDay(std::string_view weekDate) {
+  std::vector<std::string_view> words;
+  std::size_t start = std::string_view::npos;
+  for (std::size_t i = 0; i <= weekDate.size(); ++i) {
+    const bool separator =
+        i == weekDate.size() || weekDate[i] == ' ' || weekDate[i] == ',' || weekDate[i] == '.';
+    if (!separator && start == std::string_view::npos) start = i;
+    if (separator && start != std::string_view::npos) {
+      words.push_back(weekDate.substr(start, i - start));
+      start = std::string_view::npos;
+    }
+  }
+  if (words.size() != 3) return std::nullopt;
+  std::optional<int> month = monthNamed(words[0]);
+  std::optional<int> day = wholeNumber(words[1]);
+  if (!month) {
+    month = monthNamed(words[1]);
+    day = wholeNumber(words[0]);
+  }
+  std::optional<int> year = wholeNumber(words[2]);
+  if (!month || !day || !year || *day < 1 || *day > 31) return std::nullopt;
+  if (words[2].size() == 2) *year += *year < 50 ? 2000 : 1900;
+  if (words[2].size() != 2 && words[2].size() != 4) return std::nullopt;
+  return *year * 10000 + *month * 100 + *day;
+}
+
+Season buildSeason(std::vector<WeekFile> files, std::vector<std::string> notes) {
+  Season season;
+  season.notes = std::move(notes);
+  std::vector<Candidate> candidates;
+  for (WeekFile& file : files) {
+    Candidate candidate{file.name, file.modified, std::nullopt, {}};
+    try {
+      league::parseLeagueFile(file.bytes, candidate.league);
+    } catch (const platform::RunTimeError& failure) {
+      season.notes.push_back(leftOut(
+          file.name, "not a league file that can be read (" + std::string(failure.what()) + ")"));
+      continue;
+    }
+    if (candidate.league.teamCount == 0) {
+      season.notes.push_back(leftOut(file.name, "it holds no teams"));
+      continue;
+    }
+    candidate.day = weekDateDay(candidate.league.weekDate);
+    candidates.push_back(std::move(candidate));
+  }
+  if (candidates.empty()) return season;
+
+  const Candidate latest =
+      *std::max_element(candidates.begin(), candidates.end(),
+                        [](const Candidate& a, const Candidate& b) { return newer(b, a); });
+  const auto describe = [](const League& league) {
+    return "\"" + league.leagueName + "\" (" + std::to_string(league.teamCount) + " teams)";
+  };
+  std::map<int, Candidate> byWeek;
+  for (Candidate& candidate : candidates) {
+    const League& league = candidate.league;
+    if (league.leagueName != latest.league.leagueName ||
+        league.teamCount != latest.league.teamCount) {
+      season.notes.push_back(leftOut(
+          candidate.name, "the league " + describe(league) + ", not " + describe(latest.league)));
+      continue;
+    }
+    if (league.weekNumber > latest.league.weekNumber && candidate.day && latest.day &&
+        *candidate.day < *latest.day) {
+      season.notes.push_back(
+          leftOut(candidate.name, weekAndDate(league) + ", is numbered after the latest week (" +
+                                      weekAndDate(latest.league) +
+                                      ") but dated before it: another season's"));
+      continue;
+    }
+    auto [found, added] = byWeek.try_emplace(league.weekNumber, std::move(candidate));
+    if (added) continue;
+    const bool replaces = newer(candidate, found->second);
+    Candidate& older = replaces ? found->second : candidate;
+    const Candidate& kept = replaces ? candidate : found->second;
+    season.notes.push_back(leftOut(older.name, "week " + std::to_string(league.weekNumber) +
+                                                   " is also in " + shownName(kept.name) +
+                                                   ", which is newer"));
+    if (replaces) found->second = std::move(candidate);
+  }
+  for (auto& [number, candidate] : byWeek) {
+    season.weeks.push_back({number, candidate.name, std::move(candidate.league)});
+  }
+  followTeams(season);
+  followPeople(season);
+  return season;
+}
+
+Season readSeason(const std::string& dataDir, platform::FileSystem& files) {
+  std::error_code failure;
+  std::filesystem::directory_iterator entries(dataDir, failure);
+  if (failure) {
+    throw platform::RunTimeError(platform::errorNumberForPath(failure.value(), dataDir + "/."),
+                                 dataDir);
+  }
+  std::vector<std::string> names;
+  for (; entries != std::filesystem::directory_iterator(); entries.increment(failure)) {
+    if (failure) break;
+    const std::string name = entries->path().filename().string();
+    if (name.size() < 4 || lowerCase(name.substr(name.size() - 4)) != ".tlx") continue;
+    names.push_back(name);
+  }
+  std::sort(names.begin(), names.end());
+  std::vector<WeekFile> weekFiles;
+  std::vector<std::string> notes;
+  for (const std::string& name : names) {
+    const std::string path = (std::filesystem::path(dataDir) / name).string();
+    struct stat info {};
+    if (::stat(path.c_str(), &info) != 0 || !S_ISREG(info.st_mode)) continue;
+    WeekFile file{
+        name,
+        {},
+        static_cast<std::int64_t>(info.st_mtim.tv_sec) * 1000000000 + info.st_mtim.tv_nsec};
+    try {
+      file.bytes = platform::readWholeFile(files, path);
+    } catch (const platform::RunTimeError& failed) {
+      notes.push_back(
+          leftOut(name, "it cannot be read (error " + std::to_string(failed.number()) + ")"));
+      continue;
+    }
+    weekFiles.push_back(std::move(file));
+  }
+  return buildSeason(std::move(weekFiles), std::move(notes));
+}
+
+}  // namespace tallix::reports

@@ -1,0 +1,110 @@
+#pragma once
+// The season over the week files of one league: every week file of a data
+// directory read through the league file reader, one week per number, and
+// from them each team's and each bowler's and sub's weeks.
+//
+// Which files make the season: the latest file (by its week date, then by
+// the time it was written) names the league, and only files of that league
+// (the same league name and team count) are taken. Where two files hold the
+// same week number, the newer one counts. A file that cannot be read, is no
+// league file or is another league's is left out, and so is a week numbered
+// after the latest one but dated before it (another season's); each with
+// one line in the notes, never as a failure.
+//
+// Bowlers are followed by their team, their slot and their name: a week
+// whose slot holds another name (a sub swapped in, a bowler renamed) starts
+// a new line there. Subs are followed by their roster number and name.
+
+#include <array>
+#include <cstddef>
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "league/league.h"
+#include "platform/file_system.h"
+#include "reports/report_data.h"
+
+namespace tallix::reports {
+
+// A week file as it was found in the directory.
+struct WeekFile {
+  std::string name;
+  std::string bytes;
+  std::int64_t modified = 0;  // when it was last written, in nanoseconds
+};
+
+struct SeasonWeek {
+  int number = 0;
+  std::string fileName;
+  league::League league;  // the file as read
+};
+
+// A bowler's or sub's week, as that week's file has it.
+struct PersonWeek {
+  std::size_t week = 0;               // in Season::weeks
+  std::array<float, 3> games{};       // scratch; 0 for a game not bowled
+  float series = 0;                   // the week's scratch series
+  int gamesThisWeek = 0;              // games above 0
+  float handicapThisWeek = 0;         // the handicap bowled with
+  float handicap = 0;                 // from the average after the week
+  float average = 0;                  // after the week
+  float totalPins = 0;                // of the season so far
+  float gamesBowled = 0;              // of the season so far
+  std::optional<float> startAverage;  // the average the week began with, where there was one
+
+  bool bowled() const { return series > 0; }
+};
+
+enum class PersonKind { bowler, sub };
+
+struct PersonLine {
+  PersonKind kind = PersonKind::bowler;
+  int team = 0;   // a bowler's team; 0 for a sub
+  int place = 0;  // a bowler's slot or a sub's roster number
+  std::string name;
+  bool woman = false;             // in a mixed league, as the latest week has it
+  std::vector<PersonWeek> weeks;  // the weeks the line is in, in week order
+
+  // The line's week of Season::weeks[week], if it is in that week.
+  const PersonWeek* weekAt(std::size_t week) const;
+};
+
+struct TeamWeek {
+  std::size_t week = 0;
+  TeamStanding standing;             // its place shared with the teams level with it
+  int row = 0;                       // its line in the week's standings, from 1
+  std::optional<float> wonThisWeek;  // unknown where the week before is missing
+  std::array<float, 3> games{};      // the week's games with handicap
+  float series = 0;                  // the week's series with handicap
+};
+
+struct TeamLine {
+  int team = 0;
+  std::vector<TeamWeek> weeks;  // one per week of the season
+};
+
+struct Season {
+  std::vector<SeasonWeek> weeks;   // by week number
+  std::vector<TeamLine> teams;     // team 1 first
+  std::vector<PersonLine> people;  // bowlers by team, slot and first week; then the subs
+  std::vector<std::string> notes;  // one line for each file left out
+
+  const league::League& latest() const { return weeks.back().league; }
+  // The line of a bowler (team, slot) or sub (0, roster number) in a week.
+  const PersonLine* personAt(std::size_t week, const PersonId& id) const;
+};
+
+// The season of the files: empty weeks when none of them is a league file.
+Season buildSeason(std::vector<WeekFile> files, std::vector<std::string> notes = {});
+
+// The week files (*.TLX, any letter case) of the directory, read and built
+// into the season. A directory that cannot be listed raises RunTimeError.
+Season readSeason(const std::string& dataDir, platform::FileSystem& files);
+
+// The week's date as a day number (year, month, day) when the text is a
+// date: "March 8 1989", "8 March 1989", "Mar 8, 1989".
+std::optional<int> weekDateDay(std::string_view weekDate);
+
+}  // namespace tallix::reports
