@@ -4,8 +4,6 @@
 // with the report's own figures and the PDF's lines with the printed page.
 
 #include <gtest/gtest.h>
-#include <stdio.h>
-#include <sys/wait.h>
 
 #include <fstream>
 #include <sstream>
@@ -22,6 +20,7 @@
 #include "reports/report_data.h"
 #include "reports/report_export.h"
 #include "reports/standings_report.h"
+#include "support/readers.h"
 #include "support/sample_leagues.h"
 #include "support/scratch_directory.h"
 
@@ -31,24 +30,8 @@ namespace {
 using league::League;
 using platform::cp437ToUtf8;
 
-struct Output {
-  int status = -1;
-  std::string text;
-};
-
-// Runs a command line (its file names are the test's own) and takes its
-// standard output; a reader's complaints go to the test's standard error.
-Output run(const std::string& command) {
-  Output output;
-  FILE* pipe = ::popen(command.c_str(), "r");
-  if (pipe == nullptr) return output;
-  char buffer[4096];
-  std::size_t got = 0;
-  while ((got = std::fread(buffer, 1, sizeof buffer, pipe)) > 0) output.text.append(buffer, got);
-  const int status = ::pclose(pipe);
-  output.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-  return output;
-}
+using testing::CommandOutput;
+using testing::runCommand;
 
 std::vector<std::string> split(const std::string& text, char separator) {
   std::vector<std::string> parts;
@@ -61,10 +44,6 @@ std::vector<std::string> split(const std::string& text, char separator) {
 std::string trimmedRight(std::string line) {
   while (!line.empty() && (line.back() == ' ' || line.back() == '\r')) line.pop_back();
   return line;
-}
-
-std::string reader(const std::string& name) {
-  return "python3 '" + std::string(TALLIX_SOURCE_DIR) + "/tests/reports/readers/" + name + "' ";
 }
 
 class ExportsTest : public ::testing::Test {
@@ -98,8 +77,8 @@ class ExportsTest : public ::testing::Test {
   // between words whatever the gap, so it is told that every character
   // takes one column. The margin is the heading's indentation.
   std::vector<Sheet> sheetsOfPdf(const std::string& pdf) {
-    const Output text =
-        run("pdftotext -layout -fixed " + std::to_string(pdfColumnPitch) + " '" + pdf + "' -");
+    const CommandOutput text = runCommand("pdftotext -layout -fixed " +
+                                          std::to_string(pdfColumnPitch) + " '" + pdf + "' -");
     EXPECT_EQ(text.status, 0) << "pdftotext missing? run scripts/ensure-deps";
     std::vector<Sheet> sheets;
     for (const std::string& page : split(text.text, '\f')) {
@@ -121,7 +100,7 @@ class ExportsTest : public ::testing::Test {
 
   // pdfinfo's value for a key ("Pages", "Page size").
   std::string pdfInfo(const std::string& pdf, const std::string& key) {
-    const Output info = run("pdfinfo '" + pdf + "'");
+    const CommandOutput info = runCommand("pdfinfo '" + pdf + "'");
     EXPECT_EQ(info.status, 0);
     for (const std::string& line : split(info.text, '\n')) {
       if (line.rfind(key + ":", 0) == 0) {
@@ -162,7 +141,7 @@ class ExportsTest : public ::testing::Test {
   }
 
   std::vector<std::string> readBack(const std::string& script, const std::string& file) {
-    const Output output = run(reader(script) + "'" + file + "'");
+    const CommandOutput output = runCommand(testing::readerCommand(script) + "'" + file + "'");
     EXPECT_EQ(output.status, 0) << script << " refused " << file;
     return split(output.text, '\n');
   }
