@@ -22,18 +22,13 @@ namespace {
 using league::League;
 using testing::SeasonDirectory;
 
-Season readIn(const SeasonDirectory& dir) {
-  platform::SystemFileSystem files;
-  return readSeason(dir.data(), files);
-}
-
 // In a season that began with empty tables the honours are the tables of
 // its latest week, but for the order of scores level within one week (the
 // files do not keep the lanes that ordered them); each place was taken in
 // the week whose file first shows it in that category.
 TEST(Honours, SeasonHighsAreTheTablesTheWeeksMade) {
   const SeasonDirectory dir;
-  const Season season = readIn(dir);
+  const Season season = dir.read();
   const Honours honours = seasonHonours(season, {});
   const std::vector<HighScoreBlock> table = highScoreBlocks(dir.week(dir.weeks() - 1));
   ASSERT_EQ(honours.highs.size(), table.size());

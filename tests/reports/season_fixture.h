@@ -9,6 +9,8 @@
 
 #include "league/league.h"
 #include "league/league_file.h"
+#include "platform/file_system.h"
+#include "reports/season.h"
 #include "support/scratch_directory.h"
 #include "support/season_plan.h"
 
@@ -28,6 +30,11 @@ class SeasonDirectory {
   const std::string& fileName(std::size_t w) const { return runs_[w].weekFile; }
 
   std::string data() const { return scratch_.file("data"); }
+  // The season the data directory holds now.
+  reports::Season read() const {
+    platform::SystemFileSystem files;
+    return reports::readSeason(data(), files);
+  }
   std::string path(const std::string& name) const { return data() + "/" + name; }
   const ScratchDirectory& scratch() const { return scratch_; }
 

@@ -21,11 +21,6 @@ namespace {
 using league::League;
 using testing::SeasonDirectory;
 
-Season readIn(const SeasonDirectory& season) {
-  platform::SystemFileSystem files;
-  return readSeason(season.data(), files);
-}
-
 // The week numbers of a line, in order.
 std::vector<int> weekNumbers(const Season& season, const PersonLine& line) {
   std::vector<int> numbers;
@@ -62,7 +57,7 @@ void expectWeekOf(const PersonLine* line, std::size_t w, const std::string& name
 
 TEST(Season, HoldsEveryWeeksFiguresAsTheWeekFilesHaveThem) {
   const SeasonDirectory dir;
-  const Season season = readIn(dir);
+  const Season season = dir.read();
   ASSERT_EQ(season.weeks.size(), dir.weeks());
   EXPECT_TRUE(season.notes.empty());
   for (std::size_t w = 0; w < dir.weeks(); ++w) {
@@ -95,7 +90,7 @@ TEST(Season, HoldsEveryWeeksFiguresAsTheWeekFilesHaveThem) {
 // the week with the average the record brought.
 TEST(Season, ASubSwapStartsANewLineOnBothSides) {
   const SeasonDirectory dir;
-  const Season season = readIn(dir);
+  const Season season = dir.read();
   using Lines = std::vector<std::pair<std::string, std::vector<int>>>;
   EXPECT_EQ(linesAt(season, PersonKind::bowler, 2, 3),
             (Lines{{"Carl Baker", {1, 2, 3, 4}}, {"Pat Page", {5, 6}}}));
@@ -118,7 +113,7 @@ TEST(Season, ARenamedBowlerIsANewLineFromThatWeek) {
     renamed.bowlerNames[1][1] = "Alan Ames";
     dir.write(dir.fileName(w), renamed, w);
   }
-  const Season season = readIn(dir);
+  const Season season = dir.read();
   using Lines = std::vector<std::pair<std::string, std::vector<int>>>;
   EXPECT_EQ(linesAt(season, PersonKind::bowler, 1, 1),
             (Lines{{"Al Ames", {1, 2, 3}}, {"Alan Ames", {4, 5, 6}}}));
@@ -150,7 +145,7 @@ TEST(Season, ARepeatedWeekIsTakenFromTheNewerFile) {
     if (c.date != nullptr) copy.weekDate = c.date;
     copy.figures[1][0][6] += 1;
     dir.write("04MAR23.TLX", copy, c.writtenAt);
-    const Season season = readIn(dir);
+    const Season season = dir.read();
     ASSERT_EQ(season.weeks.size(), dir.weeks());
     EXPECT_EQ(season.weeks[3].fileName, c.copyWins ? "04MAR23.TLX" : "04Metro.TLX");
     EXPECT_EQ(season.teams[0].weeks[3].standing.won,
@@ -179,7 +174,7 @@ TEST(Season, FilesNotOfTheSeasonAreLeftOutWithANoteEach) {
   std::filesystem::create_directory(dir.path("OLD.TLX"));
   dir.writeBytes("README.TXT", "not a week", 10);
 
-  const Season season = readIn(dir);
+  const Season season = dir.read();
   ASSERT_EQ(season.weeks.size(), dir.weeks());
   EXPECT_EQ(season.weeks.back().fileName, "06Metro.TLX");
   const std::string fragments[] = {
@@ -207,7 +202,7 @@ TEST(Season, TheLatestFilesLeagueWins) {
   other.weekNumber = 1;
   other.weekDate = "April 12 1989";
   dir.write("01Trios.TLX", other, 0);
-  const Season season = readIn(dir);
+  const Season season = dir.read();
   ASSERT_EQ(season.weeks.size(), 1u);
   EXPECT_EQ(season.latest().leagueName, "Tuesday Trios");
   EXPECT_EQ(season.notes.size(), dir.weeks());
@@ -226,7 +221,7 @@ TEST(Season, ADirectoryWithoutWeekFilesHasNoWeeksAndAMissingOneCannotBeRead) {
 TEST(Season, PointsOfAWeekAfterAMissingWeekAreNotKnown) {
   const SeasonDirectory dir;
   std::filesystem::remove(dir.path(dir.fileName(2)));
-  const Season season = readIn(dir);
+  const Season season = dir.read();
   ASSERT_EQ(season.weeks.size(), dir.weeks() - 1);
   EXPECT_FALSE(season.teams[0].weeks[2].wonThisWeek.has_value());
   EXPECT_EQ(season.teams[0].weeks[3].wonThisWeek,

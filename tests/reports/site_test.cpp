@@ -1,0 +1,202 @@
+// The league site of a generated season: every page read by the reports'
+// HTML checker as a page of a site (well formed, no script, nothing
+// fetched, every league text escaped, every link relative and to a file
+// of the site), the site written whole or not at all, and the output
+// directories it must not replace.
+
+#include "reports/site.h"
+
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "reports/season_fixture.h"
+#include "support/faulty_file_system.h"
+#include "support/readers.h"
+
+namespace tallix::reports {
+namespace {
+
+using league::League;
+using testing::SeasonDirectory;
+
+// The week files with names that markup would take for its own.
+void awkwardNames(const SeasonDirectory& dir) {
+  for (std::size_t w = 0; w < dir.weeks(); ++w) {
+    League league = dir.week(w);
+    league.teamNames[1] = "<b>Aces & \"Co\"</b>";
+    league.bowlerNames[3][2] = "Beth O'Cole </td>";
+    dir.write(dir.fileName(w), league, w);
+  }
+}
+
+std::map<std::string, std::string> filesOf(const std::string& dir) {
+  std::map<std::string, std::string> files;
+  for (const auto& entry : std::filesystem::directory_iterator(dir)) {
+    std::ifstream in(entry.path(), std::ios::binary);
+    std::ostringstream bytes;
+    bytes << in.rdbuf();
+    files[entry.path().filename().string()] = bytes.str();
+  }
+  return files;
+}
+
+std::vector<std::string> lines(const std::string& text) {
+  std::vector<std::string> out;
+  std::istringstream in(text);
+  for (std::string line; std::getline(in, line);) out.push_back(line);
+  return out;
+}
+
+TEST(Site, EveryPageIsAWellMadePageOfTheSite) {
+  const SeasonDirectory dir;
+  awkwardNames(dir);
+  const std::string out = dir.scratch().file("site");
+  platform::SystemFileSystem files;
+  const SiteWritten written = writeSite(dir.data(), out, {}, files);
+  const auto site = filesOf(out);
+  EXPECT_EQ(written.files, site.size());
+  for (const char* name : {"index.html", "style.css", "honours.html", "honours.csv", "week-01.html",
+                           "week-06.html", "team-01.html", "team-08.html", "bowler-02-3.html",
+                           "bowler-02-3-2.html", "sub-01.html", "sub-01-2.html", "sub-02.html"}) {
+    EXPECT_EQ(site.count(name), 1u) << name;
+  }
+  std::string pages;
+  for (const auto& [name, bytes] : site) {
+    if (!name.ends_with(".html")) continue;
+    pages += " '" + out + "/" + name + "'";
+    EXPECT_EQ(bytes.find("<b>Aces"), std::string::npos) << name;
+  }
+  const testing::CommandOutput read =
+      testing::runCommand(testing::readerCommand("html_tables.py") + "--site" + pages);
+  EXPECT_EQ(read.status, 0);
+  const testing::CommandOutput csv =
+      testing::runCommand(testing::readerCommand("csv_rows.py") + "'" + out + "/honours.csv'");
+  EXPECT_EQ(csv.status, 0);
+
+  // The index's standings: the latest week's teams in their places, the
+  // team's name in its own text and linked to its page.
+  const testing::CommandOutput index = testing::runCommand(
+      testing::readerCommand("html_tables.py") + "--site '" + out + "/index.html'");
+  const std::vector<std::string> rows = lines(index.text);
+  const auto heading = std::find(rows.begin(), rows.end(),
+                                 "Place\tTeam Name\tWon\tLost\tPins\tGames\tAve\tHi G\tHi S");
+  ASSERT_NE(heading, rows.end());
+  const League& latest = dir.week(dir.weeks() - 1);
+  for (int place = 1; place <= latest.teamCount; ++place) {
+    const std::string& row = *(heading + place);
+    EXPECT_TRUE(row.starts_with(std::to_string(place) + "\t")) << row;
+  }
+  EXPECT_NE(site.at("index.html")
+                .find("<a href=\"team-01.html\">&lt;b&gt;Aces &amp; &quot;Co&quot;&lt;/b&gt;</a>"),
+            std::string::npos);
+}
+
+// A site written again over the old one replaces it whole, pages of weeks
+// no longer there included; a failure on the way leaves the old one.
+TEST(Site, IsWrittenWholeOrNotAtAll) {
+  const SeasonDirectory dir;
+  const std::string out = dir.scratch().file("site");
+  platform::SystemFileSystem system;
+  writeSite(dir.data(), out, {}, system);
+  const auto before = filesOf(out);
+  std::filesystem::remove(dir.path(dir.fileName(0)));  // the new site would lack week 1
+
+  struct Fault {
+    const char* what;
+    testing::FileCall call;
+    int nth;
+    int errnoValue;
+  };
+  // Five week files are read first, each opened once.
+  const Fault faults[] = {
+      {"the first file", testing::FileCall::open, 6, EACCES},
+      {"a page in the middle", testing::FileCall::write, 20, EIO},
+      {"the disk full", testing::FileCall::write, 40, ENOSPC},
+      {"a flush", testing::FileCall::fsync, 5, EIO},
+  };
+  for (const Fault& fault : faults) {
+    SCOPED_TRACE(fault.what);
+    testing::FaultyFileSystem files;
+    files.failCall(fault.call, fault.nth, fault.errnoValue);
+    EXPECT_THROW(writeSite(dir.data(), out, {}, files), SiteProblem);
+    EXPECT_TRUE(filesOf(out) == before);
+    EXPECT_EQ(dir.scratch().names(), (std::vector<std::string>{"data", "site"}));
+  }
+  writeSite(dir.data(), out, {}, system);
+  const auto after = filesOf(out);
+  EXPECT_EQ(after.count("week-01.html"), 0u);
+  EXPECT_EQ(after.count("week-02.html"), 1u);
+  EXPECT_EQ(dir.scratch().names(), (std::vector<std::string>{"data", "site"}));
+}
+
+TEST(Site, RefusesAnOutputItMustNotReplace) {
+  struct Case {
+    const char* what;
+    std::string out;  // in the scratch directory
+    std::string problem;
+  };
+  const Case cases[] = {
+      {"inside the data directory", "data/site", "inside the data directory"},
+      {"the data directory itself", "data", "inside the data directory"},
+      {"holding the data directory", ".", "holds the data directory"},
+      {"a league file", "data/06Metro.TLX", "inside the data directory"},
+      {"a league file elsewhere", "old/05MAR02.TLX", "a league file, not a directory"},
+      {"a league file's name", "site.tlx", "a league file's name"},
+      {"another file", "notes.txt", "a file, not a directory"},
+      {"a directory of other files", "old", "which is not a page of a site: give a new or empty"},
+      {"in a directory not there", "missing/site", "cannot be written (directory"},
+      {"in a read-only directory", "locked/site", "cannot be written (permission denied"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    const SeasonDirectory dir;
+    std::filesystem::create_directory(dir.scratch().file("old"));
+    dir.scratch().write("old/letter.txt", "Dear members");
+    dir.scratch().write("old/05MAR02.TLX", "a week");
+    dir.scratch().write("notes.txt", "a note");
+    std::filesystem::create_directory(dir.scratch().file("locked"));
+    ::chmod(dir.scratch().file("locked").c_str(), 0555);
+    const auto names = dir.scratch().names();
+    platform::SystemFileSystem files;
+    try {
+      writeSite(dir.data(), dir.scratch().file(c.out), {}, files);
+      ADD_FAILURE() << "written";
+    } catch (const SiteProblem& problem) {
+      EXPECT_NE(std::string(problem.what()).find(c.problem), std::string::npos) << problem.what();
+    }
+    EXPECT_EQ(dir.scratch().names(), names);
+    ::chmod(dir.scratch().file("locked").c_str(), 0755);
+  }
+}
+
+TEST(Site, NeedsALeagueFileToMakeItOf) {
+  const SeasonDirectory dir;
+  std::filesystem::create_directory(dir.scratch().file("empty"));
+  std::filesystem::create_directory(dir.scratch().file("damaged"));
+  dir.scratch().write("damaged/01Metro.TLX", "Metro Mixed\r\n");
+  platform::SystemFileSystem files;
+  const std::pair<std::string, std::string> cases[] = {
+      {"empty", "no league files (*.TLX) to make a site of"},
+      {"damaged", "no league file to make a site of: 01Metro.TLX left out: not a league file"},
+      {"missing", "cannot be read (directory not found)"},
+  };
+  for (const auto& [data, problem] : cases) {
+    try {
+      writeSite(dir.scratch().file(data), dir.scratch().file("site"), {}, files);
+      ADD_FAILURE() << data << ": written";
+    } catch (const SiteProblem& refused) {
+      EXPECT_NE(std::string(refused.what()).find(problem), std::string::npos) << refused.what();
+    }
+    EXPECT_FALSE(std::filesystem::exists(dir.scratch().file("site")));
+  }
+}
+
+}  // namespace
+}  // namespace tallix::reports
