@@ -26,34 +26,20 @@
 #include "shell/recovery_copy_keeper.h"
 #include "shell/run_program.h"
 #include "shell/start_files.h"
+#include "support/full_season.h"
 #include "support/sample_leagues.h"
 #include "support/scratch_directory.h"
-#include "weekly/high_scores.h"
-#include "weekly/weekly_update.h"
 
 namespace {
 
 using tallix::league::League;
 
-constexpr int nights = 33;
-
-int game(int team, int line, int g, int night) {
-  return 120 + (team * 7 + line * 13 + g * 29 + night * 11) % 150;
-}
-
-// The team on each lane: the order turns by five lanes a night.
-int teamOnLane(int lane, int night) {
-  return (lane - 1 + 5 * night) % 36 + 1;
-}
-
-// The first three lanes of the night each take a roster sub.
-int subFor(int lane, int night) {
-  return lane <= 3 ? (lane + 3 * night) % 10 + 1 : 0;
-}
-
-std::string dateOf(int night) {
-  return "Week " + std::to_string(night);
-}
+namespace fullSeason = tallix::testing::fullSeason;
+using fullSeason::dateOf;
+using fullSeason::game;
+using fullSeason::nights;
+using fullSeason::subFor;
+using fullSeason::teamOnLane;
 
 // Night n (from 1), a program of its own, on the n-th file of the list.
 std::string nightScript(const League& start, int night) {
@@ -77,34 +63,6 @@ std::string nightScript(const League& start, int night) {
   return keys + "{Esc}F{Down}{Enter}full1{Enter}{Esc}{Esc}y";
 }
 
-// The same night's figures without a screen.
-void nightArithmetic(League& league, int night) {
-  using namespace tallix::weekly;
-  clearWeekScores(league);
-  league.weekDate = dateOf(night);
-  league.weekNumber += 1;
-  for (int lane = 1; lane <= league.teamCount; ++lane) {
-    league.laneOrder[lane] = teamOnLane(lane, night);
-  }
-  startSubsWeek(league);
-  for (int lane = 1; lane <= league.teamCount; ++lane) {
-    const int team = league.laneOrder[lane];
-    const int sub = subFor(lane, night);
-    tallix::testing::commitTeamNight(league, team, sub,
-                                     [=](int line, int g) { return game(team, line, g, night); });
-  }
-  awardPoints(league);
-  updateHighScores(league);
-}
-
-League seasonStart() {
-  League league = tallix::testing::fullLeague();
-  league.weekNumber = 0;
-  league.soundMode = 0;
-  league.helpPanelOn = 0;
-  return league;
-}
-
 // One night's program on a headless machine in the current directory.
 bool runNight(const std::string& script) {
   tallix::platform::HeadlessConsole console;
@@ -124,7 +82,7 @@ bool runNight(const std::string& script) {
 }
 
 void BM_SeasonByKeys(benchmark::State& state) {
-  const League start = seasonStart();
+  const League start = fullSeason::start();
   std::vector<std::string> scripts;
   long keys = 0;
   for (int night = 1; night <= nights; ++night) {
@@ -132,7 +90,7 @@ void BM_SeasonByKeys(benchmark::State& state) {
     keys += static_cast<long>(tallix::platform::parseKeyScript(scripts.back()).size());
   }
   League expected = start;
-  for (int night = 1; night <= nights; ++night) nightArithmetic(expected, night);
+  for (int night = 1; night <= nights; ++night) fullSeason::playNight(expected, night);
   expected.leagueFileName = "Full1";
 
   for (auto _ : state) {
@@ -170,10 +128,10 @@ void BM_SeasonByKeys(benchmark::State& state) {
 BENCHMARK(BM_SeasonByKeys)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime();
 
 void BM_SeasonArithmetic(benchmark::State& state) {
-  const League start = seasonStart();
+  const League start = fullSeason::start();
   for (auto _ : state) {
     League league = start;
-    for (int night = 1; night <= nights; ++night) nightArithmetic(league, night);
+    for (int night = 1; night <= nights; ++night) fullSeason::playNight(league, night);
     benchmark::DoNotOptimize(league);
   }
   state.counters["night_cpu"] = benchmark::Counter(
@@ -186,7 +144,7 @@ BENCHMARK(BM_SeasonArithmetic)->Unit(benchmark::kMillisecond);
 // directory the current one.
 struct NightInMemory {
   NightInMemory() {
-    app->league = seasonStart();
+    app->league = fullSeason::start();
     app->league.homeDir = dir.dir();
     app->league.dataChanged = "T";
     app->league.night = {.open = true, .teamsConfirmed = 12, .subsAtStart = 10};
