@@ -33,7 +33,8 @@ TEST(Honours, SeasonHighsAreTheTablesTheWeeksMade) {
   const std::vector<HighScoreBlock> table = highScoreBlocks(dir.week(dir.weeks() - 1));
   ASSERT_EQ(honours.highs.size(), table.size());
   const auto holds = [&](std::size_t w, std::size_t b, std::size_t c, const SeasonHighPlace& p) {
-    for (const HighScorePlace& place : highScoreBlocks(dir.week(w))[b].categories[c].places) {
+    const std::vector<HighScoreBlock> blocks = highScoreBlocks(dir.week(w));
+    for (const HighScorePlace& place : blocks[b].categories[c].places) {
       if (place.name == p.name && place.score == p.score) return true;
     }
     return false;
