@@ -604,8 +604,12 @@ SiteWritten writeSite(const std::string& dataDir, const std::string& outDirGiven
   }
   checkOutput(dataDir, outDir);
   const std::vector<NamedFile> content = siteFiles(season, settings);
+  // A link to the site's directory stays a link: the directory it leads to
+  // is the one replaced.
+  std::error_code unknown;
+  const std::filesystem::path target = std::filesystem::weakly_canonical(outDir, unknown);
   try {
-    platform::writeDirectoryAtomically(files, outDir, content);
+    platform::writeDirectoryAtomically(files, unknown ? outDir : target.string(), content);
   } catch (const platform::RunTimeError& failure) {
     refuse(outDir, "cannot be written (" + failureText(failure.number()) +
                        "); the site that was there is as it was");

@@ -129,11 +129,14 @@ TEST(Site, IsWrittenWholeOrNotAtAll) {
     EXPECT_TRUE(filesOf(out) == before);
     EXPECT_EQ(dir.scratch().names(), (std::vector<std::string>{"data", "site"}));
   }
-  writeSite(dir.data(), out, {}, system);
+  // Through a link to it, the directory linked is the one replaced.
+  std::filesystem::create_directory_symlink("site", dir.scratch().file("published"));
+  writeSite(dir.data(), dir.scratch().file("published"), {}, system);
   const auto after = filesOf(out);
   EXPECT_EQ(after.count("week-01.html"), 0u);
   EXPECT_EQ(after.count("week-02.html"), 1u);
-  EXPECT_EQ(dir.scratch().names(), (std::vector<std::string>{"data", "site"}));
+  EXPECT_TRUE(std::filesystem::is_symlink(dir.scratch().file("published")));
+  EXPECT_EQ(dir.scratch().names(), (std::vector<std::string>{"data", "published", "site"}));
 }
 
 TEST(Site, RefusesAnOutputItMustNotReplace) {
