@@ -17,7 +17,7 @@ namespace tallix::platform {
 namespace {
 
 [[noreturn]] void fail(int errnoValue, const std::string& path) {
-  throw RunTimeError(errorNumberForPath(errnoValue, path), path);
+  throw RunTimeError(errorNumberForPath(errnoValue, path), path, path);
 }
 
 void removeAll(const std::string& path) {

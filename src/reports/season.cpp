@@ -363,7 +363,7 @@ Season readSeason(const std::string& dataDir, platform::FileSystem& files) {
   std::filesystem::directory_iterator entries(dataDir, failure);
   if (failure) {
     throw platform::RunTimeError(platform::errorNumberForPath(failure.value(), dataDir + "/."),
-                                 dataDir);
+                                 dataDir, dataDir);
   }
   std::vector<std::string> names;
   for (; entries != std::filesystem::directory_iterator(); entries.increment(failure)) {

@@ -548,22 +548,6 @@ void checkOutput(const std::string& dataDir, const std::string& outDir) {
   }
 }
 
-std::string failureText(int number) {
-  namespace error = platform::error;
-  switch (number) {
-    case error::permissionDenied:
-      return "permission denied";
-    case error::diskFull:
-      return "the disk is full";
-    case error::pathNotFound:
-      return "directory not found";
-    case error::fileNotFound:
-      return "not found";
-    default:
-      return "error " + std::to_string(number);
-  }
-}
-
 }  // namespace
 
 std::vector<NamedFile> siteFiles(const Season& season, const SiteSettings& settings) {
@@ -588,12 +572,7 @@ bool isSiteFileName(const std::string& name) {
 SiteWritten writeSite(const std::string& dataDir, const std::string& outDirGiven,
                       const SiteSettings& settings, platform::FileSystem& files) {
   const std::string outDir = withoutTrailingSlashes(outDirGiven);
-  Season season;
-  try {
-    season = readSeason(dataDir, files);
-  } catch (const platform::RunTimeError& failure) {
-    refuse(dataDir, "cannot be read (" + failureText(failure.number()) + ")");
-  }
+  const Season season = readSeason(dataDir, files);
   if (season.weeks.empty()) {
     if (season.notes.empty()) refuse(dataDir, "no league files (*.TLX) to make a site of");
     refuse(
@@ -611,10 +590,10 @@ SiteWritten writeSite(const std::string& dataDir, const std::string& outDirGiven
   try {
     platform::writeDirectoryAtomically(files, unknown ? outDir : target.string(), content);
   } catch (const platform::RunTimeError& failure) {
-    refuse(outDir, "cannot be written (" + failureText(failure.number()) +
-                       "); the site that was there is as it was");
+    throw platform::RunTimeError(failure.number(),
+                                 "not written; the site that was there is as it was", outDir);
   }
-  return {content.size(), season.notes};
+  return {content.size(), season.weeks.front().number, season.weeks.back().number, season.notes};
 }
 
 }  // namespace tallix::reports

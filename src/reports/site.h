@@ -48,13 +48,17 @@ class SiteProblem : public std::runtime_error {
 
 struct SiteWritten {
   std::size_t files = 0;
+  int firstWeek = 0;
+  int lastWeek = 0;
   std::vector<std::string> notes;  // the season's notes (code page 437)
 };
 
 // Reads the week files of dataDir and writes their site at outDir. Raises
 // SiteProblem when there is no league file to make it of, when outDir is
 // inside dataDir (or holds it), names a league file or another file, holds
-// files that are not a site's, or cannot be written.
+// files that are not a site's, or cannot be written there; RunTimeError
+// (with its file) when dataDir cannot be read, or the writing fails, the
+// site that was there then left as it was.
 SiteWritten writeSite(const std::string& dataDir, const std::string& outDir,
                       const SiteSettings& settings, platform::FileSystem& files);
 

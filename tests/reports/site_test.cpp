@@ -16,6 +16,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/errors.h"
 #include "reports/season_fixture.h"
 #include "support/faulty_file_system.h"
 #include "support/readers.h"
@@ -125,7 +126,7 @@ TEST(Site, IsWrittenWholeOrNotAtAll) {
     SCOPED_TRACE(fault.what);
     testing::FaultyFileSystem files;
     files.failCall(fault.call, fault.nth, fault.errnoValue);
-    EXPECT_THROW(writeSite(dir.data(), out, {}, files), SiteProblem);
+    EXPECT_THROW(writeSite(dir.data(), out, {}, files), platform::RunTimeError);
     EXPECT_TRUE(filesOf(out) == before);
     EXPECT_EQ(dir.scratch().names(), (std::vector<std::string>{"data", "site"}));
   }
@@ -188,7 +189,6 @@ TEST(Site, NeedsALeagueFileToMakeItOf) {
   const std::pair<std::string, std::string> cases[] = {
       {"empty", "no league files (*.TLX) to make a site of"},
       {"damaged", "no league file to make a site of: 01Metro.TLX left out: not a league file"},
-      {"missing", "cannot be read (directory not found)"},
   };
   for (const auto& [data, problem] : cases) {
     try {
@@ -199,6 +199,8 @@ TEST(Site, NeedsALeagueFileToMakeItOf) {
     }
     EXPECT_FALSE(std::filesystem::exists(dir.scratch().file("site")));
   }
+  EXPECT_THROW(writeSite(dir.scratch().file("missing"), dir.scratch().file("site"), {}, files),
+               platform::RunTimeError);
 }
 
 }  // namespace

@@ -4,12 +4,14 @@
 #include <array>
 
 #include "shell/command_line/report_command.h"
+#include "shell/command_line/site_command.h"
 
 namespace tallix::shell {
 namespace {
 
-constexpr std::array<Subcommand, 1> subcommandTable{{
+constexpr std::array<Subcommand, 2> subcommandTable{{
     {"report", runReportCommand},
+    {"site", runSiteCommand},
 }};
 
 }  // namespace

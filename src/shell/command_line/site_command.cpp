@@ -1,0 +1,94 @@
+#include "shell/command_line/site_command.h"
+
+#include <new>
+#include <optional>
+#include <vector>
+
+#include "basics/plain_text.h"
+#include "platform/cp437.h"
+#include "platform/errors.h"
+#include "reports/site.h"
+#include "shell/command_line/argument_scanner.h"
+#include "shell/command_line/problem_report.h"
+
+namespace tallix::shell {
+namespace {
+
+struct Request {
+  std::string dataDir;
+  std::string outDir;
+  reports::SiteSettings settings;
+};
+
+struct ParsedRequest {
+  std::optional<Request> request;
+  std::string problem;  // said before the usage line; empty for a plain usage error
+};
+
+ParsedRequest parseRequest(std::span<const std::string> args) {
+  Request request;
+  std::optional<std::string> output;
+  std::vector<std::string> words;
+  ArgumentScanner scan(args);
+  while (!scan.done()) {
+    if (scan.option("-o") || scan.option("--output")) {
+      if (!scan.value() || scan.value()->empty()) return {std::nullopt, "-o needs a directory"};
+      output = *scan.value();
+    } else if (scan.option("--title")) {
+      if (!scan.value()) return {std::nullopt, "--title needs a text"};
+      request.settings.title = *scan.value();
+    } else if (scan.option("--honours")) {
+      if (!scan.value()) return {std::nullopt, "--honours needs its thresholds"};
+      const std::string problem =
+          reports::parseHonourThresholds(*scan.value(), request.settings.thresholds);
+      if (!problem.empty()) return {std::nullopt, problem};
+    } else if (scan.word().starts_with("-") && scan.word() != "-") {
+      return {std::nullopt, "unknown site option '" + scan.word() + "'"};
+    } else {
+      words.push_back(scan.take());
+    }
+  }
+  if (words.size() != 1) return {};
+  if (!output) return {std::nullopt, "site needs -o OUTDIR, the directory of the site"};
+  request.dataDir = words[0];
+  request.outDir = *output;
+  return {request, {}};
+}
+
+}  // namespace
+
+int runSiteCommand(std::span<const std::string> args, platform::FileSystem& files,
+                   std::ostream& out, std::ostream& err, const CommandSettings&) {
+  const ParsedRequest parsed = parseRequest(args);
+  if (!parsed.request) {
+    if (!parsed.problem.empty()) {
+      err << basics::controlsEscaped("tallix: " + parsed.problem) << '\n';
+    }
+    err << siteUsage << '\n';
+    return exitStatus::usage;
+  }
+  const Request& request = *parsed.request;
+  reports::SiteWritten written;
+  try {
+    written = reports::writeSite(request.dataDir, request.outDir, request.settings, files);
+  } catch (const reports::SiteProblem& problem) {
+    err << "tallix: " << problem.what() << '\n';
+    return exitStatus::failed;
+  } catch (const platform::RunTimeError& failure) {
+    reportFailure(err, failure.file().empty() ? request.dataDir : failure.file(), failure);
+    return exitStatus::failed;
+  } catch (const std::bad_alloc&) {
+    err << "tallix: out of memory\n";
+    return exitStatus::failed;
+  }
+  for (const std::string& note : written.notes) {
+    err << basics::controlsEscaped("tallix: note: " + platform::cp437ToUtf8(note)) << '\n';
+  }
+  out << basics::controlsEscaped("tallix: the site of weeks " + std::to_string(written.firstWeek) +
+                                 " to " + std::to_string(written.lastWeek) + " (" +
+                                 std::to_string(written.files) + " files) is in " + request.outDir)
+      << '\n';
+  return exitStatus::done;
+}
+
+}  // namespace tallix::shell

@@ -1,0 +1,30 @@
+#pragma once
+// The league site from the command line, without the screen:
+//   tallix site DIR -o OUTDIR [--title TEXT] [--honours game=N,series=N,...]
+// The week files of the data directory DIR become a static site in OUTDIR,
+// written whole: into a new directory beside it, which then takes its
+// place, so that a failure leaves the site that was there as it was.
+
+#include <ostream>
+#include <span>
+#include <string>
+#include <string_view>
+
+#include "platform/file_system.h"
+#include "shell/command_line/subcommands.h"
+
+namespace tallix::shell {
+
+// args are the words after "site". Returns exitStatus::done when the site
+// was written (one line on out says where; each file left out of the
+// season is a note on err), failed when DIR holds no league file, OUTDIR
+// may not be replaced or cannot be written (one line on err), usage for a
+// bad command line.
+int runSiteCommand(std::span<const std::string> args, platform::FileSystem& files,
+                   std::ostream& out, std::ostream& err, const CommandSettings& settings = {});
+
+inline constexpr std::string_view siteUsage =
+    "usage: tallix site DIR -o OUTDIR [--title TEXT] "
+    "[--honours game=N,series=N,game-over=N,series-over=N]";
+
+}  // namespace tallix::shell
