@@ -1,9 +1,11 @@
 #include "reports/honours.h"
 
+#include <algorithm>
 #include <numeric>
 #include <optional>
 #include <utility>
 
+#include "basics/number_forms.h"
 #include "basics/plain_text.h"
 #include "platform/cp437.h"
 #include "reports/csv_tables.h"
@@ -266,9 +268,11 @@ std::vector<std::string> honoursLines(const Season& season, const Honours& honou
         const SeasonHighPlace& place = category.places[p];
         if (place.weekNumber == 0) continue;
         any = true;
-        std::string line = "  " + std::to_string(p + 1) + ". " + whole(place.score) + "  " +
-                           place.name + "  (week " + std::to_string(place.weekNumber) + ")";
-        lines.push_back(line);
+        std::string name = place.name;
+        name.resize(std::max<std::size_t>(name.size(), 30), ' ');
+        lines.push_back("  " + std::to_string(p + 1) + "." +
+                        basics::formatMask(place.score, "######") + "  " + name + "  week " +
+                        std::to_string(place.weekNumber));
       }
       if (!any) lines.push_back("  none yet");
     }
@@ -286,8 +290,10 @@ std::vector<std::string> honoursLines(const Season& season, const Honours& honou
     }
     const PersonLine& line = season.people[a.person];
     const std::string team = teamNameOf(season, line, a.week);
-    lines.push_back("    " + line.name + " (" + (team.empty() ? std::string("sub") : team) +
-                    "): " + achievementText(a));
+    const std::string where = line.kind == PersonKind::sub ? std::string("sub")
+                              : team.empty()               ? "team " + std::to_string(line.team)
+                                                           : team;
+    lines.push_back("    " + line.name + " (" + where + "): " + achievementText(a));
   }
   return lines;
 }

@@ -14,6 +14,7 @@
 #include "screens/printing/print_invoice_file.h"
 #include "screens/printing/print_recap.h"
 #include "screens/printing/print_standings.h"
+#include "screens/printing/season_view.h"
 #include "screens/weekly/high_score_editor.h"
 #include "screens/weekly/sub_swap.h"
 #include "screens/weekly/weekly_processing.h"
@@ -39,6 +40,7 @@ CommandHooks standardCommands() {
   hooks.printStandings = screens::printStandings;
   hooks.printRecap = screens::printRecap;
   hooks.printInvoiceFile = screens::printInvoiceFile;
+  hooks.viewSeason = screens::viewSeason;
   hooks.swapSubAndBowler = screens::swapSubAndBowler;
   return hooks;
 }

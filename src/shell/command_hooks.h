@@ -43,6 +43,7 @@ struct CommandHooks {
   Step printStandings;    // 401
   Step printRecap;        // 402
   Step printInvoiceFile;  // 403
+  Step viewSeason;        // 407: the week files of the data directory, no league needed
 };
 
 // The program's own commands; each subsystem's screens are wired in here.

@@ -226,7 +226,7 @@ struct Command {
 using After = AfterCommand;
 
 // Every other choice (104, 200, 300, ...) does nothing.
-constexpr std::array<Command, 27> commandTable{{
+constexpr std::array<Command, 28> commandTable{{
     {0, false, exitCommand, nullptr, After::mainLoop},
     {100, false, errorToneCommand, nullptr, After::mainLoop},
     {101, false, loadCommand, nullptr, After::menuFile},
@@ -245,6 +245,7 @@ constexpr std::array<Command, 27> commandTable{{
     {401, true, nullptr, &CommandHooks::printStandings, After::mainLoop},
     {402, true, nullptr, &CommandHooks::printRecap, After::mainLoop},
     {403, false, nullptr, &CommandHooks::printInvoiceFile, After::mainLoop},
+    {407, false, nullptr, &CommandHooks::viewSeason, After::mainLoop},
     {501, false, menuColoursCommand, nullptr, After::mainLoop},
     {502, false, dialogColoursCommand, nullptr, After::mainLoop},
     {503, false, toggleSnowCheck, nullptr, After::mainLoop},

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <fstream>
 #include <string>
 #include <tuple>
@@ -148,6 +149,18 @@ TEST(Honours, AchievementsAtOrAboveTheirThresholds) {
   for (std::size_t i = 0; i < std::size(texts); ++i) {
     EXPECT_EQ(achievementText(honours.achievements[i]), texts[i]);
   }
+  // On the screen: the highs with their weeks, then the achievements week by week.
+  const std::vector<std::string> lines = honoursLines(season, honours);
+  const std::vector<std::string> expected = {"Achievements", "  Week 2, ",
+                                             "    Al (team 1): 300 game",
+                                             "    Al (team 1): 300 game, 120 over a 180 average"};
+  const auto achievements = std::find(lines.begin(), lines.end(), "Achievements");
+  ASSERT_NE(achievements, lines.end());
+  EXPECT_EQ(std::vector<std::string>(achievements, achievements + 4), expected);
+  EXPECT_EQ(lines.back(), "    Ed (sub): 630 series, 150 over three times a 160 average");
+  const auto bowlers = std::find(lines.begin(), lines.end(), "Bowlers: High Scratch Game");
+  ASSERT_NE(bowlers, lines.end());
+  EXPECT_EQ(*(bowlers + 1), "  1.   300  Al                              week 2");
 }
 
 TEST(Honours, ThresholdsFromTheCommandLine) {
