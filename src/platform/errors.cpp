@@ -86,4 +86,33 @@ int dosErrorForErrno(int errnoValue) {
   }
 }
 
+std::string_view problemText(int number) {
+  switch (number) {
+    case error::fileNotFound:
+      return "file not found";
+    case error::pathNotFound:
+      return "directory not found";
+    case error::inputPastEnd:
+      return "the file is cut short";
+    case error::permissionDenied:
+      return "permission denied";
+    case error::badLeagueFile:
+      return "not a valid league file";
+    case error::badFileName:
+      return "bad file name";
+    case error::deviceIoError:
+      return "input/output error";
+    case error::diskFull:
+      return "the disk is full";
+    case error::diskNotReady:
+      return "no medium or device";
+    case error::diskMediaError:
+      return "disk media error";
+    case error::outOfMemory:
+      return "out of memory";
+    default:
+      return {};
+  }
+}
+
 }  // namespace tallix::platform

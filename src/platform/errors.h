@@ -6,6 +6,7 @@
 
 #include <stdexcept>
 #include <string>
+#include <string_view>
 #include <utility>
 
 namespace tallix::platform {
@@ -84,6 +85,10 @@ class ProgramEnd : public std::exception {
 
 // The program's error number for a failed system call's errno.
 int errorNumberForErrno(int errnoValue);
+
+// A file error in a few words for a line of text ("permission denied", "the
+// disk is full"); empty for a number without them.
+std::string_view problemText(int number);
 
 // The DOS error codes by which the toolkit's file services report a failure.
 namespace dosError {

@@ -13,6 +13,7 @@
 #include "league/league_file.h"
 #include "platform/errors.h"
 #include "reports/season_fixture.h"
+#include "support/faulty_file_system.h"
 #include "support/sample_leagues.h"
 
 namespace tallix::reports {
@@ -192,6 +193,17 @@ TEST(Season, FilesNotOfTheSeasonAreLeftOutWithANoteEach) {
               1)
         << fragment;
   }
+}
+
+// A week file that cannot be read is left out like a damaged one.
+TEST(Season, AFileThatCannotBeReadIsLeftOutWithANote) {
+  const SeasonDirectory dir;
+  testing::FaultyFileSystem files;
+  files.failCall(testing::FileCall::open, 3, EACCES);  // 03Metro.TLX, in name order
+  const Season season = readSeason(dir.data(), files);
+  EXPECT_EQ(season.weeks.size(), dir.weeks() - 1);
+  EXPECT_EQ(season.notes, std::vector<std::string>{
+                              "03Metro.TLX left out: it cannot be read (permission denied)"});
 }
 
 // The latest file names the league, even where the others are more.

@@ -5,36 +5,6 @@
 namespace tallix::shell {
 namespace {
 
-std::string_view problemText(int number) {
-  namespace error = platform::error;
-  switch (number) {
-    case error::fileNotFound:
-      return "file not found";
-    case error::pathNotFound:
-      return "directory not found";
-    case error::inputPastEnd:
-      return "the file is cut short";
-    case error::permissionDenied:
-      return "permission denied";
-    case error::badLeagueFile:
-      return "not a valid league file";
-    case error::badFileName:
-      return "bad file name";
-    case error::deviceIoError:
-      return "input/output error";
-    case error::diskFull:
-      return "the disk is full";
-    case error::diskNotReady:
-      return "no medium or device";
-    case error::diskMediaError:
-      return "disk media error";
-    case error::outOfMemory:
-      return "out of memory";
-    default:
-      return {};
-  }
-}
-
 // The failure's own detail, without the path it usually starts with.
 std::string detailOf(const platform::RunTimeError& failure, const std::string& path) {
   std::string detail = failure.what();
@@ -52,7 +22,7 @@ void reportProblem(std::ostream& err, const std::string& path, std::string_view 
 
 void reportFailure(std::ostream& err, const std::string& path,
                    const platform::RunTimeError& failure) {
-  const std::string_view known = problemText(failure.number());
+  const std::string_view known = platform::problemText(failure.number());
   std::string problem =
       known.empty() ? "error " + std::to_string(failure.number()) : std::string(known);
   const std::string detail = detailOf(failure, path);
