@@ -7,7 +7,9 @@
 // to "F".
 
 #include <array>
+#include <optional>
 #include <string>
+#include <vector>
 
 namespace tallix::league {
 
@@ -98,17 +100,54 @@ struct SavedLeague {
   bool operator==(const SavedLeague&) const = default;
 };
 
-// A league night under way, from the start of its score entry until its
-// points and high scores are done. Each confirmed team is committed at once,
-// so a night cut short (a failure in the middle, or a program ended from
-// outside and taken back from its recovery copy) goes on from the lane after
-// the last one confirmed and never enters a team twice.
+// One line of a team's score sheet as it was confirmed: the week's handicap
+// and the three games (a negative game is an absentee score).
+struct SheetLine {
+  float handicap = 0;
+  std::array<float, 4> games{};  // 1..3
+
+  bool operator==(const SheetLine&) const = default;
+};
+
+// Who bowled on a sub line: a sub of the roster by number, or a sub made on
+// the spot for the team, with his record as it was made.
+struct SheetSub {
+  int rosterSub = 0;   // 0 for a new sub
+  std::string name{};  // a new sub's name and items 1..14
+  Figures record{};
+
+  bool operator==(const SheetSub&) const = default;
+};
+
+// A team's score sheet as it was confirmed: its sub lines in order, then one
+// line per regular bowler and per sub, and the team's handicap for a game
+// where the league enters it by hand.
+struct TeamSheet {
+  int team = 0;
+  std::vector<SheetSub> subs{};
+  std::vector<SheetLine> lines{};  // lines[n - 1] is line n: bowlersPerTeam + subs
+  float teamHandicap = 0;
+
+  bool operator==(const TeamSheet&) const = default;
+};
+
+// A league night, from the start of its score entry until its week is saved.
+// Each confirmed team is committed at once, so a night cut short (a failure
+// in the middle, or a program ended from outside and taken back from its
+// recovery copy) goes on from the lane after the last one confirmed and never
+// enters a team twice. The league as it was before the first team and every
+// confirmed sheet, in lane order, are kept so that the night can be worked
+// again with a sheet corrected, until its week is saved.
 struct NightProgress {
-  bool open = false;
+  bool open = false;       // under way: the points and high scores are still to come
   int teamsConfirmed = 0;  // lanes 1..teamsConfirmed are committed
   int subsAtStart = 0;     // the roster count when the entry began
   int newSubs = 0;         // new subs of the confirmed teams; they join the roster at the end
   bool entered = false;    // every team is committed and the new subs are on the roster
+  bool finished = false;   // the points and high scores are done
+  bool saved = false;      // the night's week is saved: its figures are final
+  std::optional<SavedLeague> start{};  // the league before the first team, when kept
+  std::vector<TeamSheet> sheets{};     // sheets[i - 1] is lane i's, when start is kept
 
   bool operator==(const NightProgress&) const = default;
 };

@@ -42,12 +42,7 @@ class Writer {
     if (value.size() > maxTextLength) {
       refuseToWrite("a text of " + std::to_string(value.size()) + " characters");
     }
-    std::string plain = value;
-    for (char& c : plain) {
-      if (c == ',') c = '-';
-      if (c == '\r' || c == '\n') c = ' ';
-    }
-    bytes_.append(plain, std::min(plain.find_first_not_of(' '), plain.size()));
+    bytes_ += storedText(value);
   }
   void comma() { bytes_ += ','; }
   void integer(int value) {
@@ -192,6 +187,15 @@ std::string replaced(std::string_view text, std::string_view characters) {
 }
 
 }  // namespace
+
+std::string storedText(std::string_view text) {
+  std::string plain(text);
+  for (char& c : plain) {
+    if (c == ',') c = '-';
+    if (c == '\r' || c == '\n') c = ' ';
+  }
+  return plain.substr(std::min(plain.find_first_not_of(' '), plain.size()));
+}
 
 std::string sanitiseBaseName(std::string_view typed) {
   return replaced(typed, " ./\\");
@@ -355,6 +359,13 @@ void saveLeagueFile(League& league, const std::string& path, platform::FileSyste
                     const LeagueProgress& progress) {
   platform::writeFileAtomically(files, path, formatLeagueFile(league, progress));
   league.dataChanged = "F";
+  // A night's week once saved is final: no correction works the night again.
+  auto& night = league.night;
+  if (night.finished) {
+    night.saved = true;
+    night.start.reset();
+    night.sheets.clear();
+  }
 }
 
 void loadLeagueFile(const std::string& path, League& league, platform::FileSystem& files,

@@ -27,6 +27,10 @@ inline constexpr std::size_t maxTextLength = 255;
 // Called with the team and slot numbers before each bowler is written or read.
 using LeagueProgress = std::function<void(int team, int slot)>;
 
+// A text as the file keeps it and its reader gives it back: a "," becomes
+// "-", a line end a blank, and leading blanks are left out.
+std::string storedText(std::string_view text);
+
 // The base name as it is stored: every blank, ".", "/" and "\" becomes "0".
 std::string sanitiseBaseName(std::string_view typed);
 
@@ -49,7 +53,8 @@ std::string formatLeagueFile(const League& league, const LeagueProgress& progres
 void parseLeagueFile(std::string_view bytes, League& league, const LeagueProgress& progress = {});
 
 // Writes the league file at path without ever destroying the file already
-// there; dataChanged becomes "F" only when the file is safely written.
+// there; dataChanged becomes "F" only when the file is safely written, and
+// a finished night is then saved: its start and sheets are let go.
 void saveLeagueFile(League& league, const std::string& path, platform::FileSystem& files,
                     const LeagueProgress& progress = {});
 

@@ -1,6 +1,9 @@
 #include "league/recovery_copy_file.h"
 
+#include <algorithm>
 #include <charconv>
+#include <cmath>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -14,9 +17,9 @@ namespace {
 using platform::RunTimeError;
 namespace error = platform::error;
 
-constexpr std::string_view firstLine = "TALLIX recovery copy 1";
+constexpr std::string_view firstVersion = "TALLIX recovery copy 1";
+constexpr std::string_view secondVersion = "TALLIX recovery copy 2";
 constexpr std::string_view lineEnd = "\r\n";
-constexpr int headerLines = 6;
 
 // While a night's entry is under way, its new subs are not on the roster yet.
 bool subsPending(const NightProgress& night) {
@@ -33,43 +36,103 @@ std::string integers(std::initializer_list<int> values) {
   throw RunTimeError(error::badLeagueFile, "recovery copy: " + problem);
 }
 
-// The header's lines, and where the league file starts after them.
-struct Header {
-  std::vector<std::string_view> lines;
-  std::size_t rest = 0;
-};
-
-Header splitHeader(std::string_view bytes) {
-  Header header;
-  std::size_t pos = 0;
-  while (static_cast<int>(header.lines.size()) < headerLines) {
-    const std::size_t end = bytes.find(lineEnd, pos);
-    if (end == std::string_view::npos) {
-      throw RunTimeError(error::inputPastEnd, "recovery copy: it ends in its first lines");
-    }
-    header.lines.push_back(bytes.substr(pos, end - pos));
-    pos = end + lineEnd.size();
+// A figure of a sheet, in the file form the league file gives its figures.
+std::string real(float value) {
+  if (!std::isfinite(value)) {
+    throw RunTimeError(error::illegalFunctionCall, "not saved: a figure is not a number");
   }
-  header.rest = pos;
-  return header;
+  return basics::realField(value);
 }
 
-// A line of whole numbers, each with its blanks, as the file writes them.
-std::vector<int> numbersOf(std::string_view line, std::size_t count, const char* what) {
-  std::vector<int> values;
+League asLeague(const SavedLeague& saved) {
+  League league;
+  static_cast<SavedLeague&>(league) = saved;
+  return league;
+}
+
+std::string sheetLines(const TeamSheet& sheet) {
+  std::string bytes = integers({sheet.team, static_cast<int>(sheet.subs.size()),
+                                static_cast<int>(sheet.lines.size())}) +
+                      real(sheet.teamHandicap);
+  bytes += lineEnd;
+  for (const SheetSub& sub : sheet.subs) {
+    bytes += integers({sub.rosterSub});
+    bytes += lineEnd;
+    if (sub.rosterSub != 0) continue;
+    if (sub.name.size() > maxTextLength) {
+      throw RunTimeError(error::illegalFunctionCall,
+                         "not saved: a name of " + std::to_string(sub.name.size()) + " characters");
+    }
+    bytes += storedText(sub.name);
+    bytes += lineEnd;
+    for (int i = 1; i <= maxItem; ++i) bytes += real(sub.record[i]);
+    bytes += lineEnd;
+  }
+  for (const SheetLine& line : sheet.lines) {
+    bytes += real(line.handicap);
+    for (int g = 1; g <= 3; ++g) bytes += real(line.games[g]);
+    bytes += lineEnd;
+  }
+  return bytes;
+}
+
+// The copy line by line; what is left after the lines taken is a league file.
+class Lines {
+ public:
+  explicit Lines(std::string_view bytes) : bytes_(bytes) {}
+
+  std::string_view next() {
+    const std::size_t end = bytes_.find(lineEnd, pos_);
+    if (end == std::string_view::npos) {
+      throw RunTimeError(error::inputPastEnd, "recovery copy: it ends before its league file");
+    }
+    const std::string_view line = bytes_.substr(pos_, end - pos_);
+    pos_ = end + lineEnd.size();
+    return line;
+  }
+
+  // The next `count` lines whole, line ends included.
+  std::string_view block(int count) {
+    const std::size_t start = pos_;
+    for (int k = 0; k < count; ++k) next();
+    return bytes_.substr(start, pos_ - start);
+  }
+
+  std::string_view rest() const { return bytes_.substr(pos_); }
+
+ private:
+  std::string_view bytes_;
+  std::size_t pos_ = 0;
+};
+
+// The blank-separated numbers of a line, as the file writes them.
+std::vector<double> numbersOf(std::string_view line, std::size_t count, const char* what) {
+  std::vector<double> values;
   std::size_t pos = 0;
   while (pos < line.size()) {
     while (pos < line.size() && line[pos] == ' ') ++pos;
     if (pos == line.size()) break;
-    int value = 0;
-    const auto [end, failed] = std::from_chars(line.data() + pos, line.data() + line.size(), value);
-    if (failed != std::errc() || (end != line.data() + line.size() && *end != ' ')) {
+    const std::size_t end = std::min(line.find(' ', pos), line.size());
+    double value = 0;
+    if (!basics::parseNumber(line.substr(pos, end - pos), value) || !std::isfinite(value) ||
+        std::fabs(value) > std::numeric_limits<float>::max()) {
       notACopy(std::string("the ") + what + " are not numbers");
     }
     values.push_back(value);
-    pos = static_cast<std::size_t>(end - line.data());
+    pos = end;
   }
   if (values.size() != count) notACopy(std::string("the ") + what + " are not all there");
+  return values;
+}
+
+std::vector<int> integersOf(std::string_view line, std::size_t count, const char* what) {
+  std::vector<int> values;
+  for (const double value : numbersOf(line, count, what)) {
+    if (value != std::trunc(value) || std::fabs(value) > std::numeric_limits<short>::max()) {
+      notACopy(std::string("the ") + what + " are not whole numbers");
+    }
+    values.push_back(static_cast<int>(value));
+  }
   return values;
 }
 
@@ -77,10 +140,52 @@ bool within(int value, int low, int high) {
   return value >= low && value <= high;
 }
 
+// A sheet as written, checked against the night's start so that the night
+// can be worked again from it: its lane's team, lines for its bowlers and
+// subs, and only subs the roster had by then.
+TeamSheet readSheet(Lines& in, const League& start, int lane, const RecoveryCopy& copy,
+                    int& newSubsBefore) {
+  const auto head = numbersOf(in.next(), 4, "sheet's counts");
+  const auto whole = [&](double value, int low, int high) {
+    return value == std::trunc(value) && value >= low && value <= high;
+  };
+  const int bowlers = start.bowlersPerTeam;
+  if (!whole(head[0], 1, start.teamCount) || head[0] != copy.laneOrder[lane] ||
+      !whole(head[1], 0, maxSlot - bowlers) || head[2] != bowlers + head[1]) {
+    notACopy("sheet " + std::to_string(lane) + " does not fit its lane");
+  }
+  TeamSheet sheet{.team = static_cast<int>(head[0]), .teamHandicap = static_cast<float>(head[3])};
+  const auto subs = static_cast<int>(head[1]);
+  const auto lines = static_cast<int>(head[2]);
+  int news = 0;
+  for (int k = 1; k <= subs; ++k) {
+    SheetSub sub{.rosterSub = integersOf(in.next(), 1, "sheet's subs")[0]};
+    if (sub.rosterSub == 0) {
+      ++news;
+      sub.name = std::string(in.next());
+      if (sub.name.size() > maxTextLength) notACopy("a new sub's name is too long");
+      const auto record = numbersOf(in.next(), maxItem, "new sub's figures");
+      for (int i = 1; i <= maxItem; ++i) sub.record[i] = static_cast<float>(record[i - 1]);
+    } else if (!within(sub.rosterSub, 1,
+                       std::min(maxSubs, copy.night.subsAtStart + newSubsBefore))) {
+      notACopy("sheet " + std::to_string(lane) + " has a sub who is not on the roster");
+    }
+    sheet.subs.push_back(std::move(sub));
+  }
+  for (int n = 1; n <= lines; ++n) {
+    const auto figures = numbersOf(in.next(), 4, "sheet's games");
+    SheetLine line{.handicap = static_cast<float>(figures[0])};
+    for (int g = 1; g <= 3; ++g) line.games[g] = static_cast<float>(figures[g]);
+    sheet.lines.push_back(line);
+  }
+  newSubsBefore += news;
+  return sheet;
+}
+
 }  // namespace
 
 std::string formatRecoveryCopy(const League& league, const RecoveryStamp& written) {
-  std::string bytes(firstLine);
+  std::string bytes(secondVersion);
   bytes += lineEnd;
   bytes += integers({written.year, written.month, written.day, written.hour, written.minute});
   bytes += lineEnd;
@@ -94,11 +199,20 @@ std::string formatRecoveryCopy(const League& league, const RecoveryStamp& writte
   bytes += lineEnd;
   const NightProgress& night = league.night;
   bytes += integers({night.open ? 1 : 0, night.teamsConfirmed, night.subsAtStart, night.newSubs,
-                     night.entered ? 1 : 0});
+                     night.entered ? 1 : 0, night.finished ? 1 : 0, night.saved ? 1 : 0});
   bytes += lineEnd;
   for (int lane = 1; lane <= maxTeams; ++lane)
     bytes += basics::integerField(league.laneOrder[lane]);
   bytes += lineEnd;
+
+  const std::string start = night.start ? formatLeagueFile(asLeague(*night.start)) : "";
+  const auto startLines = static_cast<int>(std::ranges::count(start, '\n'));
+  bytes += integers({night.start ? static_cast<int>(night.sheets.size()) : 0, startLines});
+  bytes += lineEnd;
+  bytes += start;
+  if (night.start) {
+    for (const TeamSheet& sheet : night.sheets) bytes += sheetLines(sheet);
+  }
 
   if (!subsPending(night)) return bytes + formatLeagueFile(league);
   // The records of the night's new subs go with the roster.
@@ -115,33 +229,69 @@ std::string_view recoveryCopyBody(std::string_view copy) {
 }
 
 RecoveryCopy parseRecoveryCopy(std::string_view bytes, League& league) {
-  const Header header = splitHeader(bytes);
-  if (header.lines[0] != firstLine) notACopy("it does not start as one");
+  Lines in(bytes);
+  const std::string_view version = in.next();
+  const bool second = version == secondVersion;
+  if (!second && version != firstVersion) notACopy("it does not start as one");
 
   RecoveryCopy copy;
-  const auto stamp = numbersOf(header.lines[1], 5, "date and time");
+  const auto stamp = integersOf(in.next(), 5, "date and time");
   copy.written = {stamp[0], stamp[1], stamp[2], stamp[3], stamp[4]};
-  copy.leagueFileName = std::string(header.lines[2]);
-  copy.leagueLoaded = std::string(header.lines[3]);
+  copy.leagueFileName = std::string(in.next());
+  copy.leagueLoaded = std::string(in.next());
   if (copy.leagueLoaded != "T" && copy.leagueLoaded != "F") notACopy("the loaded flag is neither");
-  const auto night = numbersOf(header.lines[4], 5, "night's figures");
-  copy.night = {night[0] == 1, night[1], night[2], night[3], night[4] == 1};
-  const auto lanes = numbersOf(header.lines[5], maxTeams, "lanes");
-  for (int lane = 1; lane <= maxTeams; ++lane) copy.laneOrder[lane] = lanes[lane - 1];
+  const auto night = integersOf(in.next(), second ? 7 : 5, "night's figures");
+  NightProgress& n = copy.night;
+  n.open = night[0] == 1;
+  n.teamsConfirmed = night[1];
+  n.subsAtStart = night[2];
+  n.newSubs = night[3];
+  n.entered = night[4] == 1;
+  if (second) {
+    n.finished = night[5] == 1;
+    n.saved = night[6] == 1;
+  }
+  const auto lanes = integersOf(in.next(), maxTeams, "lanes");
+  for (int lane = 1; lane <= maxTeams; ++lane) {
+    copy.laneOrder[lane] = lanes[lane - 1];
+    if (!within(copy.laneOrder[lane], 0, maxTeams)) notACopy("a lane holds no team");
+  }
+
+  int sheets = 0;
+  std::string_view startFile;
+  if (second) {
+    const auto kept = integersOf(in.next(), 2, "night's start and sheets");
+    sheets = kept[0];
+    if (kept[1] < 0 || (kept[1] == 0 && sheets != 0)) notACopy("the night's sheets have no start");
+    startFile = in.block(kept[1]);
+  }
+  std::optional<League> start;
+  if (!startFile.empty()) {
+    start = league;
+    parseLeagueFile(startFile, *start);
+    if (sheets != n.teamsConfirmed || !within(sheets, 0, start->teamCount) ||
+        !within(n.subsAtStart, 0, maxSubs)) {
+      notACopy("the night's sheets are not one a team");
+    }
+    int newSubs = 0;
+    for (int lane = 1; lane <= sheets; ++lane) {
+      n.sheets.push_back(readSheet(in, *start, lane, copy, newSubs));
+    }
+    if (newSubs != n.newSubs || n.subsAtStart + newSubs > maxSubs) {
+      notACopy("the night's new subs are not those of its sheets");
+    }
+  }
 
   League read = league;
-  parseLeagueFile(bytes.substr(header.rest), read);
+  parseLeagueFile(in.rest(), read);
   // A night that the tables cannot hold is no night to go on with.
-  const NightProgress& n = copy.night;
   if (n.open &&
       (!within(n.teamsConfirmed, 0, read.teamCount) || !within(n.subsAtStart, 0, maxSubs) ||
        !within(n.newSubs, 0, maxSubs - n.subsAtStart) ||
        (!n.entered && read.subCount != n.subsAtStart + n.newSubs))) {
     notACopy("the night's figures do not fit the league");
   }
-  for (int lane = 1; lane <= maxTeams; ++lane) {
-    if (!within(copy.laneOrder[lane], 0, maxTeams)) notACopy("a lane holds no team");
-  }
+  if (start) n.start = static_cast<const SavedLeague&>(*start);
 
   static_cast<SavedLeague&>(league) = std::move(static_cast<SavedLeague&>(read));
   league.leagueFileName = copy.leagueFileName;

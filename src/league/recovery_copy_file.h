@@ -4,17 +4,31 @@
 // closed terminal, a lost connection, a kill, a power cut) loses nothing that
 // was confirmed. It is the league file of the league as it stands, after a
 // few lines of its own: when it was written, the base name and whether a
-// league is loaded, and the league night under way with its lanes, so that
-// the night can go on from the next team.
+// league is loaded, the league night with its lanes, so that the night can go
+// on from the next team, and what a correction of the night needs: the league
+// at the night's start and every confirmed team's sheet.
 //
-//   TALLIX recovery copy 1
+//   TALLIX recovery copy 2
 //    1989  3  1  20  15                     written: year, month, day, hour, minute
 //   MAR02                                   leagueFileName
 //   T                                       leagueLoaded
-//    1  2  8  0  0                          night: open, teams confirmed, subs
-//                                           at the start, new subs, entered
+//    1  2  8  0  0  0  0                    night: open, teams confirmed, subs at
+//                                           the start, new subs, entered,
+//                                           finished, saved
 //    3  1  4  2 ...                         laneOrder 1..36
+//    2  812                                 sheets, lines of the night's start
+//   (the league file at the night's start, in those lines)
+//   (each sheet:)
+//    3  1  6  0                             team, sub lines, lines, team handicap
+//    4                                      each sub line: a roster number, or 0
+//   Ann Lee                                   and a new sub's name
+//    0  0  0  0  150 ...                      and items 1..14
+//    12  180  -150  201                     each line: handicap, games 1..3
 //   (the league file)
+//
+// A copy of the first version ends its night line after "entered" and has no
+// sheets line: it is read as a night whose start is not kept, which goes on
+// as before but cannot be corrected.
 //
 // While a night's entry is under way the roster in memory does not count the
 // new subs of the confirmed teams yet; the copy's league file does, so that
@@ -56,11 +70,12 @@ std::string formatRecoveryCopy(const League& league, const RecoveryStamp& writte
 // league and night have the same body.
 std::string_view recoveryCopyBody(std::string_view copy);
 
-// Reads a copy. A copy that is not one, ends early or whose league file is
-// damaged raises RunTimeError badLeagueFile or inputPastEnd; league is then
-// unchanged. Otherwise the saved part of league is the copy's, and its base
-// name, loaded flag, lanes and night are taken into league too; dataChanged
-// is "T", for nothing of it is in a week file.
+// Reads a copy of either version. A copy that is not one, ends early, whose
+// league files are damaged or whose night does not fit its league raises
+// RunTimeError badLeagueFile or inputPastEnd; league is then unchanged.
+// Otherwise the saved part of league is the copy's, and its base name,
+// loaded flag, lanes and night are taken into league too; dataChanged is
+// "T", for nothing of it is in a week file.
 RecoveryCopy parseRecoveryCopy(std::string_view bytes, League& league);
 
 }  // namespace tallix::league

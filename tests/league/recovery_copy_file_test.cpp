@@ -2,8 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "league/league_file.h"
 #include "platform/errors.h"
@@ -45,8 +47,9 @@ TEST(RecoveryCopy, ReadsBackTheLeagueItsNightAndWhatTheWeekFileDoesNotHold) {
   std::string lanes = " 4  3  2  1 ";
   for (int lane = 5; lane <= maxTeams; ++lane) lanes += " 0 ";
   EXPECT_EQ(bytes.substr(0, leagueStart),
-            "TALLIX recovery copy 1\r\n 1989  3  1  20  15 \r\nTUE01\r\nT\r\n 1  2  2  1  0 \r\n" +
-                lanes + "\r\n");
+            "TALLIX recovery copy 2\r\n 1989  3  1  20  15 \r\nTUE01\r\nT\r\n"
+            " 1  2  2  1  0  0  0 \r\n" +
+                lanes + "\r\n 0  0 \r\n");
 
   League read;
   const RecoveryCopy copy = parseRecoveryCopy(bytes, read);
@@ -81,6 +84,90 @@ TEST(RecoveryCopy, AWholeNightHasItsNewSubsOnTheRoster) {
   EXPECT_TRUE(read.night == league.night);
 }
 
+// The same night with what a correction needs: the league at its start and
+// the two sheets, the first with the new sub.
+League nightWithSheets() {
+  League league = nightUnderWay();
+  SavedLeague start = testing::distinctLeague(4, 3, 2, 1, 8);
+  league.night.start = start;
+  TeamSheet first{.team = 4, .teamHandicap = 12};
+  SheetSub made{.name = "Vic Ames"};
+  made.record[item::average] = 150;
+  made.record[item::handicapNextWeek] = 40;
+  first.subs = {made};
+  for (int n = 1; n <= 4; ++n)
+    first.lines.push_back({.handicap = 10.0f * n, .games = {0, 150, -140, 201}});
+  TeamSheet second{.team = 3, .subs = {{.rosterSub = 3}, {.rosterSub = 1}}};
+  for (int n = 1; n <= 5; ++n) second.lines.push_back({.handicap = 0, .games = {0, 99, 100.5f, 0}});
+  league.night.sheets = {first, second};
+  return league;
+}
+
+// The start is kept as the league file keeps a league: entries beyond its
+// counts are not in it.
+bool sameNight(NightProgress a, NightProgress b) {
+  if (a.start.has_value() != b.start.has_value()) return false;
+  if (a.start && formatLeagueFile(testing::asLeague(*a.start)) !=
+                     formatLeagueFile(testing::asLeague(*b.start))) {
+    return false;
+  }
+  a.start.reset();
+  b.start.reset();
+  return a == b;
+}
+
+TEST(RecoveryCopy, KeepsTheNightsStartAndSheets) {
+  const League night = nightWithSheets();
+  const std::string bytes = formatRecoveryCopy(night, evening);
+  League read;
+  parseRecoveryCopy(bytes, read);
+  ASSERT_TRUE(read.night.start.has_value());
+  EXPECT_TRUE(sameNight(read.night, night.night));
+  EXPECT_EQ(formatRecoveryCopy(read, evening), bytes);
+  // After the lanes: the sheets and the lines of the start, then the start.
+  const std::string start = formatLeagueFile(testing::asLeague(*night.night.start));
+  const std::size_t at = bytes.find(start);
+  ASSERT_NE(at, std::string::npos);
+  EXPECT_EQ(bytes.substr(at - 12, 12),
+            "\r\n 2  " + std::to_string(std::ranges::count(start, '\n')) + " \r\n");
+  EXPECT_EQ(bytes.substr(at + start.size(), 47),
+            " 4  1  4  12 \r\n 0 \r\nVic Ames\r\n 0  0  0  0  150 ");
+
+  // A finished night, and one whose week is saved, keep their flags.
+  League finished = nightWithSheets();
+  finished.night.open = false;
+  finished.night.finished = true;
+  finished.night.saved = true;
+  League readFinished;
+  parseRecoveryCopy(formatRecoveryCopy(finished, evening), readFinished);
+  EXPECT_TRUE(sameNight(readFinished.night, finished.night));
+
+  // A new sub's name comes back as the league file keeps names.
+  League comma = nightWithSheets();
+  comma.night.sheets[0].subs[0].name = "  Ames, Vic";
+  League readComma;
+  parseRecoveryCopy(formatRecoveryCopy(comma, evening), readComma);
+  EXPECT_EQ(readComma.night.sheets[0].subs[0].name, "Ames- Vic");
+}
+
+TEST(RecoveryCopy, ACopyOfTheFirstVersionIsANightWithoutItsStart) {
+  const League night = nightUnderWay();
+  League withNewSub = night;
+  withNewSub.subCount = 3;
+  std::string lanes = " 4  3  2  1 ";
+  for (int lane = 5; lane <= maxTeams; ++lane) lanes += " 0 ";
+  const std::string bytes =
+      "TALLIX recovery copy 1\r\n 1989  3  1  20  15 \r\nTUE01\r\nT\r\n"
+      " 1  2  2  1  0 \r\n" +
+      lanes + "\r\n" + formatLeagueFile(withNewSub);
+  League read;
+  parseRecoveryCopy(bytes, read);
+  EXPECT_TRUE(read.night == night.night);
+  EXPECT_FALSE(read.night.start.has_value());
+  EXPECT_EQ(formatLeagueFile(read), formatLeagueFile(withNewSub));
+  EXPECT_EQ(read.laneOrder, night.laneOrder);
+}
+
 TEST(RecoveryCopy, ACopyThatIsNotWholeLeavesTheLeagueAlone) {
   const std::string bytes = formatRecoveryCopy(nightUnderWay(), evening);
   const auto replacedLine = [&](int line, const std::string& with) {
@@ -108,7 +195,27 @@ TEST(RecoveryCopy, ACopyThatIsNotWholeLeavesTheLeagueAlone) {
       {"a lane of no team", replacedLine(6, " 4  3  2  99" + std::string(32 * 3, ' ')),
        error::badLeagueFile},
   };
-  for (const Case& c : cases) {
+  const std::string withSheets = formatRecoveryCopy(nightWithSheets(), evening);
+  const auto edited = [&](std::string_view from, std::string_view to) {
+    std::string changed = withSheets;
+    changed.replace(changed.find(from), from.size(), to);
+    return changed;
+  };
+  const Case sheetCases[] = {
+      {"a sheet short", edited("\r\n 2  ", "\r\n 1  "), error::badLeagueFile},
+      {"sheets without their start", edited("\r\n 2  ", "\r\n 2  0 \r\n"), error::badLeagueFile},
+      {"a sheet of another lane's team", edited(" 4  1  4  12 ", " 3  1  4  12 "),
+       error::badLeagueFile},
+      {"a sheet with a line short", edited(" 4  1  4  12 ", " 4  1  3  12 "), error::badLeagueFile},
+      {"a sub not on the roster yet", edited(" 3 \r\n 1 \r\n", " 4 \r\n 1 \r\n"),
+       error::badLeagueFile},
+      {"new subs the night does not count", edited(" 3 \r\n 1 \r\n", " 0 \r\nX\r\n"),
+       error::badLeagueFile},
+      {"a sheet cut", withSheets.substr(0, withSheets.find("Vic Ames") + 10), error::inputPastEnd},
+  };
+  std::vector<Case> all(std::begin(cases), std::end(cases));
+  all.insert(all.end(), std::begin(sheetCases), std::end(sheetCases));
+  for (const Case& c : all) {
     League league = testing::distinctLeague(2, 2, 1, 1, 3);
     const League before = league;
     EXPECT_EQ(testing::errorNumberOf([&] { parseRecoveryCopy(c.bytes, league); }), c.number)

@@ -344,6 +344,12 @@ std::string subsQuestionKeys(int sub) {
 
 void commitTeamNight(League& league, int team, int sub,
                      const std::function<int(int line, int g)>& gameOf) {
+  enterTeamSheet(league, team, sub, gameOf);
+  weekly::commitTeamWeek(league, team);
+}
+
+int enterTeamSheet(League& league, int team, int sub,
+                   const std::function<int(int line, int g)>& gameOf) {
   weekly::startTeamWeek(league, team);
   league.subUsed.fill(0);
   int lines = league.bowlersPerTeam;
@@ -360,7 +366,13 @@ void commitTeamNight(League& league, int team, int sub,
     weekly::totalSheetLine(league, figures);
   }
   weekly::totalTeamSheet(league, team, lines);
-  weekly::commitTeamWeek(league, team);
+  return lines;
+}
+
+League asLeague(const league::SavedLeague& saved) {
+  League league;
+  static_cast<league::SavedLeague&>(league) = saved;
+  return league;
 }
 
 }  // namespace tallix::testing

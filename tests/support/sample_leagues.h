@@ -59,10 +59,17 @@ void setHigh(League& league, int entry, const char* name, float score);
 // totalled and the team committed.
 void commitTeamNight(League& league, int team, int sub,
                      const std::function<int(int line, int g)>& gameOf);
+// The same up to the commit: the team's lines as its confirmed sheet leaves
+// them. Returns the sheet's number of lines.
+int enterTeamSheet(League& league, int team, int sub,
+                   const std::function<int(int line, int g)>& gameOf);
 
 // The keys that answer a team's subs question with one roster sub from the
 // list (past its "New Sub" entry), or with none when sub is 0.
 std::string subsQuestionKeys(int sub);
+
+// A league holding the saved part, the working state as at start-up.
+League asLeague(const league::SavedLeague& saved);
 
 // Enters a line's games the way the score sheet leaves them.
 void enterGames(League& league, int team, int slot, float g1, float g2, float g3);

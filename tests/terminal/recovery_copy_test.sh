@@ -188,8 +188,8 @@ kill -TERM "$(tmux_program_pid)"
 status=$(tmux_wait_exit)
 [ "$status" = 143 ] || tmux_fail "the program ended with status $status, not by SIGTERM"
 tmux_expect_restored
-# The copy's six lines of its own, then the week: team 1's name on its line 8.
-sed -n 14p "$TMUX_TEST_DIR/TALLIX.RCV" | grep -qx $'Night Owls\r' ||
-  tmux_fail "the recovery copy does not hold the renamed team: $(sed -n 14p "$TMUX_TEST_DIR/TALLIX.RCV")"
+# The copy's seven lines of its own (no night), then the week: team 1's name on its line 8.
+sed -n 15p "$TMUX_TEST_DIR/TALLIX.RCV" | grep -qx $'Night Owls\r' ||
+  tmux_fail "the recovery copy does not hold the renamed team: $(sed -n 15p "$TMUX_TEST_DIR/TALLIX.RCV")"
 
 echo "1 passed, 0 failed"
