@@ -134,6 +134,36 @@ void readMenuFile(ByteSource& source, MenuTables& menus, ListColours& listColour
   helpSettings.topicExt = fitted(menus.menuText[0][3], 4);
 }
 
+int addMissingMenuItems(MenuTables& menus, std::span<const AddedMenuItem> added) {
+  int count = 0;
+  for (const AddedMenuItem& row : added) {
+    if (row.menu < 0 || row.menu > lastLoadableMenu || row.item < 1 || row.item > maxItemNumber) {
+      continue;
+    }
+    MenuShape& shape = menus.menuShape[row.menu];
+    MenuItemInfo& info = menus.menuItemInfo[row.menu][row.item];
+    std::string& text = menus.menuText[row.menu][row.item];
+    const int lastItem = shape.lastItem;
+    if (row.item <= lastItem) {
+      const std::uint8_t kind = info.itemKind;
+      if (kind == itemKinds::normal || kind == itemKinds::marked || kind == itemKinds::inactive) {
+        continue;  // the file's own command
+      }
+      if (kind == row.kind && text == row.text) continue;
+    }
+    for (int gap = lastItem + 1; gap < row.item; ++gap) {
+      menus.menuText[row.menu][gap].clear();
+      menus.menuItemInfo[row.menu][gap] = {.itemKind = itemKinds::blank};
+    }
+    setMenuItem(menus, row.menu, row.item, row.kind - 128, std::string(row.text));
+    if (row.text.empty()) text.clear();
+    info.hotLetter = row.hotLetter;
+    info.itemHelpTopic = row.helpTopic;
+    ++count;
+  }
+  return count;
+}
+
 void loadMenuFile(Toolkit& tk, MenuTables& menus, const std::string& fileName) {
   DosFileSource file(tk.dos);
   if (const int error = file.open(fileName); error != 0) {

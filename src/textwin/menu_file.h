@@ -11,7 +11,9 @@
 //        text length L, itemKind, hotLetter, itemHelpTopic (word), L bytes of text
 
 #include <cstdint>
+#include <span>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "textwin/byte_source.h"
@@ -39,6 +41,25 @@ void saveMenuFile(Toolkit& tk, const MenuTables& menus, const std::string& fileN
 // file too short to hold the colours raises error 62; like saveMenuFile, the
 // old file stays as it was on any failure.
 void saveMenuColours(Toolkit& tk, const MenuColours& colours, const std::string& fileName);
+
+// An item that a later version of the program added to its menus. A menu
+// file written before it lacks the item, and is brought up to date with it.
+struct AddedMenuItem {
+  int menu = 0;
+  int item = 0;
+  std::uint8_t kind = itemKinds::normal;
+  std::string_view text{};  // with its hot letter and help topic, for the kinds that have them
+  char hotLetter = ' ';
+  int helpTopic = 0;
+};
+
+// Brings tables read from an older menu file up to date: each added item
+// whose place holds no command of the file (it is beyond the menu's last
+// item, or a blank, shaded, separator or empty line) is put there, and lines
+// left between a menu's last item and a new one are blank. The colours and
+// the file's own commands stay as they are. Returns how many items were put
+// in; 0 for tables already up to date.
+int addMissingMenuItems(MenuTables& menus, std::span<const AddedMenuItem> added);
 
 // The file's bytes, for the writer above and the resource compiler.
 std::vector<std::uint8_t> menuFileBytes(const MenuTables& menus, const ListColours& listColours);

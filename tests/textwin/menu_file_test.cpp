@@ -295,5 +295,48 @@ TEST(MenuFile, DamagedFileDrivesTheMenuSafely) {
   EXPECT_GT(selection, 0);
 }
 
+// Menus 1 and 2 of an older file: menu 1 with items 1..3, item 3 a blank
+// line; menu 2 with items 1..2.
+TEST(MenuFile, AnOlderFileTakesTheItemsAddedSince) {
+  Loaded old = load(fileOfMenus({0, 3, 2}, 2));
+  old.menus.menuItemInfo[1][3] = {.itemKind = itemKinds::blank};
+  old.menus.menuText[1][3].clear();
+  const MenuTables before = old.menus;
+  const AddedMenuItem added[] = {
+      {.menu = 1, .item = 3, .text = "Correct it", .hotLetter = 'C', .helpTopic = 70},
+      {.menu = 2, .item = 3, .kind = itemKinds::separator},
+      {.menu = 2, .item = 4, .text = "View the week at once", .hotLetter = 'V', .helpTopic = 68},
+      {.menu = 2, .item = 7, .text = "Later", .hotLetter = 'L', .helpTopic = 71},
+      {.menu = 1, .item = 2, .text = "Not over the file's own", .hotLetter = 'N'},
+  };
+  MenuTables& menus = old.menus;
+  EXPECT_EQ(addMissingMenuItems(menus, added), 4);
+
+  EXPECT_EQ(menus.menuText[1][3], "Correct it");
+  EXPECT_EQ(menus.menuItemInfo[1][3].itemKind, itemKinds::normal);
+  EXPECT_EQ(menus.menuItemInfo[1][3].hotLetter, 'C');
+  EXPECT_EQ(menus.menuItemInfo[1][3].itemHelpTopic, 70);
+  EXPECT_EQ(menus.menuText[1][2], "M1.2");  // the file's own command stays
+  EXPECT_EQ(menus.menuShape[1].lastItem, 3);
+  EXPECT_EQ(menus.menuItemInfo[2][3].itemKind, itemKinds::separator);
+  EXPECT_EQ(menus.menuText[2][4], "View the week at once");
+  EXPECT_EQ(menus.menuShape[2].textWidth, 21);  // the box takes the longer text
+  // Lines 5 and 6 lie between: blank, never chosen.
+  EXPECT_EQ(menus.menuShape[2].lastItem, 7);
+  for (const int gap : {5, 6}) {
+    EXPECT_EQ(menus.menuItemInfo[2][gap].itemKind, itemKinds::blank) << gap;
+    EXPECT_EQ(menus.menuText[2][gap], "") << gap;
+  }
+  EXPECT_EQ(menus.menuColours, before.menuColours);
+  EXPECT_EQ(menus.barMenuCount, 2);
+
+  // Up to date now: nothing more to add, and the same tables from its file.
+  EXPECT_EQ(addMissingMenuItems(menus, added), 0);
+  const Loaded again = load(menuFileBytes(menus, old.listColours));
+  EXPECT_EQ(again.menus.menuText, menus.menuText);
+  EXPECT_EQ(again.listColours, old.listColours);
+  EXPECT_EQ(again.menus.menuColours, before.menuColours);
+}
+
 }  // namespace
 }  // namespace tallix::textwin
