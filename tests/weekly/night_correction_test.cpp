@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "league/league_file.h"
-#include "league/recovery_copy.h"
+#include "league/recovery_copy_file.h"
 #include "platform/errors.h"
 #include "platform/file_system.h"
 #include "support/error_number.h"
