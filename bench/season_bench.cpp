@@ -60,7 +60,8 @@ std::string nightScript(const League& start, int night) {
     }
     keys += "Y{Enter}";
   }
-  return keys + "{Esc}F{Down}{Enter}full1{Enter}{Esc}{Esc}y";
+  // The standings offered at the end of the night are not looked at.
+  return keys + "N{Enter}{Esc}F{Down}{Enter}full1{Enter}{Esc}{Esc}y";
 }
 
 // One night's program on a headless machine in the current directory.

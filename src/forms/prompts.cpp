@@ -132,20 +132,33 @@ platform::Key messageBox(ScreenContext& ctx, std::string_view text) {
   return key;
 }
 
-std::string askIsCorrect(ScreenContext& ctx, std::string preset, int helpTopic) {
+std::string askYesNo(ScreenContext& ctx, std::string_view question, std::string preset,
+                     int helpTopic, EscAtQuestion esc) {
   auto& w = ctx.tk.windows;
-  w.openWindow(22, 25, 3, 30, mainAttr(ctx), 10, 0, 1);
-  w.printInWindow(1, 3, "Is this correct (Y/N)? : :");
+  const int length = static_cast<int>(question.size());
+  const int width = length + 8;
+  const int col = (platform::screenCols - width) / 2;
+  w.openWindow(22, col, 3, width, mainAttr(ctx), 10, 0, 1);
+  w.printInWindow(1, 3, std::string(question) + " : :");
   // What was typed is offered again after a wrong answer.
   std::string answer = std::move(preset);
   for (;;) {
-    answer =
-        textField(ctx, {.row = 23, .col = 51, .width = 1, .helpTopic = helpTopic}, answer).text;
+    const Entry entry = textField(
+        ctx, {.row = 23, .col = col + 3 + length + 1, .width = 1, .helpTopic = helpTopic}, answer);
+    if (esc == EscAtQuestion::leaves && entry.endKey == textwin::endKey::esc) {
+      answer.clear();
+      break;
+    }
+    answer = entry.text;
     if (answer == "Y" || answer == "N") break;
     errorTone(ctx);
   }
   w.closeWindow();
   return answer;
+}
+
+std::string askIsCorrect(ScreenContext& ctx, std::string preset, int helpTopic, EscAtQuestion esc) {
+  return askYesNo(ctx, "Is this correct (Y/N)?", std::move(preset), helpTopic, esc);
 }
 
 Entry textField(ScreenContext& ctx, const FieldPlace& place, std::string value, Pass pass) {

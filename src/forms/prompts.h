@@ -43,9 +43,18 @@ int messageBoxColumn(int length);
 // A centred box with the text, the error tone and "Press any key"; returns
 // the key that closed it.
 platform::Key messageBox(ScreenContext& ctx, std::string_view text);
-// Asks "Is this correct (Y/N)?" until the answer is Y or N, the preset offered
-// first (Esc keeps it); returns the answer. F1 shows helpTopic.
-std::string askIsCorrect(ScreenContext& ctx, std::string preset, int helpTopic);
+// What Esc does to a Y/N question: keeps the answer shown, or leaves the
+// question without one.
+enum class EscAtQuestion { keepsAnswer, leaves };
+
+// Asks a question such as "View the standings (Y/N)?" in a small window at
+// the foot of the screen until the answer is Y or N, the preset offered
+// first; returns the answer, or "" when Esc leaves. F1 shows helpTopic.
+std::string askYesNo(ScreenContext& ctx, std::string_view question, std::string preset,
+                     int helpTopic, EscAtQuestion esc = EscAtQuestion::keepsAnswer);
+// askYesNo with "Is this correct (Y/N)?".
+std::string askIsCorrect(ScreenContext& ctx, std::string preset, int helpTopic,
+                         EscAtQuestion esc = EscAtQuestion::keepsAnswer);
 // Edits a text at the place, capitalises it by the league's name case and
 // turns every "," into "-"; F2 opens the calculator and then edits the
 // field again. The text comes back without blanks around it.

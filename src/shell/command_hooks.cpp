@@ -15,8 +15,10 @@
 #include "screens/printing/print_recap.h"
 #include "screens/printing/print_standings.h"
 #include "screens/printing/season_view.h"
+#include "screens/printing/view_report.h"
 #include "screens/weekly/high_score_editor.h"
 #include "screens/weekly/sub_swap.h"
+#include "screens/weekly/team_correction.h"
 #include "screens/weekly/weekly_processing.h"
 
 namespace tallix::shell {
@@ -24,6 +26,7 @@ namespace tallix::shell {
 CommandHooks standardCommands() {
   CommandHooks hooks;
   hooks.runWeeklyProcessing = screens::runWeeklyProcessing;
+  hooks.correctTeam = screens::correctTeam;
   hooks.editHighScores = screens::editHighScores;
   hooks.loadLeague = screens::loadLeague;
   hooks.saveLeagueCommand = screens::saveLeagueCommand;
@@ -40,6 +43,8 @@ CommandHooks standardCommands() {
   hooks.printStandings = screens::printStandings;
   hooks.printRecap = screens::printRecap;
   hooks.printInvoiceFile = screens::printInvoiceFile;
+  hooks.viewStandings = screens::viewStandings;
+  hooks.viewRecap = screens::viewRecap;
   hooks.viewSeason = screens::viewSeason;
   hooks.swapSubAndBowler = screens::swapSubAndBowler;
   return hooks;

@@ -25,6 +25,7 @@ struct CommandHooks {
   Step saveLeagueCommand;    // 102
   Step chooseDataDirectory;  // 103
   Step runWeeklyProcessing;  // 201
+  Step correctTeam;          // 204
   // 202 runs these in turn while none ends with Esc; 305 runs editLeagueSetup.
   Step editLeagueSetup;
   Step enterTeamNames;
@@ -43,6 +44,8 @@ struct CommandHooks {
   Step printStandings;    // 401
   Step printRecap;        // 402
   Step printInvoiceFile;  // 403
+  Step viewStandings;     // 405
+  Step viewRecap;         // 406
   Step viewSeason;        // 407: the week files of the data directory, no league needed
 };
 

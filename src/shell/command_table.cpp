@@ -225,8 +225,8 @@ struct Command {
 
 using After = AfterCommand;
 
-// Every other choice (104, 200, 300, ...) does nothing.
-constexpr std::array<Command, 28> commandTable{{
+// Every other choice (104, 200, 300, 404, ...) does nothing.
+constexpr std::array<Command, 31> commandTable{{
     {0, false, exitCommand, nullptr, After::mainLoop},
     {100, false, errorToneCommand, nullptr, After::mainLoop},
     {101, false, loadCommand, nullptr, After::menuFile},
@@ -236,6 +236,7 @@ constexpr std::array<Command, 28> commandTable{{
     {201, false, weeklyCommand, nullptr, After::mainLoop},
     {202, false, newLeagueCommand, nullptr, After::mainLoop},
     {203, false, choiceHelpCommand, nullptr, After::mainLoop},
+    {204, true, nullptr, &CommandHooks::correctTeam, After::mainLoop},
     {301, true, nullptr, &CommandHooks::editTeam, After::mainLoop},
     {302, true, editBowlerCommand, nullptr, After::mainLoop},
     {303, true, editSubCommand, nullptr, After::mainLoop},
@@ -245,6 +246,8 @@ constexpr std::array<Command, 28> commandTable{{
     {401, true, nullptr, &CommandHooks::printStandings, After::mainLoop},
     {402, true, nullptr, &CommandHooks::printRecap, After::mainLoop},
     {403, false, nullptr, &CommandHooks::printInvoiceFile, After::mainLoop},
+    {405, true, nullptr, &CommandHooks::viewStandings, After::mainLoop},
+    {406, true, nullptr, &CommandHooks::viewRecap, After::mainLoop},
     {407, false, nullptr, &CommandHooks::viewSeason, After::mainLoop},
     {501, false, menuColoursCommand, nullptr, After::mainLoop},
     {502, false, dialogColoursCommand, nullptr, After::mainLoop},

@@ -8,6 +8,7 @@
 
 #include "forms/prompts.h"
 #include "platform/errors.h"
+#include "shell/added_menu_items.h"
 #include "shell/app.h"
 #include "shell/command_table.h"
 #include "shell/error_recovery.h"
@@ -39,7 +40,10 @@ void setItem(textwin::MenuTables& menus, Item item, int code) {
 // Until a league is in memory its commands lose their hot letters or are
 // made inactive.
 void disableLeagueMenus(textwin::MenuTables& menus) {
-  for (const Item& item : {Item{1, 2}, Item{2, 1}, Item{4, 1}, Item{4, 2}}) setItem(menus, item, 5);
+  for (const Item& item :
+       {Item{1, 2}, Item{2, 1}, Item{2, 4}, Item{4, 1}, Item{4, 2}, Item{4, 5}, Item{4, 6}}) {
+    setItem(menus, item, 5);
+  }
   for (int item = 1; item <= 6; ++item) setItem(menus, {3, item}, 0);
   setItem(menus, {4, 3}, 1);
 }
@@ -90,6 +94,8 @@ void loadMenus(App& app) {
     textwin::clearMenus(app.menus, 1);
     textwin::loadMenuFile(app.tk, app.menus, menuFile);
     const int dosError = app.tk.lastKey < 0 ? -app.tk.lastKey : 0;
+    // A file of an earlier version gains the items added since.
+    if (dosError == 0) textwin::addMissingMenuItems(app.menus, menuItemsAddedSinceFirstVersion());
     if (dosError == 0 && menusHoldEveryCommand(app.menus)) break;
 
     const MenuFileTrouble trouble = menuFileTrouble(league.homeDir, menuFile, dosError);

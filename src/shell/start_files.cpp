@@ -1,9 +1,58 @@
 #include "shell/start_files.h"
 
+#include <string>
+#include <vector>
+
+#include "platform/atomic_file.h"
+#include "platform/errors.h"
+#include "shell/added_menu_items.h"
+#include "shell/command_table.h"
+#include "textwin/byte_source.h"
 #include "textwin/default_files.h"
 #include "textwin/default_resources.h"
+#include "textwin/menu_file.h"
 
 namespace tallix::shell {
+namespace {
+
+// A menu file of an earlier version, whole but for the items added since,
+// is written again with them, its colours and its own items as they are. A
+// file that lacks more than those is left to the menu-file loop, which says
+// what is wrong with it.
+void bringMenuFileUpToDate(const std::string& startDir, std::ostream& messages,
+                           platform::FileSystem& files) {
+  const std::string path = startDir + menuFileName;
+  std::string bytes;
+  try {
+    bytes = platform::readWholeFile(files, path);
+  } catch (const platform::RunTimeError&) {
+    return;
+  }
+  const std::vector<std::uint8_t> old(bytes.begin(), bytes.end());
+  textwin::MemorySource source(old);
+  textwin::MenuTables menus;
+  textwin::ListColours listColours{};
+  textwin::HelpSettings helpSettings;
+  textwin::readMenuFile(source, menus, listColours, helpSettings);
+  if (menusHoldEveryCommand(menus) ||
+      textwin::addMissingMenuItems(menus, menuItemsAddedSinceFirstVersion()) == 0 ||
+      !menusHoldEveryCommand(menus)) {
+    return;
+  }
+  const std::vector<std::uint8_t> updated = textwin::menuFileBytes(menus, listColours);
+  try {
+    platform::writeFileAtomically(
+        files, path,
+        std::string_view(reinterpret_cast<const char*>(updated.data()), updated.size()));
+    messages << "tallix: added this version's menu items to " << menuFileName << " in " << startDir
+             << '\n';
+  } catch (const platform::RunTimeError&) {
+    messages << "tallix: could not add this version's menu items to " << menuFileName << " in "
+             << startDir << "; they are added each time it is read\n";
+  }
+}
+
+}  // namespace
 
 void provideStartFiles(const std::string& startDir, std::ostream& messages,
                        platform::FileSystem& files) {
@@ -25,6 +74,7 @@ void provideStartFiles(const std::string& startDir, std::ostream& messages,
         break;
     }
   }
+  bringMenuFileUpToDate(startDir, messages, files);
 }
 
 }  // namespace tallix::shell

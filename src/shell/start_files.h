@@ -1,7 +1,8 @@
 #pragma once
 // The program's own files in the start directory: the menu file and the help
 // file it names. Before the screen is taken over, a missing one is written
-// from the copies built into the program.
+// from the copies built into the program, and a menu file of an earlier
+// version gains the menu items added since.
 
 #include <ostream>
 #include <string>
@@ -15,7 +16,9 @@ inline constexpr const char* helpFileName = "TALLIX.HLP";
 
 // Writes each missing file into startDir (ending in "/") and says so in one
 // line on messages; a file that cannot be written is left to the menu-file
-// loop ("Please insert disk with TALLIX.MNU").
+// loop ("Please insert disk with TALLIX.MNU"). A menu file of an earlier
+// version is written again with the items added since (one line says so);
+// when it cannot be, the items are added each time it is loaded.
 void provideStartFiles(const std::string& startDir, std::ostream& messages,
                        platform::FileSystem& files);
 

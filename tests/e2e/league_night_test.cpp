@@ -41,6 +41,8 @@ std::string games(int g1, int g2, int g3) {
 const std::string loadAndStartTheNight = "F{Enter}{Enter}{Esc}L{Enter}{Enter}{Enter}";
 const std::string noSubs = "{Enter}";
 const std::string yes = "Y{Enter}";
+// The night's end: the standings not looked at.
+const std::string noView = "N{Enter}";
 // From the League pull-down: save under the name, then end.
 std::string saveAs(const std::string& name) {
   return "{Esc}F{Down}{Enter}" + name + "{Enter}{Esc}{Esc}y";
@@ -79,7 +81,7 @@ TEST_F(LeagueNightTest, AHandicapNightWithAbsenteeATieAndSubs) {
       "1{Enter}{Enter}vic ames{Enter}{Enter}150{Enter}" + games(-145, -145, -145) +
       games(190, 200, 180) + games(120, 130, 110) + games(150, 150, 150) + yes +
       // Pin Pals.
-      noSubs + games(140, 150, 130) + games(170, 160, 180) + games(180, 190, 170) + yes +
+      noSubs + games(140, 150, 130) + games(170, 160, 180) + games(180, 190, 170) + yes + noView +
       saveAs("tue01");
   expectNight("04TUE01.TLX", keys, "05Tue01.TLX", "handicap");
 }
@@ -88,17 +90,18 @@ TEST_F(LeagueNightTest, AScratchNight) {
   const std::string keys = "5{Enter}2{Enter}1{Enter}" + yes +
                            // Comets, then Rockets: no handicap fields.
                            noSubs + games(170, 190, 150) + games(180, 130, 190) + yes +  //
-                           noSubs + games(200, 180, 190) + games(150, 140, 160) + yes +
+                           noSubs + games(200, 180, 190) + games(150, 140, 160) + yes + noView +
                            saveAs("mon01");
   expectNight("06MON01.TLX", keys, "07Mon01.TLX", "scratch");
 }
 
 TEST_F(LeagueNightTest, AManualTeamHandicapNight) {
-  const std::string keys =
-      "{Enter}1{Enter}2{Enter}" + yes +
-      // Each team's handicap a game first.
-      noSubs + "-12{Enter}" + games(180, 170, 190) + games(150, 160, 140) + yes +  //
-      noSubs + "20{Enter}" + games(160, 150, 170) + games(150, 170, 160) + yes + saveAs("fri01");
+  const std::string keys = "{Enter}1{Enter}2{Enter}" + yes +
+                           // Each team's handicap a game first.
+                           noSubs + "-12{Enter}" + games(180, 170, 190) + games(150, 160, 140) +
+                           yes +  //
+                           noSubs + "20{Enter}" + games(160, 150, 170) + games(150, 170, 160) +
+                           yes + noView + saveAs("fri01");
   expectNight("08FRI01.TLX", keys, "09Fri01.TLX", "manual");
 }
 

@@ -335,7 +335,7 @@ TEST_F(ProgramTest, FailuresInACommandEndInTheRecovery) {
       // The menu is back on the failed choice, the desktop intact under it.
       EXPECT_EQ(run.app->tk.windows.windowCount(), 3) << failure.message;
       EXPECT_EQ(run.shown(2), menuBar);
-      EXPECT_EQ(run.shown(6, 23, 37), "│ Invoice     │");
+      EXPECT_EQ(run.shown(6, 23, 42), "│ Invoice          │");
       EXPECT_EQ(run.shown(16).substr(9, 1), "*");
       EXPECT_EQ(run.app->state.midSeasonAnswer, "Y");  // no end-of-command resets
     }

@@ -42,7 +42,8 @@ const std::string firstTwoTeams = "1{Enter}{Right}{Enter}" + games(0, 0, 0) + ga
 const std::string lastTwoTeams =
     "1{Enter}{Enter}vic ames{Enter}{Enter}150{Enter}" + games(-145, -145, -145) +
     games(190, 200, 180) + games(120, 130, 110) + games(150, 150, 150) + yes + noSubs +
-    games(140, 150, 130) + games(170, 160, 180) + games(180, 190, 170) + yes;
+    games(140, 150, 130) + games(170, 160, 180) + games(180, 190, 170) + yes +
+    "N{Enter}";  // the standings not looked at
 const std::string saveAndEnd = "{Esc}F{Down}{Enter}tue01{Enter}{Esc}{Esc}y";
 
 class RecoveryCopyTest : public ProgramTest {

@@ -151,6 +151,19 @@ TEST_F(PromptsTest, AskIsCorrectPutsTheAnswerBetweenTheColons) {
   EXPECT_EQ(row, "Is this correct (Y/N)? :Y:");
 }
 
+TEST_F(PromptsTest, AYesNoQuestionOfItsOwnWidthAndEscThatLeaves) {
+  type("{Enter}");
+  EXPECT_EQ(askYesNo(screen, "View the standings (Y/N)?", "Y", 0), "Y");
+  EXPECT_EQ(platform::rowText(console.lastPresented(), 23, 26, 54),
+            "View the standings (Y/N)? :Y:");
+  type("{Esc}");
+  EXPECT_EQ(askIsCorrect(screen, "", 0, EscAtQuestion::leaves), "");
+  type("x{Enter}{Esc}");  // a wrong answer, then Esc
+  EXPECT_EQ(askIsCorrect(screen, "", 0, EscAtQuestion::leaves), "");
+  EXPECT_EQ(tones(), 1);
+  EXPECT_EQ(tk.windows.windowCount(), 1);
+}
+
 TEST_F(PromptsTest, ShowValidKeysLeavesItsPanelOpen) {
   showValidKeys(screen);
   EXPECT_EQ(tk.windows.windowCount(), 2);

@@ -65,6 +65,9 @@ class CommandTableTest : public ::testing::Test {
     h.printStandings = record("printStandings");
     h.printRecap = record("printRecap");
     h.printInvoiceFile = record("printInvoiceFile");
+    h.correctTeam = record("correctTeam");
+    h.viewStandings = record("viewStandings", 27);
+    h.viewRecap = record("viewRecap", 27);
   }
 
   void giveLeague() {
@@ -84,7 +87,7 @@ class CommandTableTest : public ::testing::Test {
 
 TEST_F(CommandTableTest, LeagueCommandsDoNothingWithoutALeague) {
   const platform::CellScreen before = machine.pc.screen;
-  for (int choice : {102, 301, 302, 303, 304, 306, 401, 402}) {
+  for (int choice : {102, 204, 301, 302, 303, 304, 306, 401, 402, 405, 406}) {
     EXPECT_EQ(runCommand(app, choice), AfterCommand::withoutResets) << choice;
   }
   EXPECT_TRUE(calls.empty());
@@ -96,15 +99,15 @@ TEST_F(CommandTableTest, LeagueCommandsDoNothingWithoutALeague) {
 TEST_F(CommandTableTest, LeagueCommandsRunWithALeague) {
   giveLeague();
   EXPECT_EQ(runCommand(app, 102), AfterCommand::menuFile);
-  for (int choice : {301, 302, 303, 304, 306, 401, 402, 403, 103, 201}) {
+  for (int choice : {301, 302, 303, 304, 306, 401, 402, 403, 103, 201, 204, 405, 406}) {
     EXPECT_EQ(runCommand(app, choice), AfterCommand::mainLoop) << choice;
   }
   EXPECT_EQ(app.tk.toolkitHelpTopic, 34);
   const std::vector<std::string> expected{
-      "saveLeagueCommand",  "editTeam",   "pickTeam",         "pickBowler",
-      "editBowler",         "editSub",    "editHighScores",   "swapSubAndBowler",
-      "printStandings",     "printRecap", "printInvoiceFile", "chooseDataDirectory",
-      "runWeeklyProcessing"};
+      "saveLeagueCommand",   "editTeam",    "pickTeam",         "pickBowler",
+      "editBowler",          "editSub",     "editHighScores",   "swapSubAndBowler",
+      "printStandings",      "printRecap",  "printInvoiceFile", "chooseDataDirectory",
+      "runWeeklyProcessing", "correctTeam", "viewStandings",    "viewRecap"};
   EXPECT_EQ(calls, expected);
 }
 
@@ -302,7 +305,7 @@ TEST_F(CommandTableTest, OptionToggles) {
 }
 
 TEST_F(CommandTableTest, UnusedChoicesAndTheErrorTone) {
-  for (int choice : {104, 200, 204, 300, 400, 500, 510, 999}) {
+  for (int choice : {104, 200, 300, 400, 404, 500, 510, 999}) {
     EXPECT_EQ(runCommand(app, choice), AfterCommand::mainLoop);
   }
   EXPECT_TRUE(machine.console.sounds().empty());

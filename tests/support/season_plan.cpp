@@ -476,6 +476,8 @@ Night planNight(Start start, int n, const League& before, Steps& s) {
     s.keys(keys).wait("Is this correct (Y/N)?").keys(typed("Y"));
     s.gone("Pg Up to redo Subs ESC to total");
   }
+  // The standings are offered at the end of the night; not looked at here.
+  s.wait("View the standings (Y/N)?").keys(typed("N")).gone("View the standings");
   s.wait("Weekly processing").keys("{Esc}").gone("Weekly processing");
   return night;
 }

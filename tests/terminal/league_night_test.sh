@@ -67,6 +67,12 @@ enter_team() {
 enter_team Comets " 350      320      340         1010" 170 190 150 180 130 190
 enter_team Rockets " 350      320      350         1020" 200 180 190 150 140 160
 
+# The standings are offered at the end of the night: not now.
+tmux_wait_for "View the standings (Y/N)? :Y:"
+tmux_type "N"
+tmux_send Enter
+tmux_wait_gone "View the standings"
+
 # Back at the menu: File, Save the week as MON01; then end the program.
 tmux_wait_for "Weekly processing"
 tmux_send Escape

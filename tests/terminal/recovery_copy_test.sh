@@ -85,6 +85,10 @@ last_two_teams() {
   subs_question "Pin Pals"
   tmux_enter ""
   sheet "Pin Pals" 140 150 130 170 160 180 180 190 170
+  # The standings offered at the end of the night: not now.
+  tmux_wait_for "View the standings (Y/N)?"
+  tmux_enter "N"
+  tmux_wait_gone "View the standings"
 }
 
 # From the menu after the night: File, Save the week as TUE01; the program ends.

@@ -62,7 +62,7 @@ struct HelpMachine : ToolkitMachine {
 
 // The topics the program passes, and those the shipped menu gives its items.
 std::set<int> topicsInUse() {
-  std::set<int> topics = {1, 2, 3, 12, 46, 48, 49};
+  std::set<int> topics = {1, 2, 3, 12, 46, 48, 49, 71};
   for (int t = 23; t <= 30; ++t) topics.insert(t);
   for (int t = 32; t <= 45; ++t) topics.insert(t);
   MenuTables menus;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <string>
+#include <vector>
 
 #include "basics/number_forms.h"
 #include "forms/prompts.h"
@@ -51,17 +52,27 @@ void showPickPrompt(forms::ScreenContext& ctx) {
 }
 
 void pickTeam(forms::ScreenContext& ctx) {
+  std::vector<int> teams;
+  for (int t = 1; t <= listCount(ctx.league.teamCount, league::maxTeams); ++t) teams.push_back(t);
+  pickTeamFrom(ctx, teams);
+}
+
+void pickTeamFrom(forms::ScreenContext& ctx, std::span<const int> teams) {
   auto& league = ctx.league;
   auto& state = ctx.state;
-  int count = listCount(league.teamCount, league::maxTeams);
+  int count = listCount(static_cast<int>(teams.size()), league::maxTeams);
   clearPickItems(state);
-  for (int t = 1; t <= count; ++t) state.pickItems[t] = teamEntry(t, league.teamNames[t]);
+  for (int k = 1; k <= count; ++k) {
+    const int t = teams[static_cast<std::size_t>(k - 1)];
+    state.pickItems[k] = teamEntry(t, league.teamNames[std::clamp(t, 0, league::maxTeams)]);
+  }
   showPickPrompt(ctx);
   const int height = count > 10 ? 12 : count + 2;
   int selection = 0;
   textwin::pickList(ctx.tk, 5, 25, height, 27, 1, selection, state.pickItems, count,
                     ctx.tk.listColours);
-  state.currentTeam = selection;
+  state.currentTeam =
+      selection >= 1 && selection <= count ? teams[static_cast<std::size_t>(selection - 1)] : 0;
   ctx.tk.windows.closeWindow();
 }
 

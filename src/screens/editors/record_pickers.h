@@ -3,6 +3,8 @@
 // used. Each fills the screens' shared pickItems with its entries and sets
 // currentTeam, currentSlot or currentSub from the choice.
 
+#include <span>
+
 #include "forms/screen_context.h"
 
 namespace tallix::screens {
@@ -13,6 +15,8 @@ void showPickPrompt(forms::ScreenContext& ctx);
 
 // currentTeam from a list of all the teams; 0 after Esc.
 void pickTeam(forms::ScreenContext& ctx);
+// The same list of some of the teams (team numbers, in the order given).
+void pickTeamFrom(forms::ScreenContext& ctx, std::span<const int> teams);
 
 // currentSlot from a list of the regular bowlers of currentTeam, with the
 // team's name above the list; 0 after Esc.

@@ -1,6 +1,8 @@
 #include "screens/weekly/score_entry.h"
 
 #include <algorithm>
+#include <array>
+#include <optional>
 #include <string>
 
 #include "basics/number_forms.h"
@@ -10,6 +12,8 @@
 #include "forms/prompts.h"
 #include "screens/editors/record_pickers.h"
 #include "screens/weekly/score_sheet.h"
+#include "weekly/league_night.h"
+#include "weekly/team_sheet.h"
 #include "weekly/weekly_update.h"
 
 namespace tallix::screens {
@@ -25,6 +29,7 @@ constexpr float maxAverage = 300;
 struct Roster {
   int atStart = 0;
   int confirmedNew = 0;
+  int last = league::maxSubs;  // the highest number a new sub may have
   int next(int attemptNew) const { return atStart + confirmedNew + attemptNew; }
 };
 
@@ -35,18 +40,51 @@ class TeamEntry {
   TeamEntry(forms::ScreenContext& ctx, int team, Roster& roster)
       : ctx_(ctx), league_(ctx.league), team_(team), roster_(roster) {}
 
-  void run() {
-    for (;;) {
-      if (askSubs() == SubsEnd::again) continue;
-      const int lines = league_.bowlersPerTeam + subs_;
-      if (enterScoreSheet(ctx_, team_, lines, sheet_) == SheetEnd::redoSubs) continue;
-      weekly::commitTeamWeek(league_, team_);
-      roster_.confirmedNew += newSubs_;
-      return;
+  // The team from its subs question to its confirmed sheet.
+  league::TeamSheet enter() { return *run(true); }
+
+  // The team's confirmed sheet on its lines again, every stored value shown
+  // before the editing starts; nothing when it is left with Esc.
+  std::optional<league::TeamSheet> correct(const league::TeamSheet& confirmed) {
+    // A line without pins had its handicap taken away for the week: it comes
+    // back when the line gets pins, as on the first sheet.
+    std::array<float, league::maxSlot + 1> weekHandicap{};
+    for (int b = 1; b <= bowlers(); ++b) {
+      weekHandicap[b] = league_.figures[team_][b][item::handicapThisWeek];
     }
+    for (std::size_t k = 1; k <= confirmed.subs.size(); ++k) {
+      const league::SheetSub& sub = confirmed.subs[k - 1];
+      const auto& record = sub.rosterSub == 0 ? sub.record : league_.subFigures[sub.rosterSub];
+      weekHandicap[bowlers() + static_cast<int>(k)] = record[item::handicapThisWeek];
+    }
+    weekly::putTeamSheet(league_, confirmed, roster_.next(1));
+    subs_ = static_cast<int>(confirmed.subs.size());
+    newSubs_ = weekly::newSubsOf(confirmed);
+    for (int n = 1; n <= bowlers() + subs_; ++n) {
+      const auto& games = confirmed.lines[static_cast<std::size_t>(n - 1)].games;
+      if (games[1] == 0 && games[2] == 0 && games[3] == 0) sheet_.heldHandicap[n] = weekHandicap[n];
+    }
+    sheet_.restartShown = true;
+    sheet_.correcting = true;
+    return run(false);
   }
 
  private:
+  std::optional<league::TeamSheet> run(bool askSubsFirst) {
+    for (bool ask = askSubsFirst;; ask = true) {
+      if (ask && askSubs() == SubsEnd::again) continue;
+      const int lines = league_.bowlersPerTeam + subs_;
+      switch (enterScoreSheet(ctx_, team_, lines, sheet_)) {
+        case SheetEnd::redoSubs:
+          continue;
+        case SheetEnd::left:
+          return std::nullopt;
+        case SheetEnd::confirmed:
+          return weekly::sheetOfTeam(league_, team_, lines, roster_.next(1));
+      }
+    }
+  }
+
   int bowlers() const { return league_.bowlersPerTeam; }
 
   // Starts the team's subs afresh: no subs, no new ones, no sub lines left
@@ -131,7 +169,7 @@ class TeamEntry {
   // left with Esc.
   int newSub() {
     const int sub = roster_.next(newSubs_ + 1);
-    if (sub > league::maxSubs) {
+    if (sub > roster_.last) {
       forms::errorTone(ctx_);
       return 0;
     }
@@ -197,9 +235,7 @@ class TeamEntry {
 }  // namespace
 
 void enterWeekScores(forms::ScreenContext& ctx) {
-  auto& league = ctx.league;
-  league.night = {.open = true, .subsAtStart = league.subCount};
-  weekly::startSubsWeek(league);
+  weekly::beginNight(ctx.league);
   goOnWithWeekScores(ctx);
 }
 
@@ -212,18 +248,26 @@ void goOnWithWeekScores(forms::ScreenContext& ctx) {
     league::League& league;
     ~RosterGrowth() { league.subCount = league.night.subsAtStart + league.night.newSubs; }
   } growth{league};
-  Roster roster{night.subsAtStart, night.newSubs};
   for (int lane = night.teamsConfirmed + 1; lane <= league.teamCount; ++lane) {
     const int team = league.laneOrder[lane];
     if (team >= 1 && team <= league.teamCount) {
       weekly::startTeamWeek(league, team);
-      TeamEntry(ctx, team, roster).run();
+      Roster roster{night.subsAtStart, night.newSubs};
+      weekly::confirmTeamSheet(league, TeamEntry(ctx, team, roster).enter());
+    } else {
+      night.teamsConfirmed = lane;
     }
-    night.teamsConfirmed = lane;
-    night.newSubs = roster.confirmedNew;
     forms::keepCheckpoint(ctx);
   }
-  night.entered = true;
+  weekly::endNightEntry(league);
+}
+
+std::optional<league::TeamSheet> enterSheetAgain(forms::ScreenContext& ctx,
+                                                 const league::TeamSheet& confirmed,
+                                                 int lastNewSub) {
+  const auto& night = ctx.league.night;
+  Roster roster{night.subsAtStart, night.newSubs, lastNewSub};
+  return TeamEntry(ctx, confirmed.team, roster).correct(confirmed);
 }
 
 }  // namespace tallix::screens

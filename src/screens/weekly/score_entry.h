@@ -3,7 +3,10 @@
 // (new ones created on the spot), then the score sheet; each confirmed team
 // is committed at once.
 
+#include <optional>
+
 #include "forms/screen_context.h"
+#include "league/league.h"
 
 namespace tallix::screens {
 
@@ -16,5 +19,15 @@ void enterWeekScores(forms::ScreenContext& ctx);
 // Goes on with a night's entry that was cut short: from the lane after the
 // last one confirmed, with the roster and the new subs as they were then.
 void goOnWithWeekScores(forms::ScreenContext& ctx);
+
+// A team's confirmed sheet entered again to correct it, over ctx.league as
+// it stood when the team was entered (the night worked again up to the lane
+// before; see weekly::nightBeforeLane): the sheet on the team's lines with
+// its subs, every value shown, then edited with the score sheet's keys (PgUp
+// chooses the subs again; new subs numbered up to lastNewSub). The sheet as
+// confirmed with Y, or nothing when it is left with Esc at the confirmation.
+std::optional<league::TeamSheet> enterSheetAgain(forms::ScreenContext& ctx,
+                                                 const league::TeamSheet& confirmed,
+                                                 int lastNewSub);
 
 }  // namespace tallix::screens

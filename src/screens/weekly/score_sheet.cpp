@@ -64,10 +64,11 @@ class ScoreSheet {
       }
       if (end == WalkEnd::esc) displayWalk();
       showTotals();
-      if (confirmed()) {
+      const std::string answer = confirmation();
+      if (answer != "N") {
         memory_.restartShown = false;
         ctx_.tk.windows.closeWindow();
-        return SheetEnd::confirmed;
+        return answer == "Y" ? SheetEnd::confirmed : SheetEnd::left;
       }
       memory_.restartShown = true;
       if (end == WalkEnd::esc) displayWalk();
@@ -94,10 +95,19 @@ class ScoreSheet {
 
   // The team's handicap for each game, entered by hand; a minus sign is
   // dropped.
+  // A new sheet offers 0; a sheet entered again, the handicap it had.
+  std::string offeredTeamHandicap() {
+    if (!memory_.correcting) return "  0";
+    std::string text = basics::trimmedDecimal(line(0)[teamItem::handicapGame1]);
+    if (text.size() < 3) text.insert(0, 3 - text.size(), ' ');
+    return text;
+  }
+
   void askTeamHandicap() {
     for (;;) {
-      const std::string text =
-          forms::askInBox(ctx_, 20, 15, "Handicap Points Per Game", "  0", manualHelpTopic).text;
+      const std::string text = forms::askInBox(ctx_, 20, 15, "Handicap Points Per Game",
+                                               offeredTeamHandicap(), manualHelpTopic)
+                                   .text;
       const double value = std::fabs(basics::typedValue(text));
       if (text.find_first_not_of(" 1234567890-") == std::string::npos && value <= maxTeamHandicap) {
         auto& total = line(0);
@@ -235,8 +245,13 @@ class ScoreSheet {
     forms::showFigure(ctx_, row + 2, seriesCol, 4, totals.series + total[teamItem::seriesHandicap]);
   }
 
-  // No answer is offered: a team is committed only on a typed Y.
-  bool confirmed() { return forms::askIsCorrect(ctx_, "", sheetHelpTopic) == "Y"; }
+  // No answer is offered: a team is committed only on a typed Y. A sheet
+  // entered again to correct it is left with Esc.
+  std::string confirmation() {
+    return forms::askIsCorrect(
+        ctx_, "", sheetHelpTopic,
+        memory_.correcting ? forms::EscAtQuestion::leaves : forms::EscAtQuestion::keepsAnswer);
+  }
 
   forms::ScreenContext& ctx_;
   league::League& league_;

@@ -14,6 +14,7 @@ namespace tallix::screens {
 enum class SheetEnd {
   confirmed,  // the secretary answered Y: the sheet is closed, the team not yet committed
   redoSubs,   // PgUp: the sheet is closed and the team's subs are asked again
+  left,       // a sheet being corrected left with Esc at the confirmation
 };
 
 // What a team's sheet remembers when it is started again after PgUp.
@@ -24,6 +25,9 @@ struct SheetMemory {
   // A line totalled without pins has no handicap for the week; the handicap
   // it had is held here and comes back when the line gets pins after all.
   std::array<std::optional<float>, league::maxSlot + 1> heldHandicap{};
+  // A confirmed sheet entered again to correct it: the team's handicap typed
+  // by hand is offered as it was, and Esc at the confirmation leaves it.
+  bool correcting = false;
 };
 
 // Walks the first `lines` lines of `team`.

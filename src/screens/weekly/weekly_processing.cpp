@@ -5,14 +5,17 @@
 #include "basics/number_forms.h"
 #include "basics/plain_text.h"
 #include "forms/prompts.h"
+#include "screens/printing/view_report.h"
 #include "screens/weekly/lane_assignment.h"
 #include "screens/weekly/score_entry.h"
 #include "textwin/choice_field.h"
-#include "weekly/high_scores.h"
+#include "weekly/league_night.h"
 #include "weekly/weekly_update.h"
 
 namespace tallix::screens {
 namespace {
+
+constexpr int viewHelpTopic = 68;
 
 // What the night cut short holds, and whether to go on with it; the
 // answer offered is Yes.
@@ -69,9 +72,11 @@ void runWeeklyProcessing(forms::ScreenContext& ctx) {
     if (ctx.tk.lastKey == textwin::endKey::esc) return;
     enterWeekScores(ctx);
   }
-  weekly::awardPoints(league);
-  weekly::updateHighScores(league);
-  league.night = {};
+  weekly::finishNight(league);
+  // The week at a glance before it is printed and saved; Y is offered.
+  if (forms::askYesNo(ctx, "View the standings (Y/N)?", "Y", viewHelpTopic) == "Y") {
+    viewStandings(ctx);
+  }
 }
 
 }  // namespace tallix::screens

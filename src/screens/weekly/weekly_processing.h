@@ -1,6 +1,7 @@
 #pragma once
 // The league night: last week's games cleared, the date, week and lanes, the
-// scores of every team, then the points and the high-score tables. A night
+// scores of every team, then the points and the high-score tables, and the
+// standings on the screen if the secretary wants to see them. A night
 // that was cut short after some of its teams were confirmed goes on from the
 // next team instead, once the secretary says so.
 

@@ -79,11 +79,20 @@ TEST_F(WeeklyProcessingTest, ANightCutShortGoesOnFromTheNextTeamOnceAsked) {
   const std::string team =
       "{Enter}150{Enter}160{Enter}170{Enter}150{Enter}160{Enter}170{Enter}"
       "150{Enter}160{Enter}170{Enter}Y{Enter}";
-  type("{Enter}" + team + team);
+  // At the end the standings are offered: Y, and the viewer shows them.
+  type("{Enter}" + team + team + "{Enter}{End}{Esc}");
   runWeeklyProcessing(screen);
   EXPECT_EQ(console.keysLeft(), 0u);
   EXPECT_EQ(checkpoints, 2);
-  EXPECT_TRUE(league.night == league::NightProgress{});
+  EXPECT_EQ(rowOf(shownWith("View the standings"), 23, 26, 54), "View the standings (Y/N)? :Y:");
+  EXPECT_NE(rowOf(shownWith("[ Standings: "), 1).find("[ Standings: "), std::string::npos);
+  EXPECT_EQ(windows(), 1);
+  // Done, and kept until the week is saved; this night was set up without
+  // its start, so it cannot be corrected.
+  EXPECT_FALSE(league.night.open);
+  EXPECT_TRUE(league.night.finished);
+  EXPECT_EQ(league.night.teamsConfirmed, 8);
+  EXPECT_FALSE(league.night.start.has_value());
   // Lanes 7 and 8 bowled against each other; the teams of the lanes done
   // before were not entered again.
   EXPECT_EQ(league.figures[7][0][teamItem::gamesBowled],
