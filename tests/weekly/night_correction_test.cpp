@@ -12,6 +12,7 @@
 #include "platform/file_system.h"
 #include "support/error_number.h"
 #include "support/sample_leagues.h"
+#include "support/sample_nights.h"
 #include "support/scratch_directory.h"
 #include "weekly/league_night.h"
 #include "weekly/team_sheet.h"
@@ -26,69 +27,12 @@ using league::SheetSub;
 using league::TeamSheet;
 namespace item = league::item;
 
-using Sheets = std::vector<TeamSheet>;
-
-// Thursday's mixed league of four teams of two, with three subs, ready for
-// its next night: lanes 2-1 and 4-3, last week's games cleared.
-League nightStart() {
-  League league = testing::thursdayMixed();
-  league.handicapBase = 200;
-  league.handicapPercent = 0.8f;
-  league.weekNumber = 11;
-  league.laneOrder = {0, 2, 1, 4, 3};
-  clearWeekScores(league);
-  league.dataChanged = "T";
-  return league;
-}
-
-// A line with this week's handicap the sheet shows: the one the average gave.
-SheetLine line(float handicap, float g1, float g2, float g3) {
-  return {.handicap = handicap, .games = {0, g1, g2, g3}};
-}
-
-SheetSub newSub(const char* name, float average) {
-  SheetSub sub{.name = name};
-  sub.record[item::averageMode] = 2;
-  sub.record[item::average] = average;
-  sub.record[item::handicapNextWeek] = (200 - average) * 0.8f;
-  sub.record[item::handicapThisWeek] = sub.record[item::handicapNextWeek];
-  sub.record[item::seriesHandicap] = 3 * sub.record[item::handicapThisWeek];
-  return sub;
-}
-
-// The night typed right, lane by lane.
-Sheets rightSheets() {
-  return {
-      // Gutter Gang: Cy Cole, Di Dunn.
-      {.team = 2, .lines = {line(16, 200, 190, 210), line(48, 130, 150, 140)}},
-      // Pin Pals: Al Adams, Bea Brown, and Lu Lam, a new sub.
-      {.team = 1,
-       .subs = {newSub("Lu Lam", 150)},
-       .lines = {line(24, 170, 180, 160), line(40, 150, 140, 160), line(40, 150, 150, 150)}},
-      // Spares: Gus Gray, Hal Hunt away, and the sub Ivy Irwin.
-      {.team = 4,
-       .subs = {{.rosterSub = 1}},
-       .lines = {line(0, 210, 220, 200), line(56, -130, -130, -130), line(44, 140, 150, 145)}},
-      // Strikers: Ed Egan, Flo Fox; game 1 ties the Spares at 580.
-      {.team = 3, .lines = {line(8, 280, 290, 190), line(32, 260, 269, 150)}},
-  };
-}
-
-// The night from its start with these sheets, as far as `lanes` lanes; the
-// whole night also brings the new subs in and finishes.
-League runNight(const Sheets& sheets, int lanes = 4) {
-  League league = nightStart();
-  beginNight(league);
-  for (int lane = 1; lane <= lanes; ++lane) confirmTeamSheet(league, sheets[lane - 1]);
-  if (lanes == league.teamCount) {
-    endNightEntry(league);
-    finishNight(league);
-  } else {
-    // As a failure in the middle leaves it: the new subs so far on the roster.
-    league.subCount = league.night.subsAtStart + league.night.newSubs;
-  }
-  return league;
-}
+using testing::madeSub;
+using testing::runThursdayNight;
+using testing::sheetLine;
+using testing::Sheets;
+using testing::thursdayNightStart;
+using testing::thursdaySheets;
 
 std::string savedFile(const League& league) {
   return league::formatLeagueFile(league);
@@ -96,7 +40,7 @@ std::string savedFile(const League& league) {
 
 // The sheets with one changed.
 Sheets wrongAt(int lane, const std::function<void(TeamSheet&)>& change) {
-  Sheets sheets = rightSheets();
+  Sheets sheets = thursdaySheets();
   change(sheets[lane - 1]);
   return sheets;
 }
@@ -111,19 +55,19 @@ std::vector<Mistake> mistakes() {
   return {
       {"a 290 typed for 190 sets a high game", 1, [](TeamSheet& s) { s.lines[0].games[2] = 290; }},
       {"the bowler away typed as bowling", 3,
-       [](TeamSheet& s) { s.lines[1] = line(56, 130, 130, 130); }},
+       [](TeamSheet& s) { s.lines[1] = sheetLine(56, 130, 130, 130); }},
       {"the wrong bowler marked away", 3,
        [](TeamSheet& s) {
-         s.lines[0] = line(0, -210, -220, -200);
-         s.lines[1] = line(56, 130, 130, 130);
+         s.lines[0] = sheetLine(0, -210, -220, -200);
+         s.lines[1] = sheetLine(56, 130, 130, 130);
        }},
       {"another sub on the sub line", 3, [](TeamSheet& s) { s.subs[0].rosterSub = 3; }},
       {"a new sub's name and average typed wrong", 2,
-       [](TeamSheet& s) { s.subs[0] = newSub("Lu Lamb", 160); }},
+       [](TeamSheet& s) { s.subs[0] = madeSub("Lu Lamb", 160); }},
       {"a new sub made where none bowled", 1,
        [](TeamSheet& s) {
-         s.subs = {newSub("Joe Jones", 150)};
-         s.lines.push_back(line(40, 100, 100, 100));
+         s.subs = {madeSub("Joe Jones", 150)};
+         s.lines.push_back(sheetLine(40, 100, 100, 100));
        }},
       {"a sub left out", 3,
        [](TeamSheet& s) {
@@ -137,44 +81,44 @@ std::vector<Mistake> mistakes() {
 }
 
 TEST(NightCorrection, AWrongSheetCorrectedGivesTheNightTypedRight) {
-  const League right = runNight(rightSheets());
+  const League right = runThursdayNight(thursdaySheets());
   for (const Mistake& m : mistakes()) {
-    League night = runNight(wrongAt(m.lane, m.change));
+    League night = runThursdayNight(wrongAt(m.lane, m.change));
     ASSERT_NE(savedFile(night), savedFile(right)) << m.what;
     ASSERT_EQ(nightCorrection(night), NightCorrection::ready) << m.what;
-    ASSERT_TRUE(correctNight(night, m.lane, rightSheets()[m.lane - 1])) << m.what;
+    ASSERT_TRUE(correctNight(night, m.lane, thursdaySheets()[m.lane - 1])) << m.what;
     EXPECT_EQ(savedFile(night), savedFile(right)) << m.what;
     EXPECT_TRUE(night.night.sheets == right.night.sheets) << m.what;
     EXPECT_EQ(night.dataChanged, "T") << m.what;
     // It can be corrected again, back to the mistake.
     EXPECT_EQ(nightCorrection(night), NightCorrection::ready) << m.what;
     ASSERT_TRUE(correctNight(night, m.lane, wrongAt(m.lane, m.change)[m.lane - 1])) << m.what;
-    EXPECT_EQ(savedFile(night), savedFile(runNight(wrongAt(m.lane, m.change)))) << m.what;
+    EXPECT_EQ(savedFile(night), savedFile(runThursdayNight(wrongAt(m.lane, m.change)))) << m.what;
   }
 }
 
 TEST(NightCorrection, WhatTheWrongScoresGaveIsGone) {
-  const League right = runNight(rightSheets());
-  League night = runNight(wrongAt(1, mistakes()[0].change));
+  const League right = runThursdayNight(thursdaySheets());
+  League night = runThursdayNight(wrongAt(1, mistakes()[0].change));
   EXPECT_EQ(night.highNames[13], "Cy Cole");  // 290: first high scratch game
   EXPECT_EQ(night.highScores[13], 290);
-  correctNight(night, 1, rightSheets()[0]);
+  correctNight(night, 1, thursdaySheets()[0]);
   EXPECT_EQ(night.highNames[13], "Ed Egan");  // the right night's 290
   EXPECT_EQ(night.figures[2][1][item::highGame], right.figures[2][1][item::highGame]);
 
   // The new sub made by mistake is gone, and the night's real new sub has his number.
-  League extraSub = runNight(wrongAt(1, mistakes()[5].change));
+  League extraSub = runThursdayNight(wrongAt(1, mistakes()[5].change));
   EXPECT_EQ(extraSub.subCount, 5);
   EXPECT_EQ(extraSub.subNames[5], "Lu Lam");
-  correctNight(extraSub, 1, rightSheets()[0]);
+  correctNight(extraSub, 1, thursdaySheets()[0]);
   EXPECT_EQ(extraSub.subCount, 4);
   EXPECT_EQ(extraSub.subNames[4], "Lu Lam");
 
   // Both teams of the pair have the points of the tie.
-  League untied = runNight(wrongAt(4, mistakes()[7].change));
+  League untied = runThursdayNight(wrongAt(4, mistakes()[7].change));
   EXPECT_NE(untied.figures[4][0][6], right.figures[4][0][6]);
   EXPECT_NE(untied.figures[3][0][6], right.figures[3][0][6]);
-  correctNight(untied, 4, rightSheets()[3]);
+  correctNight(untied, 4, thursdaySheets()[3]);
   EXPECT_EQ(untied.figures[4][0][6], right.figures[4][0][6]);
   EXPECT_EQ(untied.figures[3][0][6], right.figures[3][0][6]);
 }
@@ -182,76 +126,78 @@ TEST(NightCorrection, WhatTheWrongScoresGaveIsGone) {
 TEST(NightCorrection, TwoCorrectionsInARow) {
   Sheets wrong = wrongAt(1, mistakes()[0].change);
   mistakes()[7].change(wrong[3]);
-  League night = runNight(wrong);
-  ASSERT_TRUE(correctNight(night, 4, rightSheets()[3]));
-  EXPECT_NE(savedFile(night), savedFile(runNight(rightSheets())));
-  ASSERT_TRUE(correctNight(night, 1, rightSheets()[0]));
-  EXPECT_EQ(savedFile(night), savedFile(runNight(rightSheets())));
+  League night = runThursdayNight(wrong);
+  ASSERT_TRUE(correctNight(night, 4, thursdaySheets()[3]));
+  EXPECT_NE(savedFile(night), savedFile(runThursdayNight(thursdaySheets())));
+  ASSERT_TRUE(correctNight(night, 1, thursdaySheets()[0]));
+  EXPECT_EQ(savedFile(night), savedFile(runThursdayNight(thursdaySheets())));
 }
 
 TEST(NightCorrection, AfterARestartFromTheRecoveryCopy) {
-  const League right = runNight(rightSheets());
+  const League right = runThursdayNight(thursdaySheets());
   const league::RecoveryStamp evening{1991, 3, 14, 22, 5};
   // A whole night.
   League restarted;
   league::parseRecoveryCopy(
-      league::formatRecoveryCopy(runNight(wrongAt(3, mistakes()[3].change)), evening), restarted);
+      league::formatRecoveryCopy(runThursdayNight(wrongAt(3, mistakes()[3].change)), evening),
+      restarted);
   ASSERT_EQ(nightCorrection(restarted), NightCorrection::ready);
-  ASSERT_TRUE(correctNight(restarted, 3, rightSheets()[2]));
+  ASSERT_TRUE(correctNight(restarted, 3, thursdaySheets()[2]));
   EXPECT_EQ(savedFile(restarted), savedFile(right));
 
   // A night cut short after two teams, corrected, then gone on with.
   League cut;
   league::parseRecoveryCopy(
-      league::formatRecoveryCopy(runNight(wrongAt(1, mistakes()[5].change), 2), evening), cut);
+      league::formatRecoveryCopy(runThursdayNight(wrongAt(1, mistakes()[5].change), 2), evening),
+      cut);
   ASSERT_EQ(nightCorrection(cut), NightCorrection::ready);
-  ASSERT_TRUE(correctNight(cut, 1, rightSheets()[0]));
+  ASSERT_TRUE(correctNight(cut, 1, thursdaySheets()[0]));
   EXPECT_TRUE(cut.night.open);
   EXPECT_EQ(cut.subCount, 4);  // Lu Lam only
-  for (int lane = 3; lane <= 4; ++lane) confirmTeamSheet(cut, rightSheets()[lane - 1]);
+  for (int lane = 3; lane <= 4; ++lane) confirmTeamSheet(cut, thursdaySheets()[lane - 1]);
   endNightEntry(cut);
   finishNight(cut);
   EXPECT_EQ(savedFile(cut), savedFile(right));
 }
 
 TEST(NightCorrection, ASheetBegunWhenTheNightWasCutShortIsKept) {
-  League cut = runNight(wrongAt(1, mistakes()[0].change), 2);
+  League cut = runThursdayNight(wrongAt(1, mistakes()[0].change), 2);
   // The third lane's games were being typed when the night stopped.
   cut.figures[4][1][item::game1] = 199;
   const League before = cut;
   ASSERT_EQ(nightCorrection(cut), NightCorrection::ready);
-  ASSERT_TRUE(correctNight(cut, 1, rightSheets()[0]));
+  ASSERT_TRUE(correctNight(cut, 1, thursdaySheets()[0]));
   EXPECT_EQ(cut.figures[4][1], before.figures[4][1]);
   EXPECT_EQ(cut.figures[2][1][item::highGame], 210);
 }
 
 TEST(NightCorrection, OnlyATonightsUnsavedNightUntouchedSinceIsCorrected) {
-  EXPECT_EQ(nightCorrection(nightStart()), NightCorrection::noNight);
-  League begun = nightStart();
+  EXPECT_EQ(nightCorrection(thursdayNightStart()), NightCorrection::noNight);
+  League begun = thursdayNightStart();
   beginNight(begun);
   EXPECT_EQ(nightCorrection(begun), NightCorrection::noNight);
 
   // A night read from a copy of the first version has no start.
-  League withoutStart = runNight(rightSheets());
+  League withoutStart = runThursdayNight(thursdaySheets());
   withoutStart.night.start.reset();
   withoutStart.night.sheets.clear();
   EXPECT_EQ(nightCorrection(withoutStart), NightCorrection::noNight);
 
   // Saved: final.
   testing::ScratchDirectory dir;
-  League saved = runNight(rightSheets());
+  League saved = runThursdayNight(thursdaySheets());
   platform::SystemFileSystem files;
   league::saveLeagueFile(saved, dir.file("11THU01.TLX"), files);
   EXPECT_EQ(nightCorrection(saved), NightCorrection::saved);
   EXPECT_FALSE(saved.night.start.has_value());
 
   // The options may change after the night; records may not.
-  League options = runNight(rightSheets());
+  League options = runThursdayNight(thursdaySheets());
   options.recapFormFeed = "N";
   options.nameCase = "U";
   options.soundMode = 0;
   ASSERT_EQ(nightCorrection(options), NightCorrection::ready);
-  ASSERT_TRUE(correctNight(options, 1, rightSheets()[0]));
+  ASSERT_TRUE(correctNight(options, 1, thursdaySheets()[0]));
   EXPECT_EQ(options.recapFormFeed, "N");
   EXPECT_EQ(options.soundMode, 0);
   struct Edit {
@@ -265,7 +211,7 @@ TEST(NightCorrection, OnlyATonightsUnsavedNightUntouchedSinceIsCorrected) {
       {"the points per game", [](League& l) { l.pointsPerGame = 1; }},
   };
   for (const Edit& e : edits) {
-    League edited = runNight(rightSheets());
+    League edited = runThursdayNight(thursdaySheets());
     e.change(edited);
     EXPECT_EQ(nightCorrection(edited), NightCorrection::editedSince) << e.what;
   }
@@ -273,47 +219,47 @@ TEST(NightCorrection, OnlyATonightsUnsavedNightUntouchedSinceIsCorrected) {
 
 TEST(NightCorrection, ASheetTheNightCannotTakeLeavesItAlone) {
   // Room for new subs: 10 less the 3 at the start and Lu Lam of lane 2.
-  League night = runNight(rightSheets());
+  League night = runThursdayNight(thursdaySheets());
   EXPECT_EQ(newSubRoom(night, 1), 6);
   EXPECT_EQ(newSubRoom(night, 2), 7);
   const League before = night;
-  TeamSheet crowded = rightSheets()[0];
+  TeamSheet crowded = thursdaySheets()[0];
   for (int k = 0; k < 7; ++k) {
-    crowded.subs.push_back(newSub("New", 150));
-    crowded.lines.push_back(line(40, 100, 100, 100));
+    crowded.subs.push_back(madeSub("New", 150));
+    crowded.lines.push_back(sheetLine(40, 100, 100, 100));
   }
   EXPECT_FALSE(correctNight(night, 1, crowded));
   EXPECT_EQ(savedFile(night), savedFile(before));
 
   // A later team's sub who is a new sub of tonight (a night gone on with
   // after a restart lists them) would be another sub once lane 2 makes none.
-  Sheets later = rightSheets();
+  Sheets later = thursdaySheets();
   later[3].subs = {{.rosterSub = 4}};
-  later[3].lines.push_back(line(40, 150, 150, 150));
-  League laterNight = runNight(later);
-  TeamSheet noNewSub = rightSheets()[1];
+  later[3].lines.push_back(sheetLine(40, 150, 150, 150));
+  League laterNight = runThursdayNight(later);
+  TeamSheet noNewSub = thursdaySheets()[1];
   noNewSub.subs.clear();
   noNewSub.lines.pop_back();
   const std::string file = savedFile(laterNight);
   EXPECT_FALSE(correctNight(laterNight, 2, noNewSub));
   EXPECT_EQ(savedFile(laterNight), file);
-  TeamSheet renamed = rightSheets()[1];
+  TeamSheet renamed = thursdaySheets()[1];
   renamed.subs[0].name = "Lou Lam";  // the same number: taken
   EXPECT_TRUE(correctNight(laterNight, 2, renamed));
   EXPECT_EQ(laterNight.subNames[4], "Lou Lam");
 
   // Lanes that hold no confirmed team, and a sheet of another team.
   for (const int lane : {0, 5}) {
-    EXPECT_EQ(testing::errorNumberOf([&] { correctNight(night, lane, rightSheets()[0]); }),
+    EXPECT_EQ(testing::errorNumberOf([&] { correctNight(night, lane, thursdaySheets()[0]); }),
               platform::error::illegalFunctionCall)
         << lane;
   }
-  EXPECT_EQ(testing::errorNumberOf([&] { correctNight(night, 2, rightSheets()[0]); }),
+  EXPECT_EQ(testing::errorNumberOf([&] { correctNight(night, 2, thursdaySheets()[0]); }),
             platform::error::illegalFunctionCall);
 }
 
 TEST(NightCorrection, TheLeagueBeforeALaneIsTheEntrysForThatTeam) {
-  const League night = runNight(rightSheets());
+  const League night = runThursdayNight(thursdaySheets());
   const League before = nightBeforeLane(night, 3);
   // Lanes 1 and 2 done, Lu Lam made but not on the roster yet.
   EXPECT_EQ(before.night.teamsConfirmed, 2);
@@ -325,8 +271,8 @@ TEST(NightCorrection, TheLeagueBeforeALaneIsTheEntrysForThatTeam) {
   EXPECT_EQ(before.figures[4][1][item::game1], 0);
   // Confirmed there, the sheet gives the night's league for those lanes.
   League typed = before;
-  confirmTeamSheet(typed, rightSheets()[2]);
-  EXPECT_EQ(typed.figures[4], runNight(rightSheets(), 3).figures[4]);
+  confirmTeamSheet(typed, thursdaySheets()[2]);
+  EXPECT_EQ(typed.figures[4], runThursdayNight(thursdaySheets(), 3).figures[4]);
 }
 
 // A score sheet's lines as score entry leaves them at the confirmation,
@@ -359,7 +305,7 @@ TEST(TeamSheet, CommittingTheSheetIsCommittingTheEnteredLines) {
     return line == 2 ? -150 : line == 1 && g == 2 ? 0 : 140 + 10 * line + g;
   };
   for (const Kind& kind : kinds) {
-    League start = nightStart();
+    League start = thursdayNightStart();
     kind.set(start);
     startSubsWeek(start);
 
@@ -380,7 +326,7 @@ TEST(TeamSheet, CommittingTheSheetIsCommittingTheEnteredLines) {
 }
 
 TEST(TeamSheet, ASheetNoScoreSheetMakesIsRefused) {
-  const TeamSheet good = rightSheets()[0];
+  const TeamSheet good = thursdaySheets()[0];
   const std::function<void(TeamSheet&)> faults[] = {
       [](TeamSheet& s) { s.team = 5; },
       [](TeamSheet& s) { s.lines.pop_back(); },
@@ -398,15 +344,15 @@ TEST(TeamSheet, ASheetNoScoreSheetMakesIsRefused) {
   for (const auto& fault : faults) {
     TeamSheet sheet = good;
     fault(sheet);
-    League league = nightStart();
+    League league = thursdayNightStart();
     const League before = league;
     EXPECT_EQ(testing::errorNumberOf([&] { commitTeamSheet(league, sheet, 4); }),
               platform::error::illegalFunctionCall);
     EXPECT_EQ(savedFile(league), savedFile(before));
   }
-  League full = nightStart();
+  League full = thursdayNightStart();
   TeamSheet twoNew = good;
-  twoNew.subs = {newSub("A", 150), newSub("B", 150)};
+  twoNew.subs = {madeSub("A", 150), madeSub("B", 150)};
   twoNew.lines.resize(4);
   EXPECT_EQ(testing::errorNumberOf([&] { commitTeamSheet(full, twoNew, 10); }),
             platform::error::illegalFunctionCall);

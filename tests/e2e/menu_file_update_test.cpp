@@ -1,0 +1,81 @@
+// A menu file written by the first version, with colours of its own: the
+// program brings it up to date with the items added since and keeps its
+// colours, instead of asking for the menu file.
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <sstream>
+#include <string>
+
+#include "e2e/session.h"
+#include "textwin/default_resources.h"
+
+namespace tallix::shell {
+namespace {
+
+// The colour words: list colours from offset 54, menu colours from 70 to 91.
+constexpr std::size_t coloursAt = 54;
+constexpr std::size_t coloursEnd = 92;
+
+class MenuFileUpdateTest : public ProgramTest {
+ protected:
+  MenuFileUpdateTest() {
+    old = readBytes(std::string(TALLIX_SOURCE_DIR) + "/tests/e2e/fixtures/menu_first_version.MNU");
+    old[70] = 0x2F;  // the bar white on green
+    old[54] = 0x5E;  // the lists yellow on magenta
+    dir.write("TALLIX.MNU", old);
+  }
+  std::string path() const { return (dir.path() / "TALLIX.MNU").string(); }
+  std::string startDir() const { return dir.path().string() + "/"; }
+
+  std::string old;
+};
+
+TEST_F(MenuFileUpdateTest, TheFileGainsTheNewItemsAndKeepsItsColours) {
+  std::ostringstream said;
+  provideStartFiles(startDir(), said, files);
+  EXPECT_EQ(said.str(),
+            "tallix: added this version's menu items to TALLIX.MNU in " + startDir() + "\n");
+  // The shipped file, but for the colours, which are the old file's.
+  const auto shipped = textwin::defaultMenuFile();
+  std::string expected(shipped.begin(), shipped.end());
+  expected.replace(coloursAt, coloursEnd - coloursAt,
+                   old.substr(coloursAt, coloursEnd - coloursAt));
+  EXPECT_TRUE(readBytes(path()) == expected);
+
+  // Up to date now: nothing more is said or written.
+  std::ostringstream again;
+  provideStartFiles(startDir(), again, files);
+  EXPECT_EQ(again.str(), "");
+  EXPECT_TRUE(readBytes(path()) == expected);
+
+  Session run;
+  run.app->league.helpPanelOn = 0;
+  run.start(std::string(pastTitle) + "P");
+  EXPECT_EQ(run.shownAttr(2, 79), 0x2F);
+  EXPECT_TRUE(run.shows("View standings"));
+  EXPECT_TRUE(run.shows("View recap sheet"));
+}
+
+// A file that cannot be written again gains the items each time it is read.
+TEST_F(MenuFileUpdateTest, AReadOnlyFileGainsThemInMemory) {
+  std::filesystem::permissions(path(), std::filesystem::perms::owner_read |
+                                           std::filesystem::perms::group_read |
+                                           std::filesystem::perms::others_read);
+  std::ostringstream said;
+  provideStartFiles(startDir(), said, files);
+  EXPECT_EQ(said.str(), "tallix: could not add this version's menu items to TALLIX.MNU in " +
+                            startDir() + "; they are added each time it is read\n");
+  EXPECT_TRUE(readBytes(path()) == old);
+
+  Session run;
+  run.app->league.helpPanelOn = 0;
+  run.start(std::string(pastTitle) + "L");
+  EXPECT_FALSE(run.shows("Please insert disk"));
+  EXPECT_EQ(run.shownAttr(2, 79), 0x2F);
+  EXPECT_TRUE(run.shows("Correct a team"));
+}
+
+}  // namespace
+}  // namespace tallix::shell
