@@ -15,6 +15,8 @@ constexpr std::array addedItems{
     AddedMenuItem{4, 4, kind::separator, "", ' ', 0},
     AddedMenuItem{4, 5, kind::normal, "View standings", 'V', 68},
     AddedMenuItem{4, 6, kind::normal, "View recap sheet", 'c', 69},
+    // Print: the season over the week files.
+    AddedMenuItem{4, 7, kind::normal, "Season", 'a', 76},
 };
 
 }  // namespace
