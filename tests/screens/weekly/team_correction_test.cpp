@@ -119,6 +119,10 @@ TEST_F(TeamCorrectionTest, ASheetCorrectedOnTheScreenGivesTheNightTypedRight) {
       // Cy's 290 in game 2 was 190: the Gutter Gang is second in the list.
       {"a game", wrongNight(1, [](league::TeamSheet& s) { s.lines[0].games[2] = 290; }),
        "{Down}{Enter}{Enter}190{Enter}{Enter}{Enter}{Enter}{Enter}Y{Enter}x"},
+      // Cy did bowl: his handicap for the week, gone with no pins, comes back.
+      {"a line without pins",
+       wrongNight(1, [](league::TeamSheet& s) { s.lines[0] = testing::sheetLine(0, 0, 0, 0); }),
+       "{Down}{Enter}200{Enter}190{Enter}210{Enter}{Enter}{Enter}{Enter}Y{Enter}x"},
       // Kim bowled for the Spares, not Ivy: the subs again with PgUp.
       {"a sub", wrongNight(3, [](league::TeamSheet& s) { s.subs[0].rosterSub = 3; }),
        "{Down}{Down}{Down}{Enter}{PgUp}1{Enter}{Right}{Enter}" + std::string(6, ' ') +
