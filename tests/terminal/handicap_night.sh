@@ -84,17 +84,17 @@ last_two_teams() {
 
 # From the menu after the night: File, Save the week as TUE01; the program ends.
 save_and_end() {
-  tmux_wait_for "Weekly processing"
-  tmux_send Escape
-  tmux_wait_gone "Weekly processing"
-  tmux_type "F"
-  tmux_wait_for "Save the week"
-  tmux_send Down Enter
-  tmux_wait_for "Filename:"
-  tmux_enter "tue01"
-  tmux_wait_file "$TMUX_TEST_DIR/05Tue01.TLX"
-  tmux_wait_gone "Filename:"
-  tmux_wait_for "Save the week"
+  tmux_save_week "tue01" "05Tue01.TLX"
   tmux_end_program "Save the week"
+}
+
+# The program started on the start directory with last week (04TUE01.TLX)
+# in it: past the title, the week loaded, back at the menu bar.
+start_with_last_week() {
+  tmux_start_program "$binary"
+  tmux_past_title
+  tmux_load_week "04TUE01.TLX"
+  tmux_send Escape
+  tmux_wait_gone "Load a league"
 }
 

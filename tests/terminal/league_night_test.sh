@@ -74,18 +74,7 @@ tmux_send Enter
 tmux_wait_gone "View the standings"
 
 # Back at the menu: File, Save the week as MON01; then end the program.
-tmux_wait_for "Weekly processing"
-tmux_send Escape
-tmux_wait_gone "Weekly processing"
-tmux_type "F"
-tmux_wait_for "Save the week"
-tmux_send Down Enter
-tmux_wait_for "Filename:"
-tmux_type "mon01"
-tmux_send Enter
-tmux_wait_gone "Filename:"
-tmux_wait_file "$TMUX_TEST_DIR/07Mon01.TLX"
-tmux_wait_for "Save the week"
+tmux_save_week "mon01" "07Mon01.TLX"
 tmux_end_program "Save the week"
 
 standings=$("$binary" report standings "$TMUX_TEST_DIR/07Mon01.TLX")

@@ -16,11 +16,7 @@ source "$(dirname "$0")/handicap_night.sh"
 
 tmux_setup
 cp "$before" "$TMUX_TEST_DIR/04TUE01.TLX"
-tmux_start_program "$binary"
-tmux_past_title
-tmux_load_week "04TUE01.TLX"
-tmux_send Escape
-tmux_wait_gone "Load a league"
+start_with_last_week
 start_night
 first_two_teams 290
 last_two_teams

@@ -22,11 +22,7 @@ tmux_setup
 
 # The night without a break.
 cp "$before" "$TMUX_TEST_DIR/04TUE01.TLX"
-tmux_start_program "$binary"
-tmux_past_title
-tmux_load_week "04TUE01.TLX"
-tmux_send Escape
-tmux_wait_gone "Load a league"
+start_with_last_week
 start_night
 first_two_teams
 last_two_teams
@@ -35,11 +31,7 @@ save_and_end
 mv "$TMUX_TEST_DIR/05Tue01.TLX" "$TMUX_TEST_DIR/uninterrupted.week"
 
 # The same night, the terminal gone at the third team.
-tmux_start_program "$binary"
-tmux_past_title
-tmux_load_week "04TUE01.TLX"
-tmux_send Escape
-tmux_wait_gone "Load a league"
+start_with_last_week
 start_night
 first_two_teams
 subs_question "Gutter Kings"
@@ -85,11 +77,7 @@ cmp <(tail -n +2 "$after") <(tail -n +2 "$TMUX_TEST_DIR/05Tue01.TLX") ||
 
 # Killed (SIGTERM) in the middle of the team editor, a team just renamed: the
 # copy is brought up to date before the program ends by the signal.
-tmux_start_program "$binary"
-tmux_past_title
-tmux_load_week "04TUE01.TLX"
-tmux_send Escape
-tmux_wait_gone "Load a league"
+start_with_last_week
 tmux_type "E"
 tmux_wait_for "High scores"
 tmux_send Enter

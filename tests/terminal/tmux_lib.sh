@@ -200,6 +200,23 @@ tmux_load_week() {
   tmux_wait_for "Load a league"
 }
 
+# TALLIX after a league night, the League pull-down open: File, Save the
+# week as NAME, waiting for FILE (the week's file name in the start
+# directory); returns with the File pull-down open again.
+tmux_save_week() {
+  tmux_wait_for "Weekly processing"
+  tmux_send Escape
+  tmux_wait_gone "Weekly processing"
+  tmux_type "F"
+  tmux_wait_for "Save the week"
+  tmux_send Down Enter
+  tmux_wait_for "Filename:"
+  tmux_enter "$1"
+  tmux_wait_file "$TMUX_TEST_DIR/$2"
+  tmux_wait_gone "Filename:"
+  tmux_wait_for "Save the week"
+}
+
 # Ends the program from an open pull-down that shows TEXT: Esc to the bar,
 # Esc, Yes to "End program?"; fails unless it ends with status 0 and the
 # terminal as it was.
