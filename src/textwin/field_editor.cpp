@@ -77,12 +77,15 @@ void editAt(Toolkit& tk, int r, int c, std::string& text, int& editFlag, int col
     const platform::Key key = waitKey(tk);
 
     if (key.extended()) {
+      // Reading the help changes nothing in the field: the first key typed
+      // after it still replaces the value when it would have before.
+      if (key.scan == scan::f1) {
+        tk.pc.screen.setCursorShape(CursorShape::hidden);
+        showHelp(tk, tk.toolkitHelpTopic, tk.helpSettings);
+        continue;
+      }
       editFlag = 1;
       switch (key.scan) {
-        case scan::f1:
-          tk.pc.screen.setCursorShape(CursorShape::hidden);
-          showHelp(tk, tk.toolkitHelpTopic, tk.helpSettings);
-          continue;
         case scan::left:
           if (pos > 1) --pos;
           continue;

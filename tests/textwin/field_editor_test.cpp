@@ -55,6 +55,7 @@ TEST_F(FieldEditorTest, KeysEditTheField) {
       {"ab", 0, "c{PgDn}", "c ", 81},
       {"ab", 0, "c{F2}", "c ", 60},
       {"ab", 0, "xy{Esc}", "ab", 27},
+      {"  0", 0, "{F1}80{Enter}", "80 ", 0},  // reading the help leaves the first key replacing
   };
   for (const EditCase& c : cases) {
     SCOPED_TRACE(std::string(c.start) + " / " + c.keys);
@@ -81,7 +82,11 @@ TEST_F(FieldEditorTest, EditFlagIsSetByTypingOrAnExtendedKey) {
   const struct {
     const char* keys;
     int flag;
-  } cases[] = {{"{Enter}", 0}, {"{Ctrl-Y}{Enter}", 0}, {"x{Enter}", 1}, {"{Home}{Enter}", 1}};
+  } cases[] = {{"{Enter}", 0},
+               {"{Ctrl-Y}{Enter}", 0},
+               {"x{Enter}", 1},
+               {"{Home}{Enter}", 1},
+               {"{F1}{Enter}", 0}};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.keys);
     type(c.keys);
