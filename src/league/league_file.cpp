@@ -370,7 +370,14 @@ void saveLeagueFile(League& league, const std::string& path, platform::FileSyste
 
 void loadLeagueFile(const std::string& path, League& league, platform::FileSystem& files,
                     const LeagueProgress& progress) {
-  const std::string bytes = platform::readWholeFile(files, path);
+  std::string bytes;
+  try {
+    bytes = platform::readWholeFile(files, path);
+  } catch (const RunTimeError& failure) {
+    // No league fits the tables and takes that much room.
+    if (failure.number() != error::fileTooLarge) throw;
+    throw RunTimeError(error::badLeagueFile, failure.what());
+  }
   try {
     parseLeagueFile(bytes, league, progress);
   } catch (const RunTimeError& failure) {

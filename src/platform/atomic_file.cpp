@@ -6,6 +6,7 @@
 
 #include <array>
 #include <cerrno>
+#include <cstdint>
 #include <filesystem>
 #include <string>
 
@@ -34,6 +35,14 @@ FileDescriptor createTemporary(FileSystem& files, const std::string& path, std::
   }
 }
 
+// A limit as a message names it: "1 MiB", "64 KiB", "1000 bytes".
+std::string sizeText(std::size_t bytes) {
+  constexpr std::size_t kib = 1024;
+  if (bytes != 0 && bytes % (kib * kib) == 0) return std::to_string(bytes / (kib * kib)) + " MiB";
+  if (bytes != 0 && bytes % kib == 0) return std::to_string(bytes / kib) + " KiB";
+  return std::to_string(bytes) + " bytes";
+}
+
 }  // namespace
 
 std::string directoryOf(const std::string& path) {
@@ -51,17 +60,29 @@ int errorNumberForPath(int errnoValue, const std::string& path) {
   return errorNumberForErrno(errnoValue);
 }
 
-std::string readWholeFile(FileSystem& files, const std::string& path) {
-  FileDescriptor file(files, files.open(path, O_RDONLY | O_CLOEXEC, 0));
+std::string readWholeFile(FileSystem& files, const std::string& path, std::size_t limit) {
+  // Without O_NONBLOCK a pipe with no writer would hold the open for ever;
+  // it is refused below before anything is read.
+  FileDescriptor file(files, files.open(path, O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK, 0));
   if (!file.isOpen()) fail(errno, path);
+  struct stat info {};
+  if (::fstat(file.get(), &info) != 0) fail(errno, path);
+  if (!S_ISREG(info.st_mode)) throw RunTimeError(error::badFileName, path + ": not a regular file");
+  const auto tooLarge = [&] {
+    return RunTimeError(error::fileTooLarge, path + ": larger than " + sizeText(limit));
+  };
+  if (static_cast<std::uintmax_t>(info.st_size) > limit) throw tooLarge();
   std::string bytes;
   std::array<char, 65536> buffer{};
-  for (;;) {
+  // A file that grows while it is read is held to the limit all the same.
+  while (bytes.size() <= limit) {
     const Transfer got = readAll(files, file.get(), buffer);
     if (got.failure != 0) fail(got.failure, path);
     bytes.append(buffer.data(), got.moved);
-    if (got.moved < buffer.size()) return bytes;
+    if (got.moved < buffer.size()) break;
   }
+  if (bytes.size() > limit) throw tooLarge();
+  return bytes;
 }
 
 void writeFileAtomically(FileSystem& files, const std::string& path, std::string_view bytes) {

@@ -5,6 +5,7 @@
 // flushed to the disk and then renamed over the target. Every failure raises
 // RunTimeError with the program's error number for it.
 
+#include <cstddef>
 #include <string>
 #include <string_view>
 
@@ -19,8 +20,16 @@ std::string directoryOf(const std::string& path);
 // except that a missing directory on the way to path is "path not found".
 int errorNumberForPath(int errnoValue, const std::string& path);
 
-// The whole file as bytes. A missing file raises error 53, a missing directory 76.
-std::string readWholeFile(FileSystem& files, const std::string& path);
+// The most a league file or the invoice can hold: a league of 36 teams of six
+// is under 30 KB.
+inline constexpr std::size_t userFileLimit = std::size_t{1} << 20;
+
+// The whole file as bytes. A missing file raises error 53, a missing directory
+// 76. Anything but a regular file (a pipe that may never end, a device that
+// never does, a directory) raises error 52 without a byte read, and a file
+// above limit bytes raises fileTooLarge; each says which in its detail.
+std::string readWholeFile(FileSystem& files, const std::string& path,
+                          std::size_t limit = userFileLimit);
 
 // Replaces (or creates) path with bytes. An existing file that is read-only
 // (no write bit, for every user) or that the user may not write raises error

@@ -31,6 +31,9 @@ inline constexpr int pathNotFound = 76;
 // Not a number of the message table: a league file whose counts do not fit the
 // tables or whose numbers are not numbers; the recovery names the file.
 inline constexpr int badLeagueFile = 100;
+// Not in the message table either: a file the user named that is larger than
+// any file of its kind can be.
+inline constexpr int fileTooLarge = 101;
 }  // namespace error
 
 // A run-time failure: its error number, what went wrong, and the file it is

@@ -345,6 +345,23 @@ TEST(LeagueFile, MissingFileAndMissingDirectory) {
   EXPECT_EQ(dump(league), dump(before));
 }
 
+TEST(LeagueFile, AFileLargerThanAnyLeagueIsNotALeagueFile) {
+  platform::SystemFileSystem files;
+  TempDir dir;
+  League league = distinctLeague(2, 2, 2, 1, 7);
+  const League before = league;
+  writeBytes(dir.file("05HUGE.TLX"),
+             readBytes(fixturePath) + std::string(platform::userFileLimit, ' '));
+  try {
+    loadLeagueFile(dir.file("05HUGE.TLX"), league, files);
+    ADD_FAILURE() << "read";
+  } catch (const RunTimeError& failure) {
+    EXPECT_EQ(failure.number(), error::badLeagueFile);
+    EXPECT_EQ(std::string(failure.what()), dir.file("05HUGE.TLX") + ": larger than 1 MiB");
+  }
+  EXPECT_EQ(dump(league), dump(before));
+}
+
 // Last week's file in its own directory, with the mode given.
 struct OldWeek {
   explicit OldWeek(mode_t mode) {

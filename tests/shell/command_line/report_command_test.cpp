@@ -222,7 +222,7 @@ TEST_F(ReportCommandTest, MessagesShowNoControlBytesAndCutLongTokens) {
                    "2",
                    3),
        "\"1\\x002\""},
-      {std::string(1 << 20, '7') + "x", "\"" + std::string(32, '7') + "...\" (1048577 bytes)"},
+      {std::string(100000, '7') + "x", "\"" + std::string(32, '7') + "...\" (100001 bytes)"},
   };
   for (const Case& c : cases) {
     const std::string file = withFirstNumber("02BAD.TLX", c.token);
