@@ -26,10 +26,8 @@ std::string fileNameOf(const std::string& path) {
 
 // Creates a temporary file next to path that no one else is using.
 FileDescriptor createTemporary(FileSystem& files, const std::string& path, std::string& temporary) {
-  const std::string stem =
-      directoryOf(path) + "/." + fileNameOf(path) + "." + std::to_string(::getpid()) + "-";
   for (int attempt = 0;; ++attempt) {
-    temporary = stem + std::to_string(attempt) + ".tmp";
+    temporary = temporaryPath(path, ::getpid(), attempt);
     const int fd = files.open(temporary, O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
     if (fd >= 0 || errno != EEXIST || attempt == 99) return FileDescriptor(files, fd);
   }
@@ -48,6 +46,11 @@ std::string sizeText(std::size_t bytes) {
 std::string directoryOf(const std::string& path) {
   const std::string parent = std::filesystem::path(path).parent_path().string();
   return parent.empty() ? "." : parent;
+}
+
+std::string temporaryPath(const std::string& path, long pid, int attempt) {
+  return directoryOf(path) + "/." + fileNameOf(path) + "." + std::to_string(pid) + "-" +
+         std::to_string(attempt) + ".tmp";
 }
 
 int errorNumberForPath(int errnoValue, const std::string& path) {

@@ -16,6 +16,10 @@ namespace tallix::platform {
 // The directory a path names its file in: "." for a bare name.
 std::string directoryOf(const std::string& path);
 
+// The temporary file a safe write of path goes through in process pid, the
+// attempt-th one tried: ".NAME.PID-N.tmp" next to it.
+std::string temporaryPath(const std::string& path, long pid, int attempt);
+
 // The program's error number for a failed call on path: as errorNumberForErrno,
 // except that a missing directory on the way to path is "path not found".
 int errorNumberForPath(int errnoValue, const std::string& path);

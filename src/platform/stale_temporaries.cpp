@@ -1,0 +1,68 @@
+#include "platform/stale_temporaries.h"
+
+#include <signal.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <charconv>
+#include <filesystem>
+#include <system_error>
+
+namespace tallix::platform {
+namespace {
+
+bool allDigits(std::string_view text) {
+  return !text.empty() &&
+         std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; });
+}
+
+// True when no process has that number any more. One that may not be
+// signalled is still there.
+bool processGone(long pid) {
+  if (pid == ::getpid()) return true;
+  return ::kill(static_cast<pid_t>(pid), 0) != 0 && errno == ESRCH;
+}
+
+}  // namespace
+
+std::optional<TemporaryName> temporaryNamed(std::string_view name) {
+  constexpr std::string_view suffix = ".tmp";
+  if (!name.starts_with('.') || !name.ends_with(suffix)) return std::nullopt;
+  name.remove_prefix(1);
+  name.remove_suffix(suffix.size());
+  const std::size_t dot = name.rfind('.');
+  if (dot == std::string_view::npos || dot == 0) return std::nullopt;
+  const std::string_view number = name.substr(dot + 1);
+  const std::size_t dash = number.find('-');
+  if (dash == std::string_view::npos || !allDigits(number.substr(0, dash)) ||
+      !allDigits(number.substr(dash + 1))) {
+    return std::nullopt;
+  }
+  TemporaryName found{std::string(name.substr(0, dot)), 0};
+  const auto parsed = std::from_chars(number.data(), number.data() + dash, found.pid);
+  if (parsed.ec != std::errc() || found.pid <= 0) return std::nullopt;
+  return found;
+}
+
+std::vector<std::string> removeStaleTemporaries(
+    FileSystem& files, const std::string& directory,
+    const std::function<bool(std::string_view target)>& isOwn) {
+  std::vector<std::string> removed;
+  std::error_code failure;
+  std::filesystem::directory_iterator entries(directory, failure);
+  for (; !failure && entries != std::filesystem::directory_iterator(); entries.increment(failure)) {
+    const std::string name = entries->path().filename().string();
+    const auto temporary = temporaryNamed(name);
+    if (!temporary || !isOwn(temporary->target) || !processGone(temporary->pid)) continue;
+    struct stat info {};
+    const std::string path = entries->path().string();
+    if (::lstat(path.c_str(), &info) != 0 || !S_ISREG(info.st_mode)) continue;
+    if (files.unlink(path) == 0) removed.push_back(name);
+  }
+  std::sort(removed.begin(), removed.end());
+  return removed;
+}
+
+}  // namespace tallix::platform
