@@ -13,13 +13,35 @@ std::string whole(double value) {
   return figureText(value);
 }
 
+// A figure as the reports write one: an optional minus, digits, and
+// perhaps a point and more digits.
+bool isFigure(std::string_view field) {
+  if (field.starts_with('-')) field.remove_prefix(1);
+  const std::size_t point = field.find('.');
+  const std::string_view whole = field.substr(0, point);
+  const std::string_view fraction =
+      point == std::string_view::npos ? std::string_view("0") : field.substr(point + 1);
+  const auto digits = [](std::string_view part) {
+    return !part.empty() && part.find_first_not_of("0123456789") == std::string_view::npos;
+  };
+  return digits(whole) && digits(fraction);
+}
+
+// A spreadsheet takes a cell that begins with one of these as a formula
+// (a tab or a line end before one too); a leading ' keeps it text.
+bool readAsFormula(std::string_view field) {
+  return !field.empty() &&
+         std::string_view("=+-@\t\r").find(field.front()) != std::string_view::npos &&
+         !isFigure(field);
+}
+
 }  // namespace
 
 std::string csvRecord(const std::vector<std::string>& fields) {
   std::string record;
   for (std::size_t i = 0; i < fields.size(); ++i) {
     if (i > 0) record += ',';
-    const std::string& field = fields[i];
+    const std::string field = readAsFormula(fields[i]) ? "'" + fields[i] : fields[i];
     if (field.find_first_of(",\"\r\n") == std::string::npos) {
       record += field;
       continue;

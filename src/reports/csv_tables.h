@@ -2,7 +2,8 @@
 // The standings and the recap as CSV tables for a spreadsheet (RFC 4180):
 // a heading row, then one row per bowler or per team, every line ended by
 // CR LF; a field holding a comma, a quote or a line end is quoted, its
-// quotes doubled. Texts are UTF-8; a sub's row has no team.
+// quotes doubled. Texts are UTF-8; a sub's row has no team. A name that a
+// spreadsheet would run as a formula is kept a text (csvRecord).
 
 #include <string>
 #include <string_view>
@@ -22,7 +23,10 @@ std::string csvBowlers(const RecapReport& report);
 // Every team's week with handicap, season pins, games and average.
 std::string csvTeams(const RecapReport& report);
 
-// One record: the fields (UTF-8) quoted where they must be, and CR LF.
+// One record: the fields (UTF-8) quoted where they must be, and CR LF. A
+// text that a spreadsheet would take as a formula (one beginning with =, +,
+// -, @, a tab or a carriage return) is written with a ' in front; a figure,
+// negative ones included, is written as it is.
 std::string csvRecord(const std::vector<std::string>& fields);
 
 }  // namespace tallix::reports

@@ -391,6 +391,45 @@ TEST_F(ExportsTest, CsvRecordsHoldTheReportsFigures) {
             cells({"<b>Pins & \"Needles\"</b>", "384", "384", "384", "1152", "5100", "9", "320"}));
 }
 
+TEST(CsvRecordTest, TextsASpreadsheetWouldRunAsFormulasStayTexts) {
+  const struct {
+    const char* field;
+    const char* written;
+  } cases[] = {
+      {"=1+2", "'=1+2"},
+      {"=HYPERLINK(\"x\")", "\"'=HYPERLINK(\"\"x\"\")\""},
+      {"+1", "'+1"},
+      {"-2+3", "'-2+3"},
+      {"@SUM(A1)", "'@SUM(A1)"},
+      {"\tTab", "'\tTab"},
+      {"\r=1", "\"'\r=1\""},
+      {"-", "'-"},
+      {"-12", "-12"},  // figures stay figures
+      {"-0.5", "-0.5"},
+      {"14.0", "14.0"},
+      {"A=1", "A=1"},
+      {"", ""},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.field);
+    EXPECT_EQ(csvRecord({c.field, "1"}), std::string(c.written) + ",1\r\n");
+  }
+}
+
+TEST_F(ExportsTest, ASpreadsheetReadsFormulaNamesAsTheTextsTheyAre) {
+  League league = awkwardLeague();
+  league.teamNames[1] = "=1+2";
+  league.bowlerNames[1][1] = "=HYPERLINK(\"x\")";
+  league.subNames[3] = "@cmd";
+  prepareStandings(league);
+  const StandingsReport report = standingsReport(league);
+  const std::vector<std::string> rows =
+      readBack("csv_rows.py", write("b.csv", csvBowlers(report)));
+  EXPECT_EQ(rows[1].substr(0, rows[1].find("\t", rows[1].find('\t') + 1)),
+            "'=1+2\t'=HYPERLINK(\"x\")");
+  EXPECT_EQ(rows.back().substr(0, 6), "\t'@cmd");
+}
+
 TEST(ExportNamesTest, AfterTheWeekAndTheReport) {
   League league;
   league.weekNumber = 5;
