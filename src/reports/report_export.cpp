@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "basics/date_text.h"
 #include "platform/cp437.h"
 #include "platform/print_job.h"
 #include "reports/csv_tables.h"
@@ -14,8 +15,24 @@ namespace tallix::reports {
 namespace {
 
 bool safeInFileName(char c) {
-  return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '-' ||
-         c == '_';
+  return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '_';
+}
+
+// A date text that names no calendar date, as part of a file name: each run
+// of its letters, digits and "_" after a "-"; nothing of it can make a path.
+std::string safeWords(std::string_view text) {
+  std::string words;
+  bool apart = true;
+  for (const char c : text) {
+    if (!safeInFileName(c)) {
+      apart = true;
+      continue;
+    }
+    if (apart) words += '-';
+    words += c;
+    apart = false;
+  }
+  return words;
 }
 
 SheetHeading sheetHeading(const ReportWeek& week, std::string_view report) {
@@ -102,8 +119,12 @@ std::string invoiceDocument(std::string_view invoiceFile, const league::League& 
 std::string documentFileName(const league::League& league, std::string_view report,
                              DocumentForm form) {
   const int week = std::clamp(league.weekNumber, 0, 99);
-  std::string name = (week < 10 ? "0" : "") + std::to_string(week);
-  for (const char c : league.leagueFileName) name += safeInFileName(c) ? c : '_';
+  std::string name = std::string("week") + (week < 10 ? "0" : "") + std::to_string(week);
+  if (const auto date = basics::isoDateOf(league.weekDate)) {
+    name += '-' + *date;
+  } else {
+    name += safeWords(league.weekDate);
+  }
   name += '-';
   name += report;
   switch (form) {

@@ -38,11 +38,12 @@ std::string invoiceDocument(std::string_view invoiceFile, const league::League& 
 // for a CSV directory, since the invoice holds no table.
 DocumentForm invoiceFormOf(std::string_view format);
 
-// The file a document is kept in, named after the week and the report: the
-// week number in two digits, the league file's name, the report and the
-// table, "05MAR02-standings.pdf", "05MAR02-recap-teams.csv". Characters other
-// than letters, digits, "-" and "_" in the league file's name become "_", so
-// that the name stays one file in the directory.
+// The file a document is kept in, named after what the week is and the
+// report: "week", the week number in two digits, the week's date as
+// year-month-day, the report and the table, "week02-2027-01-14-standings.pdf",
+// "week02-2027-01-14-recap-teams.csv". A date text that names no calendar
+// date is used as its words ("week05-Opening-night-recap.pdf"), none of its
+// other characters, so that the name stays one file in the directory.
 std::string documentFileName(const league::League& league, std::string_view report,
                              DocumentForm form);
 

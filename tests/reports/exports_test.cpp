@@ -423,27 +423,41 @@ TEST_F(ExportsTest, ASpreadsheetReadsFormulaNamesAsTheTextsTheyAre) {
   league.subNames[3] = "@cmd";
   prepareStandings(league);
   const StandingsReport report = standingsReport(league);
-  const std::vector<std::string> rows =
-      readBack("csv_rows.py", write("b.csv", csvBowlers(report)));
+  const std::vector<std::string> rows = readBack("csv_rows.py", write("b.csv", csvBowlers(report)));
   EXPECT_EQ(rows[1].substr(0, rows[1].find("\t", rows[1].find('\t') + 1)),
             "'=1+2\t'=HYPERLINK(\"x\")");
   EXPECT_EQ(rows.back().substr(0, 6), "\t'@cmd");
 }
 
-TEST(ExportNamesTest, AfterTheWeekAndTheReport) {
+TEST(ExportNamesTest, AfterTheWeeksNumberAndDate) {
   League league;
-  league.weekNumber = 5;
-  league.leagueFileName = "MAR02";
-  EXPECT_EQ(documentFileName(league, "standings", DocumentForm::pdf), "05MAR02-standings.pdf");
-  EXPECT_EQ(documentFileName(league, "recap", DocumentForm::html), "05MAR02-recap.html");
-  EXPECT_EQ(documentFileName(league, "recap", DocumentForm::csvBowlers), "05MAR02-recap.csv");
+  league.weekNumber = 2;
+  league.weekDate = "January  14  2027";
+  // Last week's save name says nothing of this week.
+  league.leagueFileName = "JAN07";
+  EXPECT_EQ(documentFileName(league, "standings", DocumentForm::pdf),
+            "week02-2027-01-14-standings.pdf");
+  EXPECT_EQ(documentFileName(league, "recap", DocumentForm::html), "week02-2027-01-14-recap.html");
+  EXPECT_EQ(documentFileName(league, "recap", DocumentForm::csvBowlers),
+            "week02-2027-01-14-recap.csv");
   EXPECT_EQ(documentFileName(league, "standings", DocumentForm::csvTeams),
-            "05MAR02-standings-teams.csv");
-  league.weekNumber = 12;
-  league.leagueFileName = "../x/";  // never a path of its own
-  EXPECT_EQ(documentFileName(league, "recap", DocumentForm::pdf), "12___x_-recap.pdf");
-  league.leagueFileName.clear();
-  EXPECT_EQ(documentFileName(league, "recap", DocumentForm::pdf), "12-recap.pdf");
+            "week02-2027-01-14-standings-teams.csv");
+
+  const struct {
+    int week;
+    const char* date;
+    const char* name;
+  } cases[] = {
+      {12, "03-14-1991", "week12-1991-03-14-recap.pdf"},
+      {5, "Mar 2- 2027", "week05-2027-03-02-recap.pdf"},   // "Mar 2, 2027" as the field keeps it
+      {5, "Week of ../x/", "week05-Week-of-x-recap.pdf"},  // never a path of its own
+      {5, "", "week05-recap.pdf"},
+  };
+  for (const auto& c : cases) {
+    league.weekNumber = c.week;
+    league.weekDate = c.date;
+    EXPECT_EQ(documentFileName(league, "recap", DocumentForm::pdf), c.name) << c.date;
+  }
 }
 
 }  // namespace

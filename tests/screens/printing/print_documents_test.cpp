@@ -56,11 +56,11 @@ TEST_F(PrintDocumentsTest, EachReportBecomesTheFormatsFiles) {
     std::vector<std::string> files;
   };
   const Case cases[] = {
-      {"pdf", {"05MAR02-recap.pdf", "05MAR02-standings.pdf"}},
-      {"html", {"05MAR02-recap.html", "05MAR02-standings.html"}},
+      {"pdf", {"week05-1991-03-14-recap.pdf", "week05-1991-03-14-standings.pdf"}},
+      {"html", {"week05-1991-03-14-recap.html", "week05-1991-03-14-standings.html"}},
       {"csv",
-       {"05MAR02-recap-teams.csv", "05MAR02-recap.csv", "05MAR02-standings-teams.csv",
-        "05MAR02-standings.csv"}},
+       {"week05-1991-03-14-recap-teams.csv", "week05-1991-03-14-recap.csv",
+        "week05-1991-03-14-standings-teams.csv", "week05-1991-03-14-standings.csv"}},
   };
   for (const Case& c : cases) {
     fs::remove_all(dir.file("out"));
@@ -79,10 +79,10 @@ TEST_F(PrintDocumentsTest, EachReportBecomesTheFormatsFiles) {
   // The files hold the documents of the week's figures.
   league::League expected = league;
   reports::prepareStandings(expected);
-  EXPECT_EQ(document("05MAR02-standings.csv"),
+  EXPECT_EQ(document("week05-1991-03-14-standings.csv"),
             reports::reportDocument(expected, reports::ReportKind::standings,
                                     reports::DocumentForm::csvBowlers, platform::Paper::a4));
-  EXPECT_EQ(document("05MAR02-recap-teams.csv"),
+  EXPECT_EQ(document("week05-1991-03-14-recap-teams.csv"),
             reports::reportDocument(expected, reports::ReportKind::recap,
                                     reports::DocumentForm::csvTeams, platform::Paper::a4));
   EXPECT_EQ(tones(), 0);
@@ -95,21 +95,21 @@ TEST_F(PrintDocumentsTest, AnotherWeekKeepsItsOwnFiles) {
   printTo("html", 5);
   type("{Enter}");
   printStandings(screen);
-  const std::string week5 = document("05MAR02-standings.html");
+  const std::string week5 = document("week05-1991-03-14-standings.html");
 
   printTo("html", 6);
   league.teamNames[1] = "Pin Wizards";
   type("{Enter}");
   printStandings(screen);
-  EXPECT_EQ(document("05MAR02-standings.html"), week5);
-  EXPECT_NE(document("06MAR02-standings.html").find("Pin Wizards"), std::string::npos);
+  EXPECT_EQ(document("week05-1991-03-14-standings.html"), week5);
+  EXPECT_NE(document("week06-1991-03-14-standings.html").find("Pin Wizards"), std::string::npos);
 
   printTo("html", 5);
   type("{Enter}");
   printStandings(screen);
-  EXPECT_NE(document("05MAR02-standings.html").find("Pin Wizards"), std::string::npos);
-  EXPECT_EQ(written(),
-            (std::vector<std::string>{"05MAR02-standings.html", "06MAR02-standings.html"}));
+  EXPECT_NE(document("week05-1991-03-14-standings.html").find("Pin Wizards"), std::string::npos);
+  EXPECT_EQ(written(), (std::vector<std::string>{"week05-1991-03-14-standings.html",
+                                                 "week06-1991-03-14-standings.html"}));
 }
 
 // A directory that is not there is not ready; Ignore goes on and the failed
@@ -127,22 +127,22 @@ TEST_F(PrintDocumentsTest, AMissingDirectoryIsNotReadyAndFailsWithItsReason) {
 // no temporary file is left beside it.
 TEST_F(PrintDocumentsTest, AReadOnlyWeekFileIsLeftAsItWas) {
   fs::create_directory(dir.file("out"));
-  dir.write("out/05MAR02-recap.html", "kept");
-  fs::permissions(dir.file("out/05MAR02-recap.html"), fs::perms::owner_read);
+  dir.write("out/week05-1991-03-14-recap.html", "kept");
+  fs::permissions(dir.file("out/week05-1991-03-14-recap.html"), fs::perms::owner_read);
   useLeague(testing::thursdayMixed());
   printTo("html");
   type("{Enter}");
   EXPECT_EQ(testing::errorNumberOf([&] { printRecap(screen); }), platform::error::permissionDenied);
-  EXPECT_EQ(document("05MAR02-recap.html"), "kept");
-  EXPECT_EQ(written(), (std::vector<std::string>{"05MAR02-recap.html"}));
+  EXPECT_EQ(document("week05-1991-03-14-recap.html"), "kept");
+  EXPECT_EQ(written(), (std::vector<std::string>{"week05-1991-03-14-recap.html"}));
 
   // A full disk in the middle of a write leaves the old file too.
-  fs::permissions(dir.file("out/05MAR02-recap.html"), fs::perms::owner_all);
+  fs::permissions(dir.file("out/week05-1991-03-14-recap.html"), fs::perms::owner_all);
   files.limitWrites(10);
   type("{Enter}");
   EXPECT_EQ(testing::errorNumberOf([&] { printRecap(screen); }), platform::error::diskFull);
-  EXPECT_EQ(document("05MAR02-recap.html"), "kept");
-  EXPECT_EQ(written(), (std::vector<std::string>{"05MAR02-recap.html"}));
+  EXPECT_EQ(document("week05-1991-03-14-recap.html"), "kept");
+  EXPECT_EQ(written(), (std::vector<std::string>{"week05-1991-03-14-recap.html"}));
 }
 
 TEST_F(PrintDocumentsTest, TheInvoiceBecomesADocumentToo) {
@@ -156,13 +156,15 @@ TEST_F(PrintDocumentsTest, TheInvoiceBecomesADocumentToo) {
     printInvoiceFile(screen);
     EXPECT_EQ(windows(), 1) << format;
   }
-  EXPECT_EQ(written(), (std::vector<std::string>{"05MAR02-invoice.html", "05MAR02-invoice.pdf",
-                                                 "05MAR02-invoice.txt"}));
-  EXPECT_TRUE(document("05MAR02-invoice.pdf").starts_with("%PDF-"));
-  EXPECT_NE(document("05MAR02-invoice.html").find("Caf\xC3\xA9 &lt;b&gt;"), std::string::npos);
+  EXPECT_EQ(written(), (std::vector<std::string>{"week05-1991-03-14-invoice.html",
+                                                 "week05-1991-03-14-invoice.pdf",
+                                                 "week05-1991-03-14-invoice.txt"}));
+  EXPECT_TRUE(document("week05-1991-03-14-invoice.pdf").starts_with("%PDF-"));
+  EXPECT_NE(document("week05-1991-03-14-invoice.html").find("Caf\xC3\xA9 &lt;b&gt;"),
+            std::string::npos);
   platform::PrintJob job(platform::PrinterEncoding::utf8);
   reports::addInvoiceText(invoice, job);
-  EXPECT_EQ(document("05MAR02-invoice.txt"), job.bytes());
+  EXPECT_EQ(document("week05-1991-03-14-invoice.txt"), job.bytes());
 }
 
 }  // namespace

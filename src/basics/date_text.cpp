@@ -1,0 +1,87 @@
+#include "basics/date_text.h"
+
+#include <cstdio>
+#include <vector>
+
+#include "basics/month_names.h"
+#include "basics/plain_text.h"
+
+namespace tallix::basics {
+namespace {
+
+bool isDigit(char c) {
+  return c >= '0' && c <= '9';
+}
+
+bool isLetter(char c) {
+  return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z');
+}
+
+// The words and numbers of the text; anything else separates them, and a
+// text with any other character (or a word run into a number) gives none.
+std::optional<std::vector<std::string_view>> tokensOf(std::string_view text) {
+  std::vector<std::string_view> tokens;
+  std::size_t i = 0;
+  while (i < text.size()) {
+    const char c = text[i];
+    if (c == ' ' || c == ',' || c == '-' || c == '/' || c == '.') {
+      ++i;
+      continue;
+    }
+    const bool digits = isDigit(c);
+    if (!digits && !isLetter(c)) return std::nullopt;
+    std::size_t end = i;
+    while (end < text.size() && (digits ? isDigit(text[end]) : isLetter(text[end]))) ++end;
+    if (end < text.size() && (isDigit(text[end]) || isLetter(text[end]))) return std::nullopt;
+    tokens.push_back(text.substr(i, end - i));
+    i = end;
+  }
+  return tokens;
+}
+
+// 1 to 12 for a month's name or its first three letters or more, any case.
+int monthNamed(std::string_view word) {
+  if (word.size() < 3) return 0;
+  for (int month = 1; month <= 12; ++month) {
+    const std::string_view name = monthName(month);
+    if (word.size() > name.size()) continue;
+    bool same = true;
+    for (std::size_t k = 0; k < word.size() && same; ++k) {
+      same = upperCase(word[k]) == upperCase(name[k]);
+    }
+    if (same) return month;
+  }
+  return 0;
+}
+
+// The number a token of at most four digits holds, or -1.
+int numberOf(std::string_view token) {
+  if (token.empty() || token.size() > 4 || !isDigit(token.front())) return -1;
+  int value = 0;
+  for (const char c : token) value = value * 10 + (c - '0');
+  return value;
+}
+
+std::optional<std::string> isoDate(int year, int month, int day) {
+  if (year < 1000 || month < 1 || month > 12 || day < 1 || day > 31) return std::nullopt;
+  char text[11];
+  std::snprintf(text, sizeof text, "%04d-%02d-%02d", year, month, day);
+  return std::string(text);
+}
+
+}  // namespace
+
+std::optional<std::string> isoDateOf(std::string_view text) {
+  const auto tokens = tokensOf(text);
+  if (!tokens || tokens->size() != 3) return std::nullopt;
+  const std::string_view a = (*tokens)[0];
+  const std::string_view b = (*tokens)[1];
+  const std::string_view c = (*tokens)[2];
+  if (c.size() != 4 && a.size() != 4) return std::nullopt;
+  if (const int month = monthNamed(a); month != 0) return isoDate(numberOf(c), month, numberOf(b));
+  if (const int month = monthNamed(b); month != 0) return isoDate(numberOf(c), month, numberOf(a));
+  if (a.size() == 4) return isoDate(numberOf(a), numberOf(b), numberOf(c));
+  return isoDate(numberOf(c), numberOf(a), numberOf(b));
+}
+
+}  // namespace tallix::basics
