@@ -4,8 +4,13 @@
 // animation and drawn at once) and a pull-down menu opening, against a full
 // repaint of the screen; and the time from a key typed to the end of the
 // screen's answer for Esc and for an arrow key, against a plain echo of a
-// byte through the same pseudo-terminal. The backend runs in a child process
-// on the slave side; the parent types, counts and times on the master side.
+// byte through the same pseudo-terminal, on two kinds of terminal: one that
+// does not answer the keyboard question "CSI ? u" (Esc is a lone byte, taken
+// after the escape delay) and one that answers it as terminals with the
+// progressive keyboard enhancement protocol do (once the backend turns the
+// protocol on, Esc comes as "CSI 27 u", whole). The backend runs in a child
+// process on the slave side; the parent types, counts and times on the
+// master side, and plays the terminal's part of the keyboard protocol.
 
 #include <benchmark/benchmark.h>
 #include <poll.h>
@@ -151,10 +156,11 @@ void openPullDown(textwin::WindowStack& windows, platform::CellScreen& screen) {
   ::_exit(status);
 }
 
-// The backend in a child process on a pseudo-terminal of 80x25.
+// The backend in a child process on a pseudo-terminal of 80x25, behind a
+// terminal that answers the keyboard question or not.
 class PtyBackend {
  public:
-  PtyBackend() {
+  explicit PtyBackend(bool answersKeyboardQuestion) : answers_(answersKeyboardQuestion) {
     std::array<int, 2> commands{};
     std::array<int, 2> acks{};
     if (::pipe(commands.data()) != 0 || ::pipe(acks.data()) != 0) throw std::runtime_error("pipe");
@@ -175,6 +181,8 @@ class PtyBackend {
     commands_ = commands[1];
     acks_ = acks[0];
     run(0);  // the start-up and the first paint
+    // A first key, with which the backend reads the terminal's answer.
+    run('k', "a");
   }
   ~PtyBackend() {
     const char quit = 'q';
@@ -188,6 +196,10 @@ class PtyBackend {
   }
   PtyBackend(const PtyBackend&) = delete;
   PtyBackend& operator=(const PtyBackend&) = delete;
+
+  // What the terminal sends for the Esc key: the unambiguous form once the
+  // backend has turned it on.
+  std::string_view escKey() const { return unambiguous_ ? "\x1b[27u" : "\x1b"; }
 
   // Sends `command` (0: none, only waits for the start) and returns the
   // bytes the terminal received until the child had done it.
@@ -225,7 +237,21 @@ class PtyBackend {
   std::size_t readMaster() {
     std::array<char, 4096> buffer{};
     const auto got = ::read(master_, buffer.data(), buffer.size());
-    return got > 0 ? static_cast<std::size_t>(got) : 0;
+    if (got <= 0) return 0;
+    playTerminal(std::string_view(buffer.data(), static_cast<std::size_t>(got)));
+    return static_cast<std::size_t>(got);
+  }
+  // The terminal's part: the answer to the keyboard question, and the
+  // encoding of Esc it is told to use. A sequence may be split between reads.
+  void playTerminal(std::string_view bytes) {
+    constexpr std::size_t kept = 8;
+    seen_.erase(0, seen_.size() > kept ? seen_.size() - kept : 0);
+    seen_ += bytes;
+    if (answers_ && !answered_ && seen_.find("\x1b[?u") != std::string::npos) {
+      constexpr std::string_view answer = "\x1b[?0u";
+      answered_ = ::write(master_, answer.data(), answer.size()) == std::ssize(answer);
+    }
+    if (answered_ && seen_.find("\x1b[>1u") != std::string::npos) unambiguous_ = true;
   }
   void drainUntilClosed() {
     while (waitReadable(master_, 1000)) {
@@ -233,6 +259,10 @@ class PtyBackend {
     }
   }
 
+  bool answers_ = false;
+  bool answered_ = false;
+  bool unambiguous_ = false;
+  std::string seen_;
   pid_t child_ = -1;
   int master_ = -1;
   int commands_ = -1;
@@ -254,11 +284,13 @@ void measureBytes(benchmark::State& state, PtyBackend& backend, char command, ch
   state.counters["bytes"] = static_cast<double>(bytes) / static_cast<double>(operations);
 }
 
-// From the key typed to the child's answer, its output included.
+// From the key typed to the child's answer, its output included; the Esc
+// key as the terminal sends it when `key` is empty.
 void measureKey(benchmark::State& state, PtyBackend& backend, char command, std::string_view key) {
   for (auto _ : state) {
+    const std::string_view typedKey = key.empty() ? backend.escKey() : key;
     const auto typed = std::chrono::steady_clock::now();
-    backend.run(command, key);
+    backend.run(command, typedKey);
     state.SetIterationTime(
         std::chrono::duration<double>(std::chrono::steady_clock::now() - typed).count());
   }
@@ -271,7 +303,8 @@ int main(int argc, char** argv) {
   if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
   tallix::bench::RatioReporter reporter;
   {
-    PtyBackend backend;
+    PtyBackend backend(false);
+    PtyBackend answering(true);
     const auto bytes = [&](const char* name, char command, char undo) {
       benchmark::RegisterBenchmark(name, [&backend, command, undo](benchmark::State& state) {
         measureBytes(state, backend, command, undo);
@@ -282,17 +315,19 @@ int main(int argc, char** argv) {
     bytes("windowOpening", 'o', 'x');
     bytes("windowAtOnce", 'p', 'x');
     bytes("pullDownOpening", 'm', 'x');
-    const auto key = [&](const char* name, char command, std::string_view typed) {
-      benchmark::RegisterBenchmark(name,
-                                   [&backend, command, typed](benchmark::State& state) {
-                                     measureKey(state, backend, command, typed);
-                                   })
+    const auto key = [&](const char* name, PtyBackend& on, char command, std::string_view typed) {
+      benchmark::RegisterBenchmark(
+          name,
+          [&on, command, typed](benchmark::State& state) { measureKey(state, on, command, typed); })
           ->UseManualTime()
           ->Unit(benchmark::kMicrosecond);
     };
-    key("rawEcho", 'e', "a");
-    key("keyEsc", 'k', "\x1b");
-    key("keyUp", 'k', "\x1b[A");
+    key("rawEcho", backend, 'e', "a");
+    key("keyEsc", backend, 'k', "");
+    key("keyUp", backend, 'k', "\x1b[A");
+    key("rawEchoAnswering", answering, 'e', "a");
+    key("keyEscAnswering", answering, 'k', "");
+    key("keyUpAnswering", answering, 'k', "\x1b[A");
     benchmark::RunSpecifiedBenchmarks(&reporter);
   }
   benchmark::Shutdown();
@@ -305,12 +340,17 @@ int main(int argc, char** argv) {
     if (sent && ratio)
       std::printf("  %-16s %8.0f bytes  %6.3f of a full repaint\n", name, *sent, *ratio);
   }
-  std::printf("\nkey to the end of the answer, against a plain echo:\n");
-  for (const char* name : {"keyEsc", "keyUp"}) {
-    const auto time = reporter.figure(name, Figure::wallTime);
-    const auto ratio = reporter.ratio(name, "rawEcho", Figure::wallTime);
-    if (time && ratio)
-      std::printf("  %-16s %8.2f ms  %8.1f x a plain echo\n", name, *time * 1e3, *ratio);
-  }
+  const auto keys = [&](const char* heading, const char* echo,
+                        std::initializer_list<const char*> names) {
+    std::printf("\nkey to the end of the answer, against a plain echo, %s:\n", heading);
+    for (const char* name : names) {
+      const auto time = reporter.figure(name, Figure::wallTime);
+      const auto ratio = reporter.ratio(name, echo, Figure::wallTime);
+      if (time && ratio)
+        std::printf("  %-16s %8.2f ms  %8.1f x a plain echo\n", name, *time * 1e3, *ratio);
+    }
+  };
+  keys("a terminal that does not answer the keyboard question", "rawEcho", {"keyEsc", "keyUp"});
+  keys("a terminal that answers it", "rawEchoAnswering", {"keyEscAnswering", "keyUpAnswering"});
   return 0;
 }

@@ -14,14 +14,94 @@ constexpr std::uint8_t shiftTabScan = 15;
 constexpr std::size_t longestSequence = 32;
 
 // One decoding step: `consumed` bytes taken (0: more bytes are needed), giving
-// a key or nothing.
+// a key or nothing, or the terminal's answer to the keyboard question.
 struct Step {
   std::size_t consumed = 0;
   std::optional<Key> key;
+  bool keyboardAnswer = false;
 };
 
 Step take(std::size_t consumed, std::optional<Key> key = std::nullopt) {
   return {consumed, key};
+}
+
+// The keypad's keys of the unambiguous encoding, from 0 on, as the PC keypad
+// gave them with Num Lock on and off.
+constexpr std::uint32_t firstKeypadKey = 57399;
+constexpr std::array<Key, 28> kKeypadKeys = {plainKey('0'),           plainKey('1'),
+                                             plainKey('2'),           plainKey('3'),
+                                             plainKey('4'),           plainKey('5'),
+                                             plainKey('6'),           plainKey('7'),
+                                             plainKey('8'),           plainKey('9'),
+                                             plainKey('.'),           plainKey('/'),
+                                             plainKey('*'),           plainKey('-'),
+                                             plainKey('+'),           plainKey(keys::enter),
+                                             plainKey('='),           plainKey(','),
+                                             extendedKey(scan::left), extendedKey(scan::right),
+                                             extendedKey(scan::up),   extendedKey(scan::down),
+                                             extendedKey(scan::pgUp), extendedKey(scan::pgDn),
+                                             extendedKey(scan::home), extendedKey(scan::end),
+                                             extendedKey(scan::ins),  extendedKey(scan::del)};
+
+// The decimal number at the front of text, and what follows it.
+std::uint32_t leadingNumber(std::string_view& text) {
+  std::uint32_t value = 0;
+  while (!text.empty() && text.front() >= '0' && text.front() <= '9') {
+    if (value < 1'000'000) value = value * 10 + static_cast<std::uint32_t>(text.front() - '0');
+    text.remove_prefix(1);
+  }
+  return value;
+}
+
+// The key of "CSI code[:alternates][;modifiers[:event][;text]] u", the
+// unambiguous encoding a terminal uses once it is asked to: Esc, the keys
+// with Ctrl, and the keypad. Keys with Alt or another modifier, and releases,
+// have no PC key.
+std::optional<Key> unambiguousKey(std::string_view params) {
+  const std::uint32_t code = leadingNumber(params);
+  if (params.starts_with(':')) {
+    const std::size_t modifiersAt = params.find(';');
+    params =
+        modifiersAt == std::string_view::npos ? std::string_view() : params.substr(modifiersAt);
+  }
+  std::uint32_t modifiers = 1;
+  if (params.starts_with(';')) {
+    params.remove_prefix(1);
+    if (!params.empty() && params.front() != ':' && params.front() != ';') {
+      modifiers = leadingNumber(params);
+    }
+    if (params.starts_with(':')) {
+      params.remove_prefix(1);
+      if (leadingNumber(params) == 3) return std::nullopt;  // a release
+    }
+  }
+  if (modifiers == 0) return std::nullopt;
+  // Caps Lock and Num Lock (64, 128) change nothing here.
+  const std::uint32_t held = (modifiers - 1) & ~std::uint32_t{64 | 128};
+  constexpr std::uint32_t shift = 1, ctrl = 4;
+  if ((held & ~(shift | ctrl)) != 0) return std::nullopt;
+  switch (code) {
+    case keys::esc:
+      return plainKey(keys::esc);
+    case keys::enter:
+      return plainKey(keys::enter);
+    case keys::tab:
+      return (held & shift) != 0 ? extendedKey(shiftTabScan) : plainKey(keys::tab);
+    case 127:
+    case keys::backspace:
+      return plainKey(keys::backspace);
+    default:
+      break;
+  }
+  if ((held & ctrl) != 0) {
+    if (code >= 'a' && code <= 'z') return plainKey(static_cast<std::uint8_t>(code - 'a' + 1));
+    return std::nullopt;
+  }
+  if (code >= firstKeypadKey && code < firstKeypadKey + kKeypadKeys.size()) {
+    return kKeypadKeys[code - firstKeypadKey];
+  }
+  if (code >= 0x20 && code < 0x7F) return plainKey(static_cast<std::uint8_t>(code));
+  return std::nullopt;
 }
 
 constexpr std::array<std::uint8_t, 4> kArrowScans = {scan::up, scan::down, scan::right, scan::left};
@@ -97,6 +177,12 @@ Step decodeCsi(std::string_view bytes) {
     return take(1, plainKey(keys::esc));
   }
   const std::string_view params = bytes.substr(2, i - 2);
+  if (final == 'u') {
+    // "CSI ? flags u" answers the question whether the terminal has the
+    // unambiguous encoding; any other is a key in it.
+    if (params.starts_with('?')) return {i + 1, std::nullopt, true};
+    return take(i + 1, unambiguousKey(params));
+  }
   const int number = plainParameter(params);
   std::optional<Key> key;
   if (final == '~' && number > 0) {
@@ -169,6 +255,7 @@ void KeyDecoder::decodeHeld(bool final) {
       step = held_[at] == escByte ? take(1, plainKey(keys::esc)) : take(1);
     }
     if (step.key) keys_.push_back(*step.key);
+    if (step.keyboardAnswer) keyboardAnswered_ = true;
     at += step.consumed;
   }
   held_.erase(0, at);
@@ -179,6 +266,12 @@ std::optional<Key> KeyDecoder::next() {
   const Key key = keys_.front();
   keys_.pop_front();
   return key;
+}
+
+bool KeyDecoder::takeKeyboardAnswer() {
+  const bool answered = keyboardAnswered_;
+  keyboardAnswered_ = false;
+  return answered;
 }
 
 void KeyDecoder::clear() {

@@ -4,7 +4,11 @@
 // dropped), the escape sequences of the usual terminals (xterm, VT220, rxvt,
 // the Linux console, tmux and screen) become extended keys, and sequences
 // for keys the PC did not have (modified cursor keys, mouse reports) are
-// dropped whole. Pure: the caller reads the terminal and keeps the time.
+// dropped whole. The unambiguous encoding of the progressive keyboard
+// enhancement protocol (Esc as "CSI 27 u", Ctrl keys and the keypad as
+// "CSI code ; modifiers u") is read as well, and its terminal's answer to the
+// question "CSI ? u" is noted for the caller. Pure: the caller reads the
+// terminal and keeps the time.
 
 #include <chrono>
 #include <cstddef>
@@ -36,6 +40,9 @@ class KeyDecoder {
 
   bool keyReady() const { return !keys_.empty(); }
   std::optional<Key> next();
+  // True once after the terminal answered "CSI ? u" (with "CSI ? flags u"):
+  // it has the unambiguous encoding and may be asked to use it.
+  bool takeKeyboardAnswer();
   // Drops everything, held bytes and decoded keys.
   void clear();
 
@@ -44,6 +51,7 @@ class KeyDecoder {
 
   std::string held_;
   std::deque<Key> keys_;
+  bool keyboardAnswered_ = false;
 };
 
 }  // namespace tallix::platform

@@ -124,6 +124,47 @@ TEST(KeyDecoder, ALoneEscIsTheEscKeyWhenTheDelayRunsOut) {
   EXPECT_EQ(decoder.next(), std::nullopt);
 }
 
+TEST(KeyDecoder, TheUnambiguousEncodingGivesThePcKeys) {
+  const std::vector<Case> cases = {
+      {"\x1b[27u", {plainKey(keys::esc)}},  // whole at once: no delay to wait
+      {"\x1b[27;1u\x1b[27;5u", {plainKey(keys::esc), plainKey(keys::esc)}},
+      {"\x1b[97;5u\x1b[122;5u\x1b[117;6u", {plainKey(1), plainKey(26), plainKey(keys::ctrlU)}},
+      {"\x1b[13u\x1b[13;5u\x1b[9u\x1b[9;2u\x1b[127u",
+       {plainKey(keys::enter), plainKey(keys::enter), plainKey(keys::tab), extendedKey(15),
+        plainKey(keys::backspace)}},
+      {"\x1b[57399u\x1b[57408;129u\x1b[57409u\x1b[57413u\x1b[57414u",
+       {plainKey('0'), plainKey('9'), plainKey('.'), plainKey('+'), plainKey(keys::enter)}},
+      {"\x1b[57419u\x1b[57422u\x1b[57426u",
+       {extendedKey(scan::up), extendedKey(scan::pgDn), extendedKey(scan::del)}},
+      {"\x1b[1P\x1b[P\x1b[Q",
+       {extendedKey(scan::f1), extendedKey(scan::f1), extendedKey(scan::f2)}},
+      {"\x1b[97:65;6u", {plainKey(1)}},  // alternate keys reported
+      {"\x1b[120;3u", {}},               // Alt-x
+      {"\x1b[97;9u", {}},                // Super-a
+      {"\x1b[49;5u", {}},                // Ctrl-1
+      {"\x1b[57441u\x1b[57428u", {}},    // Shift alone, a media key
+      {"\x1b[27;1:3u", {}},              // a release
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(decodeAll(c.bytes), c.keys) << "bytes: " << testing::PrintToString(c.bytes);
+  }
+}
+
+TEST(KeyDecoder, TheTerminalsAnswerToTheKeyboardQuestionIsNotedNotTyped) {
+  KeyDecoder decoder;
+  decoder.feed("a\x1b[?0");
+  EXPECT_FALSE(decoder.takeKeyboardAnswer());
+  decoder.feed("u\x1b[27u");
+  EXPECT_TRUE(decoder.takeKeyboardAnswer());
+  EXPECT_FALSE(decoder.takeKeyboardAnswer());  // once
+  EXPECT_EQ(decoder.next(), plainKey('a'));
+  EXPECT_EQ(decoder.next(), plainKey(keys::esc));
+  EXPECT_EQ(decoder.next(), std::nullopt);
+  decoder.feed("\x1b[?5u");
+  EXPECT_TRUE(decoder.takeKeyboardAnswer());
+  EXPECT_FALSE(decoder.keyReady());
+}
+
 TEST(KeyDecoder, ClearDropsHeldAndDecodedKeys) {
   KeyDecoder decoder;
   decoder.feed("ab\x1b");

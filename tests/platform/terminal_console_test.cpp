@@ -32,11 +32,20 @@ bool sameModes(const termios& a, const termios& b) {
 // The child's part: true when it went as expected.
 using ChildBody = std::function<bool()>;
 
+// What the terminal on the master side does: the keys it types once the
+// child has drawn something (or, for a terminal that answers the keyboard
+// question, once the child has turned its unambiguous keys on), and all that
+// the child sent it.
+struct PtyTerminal {
+  std::string keys;
+  bool answersKeyboardQuestion = false;
+  std::string received;
+};
+
 // Runs `body` in a child process whose standard input and output are a new
-// pseudo-terminal of rows x cols, with TERM set; the parent types `keys` once
-// the child has drawn something and reads whatever it sends. Returns the
-// child's exit code.
-int runOnPty(int rows, int cols, const char* term, const std::string& keys, const ChildBody& body) {
+// pseudo-terminal of rows x cols, with TERM set, against `terminal`. Returns
+// the child's exit code, or -1 when it did not exit (a signal ended it).
+int runOnPty(int rows, int cols, const char* term, PtyTerminal& terminal, const ChildBody& body) {
   winsize size{};
   size.ws_row = static_cast<unsigned short>(rows);
   size.ws_col = static_cast<unsigned short>(cols);
@@ -48,25 +57,44 @@ int runOnPty(int rows, int cols, const char* term, const std::string& keys, cons
     ::setenv("LC_ALL", "C.UTF-8", 1);
     ::_exit(body() ? childPassed : childFailed);
   }
-  bool typed = keys.empty();
+  bool typed = terminal.keys.empty();
+  bool answered = false;
+  const auto type = [&](std::string_view bytes) {
+    return ::write(master, bytes.data(), bytes.size()) == static_cast<ssize_t>(bytes.size());
+  };
   int status = 0;
   const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+  const auto readSome = [&] {
+    pollfd fd{master, POLLIN, 0};
+    if (::poll(&fd, 1, 20) <= 0 || (fd.revents & POLLIN) == 0) return;
+    char buffer[4096];
+    const auto got = ::read(master, buffer, sizeof buffer);
+    if (got > 0) terminal.received.append(buffer, static_cast<std::size_t>(got));
+  };
   while (::waitpid(child, &status, WNOHANG) == 0) {
     if (std::chrono::steady_clock::now() > deadline) {
       ::kill(child, SIGKILL);
       ::waitpid(child, &status, 0);
       break;
     }
-    pollfd fd{master, POLLIN, 0};
-    if (::poll(&fd, 1, 20) > 0 && (fd.revents & POLLIN) != 0) {
-      char buffer[4096];
-      if (::read(master, buffer, sizeof buffer) > 0 && !typed) {
-        typed = ::write(master, keys.data(), keys.size()) == static_cast<ssize_t>(keys.size());
-      }
+    readSome();
+    if (terminal.answersKeyboardQuestion && !answered &&
+        terminal.received.find("\x1b[?u") != std::string::npos) {
+      answered = type("\x1b[?0u");
     }
+    const bool ready = terminal.answersKeyboardQuestion
+                           ? terminal.received.find("\x1b[>1u") != std::string::npos
+                           : !terminal.received.empty();
+    if (!typed && ready) typed = type(terminal.keys);
   }
+  readSome();
   ::close(master);
   return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+int runOnPty(int rows, int cols, const char* term, const std::string& keys, const ChildBody& body) {
+  PtyTerminal terminal{keys};
+  return runOnPty(rows, cols, term, terminal, body);
 }
 
 // Opening the console fails with `message` and leaves the modes as they were.
@@ -146,6 +174,74 @@ TEST(TerminalConsole, ReadsPcKeysAndGivesTheTerminalBack) {
     return keysRight && wasRaw && sameModes(before, after);
   };
   EXPECT_EQ(runOnPty(25, 80, "xterm-256color", "\x1b[A\xc3\xa9\x7f", body), childPassed);
+}
+
+// The child's part for the keyboard tests: reads one key, which must be Esc,
+// then ends as `end` says.
+ChildBody readsEsc(const std::function<void(TerminalConsole&)>& end) {
+  return [end] {
+    TerminalConsole console;
+    CellScreen screen;
+    console.present(screen);
+    const bool esc = console.readKey() == plainKey(keys::esc);
+    end(console);
+    return esc;
+  };
+}
+
+TEST(TerminalConsole, TurnsUnambiguousKeysOnWhereTheTerminalAnswersAndOffAtTheEnd) {
+  PtyTerminal terminal{"\x1b[27u", true};
+  EXPECT_EQ(runOnPty(25, 80, "xterm-256color", terminal,
+                     readsEsc([](TerminalConsole& console) { console.restore(); })),
+            childPassed);
+  const std::string& sent = terminal.received;
+  const std::size_t question = sent.find("\x1b[?u");
+  const std::size_t on = sent.find("\x1b[>1u");
+  const std::size_t off = sent.find("\x1b[<u");
+  ASSERT_NE(question, std::string::npos);
+  ASSERT_NE(on, std::string::npos);
+  ASSERT_NE(off, std::string::npos);
+  EXPECT_LT(question, on);
+  EXPECT_LT(on, off);
+  // Off while the program's screen is still there: the terminal keeps the
+  // flags of each screen apart.
+  EXPECT_LT(off, sent.find("\x1b[?1049l"));
+}
+
+TEST(TerminalConsole, TurnsUnambiguousKeysOffOnASignal) {
+  PtyTerminal terminal{"\x1b[27u", true};
+  runOnPty(25, 80, "xterm-256color", terminal, readsEsc([](TerminalConsole&) { ::raise(SIGINT); }));
+  const std::size_t on = terminal.received.find("\x1b[>1u");
+  ASSERT_NE(on, std::string::npos);
+  EXPECT_NE(terminal.received.find("\x1b[<u", on), std::string::npos);
+}
+
+TEST(TerminalConsole, KeepsTheLegacyKeysWhereTheTerminalDoesNotAnswer) {
+  PtyTerminal terminal{"\x1b", false};
+  EXPECT_EQ(runOnPty(25, 80, "xterm-256color", terminal,
+                     readsEsc([](TerminalConsole& console) { console.restore(); })),
+            childPassed);
+  EXPECT_NE(terminal.received.find("\x1b[?u"), std::string::npos);
+  EXPECT_EQ(terminal.received.find("\x1b[>1u"), std::string::npos);
+  EXPECT_EQ(terminal.received.find("\x1b[<u"), std::string::npos);
+}
+
+// Without a screen of its own to give back, the terminal is left clean: no
+// picture of the program stays above the shell's prompt.
+TEST(TerminalConsole, LeavesATerminalWithoutAScreenOfItsOwnClean) {
+  const auto paintsThenEnds = [] {
+    TerminalConsole console;
+    CellScreen screen;
+    screen.put(1, 1, makeCell('X', 0x1E));
+    console.present(screen);
+    console.restore();
+    return true;
+  };
+  for (const char* term : {"vt100", "linux"}) {
+    PtyTerminal terminal;
+    EXPECT_EQ(runOnPty(25, 80, term, terminal, paintsThenEnds), childPassed) << term;
+    EXPECT_TRUE(terminal.received.ends_with("\x1b[H\x1b[J")) << term;
+  }
 }
 
 }  // namespace

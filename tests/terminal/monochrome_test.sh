@@ -3,7 +3,8 @@
 # with NO_COLOR on a colour terminal: the hot letters of the menu bar and of a
 # pull-down, and the highlighted title, still stand apart from the text
 # around them (the capture with attributes shows a change of attributes
-# between a hot letter and the rest of its word), and no colour is sent.
+# between a hot letter and the rest of its word), and no colour is sent; and
+# at the end the terminal is left clean, also where it has no second screen.
 set -euo pipefail
 
 binary=$(realpath "$1")
@@ -56,6 +57,11 @@ check_terminal() {
   status=$(tmux_wait_exit)
   [ "$status" = 0 ] || tmux_fail "exit status $status ($label)"
   tmux_expect_restored
+  # With a screen of its own or without one (vt100), nothing of the program
+  # stays above the shell's prompt.
+  if tmux_screen | grep -qE "End program\?|Options|Press F1"; then
+    tmux_fail "the program's screen stayed behind at the end ($label)"
+  fi
 }
 
 TMUX_TEST_TERM=vt100 check_terminal vt100 "$binary"

@@ -45,6 +45,14 @@ using Clock = std::chrono::steady_clock;
 constexpr long animationPauseNanoseconds = 2'000'000;
 
 constexpr std::string_view unsupportedVideoMode = "Not a supported video mode.";
+
+// The progressive keyboard enhancement protocol: the question whether the
+// terminal has it (answered "CSI ? flags u" by those that do, ignored by the
+// others), and its "disambiguate" flag pushed on and popped off again. With
+// it Esc comes as "CSI 27 u", a whole sequence that needs no escape delay.
+constexpr std::string_view keyboardQuestion = "\x1b[?u";
+constexpr std::string_view unambiguousKeysOn = "\x1b[>1u";
+constexpr std::string_view unambiguousKeysOff = "\x1b[<u";
 constexpr std::array<std::string_view, 2> kTooSmallNotice = {"Please make the terminal at least",
                                                              "80 columns by 25 rows to go on."};
 
@@ -228,6 +236,9 @@ struct TerminalConsole::State {
   // Published while the console starts (terminal modes only), then the full one.
   SignalRecord startRecord;
   SignalRecord record;
+  // The one published once the terminal sends unambiguous keys: its reset
+  // turns them off too.
+  SignalRecord unambiguousRecord;
   struct sigaction previousWinch {};
   bool winchInstalled = false;
   bool rawMode = false;
@@ -237,6 +248,8 @@ struct TerminalConsole::State {
   std::optional<TerminalPainter> painter;
   std::string enterScreen;  // smcup: the screen of its own, given back at the end
   std::string leaveScreen;
+  std::string clearScreen;
+  bool unambiguousKeys = false;
   std::string hideCursor;
   std::string showCursor;
   std::string bellCode;
@@ -261,7 +274,9 @@ struct TerminalConsole::State {
   void stopSignals();
   void startTerminal();
   void chooseCursorShapes();
-  void fillResetBytes();
+  std::string resetBytes() const;
+  void publishReset(SignalRecord& target);
+  void useUnambiguousKeys();
   void flush();
   void paint(const CellScreen& screen);
   void placeCursor(const CellScreen& screen);
@@ -313,6 +328,7 @@ void TerminalConsole::State::startTerminal() {
   painter.emplace(terminalCodes(*info, depth), depth);
   enterScreen = info->text("smcup");
   leaveScreen = info->text("rmcup");
+  clearScreen = info->text("clear");
   hideCursor = info->text("civis");
   showCursor = info->text("cnorm");
   bellCode = info->text("bel");
@@ -324,7 +340,9 @@ void TerminalConsole::State::startTerminal() {
     throw FatalError("no terminal: " + std::string(std::strerror(errno)));
   }
   rawMode = true;
-  painter->sendControl(enterScreen);
+  // The keyboard question goes after the screen is taken: a terminal keeps
+  // the keyboard's flags for each of its screens.
+  painter->sendControl(enterScreen + std::string(keyboardQuestion));
 }
 
 void TerminalConsole::State::chooseCursorShapes() {
@@ -336,14 +354,33 @@ void TerminalConsole::State::chooseCursorShapes() {
   shapeReset = shapes ? shapeSequence(0) : std::string();
 }
 
-void TerminalConsole::State::fillResetBytes() {
-  record = startRecord;
-  record.endRequest = &endRequest;
-  std::string bytes = info->text("sgr0") + showCursor + shapeReset + leaveScreen;
-  if (bytes.size() > record.reset.size()) bytes.clear();
-  std::memcpy(record.reset.data(), bytes.data(), bytes.size());
-  record.resetLength = bytes.size();
-  activeRecord.store(&record);
+// What gives the terminal back: the plain colours, the cursor and its shape,
+// the keyboard as it was, and the screen under the program's, or, on a
+// terminal without a screen of its own, a clean one, so that the shell's
+// prompt does not come up under the program's last picture.
+std::string TerminalConsole::State::resetBytes() const {
+  return info->text("sgr0") + showCursor + shapeReset +
+         std::string(unambiguousKeys ? unambiguousKeysOff : "") +
+         (leaveScreen.empty() ? clearScreen : leaveScreen);
+}
+
+// A published record is never changed: the reset goes into another one,
+// which then takes its place.
+void TerminalConsole::State::publishReset(SignalRecord& target) {
+  target = startRecord;
+  target.endRequest = &endRequest;
+  std::string bytes = resetBytes();
+  if (bytes.size() > target.reset.size()) bytes.clear();
+  std::memcpy(target.reset.data(), bytes.data(), bytes.size());
+  target.resetLength = bytes.size();
+  activeRecord.store(&target);
+}
+
+void TerminalConsole::State::useUnambiguousKeys() {
+  if (unambiguousKeys) return;
+  unambiguousKeys = true;
+  publishReset(unambiguousRecord);
+  writeToTerminal(unambiguousKeysOn);
 }
 
 void TerminalConsole::State::flush() {
@@ -445,6 +482,7 @@ void TerminalConsole::State::pump(int timeoutMs) {
   }
   if (tooSmall) return;
   decoder.feed(std::string_view(bytes.data(), static_cast<std::size_t>(got)));
+  if (decoder.takeKeyboardAnswer()) useUnambiguousKeys();
   if (decoder.incomplete()) heldSince = Clock::now();
 }
 
@@ -471,13 +509,7 @@ bool TerminalConsole::State::fetch(bool block) {
 
 void TerminalConsole::State::close() {
   if (rawMode && painter) {
-    painter->sendControl(info->text("sgr0") + showCursor + shapeReset + leaveScreen);
-    // Without a screen of its own the terminal keeps the picture: the shell
-    // goes on on a clean line below it.
-    if (leaveScreen.empty()) {
-      painter->moveCursor(rows, 1);
-      painter->sendRaw("\r\n");
-    }
+    painter->sendControl(resetBytes());
     flush();
   }
   ::tcsetattr(STDIN_FILENO, TCSADRAIN, &startRecord.original);
@@ -545,7 +577,7 @@ TerminalConsole::TerminalConsole() : state_(std::make_unique<State>()) {
     s.close();
     throw;
   }
-  s.fillResetBytes();
+  s.publishReset(s.record);
   s.open = true;
   // Clears and paints the first screen; the terminal may have changed size
   // since the check.

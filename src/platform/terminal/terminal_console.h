@@ -5,7 +5,11 @@
 // (TerminalPainter), reads keys itself through the KeyDecoder and gives
 // the terminal back as it found it on every way out: the destructor,
 // restore(), and the terminating and crash signals (the handler writes the
-// saved terminal modes back and re-raises).
+// saved terminal modes back and re-raises). A terminal that answers the
+// keyboard question of the progressive keyboard enhancement protocol at start
+// is told to send unambiguous keys (Esc whole, without the escape delay)
+// until the terminal is given back; a terminal without a screen of its own
+// to give back is left cleared.
 //
 // Only one TerminalConsole may be open at a time.
 
