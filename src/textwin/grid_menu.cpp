@@ -54,9 +54,17 @@ class GridMenu {
  private:
   int item() const { return (f_ - 1) * columns_ + h_; }
 
+  // Item n as its cell shows it: cut to its column, less the blank that
+  // keeps it apart from the next, so that a long name covers neither the
+  // next item nor the frame.
+  std::string_view shown(int n) const {
+    return std::string_view(list_[n]).substr(
+        0, static_cast<std::size_t>(std::max(1, columnWidth_ - 1)));
+  }
+
   void drawCursor(int attribute) {
     if (item() > count_) return;  // an empty list
-    tk_.windows.printAt(g_, (h_ - 1) * columnWidth_ + 2, attribute, list_[item()]);
+    tk_.windows.printAt(g_, (h_ - 1) * columnWidth_ + 2, attribute, shown(item()));
   }
 
   // An extended key, by its scan-code character.
@@ -159,7 +167,7 @@ class GridMenu {
     for (int v = 1; v <= columns_; ++v) {
       const int n = (gridRow - 1) * columns_ + v;
       if (n > count_) return v;
-      tk_.windows.printInWindow(line, (v - 1) * columnWidth_ + 2, list_[n]);
+      tk_.windows.printInWindow(line, (v - 1) * columnWidth_ + 2, shown(n));
     }
     return 0;
   }

@@ -204,5 +204,23 @@ TEST(FileList, ListsMatchingNamesInFourColumnsAndReturnsTheChoice) {
   EXPECT_EQ(small[2], "12MAR03.TLX ");
 }
 
+TEST(FileList, ALongNameIsCutToItsColumn) {
+  testing::ScratchDirectory dir;
+  for (const char* name : {"01AVERYVERYVERYLONGFILENAME.TLX", "02B.TLX", "03C.TLX",
+                           "04DVERYLONGNAMEINTHELASTCOLUMN.TLX"}) {
+    dir.write(name);
+  }
+  std::vector<std::string> table(151);
+  // The cursor on the first name, then on the last.
+  for (const char* keys : {"", "{End}{Right}{Right}{Right}"}) {
+    ListMachine m(keys);
+    runUntilKeysRunOut([&] { fileList(m.tk, 7, 9, "*.TLX", table); });
+    EXPECT_EQ(m.hp.row(8, 9, 72),
+              "║ 01AVERYVERYVER 02B.TLX        03C.TLX        04DVERYLONGNAM  ║")
+        << keys;
+  }
+  EXPECT_EQ(table[1], "01AVERYVERYVERYLONGFILENAME.TLX");  // the choice is the whole name
+}
+
 }  // namespace
 }  // namespace tallix::textwin
