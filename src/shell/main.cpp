@@ -36,6 +36,12 @@ platform::Paper paperOf(const shell::Options& options) {
       platform::defaultPaper(std::getenv("LC_ALL"), std::getenv("LC_PAPER"), std::getenv("LANG")));
 }
 
+// A refusal to run, or a fatal window error, for standard error: named as
+// the program's other messages are; a second line says what was found.
+void sayFatal(const platform::FatalError& e) {
+  std::cerr << "tallix: " << e.what() << '\n';
+}
+
 // The console of the interactive run: the terminal.
 std::unique_ptr<platform::Console> openConsole() {
   return std::make_unique<platform::TerminalConsole>();
@@ -49,7 +55,7 @@ int runInteractive(const shell::Options& options) {
     for (const std::string& warning : platform::TerminalConsole::check().warnings)
       std::cerr << "tallix: " << warning << '\n';
   } catch (const platform::FatalError& e) {
-    std::cerr << e.what() << '\n';
+    sayFatal(e);
     return EXIT_FAILURE;
   }
   platform::SystemFileSystem files;
@@ -79,7 +85,7 @@ int runInteractive(const shell::Options& options) {
     return EXIT_FAILURE;
   } catch (const platform::FatalError& e) {
     console.reset();  // gives the terminal back
-    std::cerr << e.what() << '\n';
+    sayFatal(e);
     return EXIT_FAILURE;
   } catch (const std::exception& e) {
     console.reset();

@@ -28,4 +28,7 @@ for part in "NAME" "SYNOPSIS" "OPTIONS" "--printer DEST" "--printer-encoding ENC
   "ENVIRONMENT" "TALLIX_PRINTER" "NO_COLOR" "EXIT STATUS"; do
   grep -qF -- "$part" <<<"$text" || fail "the manual page lacks \"$part\""
 done
+# The page says when it was written: its last line shows the date.
+tail -n1 <<<"$text" | grep -qE '[0-9]{4}-[0-9]{2}-[0-9]{2}' || fail "the manual page has no date"
+
 echo "1 passed, 0 failed"

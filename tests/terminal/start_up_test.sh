@@ -50,10 +50,10 @@ refused() {
   [ -z "$(ls -A "$dir")" ] || tmux_fail "a refused start wrote $(ls -A "$dir")"
 }
 TMUX_TEST_COLS=60 TMUX_TEST_ROWS=20 refused small "$binary"
-tmux_wait_for "Not a supported video mode."
+tmux_wait_for "tallix: Not a supported video mode."
 tmux_wait_for "The terminal is 60x20; TALLIX needs at least 80x25."
 TMUX_TEST_TERM=dumb refused dumb "$binary"
-tmux_wait_for 'no terminal: TERM is "dumb", a terminal that cannot place the cursor'
+tmux_wait_for 'tallix: no terminal: TERM is "dumb", a terminal that cannot place the cursor'
 
 # TALLIX.MNU is a directory: the request says so, and Esc ends the program.
 mkdir -p "$TMUX_TEST_DIR/broken/TALLIX.MNU"
