@@ -31,8 +31,14 @@ class Printer {
   // The status byte: printerReady when the destination can take a job.
   virtual int status() = 0;
   virtual PrinterEncoding encoding() const = 0;
-  // Prints one whole job, its bytes already in encoding(); throws RunTimeError.
-  virtual void printJob(std::string_view bytes) = 0;
+  // Prints one whole job, its bytes already in encoding() (or a PDF document
+  // where takesPdf()), under a title that names it in a print queue
+  // ("Tuesday Mixers week 5 standings", UTF-8); throws RunTimeError.
+  virtual void printJob(std::string_view bytes, std::string_view title) = 0;
+  void printJob(std::string_view bytes) { printJob(bytes, {}); }
+  // True when a report goes to this destination as its PDF document (headings,
+  // page numbers, teams kept whole) in place of the text pages.
+  virtual bool takesPdf() const { return false; }
   // Where reports go as documents; nullptr for a printer that takes jobs.
   virtual const DocumentFiles* documentFiles() const { return nullptr; }
 };
@@ -43,12 +49,18 @@ class RecordingPrinter : public Printer {
   explicit RecordingPrinter(PrinterEncoding encoding = PrinterEncoding::cp437)
       : encoding_(encoding) {}
 
+  using Printer::printJob;
   int status() override { return status_; }
   PrinterEncoding encoding() const override { return encoding_; }
-  void printJob(std::string_view bytes) override { jobs_.emplace_back(bytes); }
+  void printJob(std::string_view bytes, std::string_view title) override {
+    jobs_.emplace_back(bytes);
+    titles_.emplace_back(title);
+  }
+  bool takesPdf() const override { return takesPdf_; }
 
   void setStatus(int status) { status_ = status; }
   void setEncoding(PrinterEncoding encoding) { encoding_ = encoding; }
+  void setTakesPdf(bool takesPdf) { takesPdf_ = takesPdf; }
   // Every job printed so far, one after the other.
   std::string printed() const {
     std::string all;
@@ -56,12 +68,15 @@ class RecordingPrinter : public Printer {
     return all;
   }
   const std::vector<std::string>& jobs() const { return jobs_; }
+  const std::vector<std::string>& titles() const { return titles_; }
   int jobCount() const { return static_cast<int>(jobs_.size()); }
 
  private:
   PrinterEncoding encoding_;
   int status_ = printerReady;
+  bool takesPdf_ = false;
   std::vector<std::string> jobs_;
+  std::vector<std::string> titles_;
 };
 
 }  // namespace tallix::platform

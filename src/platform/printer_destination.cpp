@@ -187,6 +187,17 @@ class SpoolerRun {
   pid_t child_;
 };
 
+// A job's title as lp gets it: one argument, whatever it holds, but without
+// control characters, which a queue would show as they are.
+std::string queueTitle(std::string_view title) {
+  std::string named;
+  for (const char c : title) {
+    const auto byte = static_cast<unsigned char>(c);
+    named += byte < 0x20 || byte == 0x7F ? ' ' : c;
+  }
+  return named;
+}
+
 RunTimeError timedOut(std::chrono::milliseconds limit) {
   return RunTimeError(error::deviceTimeout,
                       "lp did not take the job within " + std::to_string(limit.count()) + " ms");
@@ -307,7 +318,7 @@ int FilePrinter::status() {
   return printerUnavailable;
 }
 
-void FilePrinter::printJob(std::string_view bytes) {
+void FilePrinter::printJob(std::string_view bytes, std::string_view) {
   if (bytes.empty()) return;
   FileDescriptor job(
       files_, files_.open(path_, O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC | O_NOCTTY, 0666));
@@ -327,7 +338,7 @@ int SpoolerPrinter::status() {
   return findSpooler() ? printerReady : printerUnavailable;
 }
 
-void SpoolerPrinter::printJob(std::string_view bytes) {
+void SpoolerPrinter::printJob(std::string_view bytes, std::string_view title) {
   // lp refuses an empty job; there is nothing to print.
   if (bytes.empty()) return;
   const auto program = findSpooler();
@@ -336,6 +347,11 @@ void SpoolerPrinter::printJob(std::string_view bytes) {
   if (!queue_.empty()) {
     arguments.emplace_back("-d");
     arguments.push_back(queue_);
+  }
+  // Without a title the queue names the job after its input, "stdin".
+  if (const std::string named = queueTitle(title); !named.empty()) {
+    arguments.emplace_back("-t");
+    arguments.push_back(named);
   }
   const int status = runSpooler(files_, *program, arguments, bytes, timeLimit_);
   if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) {
@@ -355,7 +371,7 @@ int DocumentPrinter::status() {
   return printerUnavailable;
 }
 
-void DocumentPrinter::printJob(std::string_view) {
+void DocumentPrinter::printJob(std::string_view, std::string_view) {
   throw RunTimeError(error::deviceUnavailable,
                      documents_.directory + ": keeps reports as " + documents_.format + " files");
 }

@@ -1,8 +1,9 @@
 #pragma once
 // Where printed reports go: a file that every job is appended to ("paper in
 // the tray"), the system print spooler, which gets each job by running
-// `lp` directly (never through a shell) with the job on its standard input,
-// or a directory that keeps each report as a PDF, HTML or CSV document.
+// `lp` directly (never through a shell) with the job on its standard input
+// and its title, or a directory that keeps each report as a PDF, HTML or CSV
+// document.
 // The spooler is given a time limit: one that does not finish in time has
 // refused the job, and the program goes on.
 
@@ -46,10 +47,11 @@ class FilePrinter : public Printer {
  public:
   FilePrinter(std::string path, PrinterEncoding encoding, FileSystem& files);
 
+  using Printer::printJob;
   // printerReady when the file can be opened for appending.
   int status() override;
   PrinterEncoding encoding() const override { return encoding_; }
-  void printJob(std::string_view bytes) override;
+  void printJob(std::string_view bytes, std::string_view title) override;
 
  private:
   std::string path_;
@@ -57,18 +59,22 @@ class FilePrinter : public Printer {
   FileSystem& files_;
 };
 
-// Hands each job to `lp`, or `lp -d QUEUE`. A run that outlasts the time
-// limit is ended and counts as a time-out (error 24); a non-zero exit is a
-// refused job (error 27).
+// Hands each job to `lp`, or `lp -d QUEUE`, titled with `-t TITLE`. A run
+// that outlasts the time limit is ended and counts as a time-out (error 24);
+// a non-zero exit is a refused job (error 27). Reports go as PDF, which the
+// spooler lays out for any printer, unless the bytes go raw (cp437) to a
+// printer that takes the code page itself.
 class SpoolerPrinter : public Printer {
  public:
   SpoolerPrinter(std::string queue, PrinterEncoding encoding, FileSystem& files,
                  std::chrono::milliseconds timeLimit = spoolerTimeLimit);
 
+  using Printer::printJob;
   // printerReady when the lp program is found on PATH.
   int status() override;
   PrinterEncoding encoding() const override { return encoding_; }
-  void printJob(std::string_view bytes) override;
+  void printJob(std::string_view bytes, std::string_view title) override;
+  bool takesPdf() const override { return encoding_ != PrinterEncoding::cp437; }
 
  private:
   std::string queue_;
@@ -83,10 +89,11 @@ class DocumentPrinter : public Printer {
  public:
   explicit DocumentPrinter(DocumentFiles documents) : documents_(std::move(documents)) {}
 
+  using Printer::printJob;
   // printerReady when the directory is there and may be written in.
   int status() override;
   PrinterEncoding encoding() const override { return PrinterEncoding::utf8; }
-  void printJob(std::string_view bytes) override;
+  void printJob(std::string_view bytes, std::string_view title) override;
   const DocumentFiles* documentFiles() const override { return &documents_; }
 
  private:

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "basics/date_text.h"
+#include "basics/plain_text.h"
 #include "platform/cp437.h"
 #include "platform/print_job.h"
 #include "reports/csv_tables.h"
@@ -140,6 +141,12 @@ std::string documentFileName(const league::League& league, std::string_view repo
       return name + ".txt";
   }
   return name;
+}
+
+std::string printJobTitle(const league::League& league, std::string_view report) {
+  std::string title = platform::cp437ToUtf8(basics::withoutBlanksAround(league.leagueName));
+  if (!title.empty()) title += ' ';
+  return title + "week " + std::to_string(league.weekNumber) + " " + std::string(report);
 }
 
 }  // namespace tallix::reports

@@ -47,4 +47,8 @@ DocumentForm invoiceFormOf(std::string_view format);
 std::string documentFileName(const league::League& league, std::string_view report,
                              DocumentForm form);
 
+// The title a printed report goes to a print queue under, in UTF-8: the
+// league's name, the week and the report, "Tuesday Mixers week 5 standings".
+std::string printJobTitle(const league::League& league, std::string_view report);
+
 }  // namespace tallix::reports

@@ -187,6 +187,23 @@ TEST_F(PrinterTest, SpoolerGetsEachJobOnItsInputWithTheQueueAsOneArgument) {
   EXPECT_FALSE(fs::exists(dir_ / "stdin"));
 }
 
+TEST_F(PrinterTest, SpoolerJobsCarryTheirTitleAndReportsGoAsPdfUnlessRaw) {
+  fakeSpooler();
+  const auto printer = makePrinter("lp:Office", PrinterEncoding::utf8, startDir(), files);
+  EXPECT_TRUE(printer->takesPdf());
+  printer->printJob("%PDF-1.5 ...", "Tuesday Mixers week 5 standings");
+  EXPECT_EQ(readFile(dir_ / "argv"), "-d\nOffice\n-t\nTuesday Mixers week 5 standings\n");
+  // One argument whatever the league is called; no control character in it.
+  printer->printJob("x", "-o\x1b[2J\tCaf\xC3\xA9 $(rm) week 5 recap");
+  EXPECT_EQ(readFile(dir_ / "argv"), "-d\nOffice\n-t\n-o [2J Caf\xC3\xA9 $(rm) week 5 recap\n");
+
+  const auto raw = makePrinter("lp", PrinterEncoding::cp437, startDir(), files);
+  EXPECT_FALSE(raw->takesPdf());
+  raw->printJob("\x82\r\n", "Tuesday Mixers week 5 standings");
+  EXPECT_EQ(readFile(dir_ / "argv"), "-t\nTuesday Mixers week 5 standings\n");
+  EXPECT_FALSE(makePrinter("", PrinterEncoding::utf8, startDir(), files)->takesPdf());
+}
+
 TEST_F(PrinterTest, ShellCharactersInAQueueNameStayInTheArgument) {
   fakeSpooler();
   const auto printer =

@@ -429,6 +429,15 @@ TEST_F(ExportsTest, ASpreadsheetReadsFormulaNamesAsTheTextsTheyAre) {
   EXPECT_EQ(rows.back().substr(0, 6), "\t'@cmd");
 }
 
+TEST(ExportNamesTest, APrintJobIsTitledByTheLeagueTheWeekAndTheReport) {
+  League league;
+  league.leagueName = " Caf\x82 Mixers ";
+  league.weekNumber = 5;
+  EXPECT_EQ(printJobTitle(league, "standings"), "Caf\xC3\xA9 Mixers week 5 standings");
+  league.leagueName.clear();
+  EXPECT_EQ(printJobTitle(league, "recap"), "week 5 recap");
+}
+
 TEST(ExportNamesTest, AfterTheWeeksNumberAndDate) {
   League league;
   league.weekNumber = 2;

@@ -31,9 +31,13 @@ class TestPrinter : public platform::RecordingPrinter {
   platform::PrinterEncoding encoding() const override {
     return destination_ != nullptr ? destination_->encoding() : RecordingPrinter::encoding();
   }
-  void printJob(std::string_view bytes) override {
-    if (destination_ != nullptr) destination_->printJob(bytes);
-    RecordingPrinter::printJob(bytes);
+  using RecordingPrinter::printJob;
+  void printJob(std::string_view bytes, std::string_view title) override {
+    if (destination_ != nullptr) destination_->printJob(bytes, title);
+    RecordingPrinter::printJob(bytes, title);
+  }
+  bool takesPdf() const override {
+    return destination_ != nullptr ? destination_->takesPdf() : RecordingPrinter::takesPdf();
   }
   const platform::DocumentFiles* documentFiles() const override {
     return destination_ != nullptr ? destination_->documentFiles() : nullptr;
