@@ -33,6 +33,12 @@ int startPosition(const std::string& buffer, int editFlag) {
   return editFlag == 0 ? 1 : usedLength(buffer) + 1;
 }
 
+// The extended keys that act on the field rather than end the edit.
+bool editsInPlace(int scanCode) {
+  return scanCode == scan::left || scanCode == scan::right || scanCode == scan::home ||
+         scanCode == scan::end || scanCode == scan::ins || scanCode == scan::del;
+}
+
 // Thin cursor while inserting, a full block while overwriting.
 void showCursor(Toolkit& tk, int row, int col) {
   tk.pc.screen.setCursor(row, col);
@@ -52,8 +58,10 @@ void enterCharacter(Toolkit& tk, std::string& buffer, int& pos, int& editFlag, c
   if (pos < width) ++pos;
 }
 
-// Edits text (exactly the field's width) on screen row r from column c.
-void editAt(Toolkit& tk, int r, int c, std::string& text, int& editFlag, int colour) {
+// Edits text (exactly the field's width) on screen row r from column c, the
+// cursor starting at `cursor` when it is not 0; `cursor` comes back where the
+// edit left it.
+void editAt(Toolkit& tk, int r, int c, std::string& text, int& editFlag, int colour, int& cursor) {
   const int width = static_cast<int>(text.size());
   const int cursorRow = tk.pc.screen.cursorRow();
   const int cursorCol = tk.pc.screen.cursorCol();
@@ -68,7 +76,8 @@ void editAt(Toolkit& tk, int r, int c, std::string& text, int& editFlag, int col
 
   const std::string starting = withoutNuls(text);
   std::string buffer = starting;
-  int pos = startPosition(buffer, editFlag);
+  int pos = cursor > 0 ? std::min(cursor, width) : startPosition(buffer, editFlag);
+  const auto leave = [&] { cursor = std::min(pos, width); };
 
   for (;;) {
     tk.windows.printInWindow(0, 0, buffer);
@@ -83,6 +92,12 @@ void editAt(Toolkit& tk, int r, int c, std::string& text, int& editFlag, int col
         tk.pc.screen.setCursorShape(CursorShape::hidden);
         showHelp(tk, tk.toolkitHelpTopic, tk.helpSettings);
         continue;
+      }
+      // A key that ends the edit leaves editFlag too, so that an edit that
+      // goes on after it (the calculator's F2) takes the keys as before.
+      if (!editsInPlace(key.scan)) {
+        tk.lastKey = key.scan;
+        break;
       }
       editFlag = 1;
       switch (key.scan) {
@@ -104,14 +119,12 @@ void editAt(Toolkit& tk, int r, int c, std::string& text, int& editFlag, int col
           buffer.erase(buffer.begin() + (pos - 1));
           buffer.push_back(' ');
           continue;
-        default:
-          tk.lastKey = key.scan;
-          break;
       }
-      break;
+      continue;
     }
 
     if (key.code == keys::esc) {
+      leave();
       tk.windows.closeWindow();
       tk.lastKey = endKey::esc;
       return;
@@ -144,6 +157,7 @@ void editAt(Toolkit& tk, int r, int c, std::string& text, int& editFlag, int col
     }
   }
 
+  leave();
   text = buffer;
   tk.windows.closeWindow();
   tk.pc.screen.setCursor(cursorRow, cursorCol);
@@ -153,6 +167,14 @@ void editAt(Toolkit& tk, int r, int c, std::string& text, int& editFlag, int col
 
 void editField(Toolkit& tk, int row, int col, std::string_view title, std::string& text,
                int& editFlag, int colour, int borderStyle, int shadowType, int openingStyle) {
+  int cursor = 0;
+  editField(tk, row, col, title, text, editFlag, colour, borderStyle, shadowType, openingStyle,
+            cursor);
+}
+
+void editField(Toolkit& tk, int row, int col, std::string_view title, std::string& text,
+               int& editFlag, int colour, int borderStyle, int shadowType, int openingStyle,
+               int& cursor) {
   const std::size_t width = std::max(title.size(), text.size());
   if (width < 1) {
     tk.lastKey = -1;
@@ -164,14 +186,14 @@ void editField(Toolkit& tk, int row, int col, std::string_view title, std::strin
     return;
   }
   if (borderStyle == 0) {
-    editAt(tk, row, col, text, editFlag, colour);
+    editAt(tk, row, col, text, editFlag, colour, cursor);
     return;
   }
   tk.windows.openWindow(row, col, 3, static_cast<int>(width) + 2, colour, borderStyle, shadowType,
                         openingStyle);
   tk.windows.windowTitle(2, title);
   const WindowRecord box = tk.windows.top();
-  editAt(tk, box.row + 1, box.col + 1, text, editFlag, colour);
+  editAt(tk, box.row + 1, box.col + 1, text, editFlag, colour, cursor);
   tk.windows.closeWindow();
 }
 

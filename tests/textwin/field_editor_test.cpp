@@ -194,6 +194,31 @@ TEST_F(FieldEditorTest, F1ShowsHelpAndGoesOnEditing) {
   EXPECT_EQ(tk.lastKey, 0);
 }
 
+TEST_F(FieldEditorTest, AnEditGoesOnWhereTheLastOneWasLeft) {
+  // 17 typed into "  0", F2 ends the edit; going on, 0 comes after the 17.
+  type("17{F2}");
+  std::string text = "  0";
+  int editFlag = 0;
+  int cursor = 0;
+  editField(tk, 5, 10, " ", text, editFlag, fieldColour, 0, 0, 0, cursor);
+  EXPECT_EQ(tk.lastKey, 60);
+  EXPECT_EQ(editFlag, 1);
+  EXPECT_EQ(cursor, 3);
+  type("0{Enter}");
+  editField(tk, 5, 10, " ", text, editFlag, fieldColour, 0, 0, 0, cursor);
+  EXPECT_EQ(text, "170");
+
+  // Left on the field untouched: the first key still replaces it.
+  type("{F2}");
+  text = "  0";
+  editFlag = 0;
+  cursor = 0;
+  editField(tk, 5, 10, " ", text, editFlag, fieldColour, 0, 0, 0, cursor);
+  type("80{Enter}");
+  editField(tk, 5, 10, " ", text, editFlag, fieldColour, 0, 0, 0, cursor);
+  EXPECT_EQ(text, "80 ");
+}
+
 TEST_F(FieldEditorTest, EmptyOrOverLongFieldIsRefusedWithoutAWindow) {
   paintBackground();
   const auto before = cells();
