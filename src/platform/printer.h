@@ -30,6 +30,10 @@ class Printer {
   virtual ~Printer() = default;
   // The status byte: printerReady when the destination can take a job.
   virtual int status() = 0;
+  // After a status that was not ready: what keeps the destination from
+  // taking a job, in one short line ("pdfout: no such directory"); empty when
+  // nothing more is known.
+  virtual std::string problem() const { return {}; }
   virtual PrinterEncoding encoding() const = 0;
   // Prints one whole job, its bytes already in encoding() (or a PDF document
   // where takesPdf()), under a title that names it in a print queue

@@ -15,6 +15,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <ctime>
+#include <filesystem>
 #include <optional>
 #include <stdexcept>
 #include <vector>
@@ -198,6 +199,31 @@ std::string queueTitle(std::string_view title) {
   return named;
 }
 
+// The last part of a path, as the line that says what is wrong names it.
+std::string shortName(const std::string& path) {
+  return std::filesystem::path(path).filename().string();
+}
+
+// A system error as that line says it: "is a directory".
+std::string reasonOf(int errnoValue) {
+  std::string reason = std::strerror(errnoValue);
+  if (!reason.empty() && reason[0] >= 'A' && reason[0] <= 'Z') reason[0] += 'a' - 'A';
+  return reason;
+}
+
+// Why files cannot be written in the directory, or "" when they can.
+std::string directoryProblem(const std::string& dir) {
+  struct stat info {};
+  if (::stat(dir.c_str(), &info) != 0) {
+    return shortName(dir) + (errno == ENOENT ? ": no such directory" : ": cannot be reached");
+  }
+  if (!S_ISDIR(info.st_mode)) return shortName(dir) + ": not a directory";
+  if (::access(dir.c_str(), W_OK | X_OK) != 0) {
+    return shortName(dir) + (errno == EROFS ? ": a read-only disk" : ": may not be written in");
+  }
+  return {};
+}
+
 RunTimeError timedOut(std::chrono::milliseconds limit) {
   return RunTimeError(error::deviceTimeout,
                       "lp did not take the job within " + std::to_string(limit.count()) + " ms");
@@ -305,17 +331,16 @@ FilePrinter::FilePrinter(std::string path, PrinterEncoding encoding, FileSystem&
 int FilePrinter::status() {
   // Asking must not create the file: an existing one must open for
   // appending, a new one needs a directory it can be made in.
+  problem_.clear();
   const FileDescriptor probe(
       files_, files_.open(path_, O_WRONLY | O_APPEND | O_CLOEXEC | O_NOCTTY | O_NONBLOCK, 0));
   if (probe.isOpen()) return printerReady;
-  if (errno != ENOENT) return printerUnavailable;
-  const std::string dir = directoryOf(path_);
-  struct stat info {};
-  if (::stat(dir.c_str(), &info) == 0 && S_ISDIR(info.st_mode) &&
-      ::access(dir.c_str(), W_OK | X_OK) == 0) {
-    return printerReady;
+  if (errno != ENOENT) {
+    problem_ = shortName(path_) + ": " + reasonOf(errno);
+    return printerUnavailable;
   }
-  return printerUnavailable;
+  problem_ = directoryProblem(directoryOf(path_));
+  return problem_.empty() ? printerReady : printerUnavailable;
 }
 
 void FilePrinter::printJob(std::string_view bytes, std::string_view) {
@@ -336,6 +361,10 @@ SpoolerPrinter::SpoolerPrinter(std::string queue, PrinterEncoding encoding, File
 
 int SpoolerPrinter::status() {
   return findSpooler() ? printerReady : printerUnavailable;
+}
+
+std::string SpoolerPrinter::problem() const {
+  return findSpooler() ? std::string() : "lp: the print spooler is not installed";
 }
 
 void SpoolerPrinter::printJob(std::string_view bytes, std::string_view title) {
@@ -362,13 +391,8 @@ void SpoolerPrinter::printJob(std::string_view bytes, std::string_view title) {
 }
 
 int DocumentPrinter::status() {
-  struct stat info {};
-  const std::string& dir = documents_.directory;
-  if (::stat(dir.c_str(), &info) == 0 && S_ISDIR(info.st_mode) &&
-      ::access(dir.c_str(), W_OK | X_OK) == 0) {
-    return printerReady;
-  }
-  return printerUnavailable;
+  problem_ = directoryProblem(documents_.directory);
+  return problem_.empty() ? printerReady : printerUnavailable;
 }
 
 void DocumentPrinter::printJob(std::string_view, std::string_view) {

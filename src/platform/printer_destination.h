@@ -50,6 +50,7 @@ class FilePrinter : public Printer {
   using Printer::printJob;
   // printerReady when the file can be opened for appending.
   int status() override;
+  std::string problem() const override { return problem_; }
   PrinterEncoding encoding() const override { return encoding_; }
   void printJob(std::string_view bytes, std::string_view title) override;
 
@@ -57,6 +58,7 @@ class FilePrinter : public Printer {
   std::string path_;
   PrinterEncoding encoding_;
   FileSystem& files_;
+  std::string problem_;
 };
 
 // Hands each job to `lp`, or `lp -d QUEUE`, titled with `-t TITLE`. A run
@@ -72,6 +74,7 @@ class SpoolerPrinter : public Printer {
   using Printer::printJob;
   // printerReady when the lp program is found on PATH.
   int status() override;
+  std::string problem() const override;
   PrinterEncoding encoding() const override { return encoding_; }
   void printJob(std::string_view bytes, std::string_view title) override;
   bool takesPdf() const override { return encoding_ != PrinterEncoding::cp437; }
@@ -92,12 +95,14 @@ class DocumentPrinter : public Printer {
   using Printer::printJob;
   // printerReady when the directory is there and may be written in.
   int status() override;
+  std::string problem() const override { return problem_; }
   PrinterEncoding encoding() const override { return PrinterEncoding::utf8; }
   void printJob(std::string_view bytes, std::string_view title) override;
   const DocumentFiles* documentFiles() const override { return &documents_; }
 
  private:
   DocumentFiles documents_;
+  std::string problem_;
 };
 
 // The printer of a destination text; throws std::invalid_argument for a bad

@@ -121,6 +121,32 @@ TEST_F(PrinterTest, DocumentDirectoryIsReadyWhenItCanBeWrittenIn) {
   EXPECT_EQ(makePrinter("lp", PrinterEncoding::utf8, startDir(), files)->documentFiles(), nullptr);
 }
 
+TEST_F(PrinterTest, ADestinationThatIsNotReadySaysWhy) {
+  fs::create_directory(dir_ / "out");
+  writeFile(dir_ / "afile", "");
+  fs::create_directories(dir_ / "empty");
+  const struct {
+    const char* destination;
+    const char* problem;
+  } cases[] = {
+      {"pdf:pdfout", "pdfout: no such directory"},
+      {"html:afile", "afile: not a directory"},
+      {"file:nowhere/p.txt", "nowhere: no such directory"},
+      {"file:out", "out: is a directory"},
+      {"csv:out", ""},
+      {"file:out/p.txt", ""},
+  };
+  for (const auto& c : cases) {
+    const auto printer = makePrinter(c.destination, PrinterEncoding::utf8, startDir(), files);
+    EXPECT_EQ(printer->status() == printerReady, std::string(c.problem).empty()) << c.destination;
+    EXPECT_EQ(printer->problem(), c.problem) << c.destination;
+  }
+  ::setenv("PATH", (dir_ / "empty").c_str(), 1);
+  const auto spooler = makePrinter("lp", PrinterEncoding::utf8, startDir(), files);
+  EXPECT_NE(spooler->status(), printerReady);
+  EXPECT_EQ(spooler->problem(), "lp: the print spooler is not installed");
+}
+
 TEST_F(PrinterTest, FileGetsEveryJobAppended) {
   writeFile(dir_ / "PRINTER.TXT", "old\n");
   const auto printer = makePrinter("", PrinterEncoding::utf8, startDir(), files);

@@ -28,6 +28,9 @@ class TestPrinter : public platform::RecordingPrinter {
     }
     return destination_ != nullptr ? destination_->status() : RecordingPrinter::status();
   }
+  std::string problem() const override {
+    return destination_ != nullptr ? destination_->problem() : RecordingPrinter::problem();
+  }
   platform::PrinterEncoding encoding() const override {
     return destination_ != nullptr ? destination_->encoding() : RecordingPrinter::encoding();
   }
