@@ -1,20 +1,12 @@
 #include "forms/boxed_question.h"
 
 #include "basics/plain_text.h"
-#include "textwin/calculator.h"
-#include "textwin/field_editor.h"
 
 namespace tallix::forms {
 
 Entry askInBox(ScreenContext& ctx, int row, int col, std::string_view title, std::string offered,
                int helpTopic) {
-  for (;;) {
-    ctx.tk.toolkitHelpTopic = helpTopic;
-    int editFlag = 0;
-    textwin::editField(ctx.tk, row, col, title, offered, editFlag, dialogAttr(ctx), 10, 1, 1);
-    if (ctx.tk.lastKey != textwin::endKey::f2) break;
-    textwin::runCalculator(ctx.tk, ctx.calculator, dialogAttr(ctx), mainAttr(ctx));
-  }
+  editWithCalculator(ctx, row, col, title, offered, dialogAttr(ctx), 10, helpTopic);
   return {basics::withoutTrailingBlanks(offered), ctx.tk.lastKey};
 }
 

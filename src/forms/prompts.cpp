@@ -63,21 +63,14 @@ void properCase(std::string& text) {
 // The field editor as both prompts call it: in place, the first key replacing
 // the old value, edited in word 1 of the menu colours.
 void editInPlace(ScreenContext& ctx, const FieldPlace& place, int row, int col, std::string& text) {
-  ctx.tk.toolkitHelpTopic = place.helpTopic;
-  int editFlag = 0;
-  textwin::editField(ctx.tk, row, col + 1, " ", text, editFlag,
-                     ctx.menus.menuColours[textwin::menuColour::barHighlight], 0, 0, 0);
+  editWithCalculator(ctx, row, col + 1, " ", text,
+                     ctx.menus.menuColours[textwin::menuColour::barHighlight], 0, place.helpTopic);
 }
 
 // Shows a field's value after editing, in word 0 of the menu colours.
 void showValue(ScreenContext& ctx, int row, int col, const std::string& text) {
   textwin::putText(ctx.tk.pc.screen, row, col + 1, ctx.menus.menuColours[textwin::menuColour::bar],
                    text);
-}
-
-void openCalculator(ScreenContext& ctx) {
-  textwin::runCalculator(ctx.tk, ctx.calculator, dialogAttr(ctx), mainAttr(ctx));
-  ctx.tk.lastKey = 0;
 }
 
 // The key that ended the pass just done: the field's, or none on a display pass.
@@ -162,42 +155,53 @@ std::string askIsCorrect(ScreenContext& ctx, std::string preset, int helpTopic, 
 }
 
 Entry textField(ScreenContext& ctx, const FieldPlace& place, std::string value, Pass pass) {
-  auto& screen = ctx.tk.pc.screen;
-  for (;;) {
-    screen.setCursor(place.row, place.col);
-    value = fitted(std::move(value), place.width);
-    if (pass == Pass::edit) {
-      editInPlace(ctx, place, place.row, place.col, value);
-      value = capitaliseName(std::move(value), ctx.league.nameCase, ctx.tk.lastKey);
-      // A comma would split the text in the league file.
-      std::ranges::replace(value, ',', '-');
-    }
-    if (value.size() == 1) value[0] = upperCase(value[0]);
-    showValue(ctx, place.row, place.col, fitted(value, place.width));
-    trim(value);
-    const int endKey = endKeyOf(ctx, pass);
-    if (endKey != textwin::endKey::f2) return {std::move(value), endKey};
-    openCalculator(ctx);
+  ctx.tk.pc.screen.setCursor(place.row, place.col);
+  value = fitted(std::move(value), place.width);
+  if (pass == Pass::edit) {
+    editInPlace(ctx, place, place.row, place.col, value);
+    value = capitaliseName(std::move(value), ctx.league.nameCase, ctx.tk.lastKey);
+    // A comma would split the text in the league file.
+    std::ranges::replace(value, ',', '-');
   }
+  if (value.size() == 1) value[0] = upperCase(value[0]);
+  showValue(ctx, place.row, place.col, fitted(value, place.width));
+  trim(value);
+  return {std::move(value), endKeyOf(ctx, pass)};
 }
 
 Entry numberField(ScreenContext& ctx, const FieldPlace& place, std::string value,
                   std::string_view allowedChars, Pass pass) {
   ctx.tk.pc.screen.setCursor(place.row, place.col);
-  for (;;) {
-    while (pass == Pass::edit) {
-      value = rightAligned(value, place.width);
-      editInPlace(ctx, place, place.row, place.col, value);
-      trim(value);
-      if (value.find_first_not_of(allowedChars) == std::string::npos) break;
-      errorTone(ctx);
-      value = "0";
-    }
+  while (pass == Pass::edit) {
     value = rightAligned(value, place.width);
-    showValue(ctx, place.row, place.col, value);
-    const int endKey = endKeyOf(ctx, pass);
-    if (endKey != textwin::endKey::f2) return {std::move(value), endKey};
-    openCalculator(ctx);
+    editInPlace(ctx, place, place.row, place.col, value);
+    trim(value);
+    if (value.find_first_not_of(allowedChars) == std::string::npos) break;
+    errorTone(ctx);
+    value = "0";
+  }
+  value = rightAligned(value, place.width);
+  showValue(ctx, place.row, place.col, value);
+  return {std::move(value), endKeyOf(ctx, pass)};
+}
+
+void editWithCalculator(ScreenContext& ctx, int row, int col, std::string_view title,
+                        std::string& text, int colour, int borderStyle, int helpTopic) {
+  const std::string starting = text;
+  int editFlag = 0;
+  int cursor = 0;
+  for (;;) {
+    ctx.tk.toolkitHelpTopic = helpTopic;
+    const int boxed = borderStyle != 0 ? 1 : 0;
+    textwin::editField(ctx.tk, row, col, title, text, editFlag, colour, borderStyle, boxed, boxed,
+                       cursor);
+    if (ctx.tk.lastKey == textwin::endKey::esc) {
+      text = starting;
+      text.resize(std::max(text.size(), title.size()), ' ');
+      return;
+    }
+    if (ctx.tk.lastKey != textwin::endKey::f2) return;
+    textwin::runCalculator(ctx.tk, ctx.calculator, dialogAttr(ctx), mainAttr(ctx));
   }
 }
 

@@ -70,6 +70,13 @@ Entry numberField(ScreenContext& ctx, const FieldPlace& place, std::string value
 // field left with Esc or a navigation key keeps the text as it is. Trailing
 // blanks go in every case.
 std::string capitaliseName(std::string text, std::string_view nameCase, int endKey);
+// The field editor as every prompt runs it, F1 showing helpTopic. F2 opens
+// the calculator, which puts nothing into the field, and the edit then goes
+// on with the text, the cursor and the first-key rule as F2 left them; Esc
+// gives back the text as it was at the start. The key that ended the edit is
+// in the toolkit's lastKey.
+void editWithCalculator(ScreenContext& ctx, int row, int col, std::string_view title,
+                        std::string& text, int colour, int borderStyle, int helpTopic);
 // Opens the key panel beside the editors; the editor closes it.
 void showValidKeys(ScreenContext& ctx);
 

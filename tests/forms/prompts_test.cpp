@@ -120,7 +120,9 @@ TEST_F(PromptsTest, F2OpensTheCalculatorAndComesBackToTheField) {
   type("ab{F2}12+30={Esc}cd{Enter}");
   const Entry entry = textField(screen, {8, 40, 10}, "");
   EXPECT_EQ(calculator.accumulator, 42.0);
-  EXPECT_EQ(entry.text, "cd");
+  // The calculator put nothing into the field: the keys after it go on
+  // where ab left off.
+  EXPECT_EQ(entry.text, "abcd");
   EXPECT_EQ(entry.endKey, 0);
   EXPECT_EQ(tk.windows.windowCount(), 1);
   // Everything but the field itself is as it was.
@@ -130,11 +132,22 @@ TEST_F(PromptsTest, F2OpensTheCalculatorAndComesBackToTheField) {
   }
 }
 
-TEST_F(PromptsTest, F2InANumberFieldEditsTheNumberAgain) {
-  type("{F2}{Esc}{Enter}");
-  const Entry entry = numberField(screen, {6, 30, 3}, "5", "0123456789");
-  EXPECT_EQ(entry.text, "  5");
-  EXPECT_EQ(entry.endKey, 0);
+TEST_F(PromptsTest, HelpAndTheCalculatorLeaveTheKeysOfANumberFieldAsTheyWere) {
+  const struct {
+    const char* keys;
+    const char* text;
+  } cases[] = {
+      {"{F2}{Esc}{Enter}", "  5"},
+      {"{F1}80{Enter}", " 80"},  // the first key still replaces the value
+      {"{F2}{Esc}80{Enter}", " 80"},
+      {"17{F2}{Esc}0{Enter}", "170"},  // and after 17 the 0 comes third
+      {"1{F2}{Esc}{Esc}", "  5"},      // Esc still gives back the value it started with
+  };
+  for (const auto& c : cases) {
+    type(c.keys);
+    const Entry entry = numberField(screen, {6, 30, 3}, "5", "0123456789");
+    EXPECT_EQ(entry.text, c.text) << c.keys;
+  }
 }
 
 TEST_F(PromptsTest, AskIsCorrectAsksUntilYOrN) {
