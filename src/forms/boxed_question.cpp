@@ -15,7 +15,7 @@ Entry askInBoxUntil(ScreenContext& ctx, int row, int col, std::string_view title
                     const std::function<bool(const std::string& entry)>& accepted) {
   for (;;) {
     Entry entry = askInBox(ctx, row, col, title, offered, helpTopic);
-    if (accepted(entry.text)) return entry;
+    if (entry.endKey == textwin::endKey::esc || accepted(entry.text)) return entry;
     errorTone(ctx);
     offered = entry.text;
   }

@@ -20,7 +20,8 @@ Entry askInBox(ScreenContext& ctx, int row, int col, std::string_view title, std
                int helpTopic);
 
 // Asks until accepted(entry) holds, with the error tone after each refusal
-// and the refused entry offered again.
+// and the refused entry offered again. Esc always leaves the question (end
+// key 27): the caller then keeps the value it had stored.
 Entry askInBoxUntil(ScreenContext& ctx, int row, int col, std::string_view title,
                     std::string offered, int helpTopic,
                     const std::function<bool(const std::string& entry)>& accepted);

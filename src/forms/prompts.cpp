@@ -172,11 +172,16 @@ Entry textField(ScreenContext& ctx, const FieldPlace& place, std::string value, 
 Entry numberField(ScreenContext& ctx, const FieldPlace& place, std::string value,
                   std::string_view allowedChars, Pass pass) {
   ctx.tk.pc.screen.setCursor(place.row, place.col);
+  // What was stored is never refused, only what is typed: a field holding a
+  // value its characters exclude (a 0 where 1 or 2 belong) can still be
+  // left, and Esc always leaves it as it was.
+  const std::string stored = basics::withoutBlanksAround(value);
   while (pass == Pass::edit) {
     value = rightAligned(value, place.width);
     editInPlace(ctx, place, place.row, place.col, value);
     trim(value);
-    if (value.find_first_not_of(allowedChars) == std::string::npos) break;
+    if (ctx.tk.lastKey == textwin::endKey::esc) value = stored;
+    if (value == stored || value.find_first_not_of(allowedChars) == std::string::npos) break;
     errorTone(ctx);
     value = "0";
   }

@@ -61,8 +61,9 @@ std::string askIsCorrect(ScreenContext& ctx, std::string preset, int helpTopic,
 Entry textField(ScreenContext& ctx, const FieldPlace& place, std::string value,
                 Pass pass = Pass::edit);
 // Edits a right-aligned number; a character outside allowedChars sounds the
-// tone and the field is edited again from "0". The text comes back
-// right-aligned in the field's width.
+// tone and the field is edited again from "0", unless the field was left
+// with Esc or holds the value it started with, which are never refused. The
+// text comes back right-aligned in the field's width.
 Entry numberField(ScreenContext& ctx, const FieldPlace& place, std::string value,
                   std::string_view allowedChars, Pass pass = Pass::edit);
 // A name as the name case has it after an edit ended by endKey: proper case

@@ -19,26 +19,14 @@ tmux_setup
 tmux_start_program "$binary"
 tmux_past_title
 
-tmux_type "L"
-tmux_wait_for "New league"
-tmux_type "N"
-tmux_send Enter
-tmux_wait_for "[ Startup Menu ]"
+tmux_open_setup_form
 # Name, officers, not mixed, scratch (the handicap is skipped), 2 points a
 # game and 1 for the series, no manual handicap, 2 teams of 1, no games for
 # averages, week 5.
 for value in "trios" "ann" "bob" "metro" "n" "y" "2" "1" "" "2" "1" "0" "5"; do
   tmux_enter "$value"
 done
-tmux_wait_for "Start in mid season (Y/N)?"
-tmux_enter ""
-tmux_wait_for "Please enter the date:"
-tmux_enter ""
-tmux_wait_for "Please enter the Week Number:"
-tmux_enter ""
-tmux_wait_for "Enter Team Names"
-tmux_enter "aces"
-tmux_enter "kings"
+tmux_new_season_teams "aces" "kings"
 tmux_wait_for "[ Aces ]"
 tmux_enter "ann"
 tmux_wait_for "[ Kings ]"

@@ -15,6 +15,8 @@
 #   tmux_end_program "Save the week"       # from an open pull-down: Esc, Esc, Yes
 #   tmux_stop                              # before starting another program
 #   tmux_past_title                        # past the title windows to the menu
+#   tmux_open_setup_form                   # League, New league, from the bar
+#   tmux_new_season_teams aces kings       # after a new league's set-up form
 #
 # Settings (environment, before tmux_start_program): TMUX_TEST_COLS and
 # TMUX_TEST_ROWS (80 and 25), TMUX_TEST_TERM (tmux-256color), TMUX_TEST_TIMEOUT
@@ -186,6 +188,29 @@ tmux_past_title() {
   tmux_wait_for "[ TALLIX "
   tmux_send Space
   tmux_wait_for "Press F1 for help F2 for Calculator"
+}
+
+# TALLIX at the menu bar: League, New league, to the set-up form.
+tmux_open_setup_form() {
+  tmux_type "L"
+  tmux_wait_for "New league"
+  tmux_type "N"
+  tmux_send Enter
+  tmux_wait_for "[ Startup Menu ]"
+}
+
+# TALLIX after the set-up form of a new league: not in mid season, today's
+# date and the week offered, then the team names TEAM...
+tmux_new_season_teams() {
+  tmux_wait_for "Start in mid season (Y/N)?"
+  tmux_enter ""
+  tmux_wait_for "Please enter the date:"
+  tmux_enter ""
+  tmux_wait_for "Please enter the Week Number:"
+  tmux_enter ""
+  tmux_wait_for "Enter Team Names"
+  local team
+  for team in "$@"; do tmux_enter "$team"; done
 }
 
 # TALLIX at the menu bar: File, Load a league, the one week FILE in the list;

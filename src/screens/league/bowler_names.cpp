@@ -1,6 +1,8 @@
 #include "screens/league/bowler_names.h"
 
+#include <functional>
 #include <string>
+#include <string_view>
 
 #include "basics/number_forms.h"
 #include "basics/plain_text.h"
@@ -28,33 +30,41 @@ float numberOf(const std::string& entry) {
   return static_cast<float>(basics::typedValue(entry));
 }
 
+// One question in its box; false when it was left with Esc, which keeps the
+// figure as it was stored and asks nothing more of this bowler.
+bool ask(forms::ScreenContext& ctx, std::string_view title, const std::string& offered,
+         const std::function<bool(const std::string&)>& accepted, float& figure) {
+  const forms::Entry entry =
+      forms::askInBoxUntil(ctx, 15, 10, title, offered, bowlerNamesHelpTopic, accepted);
+  if (entry.endKey == textwin::endKey::esc) return false;
+  figure = numberOf(entry.text);
+  return true;
+}
+
 // A new season's questions after a bowler's name.
 void askAverage(forms::ScreenContext& ctx, Figures& f) {
   auto& league = ctx.league;
   if (league.averageGames > 0) {
     const std::string offered =
         f[item::averageMode] == 0 ? "2" : basics::trimmedDecimal(f[item::averageMode]);
-    f[item::averageMode] =
-        numberOf(forms::askInBoxUntil(ctx, 15, 10, " 1 = Calculate 2 = Keep average  ", offered,
-                                      bowlerNamesHelpTopic, oneOrTwo)
-                     .text);
+    if (!ask(ctx, " 1 = Calculate 2 = Keep average  ", offered, oneOrTwo, f[item::averageMode])) {
+      return;
+    }
   }
   if (f[item::averageMode] == 2) {
-    f[item::average] = numberOf(
-        forms::askInBoxUntil(ctx, 15, 10, " Average ", basics::trimmedDecimal(f[item::average]),
-                             bowlerNamesHelpTopic,
-                             [](const std::string& entry) {
-                               const double average = basics::typedValue(entry);
-                               return average >= 0 && average <= highestAverage;
-                             })
-            .text);
+    const auto anAverage = [](const std::string& entry) {
+      const double average = basics::typedValue(entry);
+      return average >= 0 && average <= highestAverage;
+    };
+    if (!ask(ctx, " Average ", basics::trimmedDecimal(f[item::average]), anAverage,
+             f[item::average])) {
+      return;
+    }
     f[item::handicapNextWeek] = weekly::bowlerHandicap(league, f[item::average]);
     f[item::seriesHandicap] = f[item::handicapThisWeek] * 3;
   }
   if (league.mixedLeague == "Y") {
-    f[item::sex] = numberOf(forms::askInBoxUntil(ctx, 15, 10, " 1 = Male 2 = Female  ", "1",
-                                                 bowlerNamesHelpTopic, oneOrTwo)
-                                .text);
+    ask(ctx, " 1 = Male 2 = Female  ", "1", oneOrTwo, f[item::sex]);
   }
 }
 

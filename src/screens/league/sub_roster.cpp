@@ -26,8 +26,9 @@ void enterSubRoster(forms::ScreenContext& ctx) {
                                                     const int count = subCountOf(typed);
                                                     return count >= 0 && count <= league::maxSubs;
                                                   });
-  league.subCount = subCountOf(entry.text);
+  // Esc keeps the count there was, not an entry refused before it.
   if (entry.endKey == textwin::endKey::esc) return;
+  league.subCount = subCountOf(entry.text);
   for (int sub = 1; sub <= league.subCount; ++sub) {
     ctx.state.currentSub = sub;
     editSub(ctx);

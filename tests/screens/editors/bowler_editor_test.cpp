@@ -159,7 +159,7 @@ TEST_F(BowlerEditorTest, NoBowlerChosenOpensNothing) {
 
 TEST_F(BowlerEditorTest, SexAndModeTakeOnlyTheirCodesInAMixedLeague) {
   league.mixedLeague = "Y";
-  bowler()[item::averageMode] = 1;  // a 0 would not be taken back on Esc either
+  bowler()[item::averageMode] = 1;
   type("{Enter}{Enter}{Enter}{Enter}7{Enter}2{Enter}{Esc}");
   editBowler(screen);
   EXPECT_EQ(tones(), 1);  // 7 refused, 2 typed in its place
@@ -171,6 +171,38 @@ TEST_F(BowlerEditorTest, SexAndModeTakeOnlyTheirCodesInAMixedLeague) {
   EXPECT_EQ(tones(), 1);
   EXPECT_EQ(bowler()[item::sex], 7);
   EXPECT_EQ(bowler()[item::averageMode], 7);
+}
+
+// Every bowler of a mixed league started in mid season begins with 0 for sex
+// and average mode: a field holding it is left with every key, and keeps it.
+TEST_F(BowlerEditorTest, ASexOrModeOfZeroCanBeLeftInAMixedLeague) {
+  league.mixedLeague = "Y";
+  const std::string toSex = "{Enter}{Enter}{Enter}{Enter}";
+  const struct {
+    std::string keys;
+    int tones;
+  } cases[] = {
+      {toSex + "{Enter}{Enter}{Esc}", 0},  // sex, mode, then Esc at High Game
+      {toSex + "{Up}{Esc}", 0},
+      {toSex + "{PgDn}{Esc}", 0},  // the next bowler, left at the name
+      {toSex + "{Esc}", 0},
+      {toSex + "7{Enter}{Esc}", 1},  // 7 refused, then Esc
+      {toSex + "{Enter}7{Enter}{Up}{Esc}", 1},
+  };
+  int tonesBefore = 0;
+  for (const auto& c : cases) {
+    bowler()[item::sex] = 0;
+    bowler()[item::averageMode] = 0;
+    state.currentSlot = 1;
+    type(c.keys);
+    editBowler(screen);
+    EXPECT_EQ(bowler()[item::sex], 0) << c.keys;
+    EXPECT_EQ(bowler()[item::averageMode], 0) << c.keys;
+    EXPECT_EQ(tones() - tonesBefore, c.tones) << c.keys;
+    EXPECT_EQ(openWindows(), 0) << c.keys;
+    EXPECT_EQ(console.keysLeft(), 0u) << c.keys;
+    tonesBefore = tones();
+  }
 }
 
 }  // namespace

@@ -155,6 +155,35 @@ TEST_F(RostersTest, WrongAnswersAreAskedAgain) {
   EXPECT_EQ(bowler(1, 1)[item::sex], 2);
 }
 
+// After a refused answer Esc still leaves the question: the figure keeps what
+// was stored and nothing more is asked of that bowler.
+TEST_F(RostersTest, EscLeavesAQuestionKeepingWhatWasStored) {
+  league.teamCount = 1;
+  league.bowlersPerTeam = 2;
+  bowler(1, 1)[item::averageMode] = 1;
+  bowler(1, 1)[item::sex] = 2;
+  bowler(1, 2)[item::average] = 140;
+  type("Ann{Enter}7{Enter}{Esc}Bob{Enter}2{Enter}400{Enter}{Esc}");
+  enterBowlerNames(screen);
+  EXPECT_EQ(tones(), 2);
+  EXPECT_EQ(bowler(1, 1)[item::averageMode], 1);
+  EXPECT_EQ(bowler(1, 1)[item::sex], 2);
+  EXPECT_EQ(bowler(1, 2)[item::averageMode], 2);
+  EXPECT_EQ(bowler(1, 2)[item::average], 140);
+  EXPECT_EQ(bowler(1, 2)[item::sex], 0);
+  EXPECT_EQ(league.bowlerNames[1][2], "Bob");
+  EXPECT_EQ(tk.lastKey, 0);
+  EXPECT_EQ(windows(), 1);
+
+  state.midSeasonAnswer = "Y";
+  league.subCount = 3;
+  type("11{Enter}{Esc}");
+  enterSubRoster(screen);
+  EXPECT_EQ(league.subCount, 3);
+  EXPECT_EQ(tones(), 3);
+  EXPECT_EQ(console.keysLeft(), 0u);
+}
+
 TEST_F(RostersTest, NothingIsAskedWithoutAverageGamesInALeagueThatIsNotMixed) {
   league.teamCount = 1;
   league.averageGames = 0;
