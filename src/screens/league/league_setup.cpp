@@ -187,6 +187,10 @@ Verdict check(League& l, int n, const std::string& typed, const std::string& sho
   }
   const double value = entryValue(l, n, typed, shown);
   switch (n) {
+    case field::handicapPercent:
+      // No handicap is more than the whole difference to the base.
+      if (value > 1) return {Verdict::tone};
+      break;
     case field::pointsPerGame:
       if (value == 0) return {Verdict::tone};
       break;
