@@ -48,7 +48,8 @@ class NewLeagueTest : public ProgramTest {
 TEST_F(NewLeagueTest, ANewSeasonFromTheSetUpFormToTheWeeksFile) {
   const league::SavedLeague league =
       typed(setUp +
-            // Not in mid season; today's date and week 5.
+            // Not in mid season; today's date and week 5, the first night
+            // to come: the league is saved as the week before it.
             "{Enter}{Enter}{Enter}"
             "pin pals{Enter}gutter kings{Enter}"
             // Mode (2 offered), average, sex (1 offered) after each name.
@@ -57,8 +58,8 @@ TEST_F(NewLeagueTest, ANewSeasonFromTheSetUpFormToTheWeeksFile) {
             "carl mack{Enter}{Enter}180{Enter}{Enter}"
             "dora macdonald{Enter}{Enter}120{Enter}2{Enter}" +
             saveAsMar02);
-  EXPECT_EQ(dir.names(), (std::vector<std::string>{"05MAR02.TLX", "TALLIX.HLP", "TALLIX.MNU"}));
-  EXPECT_EQ(readBytes(dir.path() / "05MAR02.TLX"), readBytes(fixtures + "new_season_05MAR02.TLX"));
+  EXPECT_EQ(dir.names(), (std::vector<std::string>{"04MAR02.TLX", "TALLIX.HLP", "TALLIX.MNU"}));
+  EXPECT_EQ(readBytes(dir.path() / "04MAR02.TLX"), readBytes(fixtures + "new_season_04MAR02.TLX"));
   EXPECT_EQ(league.bowlerNames[1][1], "Smith- Jr.- Bob");
   EXPECT_TRUE(loadedAfresh() == league);
 }

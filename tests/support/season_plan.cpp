@@ -101,7 +101,9 @@ struct Setup {
 };
 
 Setup setupOf(Start start) {
-  return start == Start::newSeason ? Setup{false, 3, 1, "March 1 1989"}
+  // A new season's first night, week 2 typed at the set-up, comes after a
+  // set-up kept as week 1.
+  return start == Start::newSeason ? Setup{false, 3, 2, "March 1 1989"}
                                    : Setup{true, 9, 13, "December 7 1988"};
 }
 
@@ -184,7 +186,9 @@ Run newLeague(Start start) {
   l.secretaryName = "Bob Ray";
   l.associationName = "Metro";
   l.weekDate = setup.date;
-  l.weekNumber = setup.week;
+  // In a new season the week typed is the first night to come; the league
+  // keeps the week before it until that night.
+  l.weekNumber = setup.mid ? setup.week : setup.week - 1;
   l.mixedLeague = "Y";
   l.scratchLeague = "N";
   l.manualTeamHandicap = "N";

@@ -22,7 +22,7 @@ tmux_past_title
 tmux_open_setup_form
 # Name, officers, not mixed, scratch (the handicap is skipped), 2 points a
 # game and 1 for the series, no manual handicap, 2 teams of 1, no games for
-# averages, week 5.
+# averages, week 5 (the first night to come: the league is saved as week 4).
 for value in "trios" "ann" "bob" "metro" "n" "y" "2" "1" "" "2" "1" "0" "5"; do
   tmux_enter "$value"
 done
@@ -41,10 +41,10 @@ tmux_send Down
 tmux_send Enter
 tmux_wait_for "Filename:"
 tmux_enter "mar02"
-tmux_wait_file "$TMUX_TEST_DIR/05Mar02.TLX"
+tmux_wait_file "$TMUX_TEST_DIR/04Mar02.TLX"
 tmux_wait_gone "Filename:"
-head -c 64 "$TMUX_TEST_DIR/05Mar02.TLX" | grep -q "^Trios,Ann,Bob,Metro," ||
-  tmux_fail "the week's file starts with: $(head -n 1 "$TMUX_TEST_DIR/05Mar02.TLX")"
+head -c 64 "$TMUX_TEST_DIR/04Mar02.TLX" | grep -q "^Trios,Ann,Bob,Metro," ||
+  tmux_fail "the week's file starts with: $(head -n 1 "$TMUX_TEST_DIR/04Mar02.TLX")"
 
 tmux_end_program "Save the week"
 
@@ -55,7 +55,7 @@ tmux_type "F"
 tmux_wait_for "Load a league"
 tmux_send Enter
 tmux_wait_for "Choose Last Weeks Data"
-tmux_wait_for "05Mar02.TLX"
+tmux_wait_for "04Mar02.TLX"
 tmux_send Enter
 tmux_wait_gone "Choose Last Weeks Data"
 tmux_wait_for "Save the week"

@@ -34,15 +34,21 @@ bool askMidSeason(forms::ScreenContext& ctx) {
 
 // The week date offers the week after the stored one: lowered first, the
 // week of the set-up is offered again. Put back when the entry is escaped,
-// so that a second try does not lower it again.
+// so that a second try does not lower it again. In mid season the week typed
+// is the last one bowled; in a new season it is the first night to come, so
+// the week before it is stored: the first league night then offers the week
+// typed, and the set-up's own file is not the first night's.
 bool askWeekDate(forms::ScreenContext& ctx) {
   auto& league = ctx.league;
   const bool lowered = league.weekNumber > 0;
   if (lowered) --league.weekNumber;
   enterWeekDate(ctx);
-  if (ctx.tk.lastKey != textwin::endKey::esc) return true;
-  if (lowered) ++league.weekNumber;
-  return false;
+  if (ctx.tk.lastKey == textwin::endKey::esc) {
+    if (lowered) ++league.weekNumber;
+    return false;
+  }
+  if (ctx.state.midSeasonAnswer != "Y" && league.weekNumber > 0) --league.weekNumber;
+  return true;
 }
 
 // One team's line: its number and dots, then its name from one column

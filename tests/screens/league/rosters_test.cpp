@@ -38,7 +38,7 @@ TEST_F(RostersTest, TeamNamesAfterTheMidSeasonQuestionAndTheWeekDate) {
        "Last{Enter}");
   enterTeamNames(screen);
   EXPECT_EQ(state.midSeasonAnswer, "");
-  EXPECT_EQ(league.weekNumber, 5);
+  EXPECT_EQ(league.weekNumber, 4);  // the first night, week 5, is still to come
   EXPECT_EQ(league.weekDate, "March  1  1989");
   EXPECT_EQ(league.teamNames[1], "Pin Pals");
   EXPECT_EQ(league.teamNames[2], "gutter kings");  // left with Down: not capitalised
@@ -47,6 +47,27 @@ TEST_F(RostersTest, TeamNamesAfterTheMidSeasonQuestionAndTheWeekDate) {
   EXPECT_EQ(state.currentTeam, 4);
   EXPECT_EQ(tk.lastKey, 0);
   EXPECT_EQ(windows(), 1);
+}
+
+// The week typed at the set-up is the first night in a new season, the last
+// night bowled in mid season; either way the first night offers the week
+// after the one stored.
+TEST_F(RostersTest, TheWeekTypedIsTheFirstNightToComeInANewSeason) {
+  const struct {
+    const char* midSeason;
+    const char* week;
+    int stored;
+  } cases[] = {{"n", "{Enter}", 4},
+               {"n", "{Ctrl-Y}1{Enter}", 0},
+               {"y", "{Enter}", 5},
+               {"y", "{Ctrl-Y}7{Enter}", 7}};
+  for (const auto& c : cases) {
+    league.weekNumber = 5;
+    state.midSeasonAnswer = "";
+    type(std::string(c.midSeason) + "{Enter}{Enter}" + c.week + "{Esc}");
+    enterTeamNames(screen);
+    EXPECT_EQ(league.weekNumber, c.stored) << c.midSeason << c.week;
+  }
 }
 
 TEST_F(RostersTest, TheMidSeasonQuestion) {
