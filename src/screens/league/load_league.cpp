@@ -31,7 +31,9 @@ std::string loadLeague(forms::ScreenContext& ctx) {
 
   const std::string name = basics::withoutTrailingBlanks(ctx.state.pickItems[chosen]);
   w.openWindow(12, 28, 5, 25, colour, 2, 1, 1);
-  w.printCentred(1, "Loading " + name);
+  // A long name is cut to the window, outside which nothing would be put back.
+  const auto inside = static_cast<std::size_t>(w.top().width - 2);
+  w.printCentred(1, ("Loading " + name).substr(0, inside));
   w.printCentred(2, "Please stand by");
   league::loadLeagueFile(name, league, ctx.tk.pc.files, progressLine(ctx));
   w.closeWindow();

@@ -9,6 +9,7 @@
 #include "league/league_file.h"
 #include "platform/errors.h"
 #include "screens/league/screens_fixture.h"
+#include "support/error_number.h"
 #include "support/sample_leagues.h"
 
 namespace tallix::screens {
@@ -50,6 +51,18 @@ TEST_F(LoadTest, TheChosenFileIsReadIntoTheLeague) {
   EXPECT_EQ(league.dataChanged, "F");
   EXPECT_EQ(windows(), 1);
   EXPECT_EQ(tk.toolkitHelpTopic, 1);
+}
+
+// A file that fails to load leaves its "Loading" window open to be read.
+TEST_F(LoadTest, ALongNameIsCutToItsWindowAndLeavesNothingBehind) {
+  dir.write("01AVERYVERYVERYLONGFILENAME.TLX", "cut short");
+  const platform::CellScreen before = pc.screen;
+  type("{Enter}");
+  EXPECT_NE(testing::errorNumberOf([&] { loadLeague(screen); }), 0);
+  ASSERT_EQ(windows(), 2);
+  EXPECT_EQ(platform::rowText(pc.screen, 13, 27, 53), " ║Loading 01AVERYVERYVERY║ ");
+  tk.windows.closeWindow();
+  EXPECT_EQ(platform::rowText(pc.screen, 13), platform::rowText(before, 13));
 }
 
 TEST_F(LoadTest, EscAndAnEmptyDirectoryReadNothing) {
