@@ -376,7 +376,7 @@ void loadLeagueFile(const std::string& path, League& league, platform::FileSyste
   } catch (const RunTimeError& failure) {
     // No league fits the tables and takes that much room.
     if (failure.number() != error::fileTooLarge) throw;
-    throw RunTimeError(error::badLeagueFile, failure.what());
+    throw RunTimeError(error::badLeagueFile, failure.what(), failure.file());
   }
   try {
     parseLeagueFile(bytes, league, progress);

@@ -70,9 +70,11 @@ std::string readWholeFile(FileSystem& files, const std::string& path, std::size_
   if (!file.isOpen()) fail(errno, path);
   struct stat info {};
   if (::fstat(file.get(), &info) != 0) fail(errno, path);
-  if (!S_ISREG(info.st_mode)) throw RunTimeError(error::badFileName, path + ": not a regular file");
+  if (!S_ISREG(info.st_mode)) {
+    throw RunTimeError(error::badFileName, path + ": not a regular file", path);
+  }
   const auto tooLarge = [&] {
-    return RunTimeError(error::fileTooLarge, path + ": larger than " + sizeText(limit));
+    return RunTimeError(error::fileTooLarge, path + ": larger than " + sizeText(limit), path);
   };
   if (static_cast<std::uintmax_t>(info.st_size) > limit) throw tooLarge();
   std::string bytes;

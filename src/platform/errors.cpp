@@ -98,6 +98,8 @@ std::string_view problemText(int number) {
       return "permission denied";
     case error::badLeagueFile:
       return "not a valid league file";
+    case error::fileTooLarge:
+      return "too large";
     case error::badFileName:
       return "bad file name";
     case error::deviceIoError:

@@ -47,6 +47,11 @@ std::string errorMessage(int number, const std::string& fileName) {
     if (text.size() > widestMessage) text = "Not a valid league file";
     return text;
   }
+  if (number == platform::error::fileTooLarge) {
+    std::string text = fileName + " is too large";
+    if (text.size() > widestMessage) text = "The file is too large";
+    return text;
+  }
   for (const auto& message : fixedMessages) {
     if (message.number == number) return message.text;
   }

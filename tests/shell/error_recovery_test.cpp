@@ -32,6 +32,7 @@ TEST(ErrorMessage, FixedTableAndCatchAll) {
       {72, "Disk Media Error"},
       {76, "Path Not Found"},
       {100, "INVOICE.TXT is not a valid league file"},
+      {101, "INVOICE.TXT is too large"},
       {6, "An error--6 Trying to recover"},
       {9, "An error--9 Trying to recover"},
       {unexpectedFailure, "An error--51 Trying to recover"},

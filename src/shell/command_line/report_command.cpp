@@ -89,6 +89,18 @@ ParsedRequest parseRequest(std::span<const std::string> args) {
   return {request, {}};
 }
 
+// What stands at path that is no file to read a league from (a directory,
+// a pipe, a device), or "" for a file or nothing at all.
+std::string notAFileToRead(const std::string& path) {
+  std::error_code unknown;
+  const auto status = std::filesystem::status(path, unknown);
+  if (std::filesystem::is_directory(status)) return "a directory, not a league file";
+  if (std::filesystem::exists(status) && !std::filesystem::is_regular_file(status)) {
+    return "not a regular file";
+  }
+  return {};
+}
+
 bool sameFile(const std::string& a, const std::string& b) {
   struct stat first {};
   struct stat second {};
@@ -126,9 +138,8 @@ int runReportCommand(std::span<const std::string> args, platform::FileSystem& fi
     return exitStatus::usage;
   }
   const std::string& path = request.path;
-  std::error_code unknown;
-  if (std::filesystem::is_directory(path, unknown)) {
-    reportProblem(err, path, "a directory, not a league file");
+  if (const std::string what = notAFileToRead(path); !what.empty()) {
+    reportProblem(err, path, what);
     return exitStatus::failed;
   }
   if (request.output) {

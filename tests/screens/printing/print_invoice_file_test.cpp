@@ -3,8 +3,10 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
+#include <filesystem>
 #include <string>
 
+#include "platform/atomic_file.h"
 #include "platform/printer_destination.h"
 #include "screens/printing/print_fixture.h"
 #include "support/error_number.h"
@@ -71,12 +73,21 @@ TEST_F(PrintTest, EscAtThePrinterQuestionLeavesTheInvoiceAlone) {
   EXPECT_EQ(windows(), 1);
 }
 
-// A pipe of that name would wait for a writer for ever.
+// A pipe of that name would wait for a writer for ever; a file larger than
+// any invoice is not one.
 TEST_F(PrintTest, AnInvoiceThatIsNotAFileIsRefused) {
   ASSERT_EQ(::mkfifo(dir.file("INVOICE.TXT").c_str(), 0600), 0);
   type("{Enter}");
   EXPECT_EQ(testing::errorNumberOf([&] { printInvoiceFile(screen); }),
             platform::error::badFileName);
+
+  std::filesystem::remove(dir.file("INVOICE.TXT"));
+  dir.write("INVOICE.TXT", std::string(platform::userFileLimit + 1, 'x'));
+  type("{Enter}");
+  const testing::RaisedError raised = testing::errorOf([&] { printInvoiceFile(screen); });
+  EXPECT_EQ(raised.number, platform::error::fileTooLarge);
+  EXPECT_EQ(raised.file, league.homeDir + "INVOICE.TXT");
+  EXPECT_EQ(printer.jobCount(), 0);
 }
 
 }  // namespace

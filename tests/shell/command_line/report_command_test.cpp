@@ -14,6 +14,7 @@
 
 #include "league/league.h"
 #include "league/league_file.h"
+#include "platform/atomic_file.h"
 #include "platform/print_job.h"
 #include "reports/csv_tables.h"
 #include "reports/html_document.h"
@@ -185,12 +186,20 @@ TEST_F(ReportCommandTest, FailuresNameTheFileAndTheProblem) {
     std::string file;
     std::string problem;
   };
+  const std::string huge = path("05HUGE.TLX");
+  writeBytes(huge, whole + std::string(platform::userFileLimit, ' '));
+  const std::string pipe = path("06PIPE.TLX");
+  ASSERT_EQ(::mkfifo(pipe.c_str(), 0600), 0);  // no one writes to it: it must not be waited on
+
   const Case cases[] = {
       {path("04NONE.TLX"), "file not found"},
       {path("missing/04NONE.TLX"), "directory not found"},
       {cut, "the file is cut short"},
       {notNumbers, "not a valid league file"},
       {dir_.dir(), "a directory, not a league file"},
+      {huge, "not a valid league file (larger than 1 MiB)"},
+      {pipe, "not a regular file"},
+      {"/dev/zero", "not a regular file"},
   };
   for (const Case& c : cases) {
     EXPECT_EQ(run({"standings", c.file}), 1) << c.file;
