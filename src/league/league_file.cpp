@@ -207,6 +207,14 @@ std::string leagueFileName(int weekNumber, std::string_view baseName) {
   return week + replaced(baseName, "/\\") + ".TLX";
 }
 
+bool isLeagueFileName(std::string_view name) {
+  constexpr std::string_view extension = ".TLX";
+  if (name.size() <= extension.size()) return false;
+  const std::string_view end = name.substr(name.size() - extension.size());
+  return std::equal(end.begin(), end.end(), extension.begin(),
+                    [](char a, char b) { return basics::upperCase(a) == b; });
+}
+
 std::string formatLeagueFile(const League& league, const LeagueProgress& progress) {
   // Counts the reader would refuse or cut.
   for (const auto& [name, count, largest] :

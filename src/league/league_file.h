@@ -38,6 +38,8 @@ std::string sanitiseBaseName(std::string_view typed);
 // A "/" or "\" in the base name becomes "0", so the name is always a file of
 // the current directory.
 std::string leagueFileName(int weekNumber, std::string_view baseName);
+// True for the name of a league file: one ending in ".TLX", in any case.
+bool isLeagueFileName(std::string_view name);
 
 // The file's bytes for the persistent part of league, always a file that
 // parseLeagueFile reads back as written: in a text a "," becomes "-", a line

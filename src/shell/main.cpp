@@ -59,6 +59,7 @@ int runInteractive(const shell::Options& options) {
     return EXIT_FAILURE;
   }
   platform::SystemFileSystem files;
+  shell::removeLeftTemporaries(startDir, files);
   // While standard error is still the plain terminal.
   shell::provideStartFiles(startDir, std::cerr, files);
   std::unique_ptr<platform::Console> console;

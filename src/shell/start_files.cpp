@@ -1,10 +1,14 @@
 #include "shell/start_files.h"
 
 #include <string>
+#include <string_view>
 #include <vector>
 
+#include "league/league_file.h"
+#include "league/recovery_copy_file.h"
 #include "platform/atomic_file.h"
 #include "platform/errors.h"
+#include "platform/stale_temporaries.h"
 #include "shell/added_menu_items.h"
 #include "shell/command_table.h"
 #include "textwin/byte_source.h"
@@ -75,6 +79,13 @@ void provideStartFiles(const std::string& startDir, std::ostream& messages,
     }
   }
   bringMenuFileUpToDate(startDir, messages, files);
+}
+
+void removeLeftTemporaries(const std::string& dir, platform::FileSystem& files) {
+  platform::removeStaleTemporaries(files, dir, [](std::string_view target) {
+    return league::isLeagueFileName(target) || target == menuFileName || target == helpFileName ||
+           target == league::recoveryCopyName;
+  });
 }
 
 }  // namespace tallix::shell

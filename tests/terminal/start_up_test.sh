@@ -4,12 +4,23 @@
 # desktop, Esc and Yes to end, and the terminal as it was afterwards. Then the
 # terminals it refuses before writing any file: one smaller than 80x25 (the
 # video-mode message with the size found and needed) and one that cannot place
-# the cursor (TERM=dumb); and a locale that is not UTF-8, which it says.
+# the cursor (TERM=dumb); and a locale that is not UTF-8, which it says. At
+# start the temporaries of saves cut short by a kill are removed.
 set -euo pipefail
 
 binary=$(realpath "$1")
 source "$(dirname "$0")/tmux_lib.sh"
 
+# A save and a recovery copy cut short by a kill left their temporaries; a
+# process of that number is gone. They are removed at start, another
+# program's temporary is not.
+tmux_setup
+(exit 0) &
+ended=$!
+wait "$ended"
+for name in ".05MAR02.TLX.$ended-0.tmp" ".TALLIX.RCV.$ended-0.tmp" ".notes.txt.$ended-0.tmp"; do
+  echo "cut short" >"$TMUX_TEST_DIR/$name"
+done
 tmux_start_program "$binary"
 
 # The ten title windows open one after another; when the last is drawn at
@@ -30,6 +41,8 @@ tmux_wait_gone "║      TALLIX      ║"
 tmux_send Space
 tmux_wait_gone "[ TALLIX "
 tmux_wait_for "*                   *                   *                   *"
+left=$(cd "$TMUX_TEST_DIR" && ls -A | grep '\.tmp$' | tr '\n' ' ')
+[ "$left" = ".notes.txt.$ended-0.tmp " ] || tmux_fail "temporaries left at start: $left"
 
 tmux_send Escape
 tmux_wait_for "End program?"

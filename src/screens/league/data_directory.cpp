@@ -5,6 +5,8 @@
 
 #include "basics/plain_text.h"
 #include "forms/prompts.h"
+#include "league/league_file.h"
+#include "platform/stale_temporaries.h"
 #include "textwin/field_editor.h"
 #include "textwin/toolkit.h"
 
@@ -77,6 +79,8 @@ void chooseDataDirectory(forms::ScreenContext& ctx) {
       return;
     }
   }
+  // Saves cut short there by a kill leave temporaries no one else removes.
+  platform::removeStaleTemporaries(tk.pc.files, ".", league::isLeagueFileName);
   showCurrentDirectory(ctx, entry);
 }
 

@@ -1,8 +1,11 @@
 #include "screens/league/data_directory.h"
 
 #include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <filesystem>
+#include <fstream>
 #include <string>
 
 #include "screens/league/screens_fixture.h"
@@ -61,6 +64,25 @@ TEST_F(DataDirectoryTest, TheEntryBecomesTheCurrentDirectory) {
     EXPECT_EQ(windows(), 1);
     EXPECT_EQ(tones(), 0);
   }
+}
+
+// A save cut short there by a kill left its temporary; the program's own
+// are removed once their process is gone, nothing else.
+TEST_F(DataDirectoryTest, TheNewDirectoryLosesTheTemporariesOfSavesCutShort) {
+  const pid_t child = ::fork();
+  if (child == 0) ::_exit(0);
+  ::waitpid(child, nullptr, 0);
+  const std::string ended = std::to_string(child);
+  const fs::path week = dir.path() / "League";
+  for (const std::string name : {".05MAR02.TLX." + ended + "-0.tmp",
+                                 ".notes.txt." + ended + "-0.tmp", std::string("05MAR02.TLX")}) {
+    std::ofstream(week / name) << "x";
+  }
+  type("League{Enter}x");
+  chooseDataDirectory(screen);
+  EXPECT_FALSE(fs::exists(week / (".05MAR02.TLX." + ended + "-0.tmp")));
+  EXPECT_TRUE(fs::exists(week / (".notes.txt." + ended + "-0.tmp")));
+  EXPECT_TRUE(fs::exists(week / "05MAR02.TLX"));
 }
 
 TEST_F(DataDirectoryTest, TheFieldStartsWithTheCurrentDirectoryInItsOwnCase) {
