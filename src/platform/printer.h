@@ -3,6 +3,7 @@
 // (platform/print_job.h, in the destination's encoding) and handed over in
 // one piece, so that a command that fails half way prints nothing of it.
 
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -36,13 +37,15 @@ class Printer {
   virtual std::string problem() const { return {}; }
   virtual PrinterEncoding encoding() const = 0;
   // Prints one whole job, its bytes already in encoding() (or a PDF document
-  // where takesPdf()), under a title that names it in a print queue
+  // where pdfPaper() says so), under a title that names it in a print queue
   // ("Tuesday Mixers week 5 standings", UTF-8); throws RunTimeError.
   virtual void printJob(std::string_view bytes, std::string_view title) = 0;
+  // A job without a title: a destination that has no queue to show one in.
   void printJob(std::string_view bytes) { printJob(bytes, {}); }
-  // True when a report goes to this destination as its PDF document (headings,
-  // page numbers, teams kept whole) in place of the text pages.
-  virtual bool takesPdf() const { return false; }
+  // The paper of a destination that takes a report as its PDF document
+  // (headings, page numbers, teams kept whole) in place of the text pages;
+  // nothing for one that takes the pages.
+  virtual std::optional<Paper> pdfPaper() const { return std::nullopt; }
   // Where reports go as documents; nullptr for a printer that takes jobs.
   virtual const DocumentFiles* documentFiles() const { return nullptr; }
 };
@@ -60,11 +63,11 @@ class RecordingPrinter : public Printer {
     jobs_.emplace_back(bytes);
     titles_.emplace_back(title);
   }
-  bool takesPdf() const override { return takesPdf_; }
+  std::optional<Paper> pdfPaper() const override { return pdfPaper_; }
 
   void setStatus(int status) { status_ = status; }
   void setEncoding(PrinterEncoding encoding) { encoding_ = encoding; }
-  void setTakesPdf(bool takesPdf) { takesPdf_ = takesPdf; }
+  void setPdfPaper(std::optional<Paper> paper) { pdfPaper_ = paper; }
   // Every job printed so far, one after the other.
   std::string printed() const {
     std::string all;
@@ -78,7 +81,7 @@ class RecordingPrinter : public Printer {
  private:
   PrinterEncoding encoding_;
   int status_ = printerReady;
-  bool takesPdf_ = false;
+  std::optional<Paper> pdfPaper_;
   std::vector<std::string> jobs_;
   std::vector<std::string> titles_;
 };

@@ -356,8 +356,18 @@ void FilePrinter::printJob(std::string_view bytes, std::string_view) {
 }
 
 SpoolerPrinter::SpoolerPrinter(std::string queue, PrinterEncoding encoding, FileSystem& files,
-                               std::chrono::milliseconds timeLimit)
-    : queue_(std::move(queue)), encoding_(encoding), files_(files), timeLimit_(timeLimit) {}
+                               std::chrono::milliseconds timeLimit, Paper paper)
+    : queue_(std::move(queue)),
+      encoding_(encoding),
+      files_(files),
+      timeLimit_(timeLimit),
+      paper_(paper) {}
+
+std::optional<Paper> SpoolerPrinter::pdfPaper() const {
+  // A raw printer wants its code page's bytes, not a document.
+  if (encoding_ == PrinterEncoding::cp437) return std::nullopt;
+  return paper_;
+}
 
 int SpoolerPrinter::status() {
   return findSpooler() ? printerReady : printerUnavailable;
@@ -404,7 +414,8 @@ std::unique_ptr<Printer> makePrinter(std::string_view destination, PrinterEncodi
                                      std::string_view startDir, FileSystem& files, Paper paper) {
   PrinterDestination parsed = parsePrinterDestination(destination, startDir);
   if (parsed.kind == PrinterDestination::Kind::spooler) {
-    return std::make_unique<SpoolerPrinter>(std::move(parsed.queue), encoding, files);
+    return std::make_unique<SpoolerPrinter>(std::move(parsed.queue), encoding, files,
+                                            spoolerTimeLimit, paper);
   }
   if (parsed.kind == PrinterDestination::Kind::documents) {
     return std::make_unique<DocumentPrinter>(

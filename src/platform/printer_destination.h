@@ -69,7 +69,7 @@ class FilePrinter : public Printer {
 class SpoolerPrinter : public Printer {
  public:
   SpoolerPrinter(std::string queue, PrinterEncoding encoding, FileSystem& files,
-                 std::chrono::milliseconds timeLimit = spoolerTimeLimit);
+                 std::chrono::milliseconds timeLimit = spoolerTimeLimit, Paper paper = Paper::a4);
 
   using Printer::printJob;
   // printerReady when the lp program is found on PATH.
@@ -77,13 +77,14 @@ class SpoolerPrinter : public Printer {
   std::string problem() const override;
   PrinterEncoding encoding() const override { return encoding_; }
   void printJob(std::string_view bytes, std::string_view title) override;
-  bool takesPdf() const override { return encoding_ != PrinterEncoding::cp437; }
+  std::optional<Paper> pdfPaper() const override;
 
  private:
   std::string queue_;
   PrinterEncoding encoding_;
   FileSystem& files_;
   std::chrono::milliseconds timeLimit_;
+  Paper paper_;
 };
 
 // Keeps each report as a document in a directory; the report's own code
@@ -106,7 +107,7 @@ class DocumentPrinter : public Printer {
 };
 
 // The printer of a destination text; throws std::invalid_argument for a bad
-// one. A document directory lays PDF out on `paper`.
+// one. A document directory and the spooler lay PDF out on `paper`.
 std::unique_ptr<Printer> makePrinter(std::string_view destination, PrinterEncoding encoding,
                                      std::string_view startDir, FileSystem& files,
                                      Paper paper = Paper::a4);

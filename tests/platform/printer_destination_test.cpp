@@ -215,8 +215,9 @@ TEST_F(PrinterTest, SpoolerGetsEachJobOnItsInputWithTheQueueAsOneArgument) {
 
 TEST_F(PrinterTest, SpoolerJobsCarryTheirTitleAndReportsGoAsPdfUnlessRaw) {
   fakeSpooler();
-  const auto printer = makePrinter("lp:Office", PrinterEncoding::utf8, startDir(), files);
-  EXPECT_TRUE(printer->takesPdf());
+  const auto printer =
+      makePrinter("lp:Office", PrinterEncoding::utf8, startDir(), files, Paper::letter);
+  EXPECT_EQ(printer->pdfPaper(), Paper::letter);
   printer->printJob("%PDF-1.5 ...", "Tuesday Mixers week 5 standings");
   EXPECT_EQ(readFile(dir_ / "argv"), "-d\nOffice\n-t\nTuesday Mixers week 5 standings\n");
   // One argument whatever the league is called; no control character in it.
@@ -224,10 +225,10 @@ TEST_F(PrinterTest, SpoolerJobsCarryTheirTitleAndReportsGoAsPdfUnlessRaw) {
   EXPECT_EQ(readFile(dir_ / "argv"), "-d\nOffice\n-t\n-o [2J Caf\xC3\xA9 $(rm) week 5 recap\n");
 
   const auto raw = makePrinter("lp", PrinterEncoding::cp437, startDir(), files);
-  EXPECT_FALSE(raw->takesPdf());
+  EXPECT_EQ(raw->pdfPaper(), std::nullopt);
   raw->printJob("\x82\r\n", "Tuesday Mixers week 5 standings");
   EXPECT_EQ(readFile(dir_ / "argv"), "-t\nTuesday Mixers week 5 standings\n");
-  EXPECT_FALSE(makePrinter("", PrinterEncoding::utf8, startDir(), files)->takesPdf());
+  EXPECT_EQ(makePrinter("", PrinterEncoding::utf8, startDir(), files)->pdfPaper(), std::nullopt);
 }
 
 TEST_F(PrinterTest, ShellCharactersInAQueueNameStayInTheArgument) {

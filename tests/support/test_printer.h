@@ -39,8 +39,8 @@ class TestPrinter : public platform::RecordingPrinter {
     if (destination_ != nullptr) destination_->printJob(bytes, title);
     RecordingPrinter::printJob(bytes, title);
   }
-  bool takesPdf() const override {
-    return destination_ != nullptr ? destination_->takesPdf() : RecordingPrinter::takesPdf();
+  std::optional<platform::Paper> pdfPaper() const override {
+    return destination_ != nullptr ? destination_->pdfPaper() : RecordingPrinter::pdfPaper();
   }
   const platform::DocumentFiles* documentFiles() const override {
     return destination_ != nullptr ? destination_->documentFiles() : nullptr;

@@ -16,11 +16,6 @@ cp "$league_file" "$TMUX_TEST_DIR/05MAR02.TLX"
 mkdir "$TMUX_TEST_DIR/weeks"
 week="$TMUX_TEST_DIR/05MAR02.TLX"
 
-# The PDF's text as pdftotext lays it out column by column.
-pdf_text() {
-  pdftotext -layout -fixed 6 "$1" - || tmux_fail "pdftotext cannot read $1"
-}
-
 tmux_start_program "$binary" --printer pdf:weeks --paper letter
 load_week
 print_from_menu "S"

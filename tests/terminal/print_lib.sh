@@ -35,13 +35,20 @@ wait_for_print() {
   ! tmux_screen | grep -qF "Printer Error" || tmux_fail "the job was refused"
 }
 
+# The PDF's text as pdftotext lays it out column by column.
+pdf_text() {
+  pdftotext -layout -fixed 6 "$1" - || tmux_fail "pdftotext cannot read $1"
+}
+
 # Fails unless JOB holds REPORT's page for the week in the test directory
-# exactly as `tallix report --as-printed` writes it, every line ended by
-# CR LF and the page by its form feed.
+# exactly as `tallix report --as-printed` writes it (with the program's
+# OPTIONS... before "report"), every line ended by CR LF and the page by its
+# form feed.
 expect_page() {
   local job=$1 report=$2 binary=$3
+  shift 3
   local page="$TMUX_TEST_DIR/expected.txt"
-  "$binary" report --as-printed "$report" "$TMUX_TEST_DIR/05MAR02.TLX" >"$page" ||
+  "$binary" "$@" report --as-printed "$report" "$TMUX_TEST_DIR/05MAR02.TLX" >"$page" ||
     tmux_fail "tallix report $report failed"
   cmp -s "$job" "$page" ||
     tmux_fail "the printed $report differs: $(diff "$job" "$page" | head -n 5)"

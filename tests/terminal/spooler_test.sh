@@ -1,6 +1,9 @@
 #!/usr/bin/env bash
 # The standings printed through the system's print spooler from the Print
-# menu of the real program. The test runs a CUPS scheduler of its own from
+# menu of the real program: as the PDF document of the report (headings,
+# page numbers, teams kept whole), titled by the league, the week and the
+# report; and with --printer-encoding cp437, for a printer that takes the
+# code page raw, as the printed page. The test runs a CUPS scheduler of its own from
 # Debian's packages: its own configuration and spool in a temporary
 # directory, listening only on a socket there, with one queue whose device
 # writes each job to a file. The system's own CUPS, if there is one, is never
@@ -67,8 +70,9 @@ AccessLog $cups/log/access_log
 PageLog $cups/log/page_log
 Printcap /dev/null
 CONF
-# The queue's device: each job, byte for byte, into the file its URI names.
-# (A raw queue with a file: URI has no stage at all that would copy the job.)
+# The queue's device: each job, byte for byte, into the file its URI names,
+# and the job's title beside it. (A raw queue with a file: URI has no stage
+# at all that would copy the job.)
 cat >"$cups/serverbin/backend/tofile" <<'BACKEND'
 #!/bin/sh
 if [ $# -eq 0 ]; then
@@ -76,6 +80,7 @@ if [ $# -eq 0 ]; then
   exit 0
 fi
 out=${DEVICE_URI#tofile:}
+printf '%s' "$3" >"$out.title"
 if [ -n "$6" ]; then cat "$6"; else cat; fi >"$out.part" && mv "$out.part" "$out"
 BACKEND
 chmod 755 "$cups/serverbin" "$cups/serverbin/backend" "$cups/serverbin/backend/tofile"
@@ -94,12 +99,35 @@ timeout 10 lpadmin -p tallix -E -v "tofile:$cups/out/job.prn" ||
   { cat "$cups/log/error_log" >&2; tmux_fail "the queue could not be made"; }
 
 cp "$league_file" "$TMUX_TEST_DIR/05MAR02.TLX"
-tmux_start_program env "CUPS_SERVER=$CUPS_SERVER" "PATH=$PATH" "$binary" --printer lp:tallix
+title="Tuesday Nite Mixed week 5 standings"
+expect_title() {
+  [ "$(cat "$cups/out/job.prn.title")" = "$title" ] ||
+    tmux_fail "the job is titled \"$(cat "$cups/out/job.prn.title")\""
+}
+
+tmux_start_program env "CUPS_SERVER=$CUPS_SERVER" "PATH=$PATH" "$binary" --printer lp:tallix \
+  --paper letter
 load_week
 print_from_menu "S"
 wait_for_print "$cups/out/job.prn"
-expect_page "$cups/out/job.prn" standings "$binary"
+[ "$(head -c 5 "$cups/out/job.prn")" = "%PDF-" ] || tmux_fail "the job is not a PDF document"
+"$binary" report standings "$TMUX_TEST_DIR/05MAR02.TLX" --format pdf --paper letter \
+  -o "$TMUX_TEST_DIR/expected.pdf" || tmux_fail "tallix report --format pdf failed"
+[ "$(pdf_text "$cups/out/job.prn")" = "$(pdf_text "$TMUX_TEST_DIR/expected.pdf")" ] ||
+  tmux_fail "the printed PDF differs from the report's"
+expect_title
 grep -q "Job completed" "$cups/log/error_log" || tmux_fail "the spooler did not complete the job"
+tmux_end_program "Recap sheet"
+
+# A raw printer gets the page in its code page.
+rm "$cups/out/job.prn"
+tmux_start_program env "CUPS_SERVER=$CUPS_SERVER" "PATH=$PATH" "$binary" --printer lp:tallix \
+  --printer-encoding cp437
+load_week
+print_from_menu "S"
+wait_for_print "$cups/out/job.prn"
+expect_page "$cups/out/job.prn" standings "$binary" --printer-encoding cp437
+expect_title
 tmux_end_program "Recap sheet"
 
 echo "1 passed, 0 failed"

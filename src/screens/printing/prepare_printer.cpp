@@ -28,10 +28,15 @@ void askToGoOn(forms::ScreenContext& ctx) {
 
 enum class Answer { abort, retry, ignore };
 
-// The not-ready question, in the window already open; Esc counts as Abort.
-Answer askAbortRetryIgnore(forms::ScreenContext& ctx) {
+// The not-ready question, in the window already open, with what is wrong on
+// the line below it; Esc counts as Abort.
+Answer askAbortRetryIgnore(forms::ScreenContext& ctx, const std::string& problem) {
   forms::errorTone(ctx);
-  ctx.tk.windows.printCentred(1, "Printer Error <A>bort <R>etry <I>gnore");
+  auto& windows = ctx.tk.windows;
+  windows.printCentred(1, "Printer Error <A>bort <R>etry <I>gnore");
+  if (!problem.empty()) {
+    windows.printCentred(2, problem.substr(0, static_cast<std::size_t>(windows.top().width - 2)));
+  }
   // A single letter comes back upper-cased.
   const forms::Entry answer = forms::textField(ctx, {13, 59, 1, printerErrorHelpTopic}, "");
   ctx.tk.pc.screen.setCursorShape(platform::CursorShape::hidden);
@@ -47,9 +52,12 @@ void preparePrinter(forms::ScreenContext& ctx) {
   for (;;) {
     askToGoOn(ctx);
     if (ctx.tk.lastKey == textwin::endKey::esc) return;
-    windows.openWindow(12, 18, 3, 44, forms::dialogAttr(ctx), 2, 1, 1);
-    if (textwin::printerStatus(ctx.tk.pc, firstPrinter) != platform::printerReady) {
-      const Answer answer = askAbortRetryIgnore(ctx);
+    const bool ready = textwin::printerStatus(ctx.tk.pc, firstPrinter) == platform::printerReady;
+    const std::string problem = ready ? std::string() : ctx.tk.pc.printer.problem();
+    // One line more when the destination can say what is wrong.
+    windows.openWindow(12, 18, problem.empty() ? 3 : 4, 44, forms::dialogAttr(ctx), 2, 1, 1);
+    if (!ready) {
+      const Answer answer = askAbortRetryIgnore(ctx, problem);
       if (answer == Answer::abort) {
         windows.closeWindow();
         ctx.tk.lastKey = textwin::endKey::esc;
@@ -66,24 +74,29 @@ void preparePrinter(forms::ScreenContext& ctx) {
   }
 }
 
-void printPage(forms::ScreenContext& ctx, const reports::ReportPage& page) {
-  platform::Printer& printer = ctx.tk.pc.printer;
-  platform::PrintJob job(printer.encoding());
-  page.printTo(job);
-  printer.printJob(job.bytes());
-  ctx.tk.windows.closeWindow();
-}
-
 void keepDocument(forms::ScreenContext& ctx, const platform::DocumentFiles& documents,
                   const std::string& name, std::string_view bytes) {
   platform::writeFileAtomically(ctx.tk.pc.files, documents.directory + "/" + name, bytes);
 }
 
 void printReport(forms::ScreenContext& ctx, reports::ReportKind kind) {
-  const platform::DocumentFiles* documents = ctx.tk.pc.printer.documentFiles();
+  platform::Printer& printer = ctx.tk.pc.printer;
+  const platform::DocumentFiles* documents = printer.documentFiles();
   if (documents == nullptr) {
-    printPage(ctx, kind == reports::ReportKind::standings ? reports::standingsPage(ctx.league)
-                                                          : reports::recapPage(ctx.league));
+    const std::string title = reports::printJobTitle(ctx.league, reports::reportName(kind));
+    if (const auto paper = printer.pdfPaper()) {
+      // The spooler lays the document out on its sheets: a heading and page
+      // number on each, no team cut between two.
+      printer.printJob(
+          reports::reportDocument(ctx.league, kind, reports::DocumentForm::pdf, *paper), title);
+    } else {
+      platform::PrintJob job(printer.encoding());
+      (kind == reports::ReportKind::standings ? reports::standingsPage(ctx.league)
+                                              : reports::recapPage(ctx.league))
+          .printTo(job);
+      printer.printJob(job.bytes(), title);
+    }
+    ctx.tk.windows.closeWindow();
     return;
   }
   for (const reports::DocumentForm form : reports::documentsOfFormat(documents->format)) {

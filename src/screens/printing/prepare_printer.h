@@ -16,15 +16,13 @@ namespace tallix::screens {
 // otherwise the "Printing" window is open for the caller to close.
 void preparePrinter(forms::ScreenContext& ctx);
 
-// Prints the page as one job in the printer's encoding and closes the
-// "Printing" window.
-void printPage(forms::ScreenContext& ctx, const reports::ReportPage& page);
-
 // Prints the week's report (the standings from the work copy that
-// prepareStandings left) and closes the "Printing" window: as one job, or,
-// when the destination keeps documents, as its documents in the
-// destination's directory, named after the week and the report. Each file is
-// written whole or not at all, replacing only the same week's file.
+// prepareStandings left) and closes the "Printing" window: as one job
+// titled by the league, the week and the report, the PDF document where the
+// destination takes one and the printed page elsewhere; or, when the
+// destination keeps documents, as its documents in the destination's
+// directory, named after the week and the report. Each file is written whole
+// or not at all, replacing only the same week's file.
 void printReport(forms::ScreenContext& ctx, reports::ReportKind kind);
 
 // Writes one document into the destination's directory, whole or not at all.

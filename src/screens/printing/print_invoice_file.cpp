@@ -32,7 +32,7 @@ void printInvoiceFile(forms::ScreenContext& ctx) {
   } else {
     platform::PrintJob job(printer.encoding());
     reports::addInvoiceText(file, job);
-    printer.printJob(job.bytes());
+    printer.printJob(job.bytes(), reports::printJobTitle(league, "invoice"));
   }
   if (ctx.tk.windows.windowCount() > 1) ctx.tk.windows.closeWindow();
 }

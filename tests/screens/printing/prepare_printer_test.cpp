@@ -88,6 +88,25 @@ TEST_F(PrintTest, TheNotReadyQuestion) {
   testing::expectGoldenScreen(console.shown[1], "printer_not_ready");
 }
 
+// A destination that knows what keeps it from printing says so on a line of
+// its own under the question, and that line goes with the window.
+TEST_F(PrintTest, TheNotReadyQuestionSaysWhatIsWrong) {
+  platform::DocumentPrinter missing(
+      platform::DocumentFiles{"pdf", dir.file("pdfout"), platform::Paper::a4});
+  printer.sendTo(missing);
+  const std::string before = screenSnapshot(pc.screen);
+  type("{Enter}a{Enter}");
+  preparePrinter(screen);
+  ASSERT_GE(console.shown.size(), 2u);
+  EXPECT_EQ(platform::rowText(console.shown[1], 13, 18, 61),
+            "║  Printer Error <A>bort <R>etry <I>gnore  ║");
+  EXPECT_EQ(platform::rowText(console.shown[1], 14, 18, 61),
+            "║         pdfout: no such directory        ║");
+  EXPECT_EQ(platform::rowText(console.shown[1], 15, 18, 18), "╚");
+  EXPECT_EQ(windows(), 1);
+  EXPECT_EQ(screenSnapshot(pc.screen), before);
+}
+
 // "r" is R: the first prompt comes again and the printer is asked again.
 TEST_F(PrintTest, RetryStartsAgainAndAsksThePrinterAgain) {
   printer.answerStatuses({notReady, platform::printerReady});

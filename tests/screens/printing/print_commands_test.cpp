@@ -7,9 +7,12 @@
 #include <fstream>
 #include <iterator>
 #include <string>
+#include <vector>
 
 #include "platform/cp437.h"
 #include "platform/printer_destination.h"
+#include "reports/report_export.h"
+#include "reports/standings_report.h"
 #include "screens/printing/print_fixture.h"
 #include "screens/printing/print_recap.h"
 #include "screens/printing/print_standings.h"
@@ -61,6 +64,41 @@ TEST_F(PrintTest, StandingsAndRecapReachAFileAsTheirPages) {
   }
   EXPECT_EQ(printer.jobCount(), 4);
   EXPECT_EQ(tones(), 0);
+}
+
+// A spooler gets each report as one job under its title: the PDF document
+// on the destination's paper where it takes one, the printed page where the
+// printer takes its code page raw.
+TEST_F(PrintTest, ASpoolerGetsTheReportsDocumentUnderItsTitle) {
+  useLeague(testing::thursdayMixed());
+  league.leagueName = "Tuesday Mixers";
+  league.weekNumber = 5;
+  league::League expected = league;
+  reports::prepareStandings(expected);
+
+  printer.setPdfPaper(platform::Paper::letter);
+  type("{Enter}");
+  printStandings(screen);
+  type("{Enter}");
+  printRecap(screen);
+  ASSERT_EQ(printer.jobCount(), 2);
+  // The document as the report builds it, on Letter (its creation time aside).
+  const std::string document =
+      reports::reportDocument(expected, reports::ReportKind::standings, reports::DocumentForm::pdf,
+                              platform::Paper::letter);
+  EXPECT_EQ(printer.jobs()[0].size(), document.size());
+  EXPECT_NE(printer.jobs()[0].find("/MediaBox [ 0 0 612 792 ]"), std::string::npos);
+  for (const std::string& job : printer.jobs()) EXPECT_TRUE(job.starts_with("%PDF-"));
+  EXPECT_EQ(printer.titles(), (std::vector<std::string>{"Tuesday Mixers week 5 standings",
+                                                        "Tuesday Mixers week 5 recap"}));
+
+  printer.setPdfPaper(std::nullopt);
+  type("{Enter}");
+  printStandings(screen);
+  EXPECT_TRUE(
+      printer.jobs()[2].starts_with("                 League Name     : Tuesday Mixers\r\n"));
+  EXPECT_EQ(printer.titles()[2], "Tuesday Mixers week 5 standings");
+  EXPECT_EQ(windows(), 1);
 }
 
 TEST_F(PrintTest, WithoutTheFormFeedOptionAPageEndsWithAnEmptyLine) {
