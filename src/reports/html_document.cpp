@@ -34,30 +34,10 @@ div.scroll { overflow-x: auto; max-width: 100%; }
 )";
 
 void documentStart(Html& html, const ReportWeek& week, std::string_view report) {
-  html.raw("<!DOCTYPE html>\n<html lang=\"en\">\n<head>\n<meta charset=\"utf-8\"/>\n<title>");
-  html.text(week.leagueName);
-  html.raw(" - ");
-  html.raw(report);
-  html.raw(", week ");
-  html.raw(std::to_string(week.weekNumber));
-  html.raw("</title>\n<style>");
-  html.raw(kStyle);
-  html.raw("</style>\n</head>\n<body>\n");
-  html.element("h1", {}, week.leagueName);
-  html.raw("\n<p class=\"week\">");
-  html.raw(report);
-  html.raw(", week ");
-  html.raw(std::to_string(week.weekNumber));
-  if (!week.weekDate.empty()) {
-    html.raw(", ");
-    html.text(week.weekDate);
-  }
-  html.raw("</p>\n");
-}
-
-std::string documentEnd(Html& html) {
-  html.raw("</body>\n</html>\n");
-  return html.take();
+  const std::string title = std::string(report) + ", week " + std::to_string(week.weekNumber);
+  std::string line = title;
+  if (!week.weekDate.empty()) line += ", " + week.weekDate;
+  htmlDocumentStart(html, week.leagueName, title, line);
 }
 
 // The link of a team or a person, or "" where the page links nothing.
@@ -233,14 +213,14 @@ std::string htmlDocument(const StandingsReport& report) {
   documentStart(html, report.week, "Standings");
   htmlOfficers(html, report.week);
   htmlStandingsTables(html, report, nullptr);
-  return documentEnd(html);
+  return htmlDocumentEnd(html);
 }
 
 std::string htmlDocument(const RecapReport& report) {
   Html html;
   documentStart(html, report.week, "Recap");
   htmlRecapTable(html, report, nullptr);
-  return documentEnd(html);
+  return htmlDocumentEnd(html);
 }
 
 std::string htmlLines(const std::vector<std::string>& lines, const ReportWeek& week,
@@ -253,7 +233,7 @@ std::string htmlLines(const std::vector<std::string>& lines, const ReportWeek& w
     html.raw("\n");
   }
   html.raw("</pre>\n");
-  return documentEnd(html);
+  return htmlDocumentEnd(html);
 }
 
 void htmlOfficers(Html& html, const ReportWeek& week) {
@@ -270,6 +250,26 @@ void htmlOfficers(Html& html, const ReportWeek& week) {
     html.raw("</tr>\n");
   }
   html.raw("</tbody>\n</table>\n");
+}
+
+void htmlDocumentStart(Html& html, std::string_view leagueName, std::string_view title,
+                       std::string_view line) {
+  html.raw("<!DOCTYPE html>\n<html lang=\"en\">\n<head>\n<meta charset=\"utf-8\"/>\n<title>");
+  html.text(leagueName);
+  html.raw(" - ");
+  html.text(title);
+  html.raw("</title>\n<style>");
+  html.raw(kStyle);
+  html.raw("</style>\n</head>\n<body>\n");
+  html.element("h1", {}, leagueName);
+  html.raw("\n<p class=\"week\">");
+  html.text(line);
+  html.raw("</p>\n");
+}
+
+std::string htmlDocumentEnd(Html& html) {
+  html.raw("</body>\n</html>\n");
+  return html.take();
 }
 
 }  // namespace tallix::reports

@@ -39,4 +39,11 @@ void htmlOfficers(Html& html, const ReportWeek& week);
 // The documents' style sheet, for the screen and for paper.
 std::string_view htmlReportStyle();
 
+// A document's page around its tables: its head (the title "league -
+// title", the style sheet), the league's name as its heading and the line
+// under it; then its end, which gives the page. Code page 437.
+void htmlDocumentStart(Html& html, std::string_view leagueName, std::string_view title,
+                       std::string_view line);
+std::string htmlDocumentEnd(Html& html);
+
 }  // namespace tallix::reports
