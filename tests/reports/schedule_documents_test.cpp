@@ -11,11 +11,13 @@
 #include <string>
 #include <vector>
 
+#include "basics/csv_reader.h"
 #include "document_readers.h"
 #include "league/league.h"
 #include "platform/cp437.h"
 #include "support/sample_leagues.h"
 #include "weekly/schedule.h"
+#include "weekly/schedule_file.h"
 
 namespace tallix::reports {
 namespace {
@@ -64,6 +66,15 @@ TEST_F(ScheduleDocumentsTest, CsvHasARowPerLaneWeekByWeek) {
   ASSERT_EQ(read.size(), 1u + 9 * 10);
   EXPECT_EQ(read[1].rfind("4\t11\t", 0), 0u);
   EXPECT_EQ(read.back().rfind("12\t20\t", 0), 0u);
+
+  // The lane step reads every week back as it was made.
+  const basics::CsvTable table = basics::readCsv(csv);
+  for (const ScheduleWeek& week : report.schedule.weeks) {
+    const weekly::ScheduledWeek back = weekly::scheduledWeek(table, week.week, 10);
+    EXPECT_TRUE(back.found) << back.problem;
+    EXPECT_EQ(back.firstLane, 11);
+    EXPECT_EQ(back.lanes, week.lanes);
+  }
 }
 
 std::string formatted(const char* format, auto... values) {
