@@ -7,19 +7,6 @@
 namespace tallix::reports {
 namespace {
 
-// The printed page in UTF-8 as scripts take it: LF line ends, and no form
-// feed at its end (the page's line ends and closing form feed are its only
-// control characters).
-std::string scriptText(const std::string& page) {
-  std::string text;
-  for (std::size_t i = 0; i < page.size(); ++i) {
-    if (page[i] == '\r' && i + 1 < page.size() && page[i + 1] == '\n') continue;
-    if (page[i] == '\f' && page.compare(i + 1, std::string::npos, "\r\n") == 0) continue;
-    text += page[i];
-  }
-  return text;
-}
-
 DocumentForm documentFormOf(const ReportRequest& request) {
   switch (request.format) {
     case ReportFormat::pdf:
@@ -32,6 +19,16 @@ DocumentForm documentFormOf(const ReportRequest& request) {
 }
 
 }  // namespace
+
+std::string scriptText(const std::string& page) {
+  std::string text;
+  for (std::size_t i = 0; i < page.size(); ++i) {
+    if (page[i] == '\r' && i + 1 < page.size() && page[i + 1] == '\n') continue;
+    if (page[i] == '\f' && page.compare(i + 1, std::string::npos, "\r\n") == 0) continue;
+    text += page[i];
+  }
+  return text;
+}
 
 std::string reportOutput(league::League& league, const ReportRequest& request,
                          platform::PrinterEncoding encoding, platform::Paper paper) {

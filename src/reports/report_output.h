@@ -23,6 +23,10 @@ struct ReportRequest {
   bool teams = false;      // CSV: the teams' table instead of the bowlers'
 };
 
+// A printed page (UTF-8, CR LF line ends, perhaps a closing form feed) as
+// scripts take it: LF line ends, and no form feed at its end.
+std::string scriptText(const std::string& page);
+
 // The report's bytes; the standings' work copy is made first. Throws
 // RunTimeError when a document cannot be made (PDF only).
 std::string reportOutput(league::League& league, const ReportRequest& request,

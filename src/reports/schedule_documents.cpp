@@ -4,10 +4,12 @@
 #include <utility>
 
 #include "platform/cp437.h"
+#include "platform/print_job.h"
 #include "reports/csv_tables.h"
 #include "reports/html_document.h"
 #include "reports/html_writer.h"
 #include "reports/pdf_document.h"
+#include "reports/report_output.h"
 
 namespace tallix::reports {
 namespace {
@@ -200,6 +202,23 @@ std::string scheduleHtml(const ScheduleReport& report) {
     html.tableEnd();
   }
   return htmlDocumentEnd(html);
+}
+
+std::string scheduleOutput(const ScheduleReport& report, ScheduleFormat format,
+                           platform::Paper paper) {
+  switch (format) {
+    case ScheduleFormat::csv:
+      return scheduleCsv(report);
+    case ScheduleFormat::pdf:
+      return schedulePdf(report, paper);
+    case ScheduleFormat::html:
+      return scheduleHtml(report);
+    case ScheduleFormat::text:
+      break;
+  }
+  platform::PrintJob page(platform::PrinterEncoding::utf8);
+  schedulePage(report).printTo(page);
+  return scriptText(page.bytes());
 }
 
 }  // namespace tallix::reports

@@ -43,4 +43,12 @@ std::string schedulePdf(const ScheduleReport& report, platform::Paper paper);
 // The schedule as an HTML page: a table for every week and one for every team.
 std::string scheduleHtml(const ScheduleReport& report);
 
+enum class ScheduleFormat { text, csv, pdf, html };
+
+// The schedule's bytes in a form: the printed page as scripts take it
+// (UTF-8, LF line ends), the CSV, the PDF or the HTML page. Throws as
+// schedulePdf does.
+std::string scheduleOutput(const ScheduleReport& report, ScheduleFormat format,
+                           platform::Paper paper);
+
 }  // namespace tallix::reports

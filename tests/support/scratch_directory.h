@@ -60,6 +60,11 @@ class ScratchDirectory {
     std::sort(out.begin(), out.end());
     return out;
   }
+  // The file's bytes as a text.
+  std::string text(const std::string& name) const {
+    std::ifstream in(path_ / name, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+  }
   std::vector<std::uint8_t> read(const std::string& name) const {
     std::ifstream in(path_ / name, std::ios::binary);
     return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};

@@ -4,14 +4,16 @@
 #include <array>
 
 #include "shell/command_line/report_command.h"
+#include "shell/command_line/schedule_command.h"
 #include "shell/command_line/site_command.h"
 
 namespace tallix::shell {
 namespace {
 
-constexpr std::array<Subcommand, 2> subcommandTable{{
+constexpr std::array<Subcommand, 3> subcommandTable{{
     {"report", runReportCommand},
     {"site", runSiteCommand},
+    {"schedule", runScheduleCommand},
 }};
 
 }  // namespace

@@ -66,7 +66,8 @@ TEST(Options, HelpAndVersion) {
   const std::vector<std::string> version{"--version"};
   EXPECT_TRUE(parseOptions(version, std::nullopt).options.version);
   for (const char* part : {"--printer-encoding", "report [--as-printed] standings|recap FILE.TLX",
-                           "LF line ends", "the exact bytes the printer gets", "Exit status"}) {
+                           "LF line ends", "the exact bytes the printer gets", "Exit status",
+                           "schedule FILE.TLX [--weeks N] [--first-lane L]"}) {
     EXPECT_NE(usageText().find(part), std::string::npos) << part;
   }
   // A bad TALLIX_PRINTER matters only to the run that prints.
@@ -97,6 +98,10 @@ TEST(Options, ReportTakesTheWordsAfterItAndTheOptionsBefore) {
   const std::vector<std::string> plain{"report", "standings", "x.TLX"};
   EXPECT_EQ(parseOptions(plain, std::nullopt).options.commandArgs.size(), 2u);
   EXPECT_EQ(parseOptions(std::vector<std::string>{}, std::nullopt).options.command, "");
+  const std::vector<std::string> schedule{"--paper", "letter", "schedule", "x.TLX", "--weeks=3"};
+  const ParsedOptions scheduled = parseOptions(schedule, std::nullopt);
+  EXPECT_EQ(scheduled.options.command, "schedule");
+  EXPECT_EQ(scheduled.options.commandArgs, (std::vector<std::string>{"x.TLX", "--weeks=3"}));
 }
 
 TEST(Options, PrinterFileIsFixedToTheStartDirectory) {

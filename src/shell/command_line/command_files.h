@@ -1,0 +1,52 @@
+#pragma once
+// What the commands that run without the screen share about files: reading
+// the league file a command names, building the output, and writing it to
+// standard output or, for -o, whole to a file (never over a league file: a
+// week is never lost to a command's output). Problems are said as
+// problem_report says them.
+
+#include <exception>
+#include <new>
+#include <optional>
+#include <ostream>
+#include <string>
+#include <string_view>
+
+#include "league/league.h"
+#include "platform/errors.h"
+#include "platform/file_system.h"
+
+namespace tallix::shell {
+
+// Reads the league file; false, with the problem said, when it cannot be read.
+bool readLeagueForCommand(const std::string& path, league::League& league,
+                          platform::FileSystem& files, std::ostream& err);
+
+// Why the output (a `what`: "report", "schedule") must not be written to the
+// file `output`, or "": it never takes the place of a league file (one named
+// .TLX, or the file the command read) nor of a directory.
+std::string refusedOutput(const std::string& output, const std::string& leagueFile,
+                          std::string_view what);
+
+// The bytes make() builds, or nothing with the failure said on err: a
+// document that cannot be made (a PDF without its font) or memory run out.
+void sayBuildFailure(std::ostream& err, const std::exception& failure);
+template <typename Make>
+std::optional<std::string> commandBytes(Make make, std::ostream& err) {
+  try {
+    return make();
+  } catch (const platform::RunTimeError& failure) {
+    sayBuildFailure(err, failure);
+  } catch (const std::bad_alloc& failure) {
+    sayBuildFailure(err, failure);
+  }
+  return std::nullopt;
+}
+
+// Writes the bytes whole to the file `output`, or else to out. Returns the
+// exit status, the failure said on err.
+int writeCommandOutput(const std::string& bytes, const std::optional<std::string>& output,
+                       std::string_view what, platform::FileSystem& files, std::ostream& out,
+                       std::ostream& err);
+
+}  // namespace tallix::shell

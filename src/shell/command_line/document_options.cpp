@@ -1,0 +1,48 @@
+#include "shell/command_line/document_options.h"
+
+#include "basics/plain_text.h"
+#include "shell/command_line/command_files.h"
+#include "shell/command_line/problem_report.h"
+
+namespace tallix::shell {
+
+bool takeDocumentOption(ArgumentScanner& scan, DocumentOptions& options, std::string& problem) {
+  if (scan.option("--paper")) {
+    options.paper = scan.value() ? platform::paperNamed(*scan.value()) : std::nullopt;
+    if (!options.paper) problem = "--paper must be a4 or letter";
+    return true;
+  }
+  if (scan.option("-o") || scan.option("--output")) {
+    if (!scan.value() || scan.value()->empty()) {
+      problem = "-o needs a file name";
+    } else {
+      options.output = *scan.value();
+    }
+    return true;
+  }
+  return false;
+}
+
+int usageFailure(std::ostream& err, std::string_view problem, std::string_view usage) {
+  if (!problem.empty()) err << basics::controlsEscaped("tallix: " + std::string(problem)) << '\n';
+  err << usage << '\n';
+  return exitStatus::usage;
+}
+
+bool pdfToTerminal(bool pdf, const DocumentOptions& options, const CommandSettings& settings,
+                   std::ostream& err) {
+  if (!pdf || options.output || !settings.outputIsTerminal) return false;
+  err << "tallix: a PDF is not written to a terminal: give -o FILE or redirect the output\n";
+  return true;
+}
+
+bool outputRefused(const DocumentOptions& options, const std::string& leagueFile,
+                   std::string_view what, std::ostream& err) {
+  if (!options.output) return false;
+  const std::string refused = refusedOutput(*options.output, leagueFile, what);
+  if (refused.empty()) return false;
+  reportProblem(err, *options.output, refused);
+  return true;
+}
+
+}  // namespace tallix::shell
