@@ -110,7 +110,15 @@ int messageBoxColumn(int length) {
 }
 
 platform::Key messageBox(ScreenContext& ctx, std::string_view text) {
-  const int length = static_cast<int>(text.size());
+  return messageBox(ctx, {text});
+}
+
+platform::Key messageBox(ScreenContext& ctx, std::initializer_list<std::string_view> lines) {
+  // The widest box that the screen holds with its frame and shadow.
+  constexpr std::size_t widest = 74;
+  std::size_t length = 0;
+  for (const std::string_view line : lines)
+    length = std::max(length, std::min(line.size(), widest));
   errorTone(ctx);
   auto& state = ctx.state;
   if (state.dialogFg == state.dialogBg) {
@@ -118,8 +126,11 @@ platform::Key messageBox(ScreenContext& ctx, std::string_view text) {
     state.dialogBg = 0;
   }
   auto& w = ctx.tk.windows;
-  w.openWindow(10, messageBoxColumn(length), 3, length + 4, dialogAttr(ctx), 2, 1, 1);
-  w.printCentred(1, text);
+  const int width = static_cast<int>(length);
+  w.openWindow(10, messageBoxColumn(width), static_cast<int>(lines.size()) + 2, width + 4,
+               dialogAttr(ctx), 2, 1, 1);
+  int row = 1;
+  for (const std::string_view line : lines) w.printCentred(row++, line.substr(0, widest));
   const platform::Key key = pressAnyKey(ctx);
   w.closeWindow();
   return key;

@@ -4,6 +4,7 @@
 // and the key that ended it; it keeps nothing between calls. The toolkit's
 // lastKey holds that key too, as after every widget.
 
+#include <initializer_list>
 #include <string>
 #include <string_view>
 
@@ -43,6 +44,9 @@ int messageBoxColumn(int length);
 // A centred box with the text, the error tone and "Press any key"; returns
 // the key that closed it.
 platform::Key messageBox(ScreenContext& ctx, std::string_view text);
+// The same box with a line for each text, each centred; a text wider than
+// the screen allows (74 characters) is cut.
+platform::Key messageBox(ScreenContext& ctx, std::initializer_list<std::string_view> lines);
 // What Esc does to a Y/N question: keeps the answer shown, or leaves the
 // question without one.
 enum class EscAtQuestion { keepsAnswer, leaves };

@@ -17,6 +17,7 @@
 #include "screens/printing/season_view.h"
 #include "screens/printing/view_report.h"
 #include "screens/weekly/high_score_editor.h"
+#include "screens/weekly/make_schedule.h"
 #include "screens/weekly/sub_swap.h"
 #include "screens/weekly/team_correction.h"
 #include "screens/weekly/weekly_processing.h"
@@ -27,6 +28,7 @@ CommandHooks standardCommands() {
   CommandHooks hooks;
   hooks.runWeeklyProcessing = screens::runWeeklyProcessing;
   hooks.correctTeam = screens::correctTeam;
+  hooks.makeSchedule = screens::makeScheduleCommand;
   hooks.editHighScores = screens::editHighScores;
   hooks.loadLeague = screens::loadLeague;
   hooks.saveLeagueCommand = screens::saveLeagueCommand;

@@ -26,6 +26,7 @@ struct CommandHooks {
   Step chooseDataDirectory;  // 103
   Step runWeeklyProcessing;  // 201
   Step correctTeam;          // 204
+  Step makeSchedule;         // 205
   // 202 runs these in turn while none ends with Esc; 305 runs editLeagueSetup.
   Step editLeagueSetup;
   Step enterTeamNames;

@@ -226,7 +226,7 @@ struct Command {
 using After = AfterCommand;
 
 // Every other choice (104, 200, 300, 404, ...) does nothing.
-constexpr std::array<Command, 31> commandTable{{
+constexpr std::array<Command, 32> commandTable{{
     {0, false, exitCommand, nullptr, After::mainLoop},
     {100, false, errorToneCommand, nullptr, After::mainLoop},
     {101, false, loadCommand, nullptr, After::menuFile},
@@ -237,6 +237,7 @@ constexpr std::array<Command, 31> commandTable{{
     {202, false, newLeagueCommand, nullptr, After::mainLoop},
     {203, false, choiceHelpCommand, nullptr, After::mainLoop},
     {204, true, nullptr, &CommandHooks::correctTeam, After::mainLoop},
+    {205, true, nullptr, &CommandHooks::makeSchedule, After::mainLoop},
     {301, true, nullptr, &CommandHooks::editTeam, After::mainLoop},
     {302, true, editBowlerCommand, nullptr, After::mainLoop},
     {303, true, editSubCommand, nullptr, After::mainLoop},

@@ -75,6 +75,7 @@ TEST_F(MenuFileUpdateTest, AReadOnlyFileGainsThemInMemory) {
   EXPECT_FALSE(run.shows("Please insert disk"));
   EXPECT_EQ(run.shownAttr(2, 79), 0x2F);
   EXPECT_TRUE(run.shows("Correct a team"));
+  EXPECT_TRUE(run.shows("Schedule"));
 }
 
 }  // namespace

@@ -88,10 +88,10 @@ TEST(MenuFile, ShippedFileDefinesEveryCommandOfTheMenu) {
   EXPECT_EQ(loaded.helpSettings.helpFileName, "TALLIX.HLP  ");
   EXPECT_EQ(loaded.helpSettings.topicExt, ".HLP");
   // The items of the command table; 104 and 404 have no command.
-  const std::vector<int> commands = {101, 102, 103, 105, 201, 202, 203, 204, 301, 302,
-                                     303, 304, 305, 306, 401, 402, 403, 405, 406, 407,
-                                     501, 502, 503, 504, 505, 506, 507, 508, 509};
-  const int lastItems[] = {0, 5, 4, 6, 7, 9};
+  const std::vector<int> commands = {101, 102, 103, 105, 201, 202, 203, 204, 205, 301,
+                                     302, 303, 304, 305, 306, 401, 402, 403, 405, 406,
+                                     407, 501, 502, 503, 504, 505, 506, 507, 508, 509};
+  const int lastItems[] = {0, 5, 5, 6, 7, 9};
   for (int menu = 1; menu <= 5; ++menu) {
     EXPECT_EQ(menus.menuShape[menu].lastItem, lastItems[menu]) << menu;
     std::set<char> letters;

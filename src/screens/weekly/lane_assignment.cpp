@@ -16,6 +16,7 @@ namespace {
 
 constexpr int startHelpTopic = 24;
 constexpr int laneHelpTopic = 25;
+constexpr int proposedHelpTopic = 75;
 constexpr char checkMark = '\xFB';
 // Lane numbers are shown in two figures.
 constexpr int lastLane = 99;
@@ -32,12 +33,13 @@ int listRows(const league::League& league) {
   return (league.teamCount + 1) / 2;
 }
 
-int askStartingLane(forms::ScreenContext& ctx) {
+int askStartingLane(forms::ScreenContext& ctx, int offered) {
   auto& league = ctx.league;
   for (;;) {
     // The key that ended the box does not matter: its text is the answer.
-    const double start =
-        basics::typedValue(forms::askInBox(ctx, 15, 10, "Starting lane", "1", startHelpTopic).text);
+    const double start = basics::typedValue(
+        forms::askInBox(ctx, 15, 10, "Starting lane", std::to_string(offered), startHelpTopic)
+            .text);
     if (start > -1 && start < lastLane + 1) {
       const int lane = basics::roundHalfEven(start);
       if (lane >= 1 && lane + league.teamCount - 1 <= lastLane) return lane;
@@ -67,6 +69,11 @@ void tick(forms::ScreenContext& ctx, int team) {
                          std::string(1, checkMark));
 }
 
+// The lane's number in the prompt line.
+void showLane(forms::ScreenContext& ctx, int lane) {
+  textwin::putText(ctx.tk.pc.screen, 22, 48, forms::mainAttr(ctx), rightAligned(lane, 2));
+}
+
 void sayAlreadyAssigned(forms::ScreenContext& ctx) {
   auto& windows = ctx.tk.windows;
   forms::errorTone(ctx);
@@ -81,8 +88,7 @@ void sayAlreadyAssigned(forms::ScreenContext& ctx) {
 bool enterLanes(forms::ScreenContext& ctx, int startingLane) {
   auto& league = ctx.league;
   for (int n = 1; n <= league.teamCount;) {
-    textwin::putText(ctx.tk.pc.screen, 22, 48, forms::mainAttr(ctx),
-                     rightAligned(startingLane + n - 1, 2));
+    showLane(ctx, startingLane + n - 1);
     const forms::Entry entry = forms::textField(ctx, {22, 51, 2, laneHelpTopic}, "");
     if (entry.endKey == textwin::endKey::esc) return false;
 
@@ -103,6 +109,17 @@ bool enterLanes(forms::ScreenContext& ctx, int startingLane) {
   return true;
 }
 
+// Every team of the league once.
+bool everyTeamOnce(const league::League& league, const std::vector<int>& teams) {
+  if (static_cast<int>(teams.size()) != league.teamCount) return false;
+  std::vector<bool> seen(teams.size() + 1, false);
+  for (const int team : teams) {
+    if (team < 1 || team > league.teamCount || seen[team]) return false;
+    seen[team] = true;
+  }
+  return true;
+}
+
 void showPairs(forms::ScreenContext& ctx) {
   auto& league = ctx.league;
   auto& windows = ctx.tk.windows;
@@ -116,14 +133,48 @@ void showPairs(forms::ScreenContext& ctx) {
   }
 }
 
+// The pairs of laneOrder and "Is this correct (Y/N)?": true for Y.
+bool pairsConfirmed(forms::ScreenContext& ctx, int helpTopic) {
+  showPairs(ctx);
+  // No answer is offered: the pairs are confirmed with a typed Y.
+  const std::string answer = forms::askIsCorrect(ctx, "", helpTopic);
+  ctx.tk.windows.closeWindow();
+  return answer == "Y";
+}
+
 }  // namespace
 
-void assignLanes(forms::ScreenContext& ctx) {
+bool takeProposedLanes(forms::ScreenContext& ctx, int startingLane, const std::vector<int>& teams) {
+  auto& league = ctx.league;
+  if (!everyTeamOnce(league, teams)) return false;
+  openLaneWindows(ctx);
+  for (int n = 1; n <= league.teamCount; ++n) {
+    const int team = teams[static_cast<std::size_t>(n - 1)];
+    showLane(ctx, startingLane + n - 1);
+    forms::textField(ctx, {22, 51, 2, laneHelpTopic}, std::to_string(team), forms::Pass::display);
+    league.laneOrder[n] = team;
+    tick(ctx, team);
+  }
+  ctx.tk.windows.closeWindow();  // the team list
+  ctx.tk.windows.closeWindow();  // the prompt
+  return pairsConfirmed(ctx, proposedHelpTopic);
+}
+
+void assignLanes(forms::ScreenContext& ctx, const LaneProposer& propose) {
   auto& league = ctx.league;
   enterWeekDate(ctx);
   if (ctx.tk.lastKey == textwin::endKey::esc) return;
   league.dataChanged = "T";
-  const int startingLane = askStartingLane(ctx);
+  const LaneProposal proposal = propose ? propose(ctx, league.weekNumber) : LaneProposal{};
+  if (!proposal.unused.empty()) {
+    forms::messageBox(ctx, {proposal.unused + ":", proposal.why, "Type the team of every lane."});
+  }
+  const bool proposed = !proposal.teams.empty();
+  const int startingLane = askStartingLane(ctx, proposed ? proposal.firstLane : 1);
+  if (proposed && takeProposedLanes(ctx, startingLane, proposal.teams)) {
+    ctx.tk.lastKey = textwin::endKey::enter;
+    return;
+  }
 
   for (;;) {
     openLaneWindows(ctx);
@@ -134,11 +185,7 @@ void assignLanes(forms::ScreenContext& ctx) {
       ctx.tk.lastKey = textwin::endKey::esc;
       return;
     }
-    showPairs(ctx);
-    // No answer is offered: the pairs are confirmed with a typed Y.
-    const std::string answer = forms::askIsCorrect(ctx, "", laneHelpTopic);
-    ctx.tk.windows.closeWindow();
-    if (answer == "Y") break;
+    if (pairsConfirmed(ctx, laneHelpTopic)) break;
   }
   ctx.tk.lastKey = textwin::endKey::enter;
 }

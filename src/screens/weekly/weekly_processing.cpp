@@ -7,6 +7,7 @@
 #include "forms/prompts.h"
 #include "screens/printing/view_report.h"
 #include "screens/weekly/lane_assignment.h"
+#include "screens/weekly/scheduled_lanes.h"
 #include "screens/weekly/score_entry.h"
 #include "textwin/choice_field.h"
 #include "weekly/league_night.h"
@@ -68,7 +69,7 @@ void runWeeklyProcessing(forms::ScreenContext& ctx) {
     // Clearing changed the league: a load or the end of the program must ask
     // even when the night stops at the date.
     league.dataChanged = "T";
-    assignLanes(ctx);
+    assignLanes(ctx, scheduledLanes);
     if (ctx.tk.lastKey == textwin::endKey::esc) return;
     enterWeekScores(ctx);
   }

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "screens_fixture.h"
 #include "support/sample_leagues.h"
@@ -27,6 +28,19 @@ class LaneAssignmentTest : public WeeklyScreenTest {
     for (const char team : teams) type(std::string(1, team) + "{Enter}");
   }
   std::string laneShown(std::size_t wait) const { return shownAt(wait, 22, 22, 54); }
+  // The lane order 3 7 1 5 2 8 4 6 shown as pairs (the first and second
+  // lane bowled against each other, and so on) and taken.
+  void expectLanes37152846Taken() const {
+    EXPECT_EQ(shownRow(2),
+              "         ║ Strikers                    Rollers                      ║           ");
+    EXPECT_EQ(shownRow(5),
+              "         ║ Gutter Kings                Ten Pins                     ║           ");
+    EXPECT_EQ(lanes(), (std::array<int, 9>{0, 3, 7, 1, 5, 2, 8, 4, 6}));
+    EXPECT_EQ(tk.lastKey, 0);
+    EXPECT_EQ(league.dataChanged, "T");
+    EXPECT_EQ(tones(), 0);
+    EXPECT_EQ(windows(), 1);
+  }
   std::array<int, 9> lanes() const {
     std::array<int, 9> order{};
     for (int n = 1; n <= 8; ++n) order[n] = league.laneOrder[n];
@@ -53,16 +67,7 @@ TEST_F(LaneAssignmentTest, AsksEachLaneFromTheStartingLaneAndShowsThePairs) {
             "         ║√ 1...Alley Cats            √ 5...Spare Us                ║           ");
   EXPECT_EQ(shownAt(19, 5, 11, 13), "√ 4");
   EXPECT_EQ(shownAt(19, 3, 39, 41), "  6");
-  // The pairs: lanes 11 and 12 bowled against each other, and so on.
-  EXPECT_EQ(shownRow(2),
-            "         ║ Strikers                    Rollers                      ║           ");
-  EXPECT_EQ(shownRow(5),
-            "         ║ Gutter Kings                Ten Pins                     ║           ");
-  EXPECT_EQ(lanes(), (std::array<int, 9>{0, 3, 7, 1, 5, 2, 8, 4, 6}));
-  EXPECT_EQ(tk.lastKey, 0);
-  EXPECT_EQ(league.dataChanged, "T");
-  EXPECT_EQ(tones(), 0);
-  EXPECT_EQ(windows(), 1);
+  expectLanes37152846Taken();
 }
 
 TEST_F(LaneAssignmentTest, RefusesTeamsOutOfRangeAndTeamsAlreadyAssigned) {
@@ -130,6 +135,74 @@ TEST_F(LaneAssignmentTest, StartingLaneMustBeALaneThatCanBeShown) {
   EXPECT_EQ(tones(), 3);
   EXPECT_EQ(laneShown(13), "What team bowled on lane  92 :  :");
   EXPECT_EQ(laneShown(27), "What team bowled on lane  99 :  :");
+}
+
+// A lane order proposed for the week fills every lane as if it were typed:
+// the starting lane offered is the proposal's, then come the pairs and the
+// question, and Y takes them.
+TEST_F(LaneAssignmentTest, ProposedLanesAreFilledAndTakenWithY) {
+  league.weekNumber = 6;
+  type(pastTheDate);
+  type("{Enter}");  // the starting lane offered
+  type("Y{Enter}");
+  int week = 0;
+  assignLanes(screen, [&](forms::ScreenContext&, int asked) {
+    week = asked;
+    return LaneProposal{11, {3, 7, 1, 5, 2, 8, 4, 6}, "", ""};
+  });
+  EXPECT_EQ(week, 7);  // the week just entered
+  EXPECT_EQ(shownAt(2, 16, 10, 24), " 11            ");
+  EXPECT_EQ(waitsShowing("What team bowled on lane"), 0u);
+  expectLanes37152846Taken();
+}
+
+// N to the proposed lanes asks every lane as ever, from an unticked list.
+TEST_F(LaneAssignmentTest, NoToProposedLanesAsksEveryLane) {
+  type(pastTheDate);
+  type("{Enter}N{Enter}");
+  typeLanes("21436587");
+  type("Y{Enter}");
+  assignLanes(screen, [](forms::ScreenContext&, int) {
+    return LaneProposal{1, {1, 2, 3, 4, 5, 6, 7, 8}, "", ""};
+  });
+  // Key waits 0 to 2 the date, week and starting lane, 3 and 4 the answer.
+  EXPECT_EQ(laneShown(5), "What team bowled on lane   1 :  :");
+  EXPECT_EQ(shownAt(5, 2, 11, 13), "  1");
+  EXPECT_EQ(lanes(), (std::array<int, 9>{0, 2, 1, 4, 3, 6, 5, 8, 7}));
+}
+
+// What cannot be used is said, and the lanes are typed; a proposal that is
+// not every team once is never shown.
+TEST_F(LaneAssignmentTest, AProposalThatCannotBeUsedIsSaidAndTheLanesTyped) {
+  type(pastTheDate);
+  type("{Space}");  // closes the notice
+  type("{Enter}");
+  typeLanes("12345678");
+  type("Y{Enter}");
+  assignLanes(screen, [](forms::ScreenContext&, int) {
+    return LaneProposal{1,
+                        {},
+                        "SCHEDULE.CSV is not used for week 2",
+                        "line 4: the team \"9\" is not a team of the league (1 to 8)"};
+  });
+  const platform::CellScreen& notice = shownWith("SCHEDULE.CSV is not used");
+  EXPECT_EQ(rowOf(notice, 11, 10, 70),
+            "║           SCHEDULE.CSV is not used for week 2:            ║");
+  EXPECT_EQ(rowOf(notice, 12, 10, 70),
+            "║ line 4: the team \"9\" is not a team of the league (1 to 8) ║");
+  EXPECT_EQ(rowOf(notice, 13, 10, 70),
+            "║               Type the team of every lane.                ║");
+  EXPECT_EQ(tones(), 1);
+  EXPECT_EQ(lanes(), (std::array<int, 9>{0, 1, 2, 3, 4, 5, 6, 7, 8}));
+
+  const std::size_t waits = console.shown.size();
+  for (const std::vector<int>& teams :
+       {std::vector<int>{1, 1, 3, 4, 5, 6, 7, 8}, std::vector<int>{1, 2, 3, 4, 5, 6, 7},
+        std::vector<int>{1, 2, 3, 4, 5, 6, 7, 9}}) {
+    EXPECT_FALSE(takeProposedLanes(screen, 1, teams));
+  }
+  EXPECT_EQ(console.shown.size(), waits);
+  EXPECT_EQ(windows(), 1);
 }
 
 }  // namespace

@@ -1,0 +1,42 @@
+#include "screens/weekly/scheduled_lanes.h"
+
+#include <sys/stat.h>
+
+#include <string>
+
+#include "basics/csv_reader.h"
+#include "platform/atomic_file.h"
+#include "platform/errors.h"
+#include "weekly/schedule_file.h"
+
+namespace tallix::screens {
+
+LaneProposal scheduledLanes(forms::ScreenContext& ctx, int week) {
+  const std::string path(weekly::scheduleFileName);
+  LaneProposal proposal;
+  const std::string unused = path + " is not used for week " + std::to_string(week);
+  struct stat info {};
+  if (::stat(path.c_str(), &info) != 0) return proposal;
+  // A directory, a pipe or a device of that name is no schedule.
+  if (!S_ISREG(info.st_mode)) return {1, {}, unused, "it is not a file"};
+  std::string bytes;
+  try {
+    bytes = platform::readWholeFile(ctx.tk.pc.files, path);
+  } catch (const platform::RunTimeError& failure) {
+    if (failure.number() == platform::error::fileNotFound) return proposal;
+    const std::string_view known = platform::problemText(failure.number());
+    const std::string why =
+        known.empty() ? "error " + std::to_string(failure.number()) : std::string(known);
+    return {1, {}, unused, "it cannot be read (" + why + ")"};
+  }
+  const weekly::ScheduledWeek scheduled =
+      weekly::scheduledWeek(basics::readCsv(bytes), week, ctx.league.teamCount);
+  if (!scheduled.problem.empty()) return {1, {}, unused, scheduled.problem};
+  if (scheduled.found) {
+    proposal.firstLane = scheduled.firstLane;
+    proposal.teams = scheduled.lanes;
+  }
+  return proposal;
+}
+
+}  // namespace tallix::screens
