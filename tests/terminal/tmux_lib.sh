@@ -256,3 +256,12 @@ tmux_end_program() {
   [ "$status" = 0 ] || tmux_fail "exit status $status"
   tmux_expect_restored
 }
+
+# TALLIX at the menu bar: the week FILE loaded as tmux_load_week does, and
+# back at the bar with the pull-down closed.
+tmux_load_week_to_bar() {
+  tmux_load_week "$1"
+  # An Esc answers only once no key follows it closely: wait for it to act.
+  tmux_send Escape
+  tmux_wait_gone "Load a league"
+}
