@@ -25,7 +25,8 @@ warnings=$(MANWIDTH=80 man --warnings -l "$page" 2>&1 >/dev/null || true)
 text=$(MANPAGER=cat MANWIDTH=80 man -l "$page" 2>/dev/null)
 for part in "NAME" "SYNOPSIS" "OPTIONS" "--printer DEST" "--printer-encoding ENC" \
   "THE REPORT COMMAND" "--as-printed" "KEYS" "PRINTING" "FILES" "TALLIX.MNU" \
-  "ENVIRONMENT" "TALLIX_PRINTER" "NO_COLOR" "EXIT STATUS"; do
+  "ENVIRONMENT" "TALLIX_PRINTER" "NO_COLOR" "EXIT STATUS" "THE SCHEDULE COMMAND" \
+  "SCHEDULE.CSV"; do
   grep -qF -- "$part" <<<"$text" || fail "the manual page lacks \"$part\""
 done
 # The page says when it was written: its last line shows the date.
