@@ -85,13 +85,6 @@ tmux_send Enter Enter Enter Enter
 tmux_send Enter Enter Enter Enter
 tmux_wait_gone "[ Valid Keys ]"
 # The league is not saved: Yes to "End anyway?".
-tmux_send Escape
-tmux_wait_gone "League settings"
-tmux_send Escape
-tmux_wait_for "Data has not been saved, End anyway?"
-tmux_type "y"
-status=$(tmux_wait_exit)
-[ "$status" = 0 ] || tmux_fail "exit status $status"
-tmux_expect_restored
+tmux_end_program "League settings" "Data has not been saved, End anyway?"
 
 echo "1 passed, 0 failed"

@@ -100,13 +100,6 @@ tmux_wait_for "What team bowled on lane   1"
 tmux_send Escape
 tmux_wait_gone "What team bowled on lane"
 tmux_wait_for "Weekly processing"
-tmux_send Escape
-tmux_wait_gone "Weekly processing"
-tmux_send Escape
-tmux_wait_for "Data has not been saved, End anyway?"
-tmux_type "y"
-status=$(tmux_wait_exit)
-[ "$status" = 0 ] || tmux_fail "exit status $status"
-tmux_expect_restored
+tmux_end_program "Weekly processing" "Data has not been saved, End anyway?"
 
 echo "1 passed, 0 failed"

@@ -243,13 +243,14 @@ tmux_save_week() {
 }
 
 # Ends the program from an open pull-down that shows TEXT: Esc to the bar,
-# Esc, Yes to "End program?"; fails unless it ends with status 0 and the
+# Esc, Yes to "End program?" (or to the QUESTION given, such as "Data has not
+# been saved, End anyway?"); fails unless it ends with status 0 and the
 # terminal as it was.
 tmux_end_program() {
   tmux_send Escape
   tmux_wait_gone "$1"
   tmux_send Escape
-  tmux_wait_for "End program?"
+  tmux_wait_for "${2:-End program?}"
   tmux_type "y"
   local status
   status=$(tmux_wait_exit)
