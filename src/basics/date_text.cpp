@@ -64,7 +64,9 @@ int numberOf(std::string_view token) {
 
 std::optional<std::string> isoDate(int year, int month, int day) {
   if (year < 1000 || month < 1 || month > 12 || day < 1 || day > 31) return std::nullopt;
-  char text[11];
+  // Room for any three ints, so that the compiler sees no truncation; the
+  // year has four digits at most (numberOf), so the text is 10 characters.
+  char text[40];
   std::snprintf(text, sizeof text, "%04d-%02d-%02d", year, month, day);
   return std::string(text);
 }

@@ -93,7 +93,7 @@ int runOnPty(int rows, int cols, const char* term, PtyTerminal& terminal, const 
 }
 
 int runOnPty(int rows, int cols, const char* term, const std::string& keys, const ChildBody& body) {
-  PtyTerminal terminal{keys};
+  PtyTerminal terminal{keys, false, {}};
   return runOnPty(rows, cols, term, terminal, body);
 }
 
@@ -190,7 +190,7 @@ ChildBody readsEsc(const std::function<void(TerminalConsole&)>& end) {
 }
 
 TEST(TerminalConsole, TurnsUnambiguousKeysOnWhereTheTerminalAnswersAndOffAtTheEnd) {
-  PtyTerminal terminal{"\x1b[27u", true};
+  PtyTerminal terminal{"\x1b[27u", true, {}};
   EXPECT_EQ(runOnPty(25, 80, "xterm-256color", terminal,
                      readsEsc([](TerminalConsole& console) { console.restore(); })),
             childPassed);
@@ -209,7 +209,7 @@ TEST(TerminalConsole, TurnsUnambiguousKeysOnWhereTheTerminalAnswersAndOffAtTheEn
 }
 
 TEST(TerminalConsole, TurnsUnambiguousKeysOffOnASignal) {
-  PtyTerminal terminal{"\x1b[27u", true};
+  PtyTerminal terminal{"\x1b[27u", true, {}};
   runOnPty(25, 80, "xterm-256color", terminal, readsEsc([](TerminalConsole&) { ::raise(SIGINT); }));
   const std::size_t on = terminal.received.find("\x1b[>1u");
   ASSERT_NE(on, std::string::npos);
@@ -217,7 +217,7 @@ TEST(TerminalConsole, TurnsUnambiguousKeysOffOnASignal) {
 }
 
 TEST(TerminalConsole, KeepsTheLegacyKeysWhereTheTerminalDoesNotAnswer) {
-  PtyTerminal terminal{"\x1b", false};
+  PtyTerminal terminal{"\x1b", false, {}};
   EXPECT_EQ(runOnPty(25, 80, "xterm-256color", terminal,
                      readsEsc([](TerminalConsole& console) { console.restore(); })),
             childPassed);
