@@ -1,0 +1,528 @@
+#include "weekly/score_import.h"
+
+#include <algorithm>
+#include <cmath>
+#include <map>
+
+#include "basics/name_case.h"
+#include "basics/number_forms.h"
+#include "basics/plain_text.h"
+#include "weekly/import_columns.h"
+#include "weekly/name_matching.h"
+#include "weekly/weekly_update.h"
+
+namespace tallix::weekly {
+namespace {
+
+namespace item = league::item;
+
+constexpr int gamesPerNight = 3;
+constexpr long maxScore = 300;
+constexpr long lastLane = 99;
+// Two letters off one roster name, and only one, is that name.
+constexpr int closeLetters = 2;
+// A new sub's name is typed in a box of twenty.
+constexpr std::size_t longestName = 20;
+
+struct Columns {
+  int team = -1;
+  NameColumns name;
+  std::map<int, int> games;
+  int lane = -1;
+  int handicap = -1;
+  int absent = -1;
+  int sub = -1;
+  int sex = -1;
+};
+
+// Whom a row's name was found as.
+struct Found {
+  enum class Kind { bowler, rosterSub, newSub } kind = Kind::newSub;
+  int number = 0;  // the bowler's slot or the sub's roster number
+  bool close = false;
+};
+
+// A row's values, checked, before its name is matched.
+struct RowValues {
+  int team = 0;
+  std::vector<std::string> nameForms;  // folded
+  ImportedLine scores;
+  bool sub = false;
+  int lane = 0;
+  float sex = 1;
+};
+
+// Where a row's name went, to refuse the same bowler or sub twice.
+struct Taken {
+  int line = 0;
+  std::string name;
+};
+
+std::string onLine(const std::string& what, int line) {
+  return what + " (line " + std::to_string(line) + ")";
+}
+
+class Matcher {
+ public:
+  Matcher(const league::League& league, ScoreImport& out) : league_(league), out_(out) {}
+
+  void run(const basics::CsvTable& table) {
+    if (!out_.readable(table)) return;
+    const auto& header = table.records.front();
+    if (!findColumns(header)) return;
+    for (std::size_t r = 1; r < table.records.size(); ++r) {
+      const auto& record = table.records[r];
+      if (!blankRecord(record)) matchRow(record);
+    }
+    takeLanes();
+    sayTeamsNotInFile();
+  }
+
+ private:
+  bool findColumns(const basics::CsvRecord& header) {
+    ImportColumns columns(header);
+    c_.team = columns.find({"team", "teamname", "teamnumber", "teamno"});
+    c_.name = findNameColumns(columns);
+    c_.games = columns.games();
+    c_.lane = columns.find({"lane"});
+    c_.handicap = columns.find({"handicap", "hdcp", "hcp"});
+    c_.absent = columns.find({"absent"});
+    c_.sub = columns.find({"sub"});
+    c_.sex = columns.find({"sex", "gender"});
+    if (!columns.problem().empty()) {
+      out_.fail(columns.problem(), header.line);
+    } else if (c_.team < 0) {
+      out_.fail("no Team column", header.line);
+    } else if (!c_.name.found()) {
+      out_.fail(std::string(noNameColumns), header.line);
+    } else if (c_.games.empty()) {
+      out_.fail("no game columns (Game 1, Game 2, Game 3)", header.line);
+    }
+    return out_.problem.empty();
+  }
+
+  // The team of a row by its number or its name; 0 with the reason when none.
+  int teamOf(const std::string& given, std::string& reason) const {
+    if (given.empty()) {
+      reason = "no team";
+      return 0;
+    }
+    if (const auto number = wholeNumber(given)) {
+      if (*number >= 1 && *number <= league_.teamCount) return static_cast<int>(*number);
+      reason = "no team " + given + " in a league of " + std::to_string(league_.teamCount);
+      return 0;
+    }
+    const std::string folded = foldedName(given);
+    int found = 0;
+    for (int team = 1; team <= league_.teamCount; ++team) {
+      if (foldedName(league_.teamNames[team]) != folded) continue;
+      if (found != 0) {
+        reason = "two teams have this name";
+        return 0;
+      }
+      found = team;
+    }
+    if (found == 0) reason = "no team of this name";
+    return found;
+  }
+
+  // The three games, the handicap, absent, sub, sex and lane of a row; the
+  // reason when one of them cannot be taken.
+  bool readValues(const basics::CsvRecord& record, RowValues& values, std::string& reason) const {
+    int filled = 0;
+    bool outside = false;
+    for (const auto& [game, column] : c_.games) {
+      const std::string cell = cellOf(record, column);
+      if (cell.empty()) continue;
+      const std::string which = "game " + std::to_string(game);
+      const auto score = wholeNumber(cell);
+      if (!score) {
+        reason = which + " is not a number";
+        return false;
+      }
+      if (*score > maxScore) {
+        reason = which + " is above " + std::to_string(maxScore);
+        return false;
+      }
+      if (*score < -maxScore) {
+        reason = which + " is below -" + std::to_string(maxScore);
+        return false;
+      }
+      ++filled;
+      if (game > gamesPerNight) {
+        outside = true;
+      } else {
+        values.scores.games[game] = static_cast<float>(*score);
+      }
+    }
+    if (filled != gamesPerNight || outside) {
+      reason = std::to_string(filled) + (filled == 1 ? " game" : " games") +
+               ", the league bowls 3 (Game 1 to Game 3)";
+      return false;
+    }
+
+    const std::string absentCell = cellOf(record, c_.absent);
+    const auto absent = columnKey(absentCell) == "absent" ? true : yesOrNo(absentCell);
+    if (!absent) {
+      reason = "Absent is not Y or N";
+      return false;
+    }
+    // An absentee's score counts for the team only, as a minus sign typed says.
+    if (*absent) {
+      for (int g = 1; g <= gamesPerNight; ++g) {
+        auto& game = values.scores.games[g];
+        if (game != 0) game = -std::fabs(game);
+      }
+    }
+    const auto sub = yesOrNo(cellOf(record, c_.sub));
+    if (!sub) {
+      reason = "Sub is not Y or N";
+      return false;
+    }
+    values.sub = *sub;
+
+    if (const std::string cell = cellOf(record, c_.handicap); !cell.empty()) {
+      const auto handicap = wholeNumber(cell);
+      if (!handicap || *handicap < 0 || *handicap > maxScore) {
+        reason = "the handicap is not a number from 0 to 300";
+        return false;
+      }
+      values.scores.handicap = static_cast<float>(*handicap);
+    }
+    const auto sex = sexOf(cellOf(record, c_.sex));
+    if (!sex) {
+      reason = "Sex is not M or F";
+      return false;
+    }
+    // A new sub's sex box offers 1.
+    values.sex = *sex == 0 ? 1 : *sex;
+    if (const std::string cell = cellOf(record, c_.lane); !cell.empty()) {
+      const auto lane = wholeNumber(cell);
+      if (!lane || *lane < 1 || *lane > lastLane) {
+        reason = "the lane is not a number from 1 to 99";
+        return false;
+      }
+      values.lane = static_cast<int>(*lane);
+    }
+    return true;
+  }
+
+  struct Candidate {
+    Found found;
+    std::string name;
+    std::string folded;
+    bool same = false;  // the row's name, folded
+  };
+
+  std::vector<Candidate> candidates(int team, bool subOnly) const {
+    std::vector<Candidate> all;
+    if (!subOnly) {
+      for (int slot = 1; slot <= league_.bowlersPerTeam; ++slot) {
+        const auto& name = league_.bowlerNames[team][slot];
+        std::string folded = foldedName(name);
+        if (!folded.empty())
+          all.push_back({{Found::Kind::bowler, slot, false}, name, folded, false});
+      }
+    }
+    for (int sub = 1; sub <= league_.subCount; ++sub) {
+      const auto& name = league_.subNames[sub];
+      std::string folded = foldedName(name);
+      if (!folded.empty())
+        all.push_back({{Found::Kind::rosterSub, sub, false}, name, folded, false});
+    }
+    return all;
+  }
+
+  // Whom the name is: a bowler of the team or a roster sub of the same name
+  // (the team's bowlers first), the one name within two letters, or a new
+  // sub; none with the reason when it is more than one of them.
+  std::optional<Found> findName(const RowValues& values, std::string& reason) const {
+    auto all = candidates(values.team, values.sub);
+    for (auto& c : all) {
+      c.same = std::ranges::find(values.nameForms, c.folded) != values.nameForms.end();
+    }
+    for (const auto kind : {Found::Kind::bowler, Found::Kind::rosterSub}) {
+      std::vector<const Candidate*> same;
+      for (const auto& c : all) {
+        if (c.found.kind == kind && c.same) same.push_back(&c);
+      }
+      if (same.size() == 1) return same.front()->found;
+      if (same.size() > 1) {
+        reason = kind == Found::Kind::bowler ? "not matched: two bowlers of the team have this name"
+                                             : "not matched: two subs have this name";
+        return std::nullopt;
+      }
+    }
+    std::vector<const Candidate*> near;
+    for (const auto& c : all) {
+      const bool close = std::ranges::any_of(values.nameForms, [&c](const std::string& form) {
+        return nameDistance(form, c.folded, closeLetters) <= closeLetters;
+      });
+      if (close) near.push_back(&c);
+    }
+    if (near.size() == 1) {
+      Found found = near.front()->found;
+      found.close = true;
+      return found;
+    }
+    if (near.size() > 1) {
+      std::vector<std::string> names;
+      for (const auto* c : near) names.push_back(c->name);
+      reason = "not matched: close to " + joinedNames(names);
+      return std::nullopt;
+    }
+    return Found{};
+  }
+
+  // The one lane of a team, and the one team of a lane.
+  bool laneFits(const RowValues& values, std::string& reason) const {
+    if (values.lane == 0) return true;
+    const auto& team = out_.teams[values.team];
+    if (team.lane != 0 && team.lane != values.lane) {
+      reason =
+          onLine("the team is on lane " + std::to_string(team.lane), laneLine_.at(values.team));
+      return false;
+    }
+    for (int other = 1; other <= league_.teamCount; ++other) {
+      if (other != values.team && out_.teams[other].lane == values.lane) {
+        reason =
+            onLine("lane " + std::to_string(values.lane) + " is " + league_.teamNames[other] + "'s",
+                   laneLine_.at(other));
+        return false;
+      }
+    }
+    return true;
+  }
+
+  // The team's sheet already has this bowler, or the night this sub.
+  bool takenAlready(const RowValues& values, const Found& found, const std::string& name,
+                    std::string& reason) const {
+    const Taken* taken = nullptr;
+    if (found.kind == Found::Kind::bowler) {
+      const auto it = bowlersTaken_.find({values.team, found.number});
+      if (it != bowlersTaken_.end()) taken = &it->second;
+    } else {
+      const auto key = found.kind == Found::Kind::rosterSub
+                           ? foldedName(league_.subNames[found.number])
+                           : foldedName(name);
+      const auto it = subsTaken_.find(key);
+      if (it != subsTaken_.end()) taken = &it->second;
+    }
+    if (taken == nullptr) return false;
+    reason = onLine(taken->name + " is in the file already", taken->line);
+    return true;
+  }
+
+  bool roomForSub(const RowValues& values, const Found& found, const std::string& name,
+                  std::string& reason) const {
+    if (found.kind == Found::Kind::bowler) return true;
+    const auto& team = out_.teams[values.team];
+    if (league_.bowlersPerTeam + static_cast<int>(team.subs.size()) + 1 > league::maxSlot) {
+      reason = "Ten subs and bowlers only";
+      return false;
+    }
+    if (found.kind == Found::Kind::newSub) {
+      if (league_.subCount + newSubs_ + 1 > league::maxSubs) {
+        reason = "the sub roster is full (10 subs)";
+        return false;
+      }
+      if (name.size() > longestName) {
+        reason = "a new sub's name is longer than 20 characters";
+        return false;
+      }
+    }
+    return true;
+  }
+
+  std::string outcomeOf(const Found& found, const RowValues& values) const {
+    std::string outcome;
+    float handicap = 0;
+    float average = 0;
+    switch (found.kind) {
+      case Found::Kind::bowler: {
+        const auto& figures = league_.figures[values.team][found.number];
+        outcome = league_.bowlerNames[values.team][found.number];
+        handicap = figures[item::handicapNextWeek];
+        average = figures[item::average];
+        break;
+      }
+      case Found::Kind::rosterSub: {
+        const auto& figures = league_.subFigures[found.number];
+        outcome = "sub " + league_.subNames[found.number];
+        handicap = figures[item::handicapNextWeek];
+        average = figures[item::average];
+        break;
+      }
+      case Found::Kind::newSub:
+        return "new sub";
+    }
+    if (found.close) outcome += " (close match)";
+    // The sheet takes a handicap only for a line without an average.
+    const auto& given = values.scores.handicap;
+    if (given && bowlerHandicapOnSheet(league_) && average != 0 && *given != handicap) {
+      outcome += "; handicap " + basics::trimmedDecimal(handicap) + " kept, not " +
+                 basics::trimmedDecimal(*given);
+    }
+    return outcome;
+  }
+
+  void matchRow(const basics::CsvRecord& record) {
+    ImportRow row;
+    row.line = record.line;
+    row.team = cellOf(record, c_.team);
+    RowValues values;
+    row.name = givenName(record, c_.name, &values.nameForms);
+    std::string reason;
+    values.team = teamOf(row.team, reason);
+    if (values.team == 0) return out_.refuse(row, reason);
+    row.team = league_.teamNames[values.team];
+    if (row.name.empty()) return out_.refuse(row, "no name");
+    if (!readValues(record, values, reason)) return out_.refuse(row, reason);
+    const auto found = findName(values, reason);
+    if (!found) return out_.refuse(row, reason);
+    if (takenAlready(values, *found, row.name, reason) || !laneFits(values, reason) ||
+        !roomForSub(values, *found, row.name, reason)) {
+      return out_.refuse(row, reason);
+    }
+
+    row.outcome = outcomeOf(*found, values);
+    row.result =
+        found->close || found->kind == Found::Kind::newSub ? RowResult::flagged : RowResult::exact;
+    auto& team = out_.teams[values.team];
+    team.inFile = true;
+    if (values.lane != 0 && team.lane == 0) {
+      team.lane = values.lane;
+      laneLine_[values.team] = row.line;
+    }
+    const Taken taken{row.line, row.name};
+    switch (found->kind) {
+      case Found::Kind::bowler:
+        team.bowlers[found->number] = values.scores;
+        bowlersTaken_[{values.team, found->number}] = taken;
+        break;
+      case Found::Kind::rosterSub:
+        team.subs.push_back({found->number, "", 1, values.scores});
+        subsTaken_[foldedName(league_.subNames[found->number])] = taken;
+        break;
+      case Found::Kind::newSub:
+        team.subs.push_back({0, row.name, values.sex, values.scores});
+        subsTaken_[foldedName(row.name)] = taken;
+        ++newSubs_;
+        break;
+    }
+    out_.rows.push_back(std::move(row));
+  }
+
+  // The file's lanes are the night's when every team has one, on lanes
+  // next to each other.
+  void takeLanes() {
+    if (c_.lane < 0) return;
+    int first = static_cast<int>(lastLane) + 1;
+    int last = 0;
+    for (int team = 1; team <= league_.teamCount; ++team) {
+      const int lane = out_.teams[team].lane;
+      if (lane == 0) {
+        out_.notes.push_back("Lanes: not every team has a lane in the file; they are typed.");
+        return;
+      }
+      first = std::min(first, lane);
+      last = std::max(last, lane);
+    }
+    if (last - first + 1 != league_.teamCount) {
+      out_.notes.push_back("Lanes: the file's lanes are not next to each other; they are typed.");
+      return;
+    }
+    out_.startingLane = first;
+    for (int team = 1; team <= league_.teamCount; ++team) {
+      out_.laneOrder[out_.teams[team].lane - first + 1] = team;
+    }
+    out_.notes.push_back("Lanes " + std::to_string(first) + " to " + std::to_string(last) +
+                         " from the file.");
+  }
+
+  void sayTeamsNotInFile() {
+    std::vector<std::string> missing;
+    for (int team = 1; team <= league_.teamCount; ++team) {
+      if (!out_.teams[team].inFile) missing.push_back(league_.teamNames[team]);
+    }
+    if (!missing.empty()) {
+      out_.notes.push_back("Not in the file, typed as usual: " + joinedNames(missing) + ".");
+    }
+  }
+
+  const league::League& league_;
+  ScoreImport& out_;
+  Columns c_;
+  std::map<std::pair<int, int>, Taken> bowlersTaken_;
+  std::map<std::string, Taken> subsTaken_;
+  std::map<int, int> laneLine_;
+  int newSubs_ = 0;
+};
+
+}  // namespace
+
+std::vector<std::string> ScoreImport::report() const {
+  const std::size_t flagged = count(RowResult::flagged);
+  const std::size_t refused = count(RowResult::refused);
+  return lines(counted(rows.size(), "row", "rows") + ": " +
+               std::to_string(rows.size() - flagged - refused) + " matched, " +
+               std::to_string(flagged) + " to look at (close matches, new subs), " +
+               std::to_string(refused) + " refused.");
+}
+
+ScoreImport matchScores(const league::League& league, const basics::CsvTable& table) {
+  ScoreImport result;
+  Matcher(league, result).run(table);
+  return result;
+}
+
+std::optional<int> fillTeamSheet(league::League& league, int team, const ImportedTeam& scores,
+                                 int firstNewSub) {
+  const int bowlers = league.bowlersPerTeam;
+  const auto subs = static_cast<int>(scores.subs.size());
+  const auto newSubs =
+      std::ranges::count_if(scores.subs, [](const ImportedSub& s) { return s.rosterSub == 0; });
+  if (bowlers + subs > league::maxSlot || firstNewSub + newSubs - 1 > league::maxSubs) {
+    return std::nullopt;
+  }
+  std::fill(league.subUsed.begin(), league.subUsed.end(), 0);
+  for (int slot = bowlers + 1; slot <= league::maxSlot; ++slot) {
+    league.bowlerNames[team][slot].clear();
+    league.figures[team][slot].fill(0);
+  }
+  int next = firstNewSub;
+  for (int k = 1; k <= subs; ++k) {
+    const auto& given = scores.subs[static_cast<std::size_t>(k - 1)];
+    int sub = given.rosterSub;
+    if (sub == 0) {
+      sub = next++;
+      clearSubRecord(league, sub);
+      league.subNames[sub] =
+          basics::withoutBlanksAround(basics::capitalisedName(given.name, league.nameCase));
+      if (league.mixedLeague == "Y") league.subFigures[sub][item::sex] = given.sex;
+    }
+    const int slot = bowlers + k;
+    league.bowlerNames[team][slot] = league.subNames[sub];
+    for (int i = 1; i <= league::maxItem; ++i) {
+      league.figures[team][slot][i] = league.subFigures[sub][i];
+    }
+    league.subUsed[k] = sub;
+  }
+
+  const bool handicapOnSheet = bowlerHandicapOnSheet(league);
+  const auto put = [&](int slot, const ImportedLine& line) {
+    auto& figures = league.figures[team][slot];
+    for (int g = 1; g <= gamesPerNight; ++g) figures[g] = line.games[g];
+    if (handicapOnSheet && line.handicap && figures[item::average] == 0) {
+      figures[item::handicapThisWeek] = *line.handicap;
+    }
+  };
+  for (int slot = 1; slot <= bowlers; ++slot) {
+    if (const auto& line = scores.bowlers[slot]) put(slot, *line);
+  }
+  for (int k = 1; k <= subs; ++k)
+    put(bowlers + k, scores.subs[static_cast<std::size_t>(k - 1)].scores);
+  return subs;
+}
+
+}  // namespace tallix::weekly

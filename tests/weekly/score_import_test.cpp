@@ -1,0 +1,321 @@
+#include "weekly/score_import.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "basics/csv_reader.h"
+#include "support/sample_leagues.h"
+#include "weekly/weekly_update.h"
+
+namespace tallix::weekly {
+namespace {
+
+namespace item = league::item;
+using league::League;
+
+void bowler(League& league, int team, int slot, const char* name, float average) {
+  league.bowlerNames[team][slot] = name;
+  league.figures[team][slot][item::average] = average;
+  league.figures[team][slot][item::handicapNextWeek] = bowlerHandicap(league, average);
+}
+
+// Four teams of three and two subs; names to match in every way.
+League fourTeams() {
+  League league = testing::handicapLeague(4, 3);
+  league.teamNames = {"", "Alley Cats", "Pin Pals", "Smith- Jones", "Split Ends"};
+  bowler(league, 1, 1, "Ann Lee", 150);
+  bowler(league, 1, 2, "Jos\x82 Mu\xA4oz", 160);
+  bowler(league, 1, 3, "Bob Smith", 170);
+  bowler(league, 2, 1, "Jon Smith", 150);
+  bowler(league, 2, 2, "Jan Smith", 150);
+  bowler(league, 2, 3, "Carl Fox", 0);
+  bowler(league, 3, 1, "Dee Wu", 140);
+  bowler(league, 3, 2, "Smith- Bob", 140);
+  bowler(league, 3, 3, "Eve Ng", 140);
+  bowler(league, 4, 1, "Al Po", 130);
+  bowler(league, 4, 2, "Bo Li", 130);
+  bowler(league, 4, 3, "Cy Ru", 130);
+  league.subCount = 2;
+  league.subNames[1] = "Sue Ray";
+  league.subFigures[1][item::average] = 120;
+  league.subNames[2] = "Tom Dunn";
+  return league;
+}
+
+ScoreImport matched(const League& league, const std::string& csv) {
+  return matchScores(league, basics::readCsv(csv));
+}
+
+std::vector<std::string> outcomes(const ScoreImport& import) {
+  std::vector<std::string> all;
+  for (const auto& row : import.rows) all.push_back(row.outcome);
+  return all;
+}
+
+TEST(ScoreImport, ColumnsAreKnownByTheirNamesInAnySpelling) {
+  const std::vector<std::string> files = {
+      "Team,Bowler,Game 1,Game 2,Game 3\n1,Ann Lee,150,160,170\n",
+      "TEAM;NAME;G1;G2;G3\n1;Ann Lee;150;160;170\n",
+      "team\tfirst name\tLAST_NAME\tGm1\tGm2\tGm3\n1\tAnn\tLee\t150\t160\t170\n",
+      "Game3,Game2,Game1,Bowler Name,Team Name\n170,160,150,Ann Lee,Alley Cats\n",
+      "Lane,Team,Name,Game 1,Game 2,Game 3,Series,Comment\n7,1,Ann Lee,150,160,170,480,good\n",
+      "\"Team\",\"Bowler\",\"Game 1\",\"Game 2\",\"Game 3\",\"Game 4\"\n1,Ann Lee,150,160,170,\n",
+  };
+  for (const auto& file : files) {
+    const ScoreImport import = matched(fourTeams(), file);
+    ASSERT_EQ(import.problem, "") << file;
+    ASSERT_EQ(outcomes(import), std::vector<std::string>{"Ann Lee"}) << file;
+    const auto& line = import.teams[1].bowlers[1];
+    ASSERT_TRUE(line) << file;
+    EXPECT_EQ(line->games, (std::array<float, 4>{0, 150, 160, 170})) << file;
+    EXPECT_EQ(import.status(), 0) << file;
+  }
+}
+
+TEST(ScoreImport, AFileThatCannotBeUsedSaysWhy) {
+  struct Case {
+    std::string file;
+    std::string report;
+  };
+  const std::vector<Case> cases = {
+      {"", "The file cannot be used: the file is empty."},
+      {"Lane,Bowler,Game 1\n1,Ann Lee,150\n", "The file cannot be used: line 1: no Team column."},
+      {"Team,First name,Game 1\n1,Ann,150\n",
+       "The file cannot be used: line 1: no Bowler column (nor Name, nor First name and Last "
+       "name)."},
+      {"Team,Bowler,Series\n1,Ann Lee,480\n",
+       "The file cannot be used: line 1: no game columns (Game 1, Game 2, Game 3)."},
+      {"Team,Bowler,Game 1,G1,Game 2\n",
+       "The file cannot be used: line 1: two columns are game 1."},
+      {"Team,Bowler,TEAM\n", "The file cannot be used: line 1: two columns are named TEAM."},
+      {"Team,Bowler,Game 1\n1,\"Ann,150\n",
+       "The file cannot be used: line 2: a quoted cell is not closed."},
+  };
+  for (const auto& c : cases) {
+    const ScoreImport import = matched(fourTeams(), c.file);
+    EXPECT_EQ(import.report(), std::vector<std::string>{c.report}) << c.file;
+    EXPECT_EQ(import.status(), 1) << c.file;
+  }
+}
+
+TEST(ScoreImport, MatchesTeamsAndNamesAsTheSecretaryWroteThem) {
+  struct Case {
+    std::string row;
+    std::string team;
+    std::string outcome;
+    RowResult result;
+  };
+  const std::vector<Case> cases = {
+      {"1,Ann Lee", "Alley Cats", "Ann Lee", RowResult::exact},
+      {"  ALLEY   cats ,ann   LEE", "Alley Cats", "Ann Lee", RowResult::exact},
+      {"alley cats,JOSE MUNOZ", "Alley Cats", "Jos\x82 Mu\xA4oz", RowResult::exact},
+      {"\"Smith, Jones\",\"Smith, Bob\"", "Smith- Jones", "Smith- Bob", RowResult::exact},
+      {"Pin Pals,Karl Foxx", "Pin Pals", "Carl Fox (close match)", RowResult::flagged},
+      {"Pin Pals,Jen Smith", "Pin Pals", "refused: not matched: close to Jon Smith and Jan Smith",
+       RowResult::refused},
+      {"4,Sue Ray", "Split Ends", "sub Sue Ray", RowResult::exact},
+      {"4,Sue Rey", "Split Ends", "sub Sue Ray (close match)", RowResult::flagged},
+      {"4,Pat Kelly", "Split Ends", "new sub", RowResult::flagged},
+      {"9,Al Po", "9", "refused: no team 9 in a league of 4", RowResult::refused},
+      {"Bowling Stones,Al Po", "Bowling Stones", "refused: no team of this name",
+       RowResult::refused},
+      {",Al Po", "", "refused: no team", RowResult::refused},
+      {"4,", "Split Ends", "refused: no name", RowResult::refused},
+      {"4,A Name Of Twenty-One C", "Split Ends",
+       "refused: a new sub's name is longer than 20 characters", RowResult::refused},
+  };
+  for (const auto& c : cases) {
+    const ScoreImport import = matched(fourTeams(), "Team,Bowler,G1,G2,G3\n" + c.row + ",1,2,3\n");
+    ASSERT_EQ(import.rows.size(), 1U) << c.row;
+    const auto& row = import.rows[0];
+    EXPECT_EQ(row.line, 2) << c.row;
+    EXPECT_EQ(row.team, c.team) << c.row;
+    EXPECT_EQ(row.outcome, c.outcome) << c.row;
+    EXPECT_EQ(row.result, c.result) << c.row;
+  }
+}
+
+TEST(ScoreImport, ASubColumnOfYMatchesTheRosterOnly) {
+  League league = fourTeams();
+  league.subNames[2] = "Ann Lee";
+  const ScoreImport import = matched(league,
+                                     "Team,Bowler,Sub,G1,G2,G3\n"
+                                     "1,Ann Lee,N,1,2,3\n"
+                                     "2,Ann Lee,Y,1,2,3\n"
+                                     "3,Bob Smith,Y,1,2,3\n");
+  EXPECT_EQ(outcomes(import), (std::vector<std::string>{"Ann Lee", "sub Ann Lee", "new sub"}));
+}
+
+TEST(ScoreImport, RowsThatCannotBeTakenAreRefusedWithTheirReason) {
+  const ScoreImport import = matched(fourTeams(),
+                                     "Lane,Team,Bowler,Absent,Game 1,Game 2,Game 3,Game 4\n"
+                                     "1,1,Ann Lee,,310,150,150,\n"
+                                     "1,1,Ann Lee,,-301,150,150,\n"
+                                     "1,1,Ann Lee,,15O,150,150,\n"
+                                     "1,1,Ann Lee,,150,,150,\n"
+                                     "1,1,Ann Lee,,150,150,150,150\n"
+                                     "1,1,Ann Lee,maybe,150,150,150,\n"
+                                     "1,1,Ann Lee,,150,150,150,\n"
+                                     "1,1,Ann Lee,,150,150,150,\n"
+                                     "1,4,Sue Ray,,150,150,150,\n"
+                                     "2,1,Bob Smith,,150,150,150,\n"
+                                     "2,2,Sue Ray,,150,150,150,\n"
+                                     "x,2,Jon Smith,,150,150,150,\n");
+  EXPECT_EQ(outcomes(import), (std::vector<std::string>{
+                                  "refused: game 1 is above 300",
+                                  "refused: game 1 is below -300",
+                                  "refused: game 1 is not a number",
+                                  "refused: 2 games, the league bowls 3 (Game 1 to Game 3)",
+                                  "refused: 4 games, the league bowls 3 (Game 1 to Game 3)",
+                                  "refused: Absent is not Y or N",
+                                  "Ann Lee",
+                                  "refused: Ann Lee is in the file already (line 8)",
+                                  "refused: lane 1 is Alley Cats's (line 8)",
+                                  "refused: the team is on lane 1 (line 8)",
+                                  "sub Sue Ray",
+                                  "refused: the lane is not a number from 1 to 99",
+                              }));
+  EXPECT_EQ(import.status(), 1);
+  // Nothing of a refused row is taken.
+  EXPECT_FALSE(import.teams[4].inFile);
+  EXPECT_EQ(import.teams[1].lane, 1);
+  EXPECT_EQ(import.teams[2].subs.size(), 1U);
+}
+
+TEST(ScoreImport, ASubBowlsForOneTeamANight) {
+  const ScoreImport import = matched(fourTeams(),
+                                     "Team,Bowler,G1,G2,G3\n"
+                                     "1,Sue Ray,1,2,3\n"
+                                     "2,sue ray,1,2,3\n"
+                                     "3,Pat Kelly,1,2,3\n"
+                                     "4,PAT KELLY,1,2,3\n");
+  EXPECT_EQ(
+      outcomes(import),
+      (std::vector<std::string>{"sub Sue Ray", "refused: Sue Ray is in the file already (line 2)",
+                                "new sub", "refused: Pat Kelly is in the file already (line 4)"}));
+}
+
+TEST(ScoreImport, TheRosterAndTheSheetHaveTheirLimits) {
+  League league = testing::handicapLeague(2, 6);
+  league.teamNames = {"", "Alley Cats", "Pin Pals"};
+  league.subCount = 9;
+  for (int s = 1; s <= 9; ++s) league.subNames[s] = "Sub " + std::string(1, char('A' + s - 1));
+  const ScoreImport import = matched(league,
+                                     "Team,Bowler,G1,G2,G3\n"
+                                     "1,Sub A,1,2,3\n"
+                                     "1,Sub B,1,2,3\n"
+                                     "1,Sub C,1,2,3\n"
+                                     "1,Pat Kelly,1,2,3\n"
+                                     "1,Sub D,1,2,3\n"
+                                     "2,Max Power,1,2,3\n");
+  EXPECT_EQ(outcomes(import),
+            (std::vector<std::string>{"sub Sub A", "sub Sub B", "sub Sub C", "new sub",
+                                      "refused: Ten subs and bowlers only",
+                                      "refused: the sub roster is full (10 subs)"}));
+}
+
+TEST(ScoreImport, AbsenteesAndHandicaps) {
+  const ScoreImport import = matched(fourTeams(),
+                                     "Team,Bowler,Absent,Handicap,G1,G2,G3\n"
+                                     "1,Ann Lee,Y,35,140,140,140\n"
+                                     "1,Bob Smith,absent,,130,0,130\n"
+                                     "2,Carl Fox,N,55,150,160,170\n"
+                                     "2,Jon Smith,n,40,150,160,170\n");
+  EXPECT_EQ(outcomes(import), (std::vector<std::string>{"Ann Lee; handicap 40 kept, not 35",
+                                                        "Bob Smith", "Carl Fox", "Jon Smith"}));
+  EXPECT_EQ(import.teams[1].bowlers[1]->games, (std::array<float, 4>{0, -140, -140, -140}));
+  EXPECT_EQ(import.teams[1].bowlers[3]->games, (std::array<float, 4>{0, -130, 0, -130}));
+  EXPECT_EQ(import.status(), 0);
+
+  League league = fourTeams();
+  startTeamWeek(league, 2);
+  ASSERT_EQ(fillTeamSheet(league, 2, import.teams[2], 3), 0);
+  // The sheet asks a handicap only of a bowler without an average.
+  EXPECT_EQ(league.figures[2][3][item::handicapThisWeek], 55);
+  EXPECT_EQ(league.figures[2][1][item::handicapThisWeek], 40);
+  EXPECT_EQ(league.figures[2][1][item::game3], 170);
+}
+
+TEST(ScoreImport, TheLaneColumnGivesTheLanesWhenItGivesEveryTeamOne) {
+  const std::string header = "Lane,Team,Bowler,G1,G2,G3\n";
+  const std::string rows = "11,Pin Pals,Jon Smith,1,2,3\n12,1,Ann Lee,1,2,3\n13,4,Al Po,1,2,3\n";
+  ScoreImport import = matched(fourTeams(), header + rows + "14,3,Dee Wu,1,2,3\n");
+  EXPECT_EQ(import.startingLane, 11);
+  EXPECT_EQ(import.laneOrder, (std::array<int, 37>{0, 2, 1, 4, 3}));
+  EXPECT_EQ(import.notes, std::vector<std::string>{"Lanes 11 to 14 from the file."});
+
+  import = matched(fourTeams(), header + rows + ",3,Dee Wu,1,2,3\n");
+  EXPECT_EQ(import.startingLane, 0);
+  EXPECT_EQ(import.notes, std::vector<std::string>{
+                              "Lanes: not every team has a lane in the file; they are typed."});
+
+  import = matched(fourTeams(), header + rows + "16,3,Dee Wu,1,2,3\n");
+  EXPECT_EQ(import.startingLane, 0);
+  EXPECT_EQ(import.notes,
+            std::vector<std::string>{
+                "Lanes: the file's lanes are not next to each other; they are typed."});
+
+  import = matched(fourTeams(), "Team,Bowler,G1,G2,G3\n1,Ann Lee,1,2,3\n4,Al Po,1,2,3\n");
+  EXPECT_EQ(import.notes, std::vector<std::string>{
+                              "Not in the file, typed as usual: Pin Pals and Smith- Jones."});
+}
+
+TEST(ScoreImport, TheReportHasALinePerRowAndTheCounts) {
+  const ScoreImport import = matched(fourTeams(),
+                                     "Team,Bowler,G1,G2,G3\n"
+                                     "1,Ann Lee,150,160,170\n"
+                                     "\n"
+                                     ",,,,\n"
+                                     "2,Karl Foxx,150,160,170\n"
+                                     "3,Pat Kelly,150,160,170\n"
+                                     "4,Al Po,150,160\n");
+  EXPECT_EQ(import.report(),
+            (std::vector<std::string>{
+                "Line Team                 Name in the file     Taken as",
+                "   2 Alley Cats           Ann Lee              Ann Lee",
+                "   5 Pin Pals             Karl Foxx            Carl Fox (close match)",
+                "   6 Smith- Jones         Pat Kelly            new sub",
+                "   7 Split Ends           Al Po                refused: 2 games, the league "
+                "bowls 3 (Game 1 to Game 3)",
+                "",
+                "4 rows: 1 matched, 2 to look at (close matches, new subs), 1 refused.",
+                "Not in the file, typed as usual: Split Ends.",
+            }));
+  EXPECT_EQ(import.status(), 1);
+  EXPECT_EQ(matched(fourTeams(), "Team,Bowler,G1,G2,G3\n2,Karl Foxx,1,2,3\n").status(), 3);
+}
+
+// The sheet filled from the file holds what the subs question and the
+// typed games would have left on it.
+TEST(ScoreImport, FillingASheetPutsTheSubsOnItAsTheSubsQuestionDoes) {
+  League league = fourTeams();
+  league.mixedLeague = "Y";
+  const ScoreImport import = matched(league,
+                                     "Team,Bowler,Sex,G1,G2,G3\n"
+                                     "1,Ann Lee,,150,160,170\n"
+                                     "1,PAT MACDONALD,F,120,130,140\n"
+                                     "1,Sue Ray,,100,110,120\n");
+  startSubsWeek(league);
+  startTeamWeek(league, 1);
+  ASSERT_EQ(fillTeamSheet(league, 1, import.teams[1], 3), 2);
+  EXPECT_EQ(league.subNames[3], "Pat MacDonald");
+  EXPECT_EQ(league.subFigures[3][item::sex], 2);
+  EXPECT_EQ(league.subUsed, (std::array<int, 11>{0, 3, 1}));
+  EXPECT_EQ(league.bowlerNames[1][4], "Pat MacDonald");
+  EXPECT_EQ(league.bowlerNames[1][5], "Sue Ray");
+  EXPECT_EQ(league.figures[1][5][item::average], 120);
+  EXPECT_EQ(league.figures[1][5][item::game1], 100);
+  EXPECT_EQ(league.figures[1][1][item::game2], 160);
+  EXPECT_EQ(league.figures[1][2][item::game1], 0);  // not in the file
+
+  // A roster filled up by the night's typed teams leaves the sheet as it was.
+  const League before = league;
+  EXPECT_EQ(fillTeamSheet(league, 1, import.teams[1], 11), std::nullopt);
+  EXPECT_EQ(static_cast<league::SavedLeague&>(league),
+            static_cast<const league::SavedLeague&>(before));
+}
+
+}  // namespace
+}  // namespace tallix::weekly
