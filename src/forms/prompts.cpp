@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "basics/name_case.h"
 #include "basics/number_forms.h"
 #include "basics/plain_text.h"
 #include "basics/rounding.h"
@@ -15,12 +16,7 @@
 namespace tallix::forms {
 namespace {
 
-using basics::lowerCase;
 using basics::upperCase;
-
-void trimRight(std::string& text) {
-  text = basics::withoutTrailingBlanks(text);
-}
 
 void trim(std::string& text) {
   text = basics::withoutBlanksAround(text);
@@ -39,25 +35,6 @@ std::string rightAligned(const std::string& text, int width) {
   std::string aligned(w - text.size(), ' ');
   aligned.append(text);
   return aligned;
-}
-
-// Proper case: each word's first letter up, and the letter after a leading
-// Mac (when the name goes on) or Mc.
-void properCase(std::string& text) {
-  for (char& c : text) c = lowerCase(c);
-  const auto length = text.size();
-  // 1-based positions, as the rule is written.
-  auto at = [&text](std::size_t i) -> char& { return text[i - 1]; };
-  for (std::size_t i = 1; i <= length; ++i) {
-    if (!(i == 1 || at(i) == ' ' || at(i) == '.') || length <= i) continue;
-    const std::size_t j = i == 1 ? 1 : i + 1;
-    at(j) = upperCase(at(j));
-    if (text.compare(j - 1, 3, "Mac") == 0 && length > j + 3 &&
-        static_cast<unsigned char>(at(j + 4)) > 32) {
-      at(j + 3) = upperCase(at(j + 3));
-    }
-    if (text.compare(j - 1, 2, "Mc") == 0 && length > j + 2) at(j + 2) = upperCase(at(j + 2));
-  }
 }
 
 // The field editor as both prompts call it: in place, the first key replacing
@@ -222,14 +199,8 @@ void editWithCalculator(ScreenContext& ctx, int row, int col, std::string_view t
 }
 
 std::string capitaliseName(std::string text, std::string_view nameCase, int endKey) {
-  trimRight(text);
-  if (endKey != 0) return text;
-  if (nameCase == "U") {
-    for (char& c : text) c = upperCase(c);
-  } else if (nameCase != "N") {
-    properCase(text);
-  }
-  return text;
+  if (endKey != 0) return basics::withoutTrailingBlanks(text);
+  return basics::capitalisedName(text, nameCase);
 }
 
 void showFigure(ScreenContext& ctx, int relRow, int relCol, int width, float value) {
