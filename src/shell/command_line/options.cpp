@@ -103,6 +103,7 @@ std::string usageText() {
          "       tallix site DIR -o OUTDIR [--title TEXT] [--honours THRESHOLDS]\n"
          "       tallix [OPTION]... schedule FILE.TLX [--weeks N] [--first-lane L]\n"
          "                          [--format FORMAT] [-o OUT]\n"
+         "       tallix import [--roster] FILE.TLX FILE.CSV --check\n"
          "Keeps the records of a ten-pin bowling league.\n"
          "\n"
          "  --printer DEST            where reports are printed: file:PATH appends\n"
@@ -148,8 +149,15 @@ std::string usageText() {
          "  --format FORMAT             text (the default), csv (as SCHEDULE.CSV),\n"
          "                              pdf or html; -o OUT as for report\n"
          "\n"
+         "  import FILE.TLX SCORES.CSV --check\n"
+         "                              how a night's scores file matches the league:\n"
+         "                              a line per row, nothing written\n"
+         "  import --roster SETUP.TLX ROSTER.CSV --check\n"
+         "                              how a roster file fits a new league's set-up\n"
+         "\n"
          "Exit status: 0 done, 1 a file or the terminal could not be used,\n"
-         "2 a bad command line. See tallix(1).\n";
+         "2 a bad command line; import --check: 3 when some rows matched only\n"
+         "closely or as new subs, 1 when a row was refused. See tallix(1).\n";
 }
 
 std::string versionText() {

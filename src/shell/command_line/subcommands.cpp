@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 
+#include "shell/command_line/import_command.h"
 #include "shell/command_line/report_command.h"
 #include "shell/command_line/schedule_command.h"
 #include "shell/command_line/site_command.h"
@@ -10,10 +11,11 @@
 namespace tallix::shell {
 namespace {
 
-constexpr std::array<Subcommand, 3> subcommandTable{{
+constexpr std::array<Subcommand, 4> subcommandTable{{
     {"report", runReportCommand},
     {"site", runSiteCommand},
     {"schedule", runScheduleCommand},
+    {"import", runImportCommand},
 }};
 
 }  // namespace

@@ -1,0 +1,108 @@
+#include "shell/command_line/import_command.h"
+
+#include <new>
+#include <optional>
+#include <vector>
+
+#include "basics/cp437.h"
+#include "basics/plain_text.h"
+#include "league/league.h"
+#include "league/league_file.h"
+#include "platform/errors.h"
+#include "shell/command_line/argument_scanner.h"
+#include "shell/command_line/problem_report.h"
+#include "weekly/import_file.h"
+#include "weekly/roster_import.h"
+#include "weekly/score_import.h"
+
+namespace tallix::shell {
+namespace {
+
+struct Request {
+  bool roster = false;
+  std::string leaguePath;
+  std::string csvPath;
+};
+
+struct ParsedRequest {
+  std::optional<Request> request;
+  std::string problem;  // said before the usage line; empty for a plain usage error
+};
+
+ParsedRequest parseRequest(std::span<const std::string> args) {
+  Request request;
+  bool check = false;
+  std::vector<std::string> words;
+  ArgumentScanner scan(args);
+  while (!scan.done()) {
+    if (scan.flag("--roster")) {
+      request.roster = true;
+    } else if (scan.flag("--check")) {
+      check = true;
+    } else if (scan.word().starts_with("-") && scan.word() != "-") {
+      return {std::nullopt, "unknown import option '" + scan.word() + "'"};
+    } else {
+      words.push_back(scan.take());
+    }
+  }
+  if (words.size() != 2) return {};
+  if (!check) {
+    return {std::nullopt,
+            "import --check only checks a file; the import itself is done inside the program"};
+  }
+  request.leaguePath = words[0];
+  request.csvPath = words[1];
+  return {request, {}};
+}
+
+// The report as the terminal shows it: UTF-8, no control character.
+void printReport(std::ostream& out, const std::vector<std::string>& lines) {
+  for (const auto& line : lines) out << basics::controlsEscaped(basics::cp437ToUtf8(line)) << '\n';
+}
+
+}  // namespace
+
+int runImportCommand(std::span<const std::string> args, platform::FileSystem& files,
+                     std::ostream& out, std::ostream& err, const CommandSettings&) {
+  const ParsedRequest parsed = parseRequest(args);
+  if (!parsed.request) {
+    if (!parsed.problem.empty()) {
+      err << basics::controlsEscaped("tallix: " + parsed.problem) << '\n';
+    }
+    err << importUsage << '\n';
+    return exitStatus::usage;
+  }
+  const Request& request = *parsed.request;
+  league::League league;
+  basics::CsvTable table;
+  const std::string* reading = &request.leaguePath;
+  try {
+    league::loadLeagueFile(request.leaguePath, league, files);
+    reading = &request.csvPath;
+    table = weekly::readImportFile(files, request.csvPath);
+  } catch (const platform::RunTimeError& failure) {
+    reportFailure(err, *reading, failure);
+    return exitStatus::failed;
+  } catch (const std::bad_alloc&) {
+    reportFailure(err, *reading, platform::RunTimeError(platform::error::outOfMemory, *reading));
+    return exitStatus::failed;
+  }
+  int status = 0;
+  if (request.roster) {
+    const weekly::RosterImport roster = weekly::readRoster(league, table);
+    printReport(out, roster.report());
+    status = roster.status();
+  } else {
+    const weekly::ScoreImport scores = weekly::matchScores(league, table);
+    printReport(out, scores.report());
+    status = scores.status();
+  }
+  out.flush();
+  if (!out) {
+    err << "tallix: the report could not be written\n";
+    return exitStatus::failed;
+  }
+  return status;
+}
+
+}  // namespace tallix::shell
