@@ -1,9 +1,9 @@
 // A full league's night from a file (36 teams of 6 bowlers, the first ten
 // teams with a roster sub each, every seventh name a letter off, a Lane
-// column): matching every row and filling every team's sheet, against
-// reading the file alone (its bytes and its CSV records). Both copy the
-// league first, so that the ratio is what the matching and filling add to
-// the reading of the file.
+// column): matching every row and putting every team's sheet on its lines
+// as the file fills it, against reading the file alone (its bytes and its
+// CSV records). Both copy the league first, so that the ratio is what the
+// matching and filling add to the reading of the file.
 
 #include <benchmark/benchmark.h>
 
@@ -17,6 +17,7 @@
 #include "support/scratch_directory.h"
 #include "weekly/import_file.h"
 #include "weekly/score_import.h"
+#include "weekly/team_sheet.h"
 #include "weekly/weekly_update.h"
 
 namespace {
@@ -88,9 +89,7 @@ void BM_MatchAndFillTheNight(benchmark::State& state) {
       const int team = import.laneOrder[lane];
       startTeamWeek(league, team);
       // Every sub of the night is on the roster.
-      if (!fillTeamSheet(league, team, import.teams[team], league.subCount + 1)) {
-        state.SkipWithError("a sheet was not filled");
-      }
+      putTeamSheet(league, sheetFromFile(league, team, import.teams[team]), league.subCount + 1);
     }
     benchmark::DoNotOptimize(league);
   }

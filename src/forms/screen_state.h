@@ -2,7 +2,8 @@
 // What the screens share from one prompt, list or command to the next that
 // is neither the league nor the toolkit's: the colours of forms and dialogs,
 // the records last chosen in a list, the new league's mid-season answer and
-// the list of texts every pick list, file list and grid menu shows.
+// whether its roster came from a file, and the list of texts every pick
+// list, file list and grid menu shows.
 
 #include <array>
 #include <string>
@@ -27,6 +28,9 @@ struct ScreenState {
   // "Y" while a new league is set up in mid season; emptied after every
   // main-menu command.
   std::string midSeasonAnswer;
+  // True while a new league's roster filled from a file is checked; cleared
+  // after every main-menu command.
+  bool rosterFromFile = false;
   // The entries of a pick list, file list or grid menu, and the labels of the
   // editors' forms: entries 0..150.
   std::array<std::string, maxPickItem + 1> pickItems;

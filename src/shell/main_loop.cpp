@@ -172,7 +172,10 @@ AfterCommand mainLoopPass(App& app, int& choice) {
   for (int k = 0; k < panelWindows; ++k) app.tk.windows.closeWindow();
 
   const AfterCommand after = runCommand(app, choice);
-  if (after != AfterCommand::withoutResets) app.state.midSeasonAnswer.clear();
+  if (after != AfterCommand::withoutResets) {
+    app.state.midSeasonAnswer.clear();
+    app.state.rosterFromFile = false;
+  }
   return after;
 }
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <string>
 
+#include "basics/plain_text.h"
 #include "textwin/help_viewer.h"
 #include "textwin/key_input.h"
 #include "textwin/low_level_services.h"
@@ -224,21 +225,37 @@ void gridMenu(Toolkit& tk, int row, int col, int height, int columns, int column
   tk.windows.closeWindow();
 }
 
-int fileList(Toolkit& tk, int row, int col, std::string_view pattern, std::span<std::string> list) {
+std::vector<std::string> matchingFiles(Toolkit& tk, std::string_view pattern,
+                                       const FileFilter& shown) {
+  std::vector<std::string> names;
+  SearchRecord record;
+  for (int result = tk.dos.findFirst(pattern, 0, record); result == 0;
+       result = tk.dos.findNext(record)) {
+    std::string name = basics::withoutTrailingBlanks(record.name);
+    if (!shown || shown(name)) names.push_back(std::move(name));
+  }
+  return names;
+}
+
+int fileList(Toolkit& tk, int row, int col, std::string_view pattern, std::span<std::string> list,
+             const FileFilter& shown) {
   tk.lastKey = 0;
   SearchRecord record;
   int result = tk.dos.findFirst(pattern, 0, record);
-  if (result != 0) {
-    tk.lastKey = result;
-    return 0;
-  }
   const int lastIndex = static_cast<int>(list.size()) - 1;
   int count = 0;
   while (result == 0 && count < lastIndex) {
-    std::string name = record.name;
-    if (name.size() < fileNameWidth) name.resize(fileNameWidth, ' ');
-    list[++count] = std::move(name);
+    if (!shown || shown(basics::withoutTrailingBlanks(record.name))) {
+      std::string name = record.name;
+      if (name.size() < fileNameWidth) name.resize(fileNameWidth, ' ');
+      list[++count] = std::move(name);
+    }
     result = tk.dos.findNext(record);
+  }
+  if (count == 0) {
+    // No more files (18) when the filter left none of those found.
+    tk.lastKey = result;
+    return 0;
   }
   int selection = 0;
   gridMenu(tk, row, col, fileListHeight, fileListColumns, fileListColumnWidth, selection, list,

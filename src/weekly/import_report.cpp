@@ -18,22 +18,48 @@ std::string rightAligned(const std::string& text, std::size_t width) {
 
 }  // namespace
 
-std::vector<std::string> ImportReport::lines(const std::string& countLine) const {
+std::vector<std::string> ImportReport::lines(const std::string& countLine,
+                                             std::size_t width) const {
+  std::vector<std::string> lines;
+  // A line wider than width goes on under itself, from `indent`.
+  const auto add = [&](const std::string& line, std::size_t indent) {
+    const auto pieces = wrapped(line, width, indent);
+    lines.insert(lines.end(), pieces.begin(), pieces.end());
+  };
   if (!problem.empty()) {
     const std::string where = problemLine > 0 ? "line " + std::to_string(problemLine) + ": " : "";
-    return {"The file cannot be used: " + where + problem + "."};
+    add("The file cannot be used: " + where + problem + ".", 2);
+    return lines;
   }
-  std::vector<std::string> lines;
-  lines.push_back("Line " + padded("Team", nameWidth) + " " +
-                  padded("Name in the file", nameWidth) + " Taken as");
+  const std::string heading =
+      "Line " + padded("Team", nameWidth) + " " + padded("Name in the file", nameWidth) + " ";
+  lines.push_back(heading + "Taken as");
   for (const auto& row : rows) {
-    lines.push_back(rightAligned(std::to_string(row.line), 4) + " " + padded(row.team, nameWidth) +
-                    " " + padded(row.name, nameWidth) + " " + row.outcome);
+    const std::string start = rightAligned(std::to_string(row.line), 4) + " " +
+                              padded(row.team, nameWidth) + " " + padded(row.name, nameWidth) + " ";
+    add(start + row.outcome, std::min(start.size(), heading.size()));
   }
   lines.push_back("");
-  lines.push_back(countLine);
-  lines.insert(lines.end(), notes.begin(), notes.end());
+  add(countLine, 2);
+  for (const auto& note : notes) add(note, 2);
   return lines;
+}
+
+std::vector<std::string> wrapped(const std::string& line, std::size_t width, std::size_t indent) {
+  std::vector<std::string> pieces;
+  std::string rest = line;
+  while (rest.size() > width && width > indent + 1) {
+    // Broken at the last blank that leaves the piece within width (past the
+    // indent, so that each piece carries some text); where there is none, cut.
+    std::size_t cut = rest.find_last_of(' ', width);
+    if (cut == std::string::npos || cut <= indent) cut = width;
+    pieces.push_back(rest.substr(0, cut));
+    const std::size_t next = rest.find_first_not_of(' ', cut);
+    if (next == std::string::npos) return pieces;
+    rest = std::string(indent, ' ') + rest.substr(next);
+  }
+  pieces.push_back(rest);
+  return pieces;
 }
 
 int ImportReport::status() const {

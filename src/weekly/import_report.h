@@ -26,6 +26,8 @@ struct ImportRow {
   RowResult result = RowResult::exact;
 };
 
+inline constexpr std::size_t unlimitedWidth = std::string::npos;
+
 // What an import made of its file: what makes the whole file unusable, or a
 // line per row and the notes under them.
 struct ImportReport {
@@ -35,8 +37,10 @@ struct ImportReport {
   std::vector<std::string> notes;
 
   // The file's problem; or "Line Team ... Name in the file ... Taken as", a
-  // line per row, the count line and the notes.
-  std::vector<std::string> lines(const std::string& countLine) const;
+  // line per row, the count line and the notes. A line wider than width
+  // goes on under itself (a row's under what it was taken as).
+  std::vector<std::string> lines(const std::string& countLine,
+                                 std::size_t width = unlimitedWidth) const;
   // 0 when every row was taken as it stands, 3 when some were flagged, 1
   // when one was refused or the file cannot be used: the exit status of an
   // import's check.
@@ -49,6 +53,10 @@ struct ImportReport {
   void fail(std::string what, int line);
   void refuse(ImportRow row, const std::string& reason);
 };
+
+// The line in pieces of at most width characters, broken at blanks, each
+// piece after the first starting with indent blanks.
+std::vector<std::string> wrapped(const std::string& line, std::size_t width, std::size_t indent);
 
 // "1 row", "2 rows".
 std::string counted(std::size_t count, const char* one, const char* many);

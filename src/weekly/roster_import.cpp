@@ -224,24 +224,29 @@ std::string fieldName(const league::League& league, const std::string& name) {
   return basics::withoutBlanksAround(text);
 }
 
+// As the roster's questions store them: an average given is kept (mode 2);
+// without one it is calculated (mode 1, where the league asks the mode).
 void fillPerson(const league::League& league, const RosterBowler& given, league::Figures& figures) {
   if (given.average != 0) {
     figures[item::averageMode] = 2;
     figures[item::average] = given.average;
     figures[item::handicapNextWeek] = bowlerHandicap(league, given.average);
     figures[item::seriesHandicap] = figures[item::handicapThisWeek] * 3;
+  } else if (league.averageGames > 0) {
+    figures[item::averageMode] = 1;
   }
   if (league.mixedLeague == "Y" && given.sex != 0) figures[item::sex] = given.sex;
 }
 
 }  // namespace
 
-std::vector<std::string> RosterImport::report() const {
+std::vector<std::string> RosterImport::report(std::size_t width) const {
   const std::string rowCount = counted(rows.size(), "row", "rows");
   const std::size_t refused = count(RowResult::refused);
   return lines(refused == 0 ? rowCount + ": all can be taken."
                             : rowCount + ": " + std::to_string(refused) +
-                                  " cannot be taken, and so none is.");
+                                  " cannot be taken, and so none is.",
+               width);
 }
 
 RosterImport readRoster(const league::League& league, const basics::CsvTable& table) {

@@ -36,7 +36,7 @@ struct RosterImport : ImportReport {
   // A line per row, the count and the teams of the set-up not in the file;
   // or the file's problem. Its status is 0 when every row can be taken, 1
   // when one cannot (and so none is) or the file cannot be used.
-  std::vector<std::string> report() const;
+  std::vector<std::string> report(std::size_t width = unlimitedWidth) const;
 };
 
 // Reads the rows against the set-up's numbers of teams and bowlers (and the
@@ -46,7 +46,8 @@ RosterImport readRoster(const league::League& league, const basics::CsvTable& ta
 // Fills what the roster gives: the teams' names, their bowlers (the slots
 // after the file's last bowler of a team emptied), and the sub roster when
 // the file has subs; names as the roster's fields store them, an average
-// given kept (average mode 2) with its handicap, the sex in a mixed league.
+// given kept (average mode 2) with its handicap, else calculated (mode 1
+// when the league asks the mode), the sex in a mixed league.
 // Only for a roster whose status is 0.
 void fillRoster(league::League& league, const RosterImport& roster);
 

@@ -461,13 +461,14 @@ class Matcher {
 
 }  // namespace
 
-std::vector<std::string> ScoreImport::report() const {
+std::vector<std::string> ScoreImport::report(std::size_t width) const {
   const std::size_t flagged = count(RowResult::flagged);
   const std::size_t refused = count(RowResult::refused);
   return lines(counted(rows.size(), "row", "rows") + ": " +
-               std::to_string(rows.size() - flagged - refused) + " matched, " +
-               std::to_string(flagged) + " to look at (close matches, new subs), " +
-               std::to_string(refused) + " refused.");
+                   std::to_string(rows.size() - flagged - refused) + " matched, " +
+                   std::to_string(flagged) + " to look at (close matches, new subs), " +
+                   std::to_string(refused) + " refused.",
+               width);
 }
 
 ScoreImport matchScores(const league::League& league, const basics::CsvTable& table) {
@@ -476,53 +477,41 @@ ScoreImport matchScores(const league::League& league, const basics::CsvTable& ta
   return result;
 }
 
-std::optional<int> fillTeamSheet(league::League& league, int team, const ImportedTeam& scores,
-                                 int firstNewSub) {
-  const int bowlers = league.bowlersPerTeam;
-  const auto subs = static_cast<int>(scores.subs.size());
-  const auto newSubs =
-      std::ranges::count_if(scores.subs, [](const ImportedSub& s) { return s.rosterSub == 0; });
-  if (bowlers + subs > league::maxSlot || firstNewSub + newSubs - 1 > league::maxSubs) {
-    return std::nullopt;
-  }
-  std::fill(league.subUsed.begin(), league.subUsed.end(), 0);
-  for (int slot = bowlers + 1; slot <= league::maxSlot; ++slot) {
-    league.bowlerNames[team][slot].clear();
-    league.figures[team][slot].fill(0);
-  }
-  int next = firstNewSub;
-  for (int k = 1; k <= subs; ++k) {
-    const auto& given = scores.subs[static_cast<std::size_t>(k - 1)];
-    int sub = given.rosterSub;
-    if (sub == 0) {
-      sub = next++;
-      clearSubRecord(league, sub);
-      league.subNames[sub] =
-          basics::withoutBlanksAround(basics::capitalisedName(given.name, league.nameCase));
-      if (league.mixedLeague == "Y") league.subFigures[sub][item::sex] = given.sex;
-    }
-    const int slot = bowlers + k;
-    league.bowlerNames[team][slot] = league.subNames[sub];
-    for (int i = 1; i <= league::maxItem; ++i) {
-      league.figures[team][slot][i] = league.subFigures[sub][i];
-    }
-    league.subUsed[k] = sub;
-  }
-
+league::TeamSheet sheetFromFile(const league::League& league, int team,
+                                const ImportedTeam& scores) {
+  league::TeamSheet sheet{.team = team};
   const bool handicapOnSheet = bowlerHandicapOnSheet(league);
-  const auto put = [&](int slot, const ImportedLine& line) {
-    auto& figures = league.figures[team][slot];
-    for (int g = 1; g <= gamesPerNight; ++g) figures[g] = line.games[g];
-    if (handicapOnSheet && line.handicap && figures[item::average] == 0) {
-      figures[item::handicapThisWeek] = *line.handicap;
+  // The line as it stands, with the file's games and handicap on it.
+  const auto lineOf = [&](const league::Figures& figures,
+                          const std::optional<ImportedLine>& given) {
+    league::SheetLine line{.handicap = figures[item::handicapThisWeek]};
+    for (int g = 1; g <= gamesPerNight; ++g) line.games[g] = figures[g];
+    if (!given) return line;
+    line.games = given->games;
+    if (handicapOnSheet && given->handicap && figures[item::average] == 0) {
+      line.handicap = *given->handicap;
     }
+    return line;
   };
-  for (int slot = 1; slot <= bowlers; ++slot) {
-    if (const auto& line = scores.bowlers[slot]) put(slot, *line);
+  for (int slot = 1; slot <= league.bowlersPerTeam; ++slot) {
+    sheet.lines.push_back(lineOf(league.figures[team][slot], scores.bowlers[slot]));
   }
-  for (int k = 1; k <= subs; ++k)
-    put(bowlers + k, scores.subs[static_cast<std::size_t>(k - 1)].scores);
-  return subs;
+  for (const auto& given : scores.subs) {
+    league::SheetSub sub{.rosterSub = given.rosterSub};
+    if (given.rosterSub == 0) {
+      // As the subs question makes a new sub: a clean record with his name
+      // and, in a mixed league, his sex; his average is calculated.
+      sub.name = basics::withoutBlanksAround(basics::capitalisedName(given.name, league.nameCase));
+      if (league.mixedLeague == "Y") sub.record[item::sex] = given.sex;
+    }
+    const auto& record = given.rosterSub == 0 ? sub.record : league.subFigures[given.rosterSub];
+    sheet.lines.push_back(lineOf(record, given.scores));
+    sheet.subs.push_back(std::move(sub));
+  }
+  if (league.manualTeamHandicap == "Y") {
+    sheet.teamHandicap = league.figures[team][0][league::teamItem::handicapGame1];
+  }
+  return sheet;
 }
 
 }  // namespace tallix::weekly

@@ -6,7 +6,8 @@
 // Each row is matched to a team of the league by its number or name, and
 // by its name to a bowler of that team, a sub of the roster or a new sub;
 // a row that cannot be taken as it stands is refused with its reason.
-// Nothing of the league changes until a team's sheet is filled from it.
+// Nothing of the league changes: a team's sheet is made from it and put
+// on the team's lines as a typed one is.
 
 #include <array>
 #include <optional>
@@ -52,23 +53,20 @@ struct ScoreImport : ImportReport {
   // not in the file; or the file's problem. Its status: 0 when every row
   // matched as it stands, 3 when some matched only closely or as new subs,
   // 1 when a row was refused or the file cannot be used.
-  std::vector<std::string> report() const;
+  std::vector<std::string> report(std::size_t width = unlimitedWidth) const;
 };
 
 // Matches every row of the file to the league as it is before the night's
 // entry (its roster of subs included).
 ScoreImport matchScores(const league::League& league, const basics::CsvTable& table);
 
-// Puts a team's scores from the file on its sheet as the subs question and
-// the typed fields would: the file's subs on the lines after the regular
-// bowlers (a roster sub's record copied from the roster; a new sub's record
-// made first under number firstNewSub and on, with its name in the league's
-// name case, its sex in a mixed league and its average calculated),
-// subUsed, every line's three games, and the file's handicap on each line
-// whose handicap the sheet asks for (a line without an average). Returns the
-// number of sub lines; none, with nothing changed, when the new subs do not
-// fit the roster.
-std::optional<int> fillTeamSheet(league::League& league, int team, const ImportedTeam& scores,
-                                 int firstNewSub);
+// The team's score sheet as the file fills it, for the league as it stands
+// at the start of the team's entry: the file's subs on the sub lines (a
+// roster sub by number; a new sub with his name in the league's name case,
+// his sex in a mixed league and his average calculated), every line's
+// three games, and each line's handicap: the file's where the sheet asks
+// for one (a line without an average), else the week's handicap the line
+// has. Lines the file does not have keep what they have.
+league::TeamSheet sheetFromFile(const league::League& league, int team, const ImportedTeam& scores);
 
 }  // namespace tallix::weekly

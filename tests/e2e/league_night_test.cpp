@@ -23,6 +23,7 @@
 #include <string>
 #include <vector>
 
+#include "e2e/scenario_keys.h"
 #include "e2e/session.h"
 #include "league/league_file.h"
 
@@ -30,23 +31,6 @@ namespace tallix::shell {
 namespace {
 
 const std::string fixtures = std::string(TALLIX_SOURCE_DIR) + "/tests/e2e/fixtures/";
-
-std::string games(int g1, int g2, int g3) {
-  return std::to_string(g1) + "{Enter}" + std::to_string(g2) + "{Enter}" + std::to_string(g3) +
-         "{Enter}";
-}
-
-// The week loaded from the list, then League, Weekly processing; today's
-// date and the next week offered.
-const std::string loadAndStartTheNight = "F{Enter}{Enter}{Esc}L{Enter}{Enter}{Enter}";
-const std::string noSubs = "{Enter}";
-const std::string yes = "Y{Enter}";
-// The night's end: the standings not looked at.
-const std::string noView = "N{Enter}";
-// From the League pull-down: save under the name, then end.
-std::string saveAs(const std::string& name) {
-  return "{Esc}F{Down}{Enter}" + name + "{Enter}{Esc}{Esc}y";
-}
 
 class LeagueNightTest : public ProgramTest {
  protected:

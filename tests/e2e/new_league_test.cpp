@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "e2e/scenario_keys.h"
 #include "e2e/session.h"
 #include "league/league_file.h"
 
@@ -16,15 +17,7 @@ namespace {
 
 const std::string fixtures = std::string(TALLIX_SOURCE_DIR) + "/tests/e2e/fixtures/";
 
-// The set-up form of a mixed handicap league of 2 teams of 2, week 5.
-const std::string setUp =
-    "LN{Enter}"
-    "thursday trios{Enter}ann kovacs{Enter}bob lee{Enter}metro{Enter}"
-    "y{Enter}n{Enter}80{Enter}200{Enter}2{Enter}1{Enter}{Enter}"
-    "2{Enter}2{Enter}9{Enter}5{Enter}";
-// Names typed in upper case from here, then the save as MAR02 and the end.
-// (Each command ends with its pull-down open again: Esc goes back to the bar.)
-const std::string saveAsMar02 = "{Esc}OU{Enter}{Esc}F{Down}{Enter}MAR02{Enter}{Esc}{Esc}y";
+const std::string setUp = newLeagueSetUp;
 
 class NewLeagueTest : public ProgramTest {
  protected:
@@ -50,14 +43,7 @@ TEST_F(NewLeagueTest, ANewSeasonFromTheSetUpFormToTheWeeksFile) {
       typed(setUp +
             // Not in mid season; today's date and week 5, the first night
             // to come: the league is saved as the week before it.
-            "{Enter}{Enter}{Enter}"
-            "pin pals{Enter}gutter kings{Enter}"
-            // Mode (2 offered), average, sex (1 offered) after each name.
-            "smith, jr., bob{Enter}{Enter}150{Enter}{Enter}"
-            "ann kovacs{Enter}1{Enter}2{Enter}"
-            "carl mack{Enter}{Enter}180{Enter}{Enter}"
-            "dora macdonald{Enter}{Enter}120{Enter}2{Enter}" +
-            saveAsMar02);
+            "{Enter}{Enter}{Enter}" + newSeasonRoster + saveAsMar02);
   EXPECT_EQ(dir.names(), (std::vector<std::string>{"04MAR02.TLX", "TALLIX.HLP", "TALLIX.MNU"}));
   EXPECT_EQ(readBytes(dir.path() / "04MAR02.TLX"), readBytes(fixtures + "new_season_04MAR02.TLX"));
   EXPECT_EQ(league.bowlerNames[1][1], "Smith- Jr.- Bob");

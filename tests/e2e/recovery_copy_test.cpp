@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "e2e/scenario_keys.h"
 #include "e2e/session.h"
 #include "league/league_file.h"
 #include "league/recovery_copy_file.h"
@@ -22,19 +23,10 @@ namespace {
 const std::string fixtures = std::string(TALLIX_SOURCE_DIR) + "/tests/e2e/fixtures/";
 const std::string copyName(league::recoveryCopyName);
 
-std::string games(int g1, int g2, int g3) {
-  return std::to_string(g1) + "{Enter}" + std::to_string(g2) + "{Enter}" + std::to_string(g3) +
-         "{Enter}";
-}
-
-const std::string yes = "Y{Enter}";
-const std::string noSubs = "{Enter}";
-
 // The handicap night of the league night scenarios (lanes 3-1 and 4-2),
 // in two halves: the first two teams, then the other two and the save.
-const std::string startTheNight = std::string(pastTitle) +
-                                  "F{Enter}{Enter}{Esc}L{Enter}{Enter}{Enter}" +
-                                  "{Enter}3{Enter}1{Enter}4{Enter}2{Enter}" + yes;
+const std::string startTheNight =
+    std::string(pastTitle) + loadAndStartTheNight + "{Enter}3{Enter}1{Enter}4{Enter}2{Enter}" + yes;
 const std::string firstTwoTeams = "1{Enter}{Right}{Enter}" + games(0, 0, 0) + games(170, 180, 160) +
                                   games(150, 140, 160) + games(150, 160, 140) + yes + noSubs +
                                   games(160, 150, 170) + games(180, 190, 170) +

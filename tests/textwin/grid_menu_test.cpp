@@ -222,5 +222,25 @@ TEST(FileList, ALongNameIsCutToItsColumn) {
   EXPECT_EQ(table[1], "01AVERYVERYVERYLONGFILENAME.TLX");  // the choice is the whole name
 }
 
+TEST(FileList, AFilterLeavesFilesOut) {
+  testing::ScratchDirectory dir;
+  for (const char* name : {"NIGHT.CSV", "SCHEDULE.CSV", "ROSTER.CSV"}) dir.write(name);
+  const FileFilter notTheSchedule = [](std::string_view name) { return name != "SCHEDULE.CSV"; };
+  std::vector<std::string> table(151);
+  ListMachine m("{Right}{Enter}");
+  EXPECT_EQ(fileList(m.tk, 7, 9, "*.CSV", table, notTheSchedule), 2);
+  EXPECT_EQ(table[1], "NIGHT.CSV   ");
+  EXPECT_EQ(table[2], "ROSTER.CSV  ");
+  EXPECT_EQ(table[3], "");
+  EXPECT_EQ(matchingFiles(m.tk, "*.csv", notTheSchedule),
+            (std::vector<std::string>{"NIGHT.CSV", "ROSTER.CSV"}));
+
+  // Nothing left to show: nothing is shown.
+  ListMachine none;
+  EXPECT_EQ(fileList(none.tk, 7, 9, "SCHEDULE.CSV", table, notTheSchedule), 0);
+  EXPECT_NE(none.tk.lastKey, 0);
+  EXPECT_EQ(none.tk.windows.windowCount(), 0);
+}
+
 }  // namespace
 }  // namespace tallix::textwin

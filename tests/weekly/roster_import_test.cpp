@@ -57,7 +57,7 @@ TEST(RosterImport, FillsNamesAveragesSexAndSubsAsTheFieldsStoreThem) {
   EXPECT_EQ(ann[item::handicapNextWeek], 38);
   EXPECT_EQ(ann[item::sex], 2);
   const auto& bob = league.figures[1][2];
-  EXPECT_EQ(bob[item::averageMode], 0);  // no average given: calculated
+  EXPECT_EQ(bob[item::averageMode], 1);  // no average given: calculated
   EXPECT_EQ(bob[item::sex], 1);
   EXPECT_EQ(league.subCount, 1);
   EXPECT_EQ(league.subNames[1], "Sue Ray");

@@ -7,6 +7,7 @@
 
 #include "basics/csv_reader.h"
 #include "support/sample_leagues.h"
+#include "weekly/team_sheet.h"
 #include "weekly/weekly_update.h"
 
 namespace tallix::weekly {
@@ -231,11 +232,14 @@ TEST(ScoreImport, AbsenteesAndHandicaps) {
 
   League league = fourTeams();
   startTeamWeek(league, 2);
-  ASSERT_EQ(fillTeamSheet(league, 2, import.teams[2], 3), 0);
+  const league::TeamSheet sheet = sheetFromFile(league, 2, import.teams[2]);
+  ASSERT_EQ(sheet.lines.size(), 3U);
+  EXPECT_TRUE(sheet.subs.empty());
   // The sheet asks a handicap only of a bowler without an average.
-  EXPECT_EQ(league.figures[2][3][item::handicapThisWeek], 55);
-  EXPECT_EQ(league.figures[2][1][item::handicapThisWeek], 40);
-  EXPECT_EQ(league.figures[2][1][item::game3], 170);
+  EXPECT_EQ(sheet.lines[2].handicap, 55);
+  EXPECT_EQ(sheet.lines[0].handicap, 40);
+  EXPECT_EQ(sheet.lines[0].games, (std::array<float, 4>{0, 150, 160, 170}));
+  EXPECT_EQ(sheet.lines[1].games, (std::array<float, 4>{}));  // Jan Smith is not in the file
 }
 
 TEST(ScoreImport, TheLaneColumnGivesTheLanesWhenItGivesEveryTeamOne) {
@@ -287,9 +291,9 @@ TEST(ScoreImport, TheReportHasALinePerRowAndTheCounts) {
   EXPECT_EQ(matched(fourTeams(), "Team,Bowler,G1,G2,G3\n2,Karl Foxx,1,2,3\n").status(), 3);
 }
 
-// The sheet filled from the file holds what the subs question and the
-// typed games would have left on it.
-TEST(ScoreImport, FillingASheetPutsTheSubsOnItAsTheSubsQuestionDoes) {
+// The sheet filled from the file, put on the team's lines, holds what the
+// subs question and the typed games would have left on them.
+TEST(ScoreImport, ASheetFromTheFileHasItsSubsAsTheSubsQuestionMakesThem) {
   League league = fourTeams();
   league.mixedLeague = "Y";
   const ScoreImport import = matched(league,
@@ -299,9 +303,16 @@ TEST(ScoreImport, FillingASheetPutsTheSubsOnItAsTheSubsQuestionDoes) {
                                      "1,Sue Ray,,100,110,120\n");
   startSubsWeek(league);
   startTeamWeek(league, 1);
-  ASSERT_EQ(fillTeamSheet(league, 1, import.teams[1], 3), 2);
+  const league::TeamSheet sheet = sheetFromFile(league, 1, import.teams[1]);
+  ASSERT_EQ(sheet.subs.size(), 2U);
+  EXPECT_EQ(sheet.subs[0].name, "Pat MacDonald");
+  EXPECT_EQ(sheet.subs[0].rosterSub, 0);
+  EXPECT_EQ(sheet.subs[1].rosterSub, 1);
+
+  putTeamSheet(league, sheet, 3);
   EXPECT_EQ(league.subNames[3], "Pat MacDonald");
   EXPECT_EQ(league.subFigures[3][item::sex], 2);
+  EXPECT_EQ(league.subFigures[3][item::averageMode], 0);
   EXPECT_EQ(league.subUsed, (std::array<int, 11>{0, 3, 1}));
   EXPECT_EQ(league.bowlerNames[1][4], "Pat MacDonald");
   EXPECT_EQ(league.bowlerNames[1][5], "Sue Ray");
@@ -309,12 +320,6 @@ TEST(ScoreImport, FillingASheetPutsTheSubsOnItAsTheSubsQuestionDoes) {
   EXPECT_EQ(league.figures[1][5][item::game1], 100);
   EXPECT_EQ(league.figures[1][1][item::game2], 160);
   EXPECT_EQ(league.figures[1][2][item::game1], 0);  // not in the file
-
-  // A roster filled up by the night's typed teams leaves the sheet as it was.
-  const League before = league;
-  EXPECT_EQ(fillTeamSheet(league, 1, import.teams[1], 11), std::nullopt);
-  EXPECT_EQ(static_cast<league::SavedLeague&>(league),
-            static_cast<const league::SavedLeague&>(before));
 }
 
 }  // namespace

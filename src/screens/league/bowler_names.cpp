@@ -64,7 +64,10 @@ void askAverage(forms::ScreenContext& ctx, Figures& f) {
     f[item::seriesHandicap] = f[item::handicapThisWeek] * 3;
   }
   if (league.mixedLeague == "Y") {
-    ask(ctx, " 1 = Male 2 = Female  ", "1", oneOrTwo, f[item::sex]);
+    // A roster from a file offers the sex it gives, so that Enter keeps it.
+    const bool fromFile = ctx.state.rosterFromFile && (f[item::sex] == 1 || f[item::sex] == 2);
+    ask(ctx, " 1 = Male 2 = Female  ", fromFile ? basics::trimmedDecimal(f[item::sex]) : "1",
+        oneOrTwo, f[item::sex]);
   }
 }
 

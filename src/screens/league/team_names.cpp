@@ -7,6 +7,7 @@
 #include "basics/plain_text.h"
 #include "forms/prompts.h"
 #include "screens/editors/team_editor.h"
+#include "screens/league/import_roster.h"
 #include "screens/weekly/week_date.h"
 #include "textwin/toolkit.h"
 
@@ -107,6 +108,7 @@ void teamNamePasses(forms::ScreenContext& ctx) {
 
 void enterTeamNames(forms::ScreenContext& ctx) {
   if (!askMidSeason(ctx) || !askWeekDate(ctx)) return;
+  offerRosterImport(ctx);
   auto& league = ctx.league;
   auto& w = ctx.tk.windows;
   w.openWindow(3, 4, std::min(league.teamCount + 2, 20), 74, forms::mainAttr(ctx), 2, 1, 1);

@@ -13,6 +13,7 @@
 #include "screens/editors/record_pickers.h"
 #include "screens/weekly/score_sheet.h"
 #include "weekly/league_night.h"
+#include "weekly/score_import.h"
 #include "weekly/team_sheet.h"
 #include "weekly/weekly_update.h"
 
@@ -57,19 +58,40 @@ class TeamEntry {
       const auto& record = sub.rosterSub == 0 ? sub.record : league_.subFigures[sub.rosterSub];
       weekHandicap[bowlers() + static_cast<int>(k)] = record[item::handicapThisWeek];
     }
-    weekly::putTeamSheet(league_, confirmed, roster_.next(1));
-    subs_ = static_cast<int>(confirmed.subs.size());
-    newSubs_ = weekly::newSubsOf(confirmed);
-    for (int n = 1; n <= bowlers() + subs_; ++n) {
-      const auto& games = confirmed.lines[static_cast<std::size_t>(n - 1)].games;
-      if (games[1] == 0 && games[2] == 0 && games[3] == 0) sheet_.heldHandicap[n] = weekHandicap[n];
-    }
-    sheet_.restartShown = true;
     sheet_.correcting = true;
-    return run(false);
+    return startFrom(confirmed, weekHandicap);
+  }
+
+  // The team from its sheet as a file filled it, shown whole before the
+  // secretary checks it; its subs asked as usual when the file's new subs
+  // no longer fit the roster.
+  league::TeamSheet enterFromFile(const league::TeamSheet& filled) {
+    if (roster_.next(weekly::newSubsOf(filled)) > roster_.last) {
+      forms::messageBox(ctx_, "The sub roster is full: type this team's scores");
+      return enter();
+    }
+    std::array<float, league::maxSlot + 1> weekHandicap{};
+    for (std::size_t n = 1; n <= filled.lines.size(); ++n) {
+      weekHandicap[n] = filled.lines[n - 1].handicap;
+    }
+    return *startFrom(filled, weekHandicap);
   }
 
  private:
+  // The sheet put on the team's lines, every value shown before the editing.
+  std::optional<league::TeamSheet> startFrom(
+      const league::TeamSheet& sheet, const std::array<float, league::maxSlot + 1>& weekHandicap) {
+    weekly::putTeamSheet(league_, sheet, roster_.next(1));
+    subs_ = static_cast<int>(sheet.subs.size());
+    newSubs_ = weekly::newSubsOf(sheet);
+    for (int n = 1; n <= bowlers() + subs_; ++n) {
+      const auto& games = sheet.lines[static_cast<std::size_t>(n - 1)].games;
+      if (games[1] == 0 && games[2] == 0 && games[3] == 0) sheet_.heldHandicap[n] = weekHandicap[n];
+    }
+    sheet_.restartShown = true;
+    return run(false);
+  }
+
   std::optional<league::TeamSheet> run(bool askSubsFirst) {
     for (bool ask = askSubsFirst;; ask = true) {
       if (ask && askSubs() == SubsEnd::again) continue;
@@ -234,12 +256,9 @@ class TeamEntry {
 
 }  // namespace
 
-void enterWeekScores(forms::ScreenContext& ctx) {
-  weekly::beginNight(ctx.league);
-  goOnWithWeekScores(ctx);
-}
-
-void goOnWithWeekScores(forms::ScreenContext& ctx) {
+// Enters the lanes from the one after the last confirmed; the teams the
+// file has from their sheets as it fills them.
+void enterLanes(forms::ScreenContext& ctx, const weekly::ScoreImport* fromFile) {
   auto& league = ctx.league;
   auto& night = league.night;
   // The new subs of confirmed teams join the roster when the entry ends, and
@@ -253,13 +272,26 @@ void goOnWithWeekScores(forms::ScreenContext& ctx) {
     if (team >= 1 && team <= league.teamCount) {
       weekly::startTeamWeek(league, team);
       Roster roster{night.subsAtStart, night.newSubs};
-      weekly::confirmTeamSheet(league, TeamEntry(ctx, team, roster).enter());
+      TeamEntry entry(ctx, team, roster);
+      const bool inFile = fromFile != nullptr && fromFile->teams[team].inFile;
+      weekly::confirmTeamSheet(league, inFile ? entry.enterFromFile(weekly::sheetFromFile(
+                                                    league, team, fromFile->teams[team]))
+                                              : entry.enter());
     } else {
       night.teamsConfirmed = lane;
     }
     forms::keepCheckpoint(ctx);
   }
   weekly::endNightEntry(league);
+}
+
+void enterWeekScores(forms::ScreenContext& ctx, const weekly::ScoreImport* fromFile) {
+  weekly::beginNight(ctx.league);
+  enterLanes(ctx, fromFile);
+}
+
+void goOnWithWeekScores(forms::ScreenContext& ctx) {
+  enterLanes(ctx, nullptr);
 }
 
 std::optional<league::TeamSheet> enterSheetAgain(forms::ScreenContext& ctx,

@@ -7,6 +7,7 @@
 
 #include "forms/screen_context.h"
 #include "league/league.h"
+#include "weekly/score_import.h"
 
 namespace tallix::screens {
 
@@ -14,7 +15,10 @@ namespace tallix::screens {
 // out before the last team is confirmed. The subs created on the way join
 // the roster (subCount) at the end. The night's progress is kept in
 // league.night, and the checkpoint is kept after every confirmed team.
-void enterWeekScores(forms::ScreenContext& ctx);
+// With scores from a file, each team the file has opens its score sheet
+// filled from it (its subs as the file gives them), shown before it is
+// edited and confirmed as a typed one; the other teams are typed.
+void enterWeekScores(forms::ScreenContext& ctx, const weekly::ScoreImport* fromFile = nullptr);
 
 // Goes on with a night's entry that was cut short: from the lane after the
 // last one confirmed, with the roster and the new subs as they were then.

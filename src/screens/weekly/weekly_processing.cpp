@@ -1,11 +1,13 @@
 #include "screens/weekly/weekly_processing.h"
 
+#include <optional>
 #include <string>
 
 #include "basics/number_forms.h"
 #include "basics/plain_text.h"
 #include "forms/prompts.h"
 #include "screens/printing/view_report.h"
+#include "screens/weekly/import_scores.h"
 #include "screens/weekly/lane_assignment.h"
 #include "screens/weekly/scheduled_lanes.h"
 #include "screens/weekly/score_entry.h"
@@ -69,9 +71,17 @@ void runWeeklyProcessing(forms::ScreenContext& ctx) {
     // Clearing changed the league: a load or the end of the program must ask
     // even when the night stops at the date.
     league.dataChanged = "T";
-    assignLanes(ctx, scheduledLanes);
+    std::optional<weekly::ScoreImport> fromFile;
+    // Once the week is known: the night's scores from a file when the
+    // secretary takes one, and the lanes from its Lane column, else from
+    // the schedule.
+    assignLanes(ctx, [&fromFile](forms::ScreenContext& c, int week) {
+      fromFile = offerScoreImport(c);
+      if (fromFile && fromFile->startingLane != 0) return lanesFromFile(c, *fromFile);
+      return scheduledLanes(c, week);
+    });
     if (ctx.tk.lastKey == textwin::endKey::esc) return;
-    enterWeekScores(ctx);
+    enterWeekScores(ctx, fromFile ? &*fromFile : nullptr);
   }
   weekly::finishNight(league);
   // The week at a glance before it is printed and saved; Y is offered.

@@ -5,6 +5,7 @@
 #include <string>
 #include <utility>
 
+#include "basics/csv_reader.h"
 #include "platform/headless_console.h"
 #include "screens_fixture.h"
 #include "support/sample_leagues.h"
@@ -370,6 +371,60 @@ TEST_F(SubEntryTest, ARosterSubKeepsThisWeeksHandicapAfterBowlingForTheFirstTeam
   EXPECT_EQ(gus[item::series], 600);
   EXPECT_EQ(league.bowlerNames[1][4], "");
   EXPECT_EQ(line(1, 0)[teamItem::seriesHandicap], 3 * (40 + 20 + 0 + 32));
+}
+
+// Scores from a file: the sheets of the teams the file has are filled and
+// shown before they are checked; the other teams are typed.
+class FileEntryTest : public SubEntryTest {
+ protected:
+  weekly::ScoreImport fromFile(const std::string& csv) {
+    return weekly::matchScores(league, basics::readCsv(csv));
+  }
+};
+
+TEST_F(FileEntryTest, AFilledSheetIsShownThenCheckedAndATeamNotInTheFileIsTyped) {
+  const weekly::ScoreImport scores = fromFile(
+      "Team,Bowler,Handicap,G1,G2,G3\n"
+      "1,Ann Lee,,180,170,160\n"
+      "1,Bob Ray,,150,150,150\n"
+      "1,Cy Hart,30,120,0,130\n"
+      "1,hal iver,,100,110,120\n"
+      "1,zed quinn,25,90,95,99\n");
+  // The first sheet is confirmed as it came; the second team is typed.
+  type("{Esc}" + yes + noSubs + games(150, 150, 150) + games(0, 0, 0) + "25{Enter}" +
+       games(100, 100, 100) + yes);
+  enterWeekScores(screen, &scores);
+
+  // Shown whole before the first key: every line as the file gave it.
+  const auto& first = shownWith(sheetTitle);
+  EXPECT_EQ(rowOf(first, sheetRow(3), 7, 71),
+            "Cy Hart                30      120        0      130          250");
+  EXPECT_EQ(rowOf(first, sheetRow(4), 7, 71),
+            "Hal Iver               48      100      110      120          330");
+  EXPECT_EQ(rowOf(first, sheetRow(5), 7, 71),
+            "Zed Quinn              25       90       95       99          284");
+  EXPECT_EQ(cursor(), std::make_pair(23, 52));  // the second team's confirmation
+  EXPECT_EQ(waitsShowing(subsQuestion), 1u);    // the second team's only
+  EXPECT_EQ(league.subCount, 3);
+  EXPECT_EQ(league.subNames[3], "Zed Quinn");
+  EXPECT_EQ(league.subFigures[3][item::gamesBowled], 3);
+  EXPECT_EQ(league.subFigures[2][item::game1], 100);
+  EXPECT_EQ(line(1, 3)[item::handicapThisWeek], 30);
+  EXPECT_EQ(line(1, 0)[teamItem::series], 1824);
+}
+
+TEST_F(FileEntryTest, PgUpOnAFilledSheetAsksTheSubsByHand) {
+  const weekly::ScoreImport scores = fromFile(
+      "Team,Bowler,G1,G2,G3\n"
+      "1,Ann Lee,180,170,160\n"
+      "1,Gus Hill,100,110,120\n");
+  type("{PgUp}" + noSubs);
+  EXPECT_THROW(enterWeekScores(screen, &scores), platform::ScriptExhausted);
+  // The team's own lines keep the file's games; its sub is gone.
+  EXPECT_EQ(rowOf(console.lastPresented(), sheetRow(1), 7, 71),
+            "Ann Lee                40      180      170      160          510");
+  EXPECT_EQ(rowOf(console.lastPresented(), sheetRow(4), 5, 8), "║===");
+  EXPECT_EQ(league.subUsed[1], 0);
 }
 
 TEST_F(ScoreEntryTest, ScratchLeagueHasNoHandicapAnywhere) {

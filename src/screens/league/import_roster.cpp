@@ -1,0 +1,28 @@
+#include "screens/league/import_roster.h"
+
+#include "screens/weekly/import_file_choice.h"
+#include "textwin/text_viewer.h"
+#include "weekly/roster_import.h"
+
+namespace tallix::screens {
+namespace {
+
+constexpr int importHelpTopic = 84;
+constexpr int reportHelpTopic = 85;
+
+}  // namespace
+
+void offerRosterImport(forms::ScreenContext& ctx) {
+  const auto file = chooseImportFile(ctx, "Import the roster from a file (Y/N)?", importHelpTopic);
+  if (!file) return;
+  const weekly::RosterImport roster = weekly::readRoster(ctx.league, file->table);
+  showImportReport(ctx, *file, roster.report(textwin::viewerCols), reportHelpTopic);
+  // A roster that does not fit is not taken at all: its report says why.
+  if (roster.status() != 0) return;
+  if (!askImportQuestion(ctx, "Use this roster (Y/N)?", reportHelpTopic)) return;
+  weekly::fillRoster(ctx.league, roster);
+  ctx.league.dataChanged = "T";
+  ctx.state.rosterFromFile = true;
+}
+
+}  // namespace tallix::screens

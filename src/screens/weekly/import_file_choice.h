@@ -1,0 +1,36 @@
+#pragma once
+// What the imports of a night's scores and of a roster share on the screen:
+// the question whether to take a file, the list of the data directory's CSV
+// files (SCHEDULE.CSV, the schedule, is none of them), the one reading of
+// the chosen file, and its report in the text viewer.
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "basics/csv_reader.h"
+#include "forms/screen_context.h"
+
+namespace tallix::screens {
+
+struct ImportFile {
+  std::string name;
+  basics::CsvTable table;  // the file as it was when it was read
+};
+
+// Asks the question ("... (Y/N)?", N offered) when the data directory has
+// CSV files to import, and on Y lets the secretary pick one and reads it.
+// None when there is no such file, the answer is N or the list is left with
+// Esc. A file that cannot be read raises its run-time error.
+std::optional<ImportFile> chooseImportFile(forms::ScreenContext& ctx, std::string_view question,
+                                           int helpTopic);
+
+// The file's report in the text viewer, until Esc.
+void showImportReport(forms::ScreenContext& ctx, const ImportFile& file,
+                      const std::vector<std::string>& lines, int helpTopic);
+
+// A Y/N question of the imports, N offered (Esc: N); true for Y.
+bool askImportQuestion(forms::ScreenContext& ctx, std::string_view question, int helpTopic);
+
+}  // namespace tallix::screens

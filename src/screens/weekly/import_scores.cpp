@@ -1,0 +1,34 @@
+#include "screens/weekly/import_scores.h"
+
+#include "screens/weekly/import_file_choice.h"
+#include "textwin/text_viewer.h"
+
+namespace tallix::screens {
+namespace {
+
+constexpr int importHelpTopic = 80;
+constexpr int reportHelpTopic = 82;
+constexpr int useHelpTopic = 83;
+
+}  // namespace
+
+std::optional<weekly::ScoreImport> offerScoreImport(forms::ScreenContext& ctx) {
+  const auto file = chooseImportFile(ctx, "Import scores from a file (Y/N)?", importHelpTopic);
+  if (!file) return std::nullopt;
+  weekly::ScoreImport scores = weekly::matchScores(ctx.league, file->table);
+  showImportReport(ctx, *file, scores.report(textwin::viewerCols), reportHelpTopic);
+  if (!scores.problem.empty()) return std::nullopt;
+  if (!askImportQuestion(ctx, "Use these scores (Y/N)?", useHelpTopic)) return std::nullopt;
+  return scores;
+}
+
+LaneProposal lanesFromFile(const forms::ScreenContext& ctx, const weekly::ScoreImport& scores) {
+  LaneProposal proposal;
+  proposal.firstLane = scores.startingLane;
+  for (int lane = 1; lane <= ctx.league.teamCount; ++lane) {
+    proposal.teams.push_back(scores.laneOrder[lane]);
+  }
+  return proposal;
+}
+
+}  // namespace tallix::screens

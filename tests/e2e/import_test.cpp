@@ -1,0 +1,171 @@
+// Scores and rosters from a file through the whole program: a night taken
+// from a lane system's file and a new league's roster from a spreadsheet,
+// each checked on the usual screens and saved, the saved file equal byte for
+// byte to the same night or league typed by hand.
+//
+// The night is the handicap night of the league night tests (lanes 3-1 and
+// 4-2), with Vic Ames a new sub whose average is calculated (handicap 40
+// typed for his line, which has no average). The file has "Ivy Coles" for
+// Ivy Cole (a close match), Vic as a new sub, Jo Park's absentee scores and
+// a wrong game 2 of Ed Moss (106 for 160), mended on the Pin Pals' sheet.
+
+#include <gtest/gtest.h>
+
+#include <array>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "e2e/scenario_keys.h"
+#include "e2e/session.h"
+
+namespace tallix::shell {
+namespace {
+
+const std::string fixtures = std::string(TALLIX_SOURCE_DIR) + "/tests/e2e/fixtures/";
+
+const std::string lanes = "{Enter}3{Enter}1{Enter}4{Enter}2{Enter}" + yes;
+// A filled sheet, shown, then its totals (Esc) and the confirmation.
+const std::string confirmed = "{Esc}" + yes;
+
+const std::string nightFile =
+    "Lane,Team,Bowler,Game 1,Game 2,Game 3,Absent,Handicap\r\n"
+    "1,Strikers,Gus Hart,0,0,0,,\r\n"
+    "1,Strikers,Hy Dean,170,180,160,,\r\n"
+    "1,Strikers,Ivy Coles,150,140,160,,\r\n"
+    "1,Strikers,Sue Kane,150,160,140,,\r\n"
+    "2,Alley Cats,Ann Lee,160,150,170,,\r\n"
+    "2,Alley Cats,Bob Ray,180,190,170,,\r\n"
+    "2,Alley Cats,Cy Hart,146,160,170,,\r\n"
+    "3,Gutter Kings,Jo Park,145,145,145,Y,\r\n"
+    "3,Gutter Kings,Kit Bell,190,200,180,,\r\n"
+    "3,Gutter Kings,Lu Moss,120,130,110,,\r\n"
+    "3,Gutter Kings,VIC AMES,150,150,150,,40\r\n"
+    "4,Pin Pals,Dot Fay,140,150,130,,\r\n"
+    "4,Pin Pals,Ed Moss,170,106,180,,\r\n"
+    "4,Pin Pals,Flo Gray,180,190,170,,\r\n";
+
+class ImportTest : public ProgramTest {
+ protected:
+  // Runs the keys from the start and gives the bytes of the week it saved.
+  std::string savedNight(const std::string& keys) {
+    dir.write("04TUE01.TLX", readBytes(fixtures + "night_handicap_before.TLX"));
+    Session run;
+    run.app->league.helpPanelOn = 0;
+    run.start(std::string(pastTitle) + loadAndStartTheNight + keys + noView + saveAs("tue01"));
+    EXPECT_TRUE(run.ended) << platform::screenDump(run.console.lastPresented());
+    const std::string bytes = readBytes(dir.path() / "05Tue01.TLX");
+    std::filesystem::remove(dir.path() / "05Tue01.TLX");
+    return bytes;
+  }
+};
+
+TEST_F(ImportTest, ANightFromAFileIsSavedAsTheSameNightTyped) {
+  const std::string typed = savedNight(
+      lanes +
+      // Strikers: Sue from the roster.
+      "1{Enter}{Right}{Enter}" + games(0, 0, 0) + games(170, 180, 160) + games(150, 140, 160) +
+      games(150, 160, 140) + yes +
+      // Alley Cats.
+      noSubs + games(160, 150, 170) + games(180, 190, 170) + games(146, 160, 170) + yes +
+      // Gutter Kings: Vic a new sub, his average calculated; his handicap typed.
+      "1{Enter}{Enter}vic ames{Enter}1{Enter}" + games(-145, -145, -145) + games(190, 200, 180) +
+      games(120, 130, 110) + "40{Enter}" + games(150, 150, 150) + yes +
+      // Pin Pals.
+      noSubs + games(140, 150, 130) + games(170, 160, 180) + games(180, 190, 170) + yes);
+  ASSERT_FALSE(typed.empty());
+
+  dir.write("NIGHT.CSV", nightFile);
+  dir.write("SCHEDULE.CSV", "Week,Lane,Team,Team name\r\n");
+  const std::string imported = savedNight(
+      // The file, its report, and its scores taken; the lanes from its Lane
+      // column, from the starting lane it gives (1), confirmed.
+      "Y{Enter}{Enter}{Esc}" + yes + "{Enter}" + yes +
+      // Every sheet shown filled; the Pin Pals' Ed Moss mended in game 2.
+      confirmed + confirmed + confirmed + "{Enter}{Enter}{Enter}{Enter}160{Enter}" + confirmed);
+  EXPECT_EQ(imported, typed);
+}
+
+TEST_F(ImportTest, WithoutLanesInTheFileTheScheduleGivesThem) {
+  dir.write("04TUE01.TLX", readBytes(fixtures + "night_handicap_before.TLX"));
+  dir.write("NIGHT.CSV", "Team,Bowler,G1,G2,G3\r\n1,Ann Lee,160,150,170\r\n");
+  dir.write("SCHEDULE.CSV",
+            "Week,Lane,Team,Team name\r\n5,1,3,Strikers\r\n5,2,1,Alley Cats\r\n"
+            "5,3,4,Gutter Kings\r\n5,4,2,Pin Pals\r\n");
+  Session run;
+  run.app->league.helpPanelOn = 0;
+  run.start(std::string(pastTitle) + loadAndStartTheNight + "Y{Enter}{Enter}{Esc}" + yes +
+            "{Enter}");
+  EXPECT_TRUE(run.shows("Is this correct (Y/N)?"));
+  EXPECT_EQ(run.app->league.laneOrder, (std::array<int, 37>{0, 3, 1, 4, 2}));
+}
+
+TEST_F(ImportTest, TheReportSaysHowTheFileMatched) {
+  dir.write("04TUE01.TLX", readBytes(fixtures + "night_handicap_before.TLX"));
+  dir.write("NIGHT.CSV", nightFile);
+  Session run;
+  run.app->league.helpPanelOn = 0;
+  run.start(std::string(pastTitle) + loadAndStartTheNight + "Y{Enter}{Enter}");
+  EXPECT_TRUE(run.shows("How NIGHT.CSV matches the league"));
+  EXPECT_EQ(run.shown(2, 1, 56), "║Line Team                 Name in the file     Taken as");
+  EXPECT_EQ(run.shown(5, 1, 70),
+            "║   4 Strikers             Ivy Coles            Ivy Cole (close match)");
+  EXPECT_EQ(run.shown(13, 1, 55), "║  12 Gutter Kings         VIC AMES             new sub");
+  EXPECT_TRUE(run.shows("14 rows: 12 matched, 2 to look at (close matches, new subs), 0 refused."));
+  EXPECT_TRUE(run.shows("Lanes 1 to 4 from the file."));
+}
+
+// The new season of the new-league tests: a mixed handicap league of 2
+// teams of 2, not in mid season, today's date and week 5; its roster typed
+// or taken from a spreadsheet's file.
+const std::string setUp = newLeagueSetUp + "{Enter}{Enter}{Enter}";
+
+TEST_F(ImportTest, ARosterFromAFileIsSavedAsTheSameLeagueTyped) {
+  Session typedRun;
+  typedRun.start(std::string(pastTitle) + setUp + newSeasonRoster + saveAsMar02);
+  ASSERT_TRUE(typedRun.ended);
+  const std::string typed = readBytes(dir.path() / "04MAR02.TLX");
+  std::filesystem::remove(dir.path() / "04MAR02.TLX");
+
+  dir.write("ROSTER.CSV",
+            "Team;Bowler;Average;Sex\r\n"
+            "PIN PALS;\"smith, jr., bob\";150;M\r\n"
+            "Pin Pals;ann kovacs;;F\r\n"
+            "gutter kings;CARL MACK;180;M\r\n"
+            "Gutter Kings;dora macdonald;120.5;F\r\n");
+  Session importedRun;
+  importedRun.start(std::string(pastTitle) + setUp +
+                    // The file, its report and the roster taken.
+                    "Y{Enter}{Enter}{Esc}" + yes +
+                    // Every name and question shows what the file gave: Enter keeps it.
+                    "{Enter}{Enter}"
+                    "{Enter}{Enter}{Enter}{Enter}"
+                    "{Enter}{Enter}{Enter}"
+                    "{Enter}{Enter}{Enter}{Enter}"
+                    "{Enter}{Enter}{Enter}{Enter}" +
+                    saveAsMar02);
+  ASSERT_TRUE(importedRun.ended) << platform::screenDump(importedRun.console.lastPresented());
+  EXPECT_EQ(readBytes(dir.path() / "04MAR02.TLX"), typed);
+}
+
+TEST_F(ImportTest, ARosterThatDoesNotFitIsNotTaken) {
+  dir.write("ROSTER.CSV", "Team,Bowler\n1,Al\n1,Bo\n1,Cy\n");
+  Session report;
+  report.start(std::string(pastTitle) + setUp + "Y{Enter}{Enter}");
+  EXPECT_EQ(report.shown(5),
+            "║   4 1                    Cy                   refused: more than 2 bowlers on║");
+  EXPECT_EQ(report.shown(6),
+            "║                                               the team, as the set-up has    ║");
+  EXPECT_TRUE(report.shows("3 rows: 1 cannot be taken, and so none is."));
+  // Straight on to the team names, typed (the first run's recovery copy
+  // put aside, so that the second starts as the first did).
+  std::filesystem::remove(dir.path() / "TALLIX.RCV");
+  Session after;
+  after.start(std::string(pastTitle) + setUp + "Y{Enter}{Enter}{Esc}");
+  EXPECT_TRUE(after.shows("Enter Team Names"))
+      << platform::screenDump(after.console.lastPresented());
+  EXPECT_EQ(after.app->league.teamNames[1], "");
+}
+
+}  // namespace
+}  // namespace tallix::shell
