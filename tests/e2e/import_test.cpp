@@ -13,11 +13,14 @@
 
 #include <array>
 #include <filesystem>
+#include <fstream>
+#include <functional>
 #include <string>
 #include <vector>
 
 #include "e2e/scenario_keys.h"
 #include "e2e/session.h"
+#include "support/golden_text.h"
 
 namespace tallix::shell {
 namespace {
@@ -47,11 +50,13 @@ const std::string nightFile =
 
 class ImportTest : public ProgramTest {
  protected:
-  // Runs the keys from the start and gives the bytes of the week it saved.
-  std::string savedNight(const std::string& keys) {
+  // Runs the keys from the start and gives the bytes of the week it saved;
+  // beforeKey runs before every key is taken.
+  std::string savedNight(const std::string& keys, std::function<void(Session&)> beforeKey = {}) {
     dir.write("04TUE01.TLX", readBytes(fixtures + "night_handicap_before.TLX"));
     Session run;
     run.app->league.helpPanelOn = 0;
+    if (beforeKey) run.console.beforeKey = [&run, beforeKey] { beforeKey(run); };
     run.start(std::string(pastTitle) + loadAndStartTheNight + keys + noView + saveAs("tue01"));
     EXPECT_TRUE(run.ended) << platform::screenDump(run.console.lastPresented());
     const std::string bytes = readBytes(dir.path() / "05Tue01.TLX");
@@ -74,16 +79,27 @@ TEST_F(ImportTest, ANightFromAFileIsSavedAsTheSameNightTyped) {
       // Pin Pals.
       noSubs + games(140, 150, 130) + games(170, 160, 180) + games(180, 190, 170) + yes);
   ASSERT_FALSE(typed.empty());
+  // Kept as a fixture for the terminal test, which types the imported night.
+  const std::string fixture = fixtures + "night_imported_after.TLX";
+  if (testing::regenerating()) std::ofstream(fixture, std::ios::binary) << typed;
+  EXPECT_EQ(typed, readBytes(fixture)) << testing::firstDifference(readBytes(fixture), typed);
 
   dir.write("NIGHT.CSV", nightFile);
   dir.write("SCHEDULE.CSV", "Week,Lane,Team,Team name\r\n");
+  // The lane system writes the file again while the night is entered: the
+  // night keeps what was read.
+  const auto fileChangedOnTheFirstSheet = [this](Session& run) {
+    if (run.shows("[ Strikers ]")) dir.write("NIGHT.CSV", "Team,Bowler,G1,G2,G3\r\n");
+  };
   const std::string imported = savedNight(
       // The file, its report, and its scores taken; the lanes from its Lane
       // column, from the starting lane it gives (1), confirmed.
       "Y{Enter}{Enter}{Esc}" + yes + "{Enter}" + yes +
-      // Every sheet shown filled; the Pin Pals' Ed Moss mended in game 2.
-      confirmed + confirmed + confirmed + "{Enter}{Enter}{Enter}{Enter}160{Enter}" + confirmed);
+          // Every sheet shown filled; the Pin Pals' Ed Moss mended in game 2.
+          confirmed + confirmed + confirmed + "{Enter}{Enter}{Enter}{Enter}160{Enter}" + confirmed,
+      fileChangedOnTheFirstSheet);
   EXPECT_EQ(imported, typed);
+  EXPECT_EQ(readBytes(dir.path() / "NIGHT.CSV"), "Team,Bowler,G1,G2,G3\r\n");
 }
 
 TEST_F(ImportTest, WithoutLanesInTheFileTheScheduleGivesThem) {

@@ -14,71 +14,6 @@ binary=$(realpath "$1")
 fixtures=$(realpath "$2")
 source "$(dirname "$0")/tmux_lib.sh"
 
-# The tmux name of a key of the script notation.
-key_name() {
-  case $1 in
-    Enter) echo Enter ;;
-    Esc) echo Escape ;;
-    Space) echo Space ;;
-    Tab) echo Tab ;;
-    Backspace) echo BSpace ;;
-    Up | Down | Left | Right | Home | End) echo "$1" ;;
-    PgUp) echo PPage ;;
-    PgDn) echo NPage ;;
-    Ins) echo IC ;;
-    Del) echo DC ;;
-    F[0-9] | F1[0-2]) echo "$1" ;;
-    Ctrl-[A-Z]) echo "C-$(tr 'A-Z' 'a-z' <<<"${1#Ctrl-}")" ;;
-    *) tmux_fail "no tmux name for the key {$1}" ;;
-  esac
-}
-
-# Sends a script in one send-keys: key names for the keys in braces, the
-# text between them as it stands.
-send_script() {
-  local script=$1 text="" name
-  local -a args=()
-  while [ -n "$script" ]; do
-    if [ "${script:0:1}" = "{" ]; then
-      [ -z "$text" ] || args+=("$text")
-      text=""
-      name=${script%%\}*}
-      name=${name#\{}
-      script=${script#*\}}
-      args+=("$(key_name "$name")")
-    else
-      text+=${script:0:1}
-      script=${script:1}
-    fi
-  done
-  [ -z "$text" ] || args+=("$text")
-  # Text that tmux could read as a key name is sent as text (-l) on its own.
-  local arg
-  for arg in "${args[@]}"; do
-    case $arg in
-      Enter | Escape | Space | Tab | BSpace | Up | Down | Left | Right | Home | End | PPage | \
-        NPage | IC | DC | F[0-9] | F1[0-2] | C-[a-z])
-        tmux_send "$arg"
-        ;;
-      *) tmux_type "$arg" ;;
-    esac
-  done
-}
-
-play_steps() {
-  local line kind text
-  while IFS= read -r line; do
-    kind=${line%% *}
-    text=${line#* }
-    case $kind in
-      wait) tmux_wait_for "$text" ;;
-      gone) tmux_wait_gone "$text" ;;
-      keys) send_script "$text" ;;
-      *) tmux_fail "a step of no kind: $line" ;;
-    esac
-  done <"$1"
-}
-
 tmux_setup
 printed=0
 # Run k saves the k-th week of the fixtures.
@@ -88,7 +23,7 @@ for steps in "$fixtures"/run*.steps; do
   week=${weeks[$k]}
   k=$((k + 1))
   tmux_start_program "$binary"
-  play_steps "$steps"
+  tmux_play_steps "$steps"
   status=$(tmux_wait_exit)
   [ "$status" = 0 ] || tmux_fail "$(basename "$steps"): exit status $status"
   tmux_expect_restored

@@ -17,6 +17,8 @@
 #   tmux_past_title                        # past the title windows to the menu
 #   tmux_open_setup_form                   # League, New league, from the bar
 #   tmux_new_season_teams aces kings       # after a new league's set-up form
+#   tmux_send_script "Smith{Enter}{Esc}"   # keys in the headless script's notation
+#   tmux_play_steps run1.steps             # "wait TEXT", "gone TEXT", "keys SCRIPT" lines
 #
 # Settings (environment, before tmux_start_program): TMUX_TEST_COLS and
 # TMUX_TEST_ROWS (80 and 25), TMUX_TEST_TERM (tmux-256color), TMUX_TEST_TIMEOUT
@@ -265,4 +267,72 @@ tmux_load_week_to_bar() {
   # An Esc answers only once no key follows it closely: wait for it to act.
   tmux_send Escape
   tmux_wait_gone "Load a league"
+}
+
+# The tmux name of a key of the script notation.
+tmux_key_name() {
+  case $1 in
+    Enter) echo Enter ;;
+    Esc) echo Escape ;;
+    Space) echo Space ;;
+    Tab) echo Tab ;;
+    Backspace) echo BSpace ;;
+    Up | Down | Left | Right | Home | End) echo "$1" ;;
+    PgUp) echo PPage ;;
+    PgDn) echo NPage ;;
+    Ins) echo IC ;;
+    Del) echo DC ;;
+    F[0-9] | F1[0-2]) echo "$1" ;;
+    Ctrl-[A-Z]) echo "C-$(tr 'A-Z' 'a-z' <<<"${1#Ctrl-}")" ;;
+    *) tmux_fail "no tmux name for the key {$1}" ;;
+  esac
+}
+
+# Sends a script in one send-keys: key names for the keys in braces, the
+# text between them as it stands.
+tmux_send_script() {
+  local script=$1 text="" name
+  local -a args=()
+  while [ -n "$script" ]; do
+    if [ "${script:0:1}" = "{" ]; then
+      [ -z "$text" ] || args+=("$text")
+      text=""
+      name=${script%%\}*}
+      name=${name#\{}
+      script=${script#*\}}
+      args+=("$(tmux_key_name "$name")")
+    else
+      text+=${script:0:1}
+      script=${script:1}
+    fi
+  done
+  [ -z "$text" ] || args+=("$text")
+  # Text that tmux could read as a key name is sent as text (-l) on its own.
+  local arg
+  for arg in "${args[@]}"; do
+    case $arg in
+      Enter | Escape | Space | Tab | BSpace | Up | Down | Left | Right | Home | End | PPage | \
+        NPage | IC | DC | F[0-9] | F1[0-2] | C-[a-z])
+        tmux_send "$arg"
+        ;;
+      *) tmux_type "$arg" ;;
+    esac
+  done
+}
+
+# Plays steps, one a line: "wait TEXT" and "gone TEXT" for what the screen
+# shows before the next keys go, "keys SCRIPT" for keys in the headless
+# script's notation; from the file given, or else from standard input.
+tmux_play_steps() {
+  local line kind text
+  while IFS= read -r line; do
+    kind=${line%% *}
+    text=${line#* }
+    case $kind in
+      wait) tmux_wait_for "$text" ;;
+      gone) tmux_wait_gone "$text" ;;
+      keys) tmux_send_script "$text" ;;
+      *) tmux_fail "a step of no kind: $line" ;;
+    esac
+  done <"${1:-/dev/stdin}"
 }
