@@ -5,7 +5,7 @@
 namespace tallix::weekly {
 
 basics::CsvTable readImportFile(platform::FileSystem& files, const std::string& path) {
-  return basics::readCsv(platform::readWholeFile(files, path));
+  return basics::readCsv(platform::readWholeFile(files, path, importFileLimit));
 }
 
 }  // namespace tallix::weekly

@@ -131,6 +131,16 @@ TEST_F(ImportTest, TheReportSaysHowTheFileMatched) {
   EXPECT_TRUE(run.shows("Lanes 1 to 4 from the file."));
 }
 
+TEST_F(ImportTest, AFileFarLargerThanANightIsRefusedWithItsName) {
+  dir.write("04TUE01.TLX", readBytes(fixtures + "night_handicap_before.TLX"));
+  dir.write("HUGE.CSV");
+  std::filesystem::resize_file(dir.path() / "HUGE.CSV", std::uintmax_t{50} << 20);
+  Session run;
+  run.app->league.helpPanelOn = 0;
+  run.start(std::string(pastTitle) + loadAndStartTheNight + "Y{Enter}{Enter}");
+  EXPECT_EQ(run.shown(11), messageBoxLine("HUGE.CSV is too large"));
+}
+
 // The new season of the new-league tests: a mixed handicap league of 2
 // teams of 2, not in mid season, today's date and week 5; its roster typed
 // or taken from a spreadsheet's file.

@@ -21,23 +21,21 @@ bool sameFile(const std::string& a, const std::string& b) {
          first.st_dev == second.st_dev && first.st_ino == second.st_ino;
 }
 
-// What stands at path that is no file to read a league from (a directory,
-// a pipe, a device), or "" for a file or nothing at all.
-std::string notAFileToRead(const std::string& path) {
+}  // namespace
+
+std::string notAFileToRead(const std::string& path, std::string_view kind) {
   std::error_code unknown;
   const auto status = std::filesystem::status(path, unknown);
-  if (std::filesystem::is_directory(status)) return "a directory, not a league file";
+  if (std::filesystem::is_directory(status)) return "a directory, not a " + std::string(kind);
   if (std::filesystem::exists(status) && !std::filesystem::is_regular_file(status)) {
     return "not a regular file";
   }
   return {};
 }
 
-}  // namespace
-
 bool readLeagueForCommand(const std::string& path, league::League& league,
                           platform::FileSystem& files, std::ostream& err) {
-  if (const std::string what = notAFileToRead(path); !what.empty()) {
+  if (const std::string what = notAFileToRead(path, "league file"); !what.empty()) {
     reportProblem(err, path, what);
     return false;
   }

@@ -18,6 +18,11 @@
 
 namespace tallix::shell {
 
+// What stands at path that is no file to read a `kind` from ("a directory,
+// not a league file"; "not a regular file" for a pipe or a device), or ""
+// for a file or nothing at all.
+std::string notAFileToRead(const std::string& path, std::string_view kind);
+
 // Reads the league file; false, with the problem said, when it cannot be read.
 bool readLeagueForCommand(const std::string& path, league::League& league,
                           platform::FileSystem& files, std::ostream& err);

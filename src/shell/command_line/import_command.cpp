@@ -7,9 +7,9 @@
 #include "basics/cp437.h"
 #include "basics/plain_text.h"
 #include "league/league.h"
-#include "league/league_file.h"
 #include "platform/errors.h"
 #include "shell/command_line/argument_scanner.h"
+#include "shell/command_line/command_files.h"
 #include "shell/command_line/problem_report.h"
 #include "weekly/import_file.h"
 #include "weekly/roster_import.h"
@@ -74,17 +74,20 @@ int runImportCommand(std::span<const std::string> args, platform::FileSystem& fi
   }
   const Request& request = *parsed.request;
   league::League league;
+  if (!readLeagueForCommand(request.leaguePath, league, files, err)) return exitStatus::failed;
+  const std::string& csv = request.csvPath;
+  if (const std::string what = notAFileToRead(csv, "CSV file"); !what.empty()) {
+    reportProblem(err, csv, what);
+    return exitStatus::failed;
+  }
   basics::CsvTable table;
-  const std::string* reading = &request.leaguePath;
   try {
-    league::loadLeagueFile(request.leaguePath, league, files);
-    reading = &request.csvPath;
-    table = weekly::readImportFile(files, request.csvPath);
+    table = weekly::readImportFile(files, csv);
   } catch (const platform::RunTimeError& failure) {
-    reportFailure(err, *reading, failure);
+    reportFailure(err, csv, failure);
     return exitStatus::failed;
   } catch (const std::bad_alloc&) {
-    reportFailure(err, *reading, platform::RunTimeError(platform::error::outOfMemory, *reading));
+    reportFailure(err, csv, platform::RunTimeError(platform::error::outOfMemory, csv));
     return exitStatus::failed;
   }
   int status = 0;

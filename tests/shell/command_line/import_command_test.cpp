@@ -1,10 +1,13 @@
 #include "shell/command_line/import_command.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "league/league.h"
@@ -117,6 +120,21 @@ TEST_F(ImportCommandTest, BadCommandLinesAndFilesThatCannotBeRead) {
   EXPECT_EQ(run({leagueFile, dir_.file("NONE.CSV"), "--check"}), 1);
   EXPECT_EQ(err_.str(), "tallix: " + dir_.file("NONE.CSV") + ": file not found\n");
   EXPECT_EQ(out_.str(), "");
+
+  // Nothing is read from a pipe or a device, nor from a file no night fills.
+  const std::string pipe = dir_.file("PIPE.CSV");
+  ASSERT_EQ(::mkfifo(pipe.c_str(), 0600), 0);
+  const std::string huge = dir_.file("HUGE.CSV");
+  std::ofstream{huge};
+  std::filesystem::resize_file(huge, std::uintmax_t{50} << 20);
+  for (const auto& [path, problem] : std::vector<std::pair<std::string, std::string>>{
+           {pipe, "not a regular file"},
+           {"/dev/zero", "not a regular file"},
+           {dir_.path().string(), "a directory, not a CSV file"},
+           {huge, "too large (larger than 4 MiB)"}}) {
+    EXPECT_EQ(run({leagueFile, path, "--check"}), 1) << path;
+    EXPECT_EQ(err_.str(), "tallix: " + path + ": " + problem + "\n");
+  }
 }
 
 }  // namespace
