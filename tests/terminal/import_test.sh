@@ -127,7 +127,7 @@ wait Import the roster from a file (Y/N)?
 keys Y{Enter}
 wait ROSTER.CSV
 keys {Enter}
-wait How ROSTER.CSV matches the league
+wait How ROSTER.CSV fits the set-up
 wait 4 rows: all can be taken.
 keys {Esc}
 wait Use this roster (Y/N)?

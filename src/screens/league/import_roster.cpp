@@ -16,7 +16,8 @@ void offerRosterImport(forms::ScreenContext& ctx) {
   const auto file = chooseImportFile(ctx, "Import the roster from a file (Y/N)?", importHelpTopic);
   if (!file) return;
   const weekly::RosterImport roster = weekly::readRoster(ctx.league, file->table);
-  showImportReport(ctx, *file, roster.report(textwin::viewerCols), reportHelpTopic);
+  showImportReport(ctx, "How " + file->name + " fits the set-up",
+                   roster.report(textwin::viewerCols), reportHelpTopic);
   // A roster that does not fit is not taken at all: its report says why.
   if (roster.status() != 0) return;
   if (!askImportQuestion(ctx, "Use this roster (Y/N)?", reportHelpTopic)) return;

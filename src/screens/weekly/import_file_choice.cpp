@@ -1,5 +1,7 @@
 #include "screens/weekly/import_file_choice.h"
 
+#include <utility>
+
 #include "basics/plain_text.h"
 #include "forms/prompts.h"
 #include "textwin/grid_menu.h"
@@ -41,10 +43,10 @@ std::optional<ImportFile> chooseImportFile(forms::ScreenContext& ctx, std::strin
   return file;
 }
 
-void showImportReport(forms::ScreenContext& ctx, const ImportFile& file,
+void showImportReport(forms::ScreenContext& ctx, std::string title,
                       const std::vector<std::string>& lines, int helpTopic) {
   textwin::TextView view;
-  view.title = "How " + file.name + " matches the league";
+  view.title = std::move(title);
   view.lines = lines;
   view.colour = forms::dialogAttr(ctx);
   view.helpTopic = helpTopic;

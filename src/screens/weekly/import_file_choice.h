@@ -26,8 +26,8 @@ struct ImportFile {
 std::optional<ImportFile> chooseImportFile(forms::ScreenContext& ctx, std::string_view question,
                                            int helpTopic);
 
-// The file's report in the text viewer, until Esc.
-void showImportReport(forms::ScreenContext& ctx, const ImportFile& file,
+// The file's report in the text viewer under the title, until Esc.
+void showImportReport(forms::ScreenContext& ctx, std::string title,
                       const std::vector<std::string>& lines, int helpTopic);
 
 // A Y/N question of the imports, N offered (Esc: N); true for Y.

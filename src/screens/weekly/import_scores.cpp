@@ -16,7 +16,8 @@ std::optional<weekly::ScoreImport> offerScoreImport(forms::ScreenContext& ctx) {
   const auto file = chooseImportFile(ctx, "Import scores from a file (Y/N)?", importHelpTopic);
   if (!file) return std::nullopt;
   weekly::ScoreImport scores = weekly::matchScores(ctx.league, file->table);
-  showImportReport(ctx, *file, scores.report(textwin::viewerCols), reportHelpTopic);
+  showImportReport(ctx, "How " + file->name + " matches the league",
+                   scores.report(textwin::viewerCols), reportHelpTopic);
   if (!scores.problem.empty()) return std::nullopt;
   if (!askImportQuestion(ctx, "Use these scores (Y/N)?", useHelpTopic)) return std::nullopt;
   return scores;
