@@ -369,7 +369,7 @@ Season readSeason(const std::string& dataDir, platform::FileSystem& files) {
   for (; entries != std::filesystem::directory_iterator(); entries.increment(failure)) {
     if (failure) break;
     const std::string name = entries->path().filename().string();
-    if (name.size() < 4 || lowerCase(name.substr(name.size() - 4)) != ".tlx") continue;
+    if (!league::isLeagueFileName(name)) continue;
     names.push_back(name);
   }
   std::sort(names.begin(), names.end());

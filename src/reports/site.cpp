@@ -12,6 +12,7 @@
 #include <utility>
 
 #include "basics/plain_text.h"
+#include "league/league_file.h"
 #include "platform/atomic_file.h"
 #include "platform/cp437.h"
 #include "platform/errors.h"
@@ -498,12 +499,6 @@ bool inside(const std::filesystem::path& inner, const std::filesystem::path& out
   return true;
 }
 
-bool isLeagueFileName(const std::string& path) {
-  std::string extension = std::filesystem::path(path).extension().string();
-  for (char& c : extension) c = basics::upperCase(c);
-  return extension == ".TLX";
-}
-
 [[noreturn]] void refuse(const std::string& path, const std::string& why) {
   throw SiteProblem(basics::controlsEscaped(path + ": " + why));
 }
@@ -521,8 +516,9 @@ void checkOutput(const std::string& dataDir, const std::string& outDir) {
   struct stat info {};
   if (::stat(outDir.c_str(), &info) == 0) {
     if (!S_ISDIR(info.st_mode)) {
-      refuse(outDir, isLeagueFileName(outDir) ? "a league file, not a directory for the site"
-                                              : "a file, not a directory for the site");
+      refuse(outDir, league::isLeagueFileName(outDir)
+                         ? "a league file, not a directory for the site"
+                         : "a file, not a directory for the site");
     }
     std::filesystem::directory_iterator entries(outDir, unknown);
     for (; !unknown && entries != std::filesystem::directory_iterator();
@@ -536,7 +532,7 @@ void checkOutput(const std::string& dataDir, const std::string& outDir) {
     if ((info.st_mode & 0222) == 0 || ::access(outDir.c_str(), W_OK) != 0) {
       refuse(outDir, "cannot be written (permission denied)");
     }
-  } else if (isLeagueFileName(outDir)) {
+  } else if (league::isLeagueFileName(outDir)) {
     refuse(outDir, "a league file's name, not a directory for the site");
   }
   const std::string parent = platform::directoryOf(outDir);

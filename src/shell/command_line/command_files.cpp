@@ -53,9 +53,7 @@ bool readLeagueForCommand(const std::string& path, league::League& league,
 
 std::string refusedOutput(const std::string& output, const std::string& leagueFile,
                           std::string_view what) {
-  std::string extension = std::filesystem::path(output).extension().string();
-  for (char& c : extension) c = basics::upperCase(c);
-  if (extension == ".TLX" || sameFile(output, leagueFile)) {
+  if (league::isLeagueFileName(output) || sameFile(output, leagueFile)) {
     return "a league file is not replaced by a " + std::string(what);
   }
   std::error_code unknown;
