@@ -62,28 +62,37 @@ int numberOf(std::string_view token) {
   return value;
 }
 
-std::optional<std::string> isoDate(int year, int month, int day) {
+std::optional<CalendarDate> dateOf(int year, int month, int day) {
   if (year < 1000 || month < 1 || month > 12 || day < 1 || day > 31) return std::nullopt;
-  // Room for any three ints, so that the compiler sees no truncation; the
-  // year has four digits at most (numberOf), so the text is 10 characters.
-  char text[40];
-  std::snprintf(text, sizeof text, "%04d-%02d-%02d", year, month, day);
-  return std::string(text);
+  return CalendarDate{year, month, day};
 }
 
 }  // namespace
 
-std::optional<std::string> isoDateOf(std::string_view text) {
+std::optional<CalendarDate> calendarDateOf(std::string_view text, TwoDigitYear twoDigits) {
   const auto tokens = tokensOf(text);
   if (!tokens || tokens->size() != 3) return std::nullopt;
   const std::string_view a = (*tokens)[0];
   const std::string_view b = (*tokens)[1];
   const std::string_view c = (*tokens)[2];
-  if (c.size() != 4 && a.size() != 4) return std::nullopt;
-  if (const int month = monthNamed(a); month != 0) return isoDate(numberOf(c), month, numberOf(b));
-  if (const int month = monthNamed(b); month != 0) return isoDate(numberOf(c), month, numberOf(a));
-  if (a.size() == 4) return isoDate(numberOf(a), numberOf(b), numberOf(c));
-  return isoDate(numberOf(c), numberOf(a), numberOf(b));
+  const bool shortYear = twoDigits == TwoDigitYear::read && c.size() == 2;
+  if (c.size() != 4 && a.size() != 4 && !shortYear) return std::nullopt;
+  int lastYear = numberOf(c);
+  if (shortYear && lastYear >= 0) lastYear += lastYear < 50 ? 2000 : 1900;
+  if (const int month = monthNamed(a); month != 0) return dateOf(lastYear, month, numberOf(b));
+  if (const int month = monthNamed(b); month != 0) return dateOf(lastYear, month, numberOf(a));
+  if (a.size() == 4) return dateOf(numberOf(a), numberOf(b), numberOf(c));
+  return dateOf(lastYear, numberOf(a), numberOf(b));
+}
+
+std::optional<std::string> isoDateOf(std::string_view text) {
+  const auto date = calendarDateOf(text);
+  if (!date) return std::nullopt;
+  // Room for any three ints, so that the compiler sees no truncation; the
+  // year has four digits at most (numberOf), so the text is 10 characters.
+  char iso[40];
+  std::snprintf(iso, sizeof iso, "%04d-%02d-%02d", date->year, date->month, date->day);
+  return std::string(iso);
 }
 
 }  // namespace tallix::basics

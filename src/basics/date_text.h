@@ -16,4 +16,18 @@ namespace tallix::basics {
 // slashes and points all separate. Nothing for any other text.
 std::optional<std::string> isoDateOf(std::string_view text);
 
+struct CalendarDate {
+  int year = 0;
+  int month = 0;
+  int day = 0;
+};
+
+// Whether a year of two digits, last in the text, is read as a year: 88 as
+// 1988, 27 as 2027 (1950 to 2049).
+enum class TwoDigitYear { refused, read };
+
+// The date the text names, as isoDateOf reads it.
+std::optional<CalendarDate> calendarDateOf(std::string_view text,
+                                           TwoDigitYear twoDigits = TwoDigitYear::refused);
+
 }  // namespace tallix::basics

@@ -12,7 +12,7 @@
 #include <tuple>
 #include <utility>
 
-#include "basics/month_names.h"
+#include "basics/date_text.h"
 #include "basics/plain_text.h"
 #include "league/league_file.h"
 #include "platform/atomic_file.h"
@@ -61,32 +61,6 @@ std::string weekAndDate(const League& league) {
   const std::string date = basics::withoutBlanksAround(league.weekDate);
   if (!date.empty()) text += ", " + date;
   return text;
-}
-
-std::string lowerCase(std::string_view text) {
-  std::string out(text);
-  for (char& c : out) c = basics::lowerCase(c);
-  return out;
-}
-
-std::optional<int> monthNamed(std::string_view word) {
-  if (word.size() < 3) return std::nullopt;
-  const std::string lower = lowerCase(word);
-  for (int month = 1; month <= 12; ++month) {
-    const std::string name = lowerCase(basics::monthName(month));
-    if (name.compare(0, lower.size(), lower) == 0) return month;
-  }
-  return std::nullopt;
-}
-
-std::optional<int> wholeNumber(std::string_view word) {
-  if (word.empty() || word.size() > 4) return std::nullopt;
-  int value = 0;
-  for (const char c : word) {
-    if (c < '0' || c > '9') return std::nullopt;
-    value = value * 10 + (c - '0');
-  }
-  return value;
 }
 
 // ---- The lines.
@@ -270,29 +244,9 @@ const PersonLine* Season::personAt(std::size_t week, const PersonId& id) const {
 }
 
 std::optional<int> weekDateDay(std::string_view weekDate) {
-  std::vector<std::string_view> words;
-  std::size_t start = std::string_view::npos;
-  for (std::size_t i = 0; i <= weekDate.size(); ++i) {
-    const bool separator =
-        i == weekDate.size() || weekDate[i] == ' ' || weekDate[i] == ',' || weekDate[i] == '.';
-    if (!separator && start == std::string_view::npos) start = i;
-    if (separator && start != std::string_view::npos) {
-      words.push_back(weekDate.substr(start, i - start));
-      start = std::string_view::npos;
-    }
-  }
-  if (words.size() != 3) return std::nullopt;
-  std::optional<int> month = monthNamed(words[0]);
-  std::optional<int> day = wholeNumber(words[1]);
-  if (!month) {
-    month = monthNamed(words[1]);
-    day = wholeNumber(words[0]);
-  }
-  std::optional<int> year = wholeNumber(words[2]);
-  if (!month || !day || !year || *day < 1 || *day > 31) return std::nullopt;
-  if (words[2].size() == 2) *year += *year < 50 ? 2000 : 1900;
-  if (words[2].size() != 2 && words[2].size() != 4) return std::nullopt;
-  return *year * 10000 + *month * 100 + *day;
+  const auto date = basics::calendarDateOf(weekDate, basics::TwoDigitYear::read);
+  if (!date) return std::nullopt;
+  return date->year * 10000 + date->month * 100 + date->day;
 }
 
 Season buildSeason(std::vector<WeekFile> files, std::vector<std::string> notes) {

@@ -104,7 +104,8 @@ Season buildSeason(std::vector<WeekFile> files, std::vector<std::string> notes =
 Season readSeason(const std::string& dataDir, platform::FileSystem& files);
 
 // The week's date as a day number (year, month, day) when the text is a
-// date: "March 8 1989", "8 March 1989", "Mar 8, 1989".
+// date as the documents' names read it, a year of two digits too: "March 8
+// 1989", "8 March 1989", "Mar 8, 1989", "December 31 88".
 std::optional<int> weekDateDay(std::string_view weekDate);
 
 }  // namespace tallix::reports
