@@ -7,7 +7,6 @@
 #include <vector>
 
 #include "basics/number_forms.h"
-#include "forms/boxed_question.h"
 #include "forms/prompts.h"
 #include "platform/atomic_file.h"
 #include "reports/schedule_documents.h"
@@ -112,14 +111,10 @@ bool fileIsThere(const std::string& path) {
   return ::stat(path.c_str(), &info) == 0;
 }
 
-// "Replace it (Y/N)?" until Y or N; Esc keeps the file.
+// Esc keeps the file.
 bool replaceAllowed(forms::ScreenContext& ctx) {
-  const forms::Entry answer =
-      forms::askInBoxUntil(ctx, 15, 15, "SCHEDULE.CSV holds a schedule: replace it (Y/N)?", "",
-                           scheduleHelpTopic, [](const std::string& text) {
-                             return text == "Y" || text == "N" || text == "y" || text == "n";
-                           });
-  return answer.endKey != textwin::endKey::esc && (answer.text == "Y" || answer.text == "y");
+  return forms::askYesNo(ctx, "SCHEDULE.CSV holds a schedule: replace it (Y/N)?", "",
+                         scheduleHelpTopic, forms::EscAtQuestion::leaves) == "Y";
 }
 
 }  // namespace
