@@ -1,8 +1,9 @@
 #pragma once
 // The columns and cells of a file imported into the league (a night's
-// scores, a roster), as a spreadsheet names and fills them. A column is
-// known by its name in the header line, whatever its case, blanks and
-// punctuation: "First name", "FIRST_NAME" and "firstname" are one name.
+// scores, a roster; the schedule's cells too), as a spreadsheet names and
+// fills them. A column is known by its name in the header line, whatever its
+// case, blanks and punctuation: "First name", "FIRST_NAME" and "firstname"
+// are one name.
 
 #include <map>
 #include <optional>

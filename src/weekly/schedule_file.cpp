@@ -2,11 +2,10 @@
 
 #include <algorithm>
 #include <array>
-#include <cmath>
 #include <optional>
 
-#include "basics/number_forms.h"
 #include "basics/plain_text.h"
+#include "weekly/import_columns.h"
 #include "weekly/schedule.h"
 
 namespace tallix::weekly {
@@ -28,20 +27,11 @@ bool isHeading(const basics::CsvRecord& record) {
   return true;
 }
 
-bool blankRow(const basics::CsvRecord& record) {
-  return std::all_of(record.cells.begin(), record.cells.end(), [](const std::string& cell) {
-    return basics::withoutBlanksAround(cell).empty();
-  });
-}
-
 // The cell's whole number when it is one from `least` to `most`.
-std::optional<int> wholeNumber(std::string_view cell, int least, int most) {
-  double value = 0;
-  if (!basics::parseNumber(cell, value) || value != std::floor(value) || value < least ||
-      value > most) {
-    return std::nullopt;
-  }
-  return static_cast<int>(value);
+std::optional<int> numberIn(const basics::CsvRecord& record, int column, int least, int most) {
+  const auto value = wholeNumber(cellOf(record, column));
+  if (!value || *value < least || *value > most) return std::nullopt;
+  return static_cast<int>(*value);
 }
 
 std::string atLine(int line, const std::string& what) {
@@ -73,22 +63,22 @@ ScheduledWeek scheduledWeek(const basics::CsvTable& table, int week, int teamCou
   int rows = 0;
   for (std::size_t r = 1; r < table.records.size(); ++r) {
     const basics::CsvRecord& record = table.records[r];
-    if (blankRow(record)) continue;
+    if (blankRecord(record)) continue;
     if (record.cells.size() < 3)
       return refused(atLine(record.line, "a week, a lane and a team are needed"));
-    const auto rowWeek = wholeNumber(record.cells[0], 0, maxScheduleWeek);
+    const auto rowWeek = numberIn(record, 0, 0, maxScheduleWeek);
     if (!rowWeek) {
       return refused(
           atLine(record.line, "the week " + quoted(record.cells[0]) + " is not a week number"));
     }
     if (*rowWeek != week) continue;
-    const auto lane = wholeNumber(record.cells[1], 1, maxScheduleLane);
+    const auto lane = numberIn(record, 1, 1, maxScheduleLane);
     if (!lane) {
       return refused(atLine(record.line, "the lane " + quoted(record.cells[1]) +
                                              " is not a lane from 1 to " +
                                              std::to_string(maxScheduleLane)));
     }
-    const auto team = wholeNumber(record.cells[2], 1, teamCount);
+    const auto team = numberIn(record, 2, 1, teamCount);
     if (!team) {
       return refused(atLine(record.line, "the team " + quoted(record.cells[2]) +
                                              " is not a team of the league (1 to " +
