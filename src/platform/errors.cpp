@@ -86,7 +86,7 @@ int dosErrorForErrno(int errnoValue) {
   }
 }
 
-std::string_view problemText(int number) {
+std::string problemText(int number) {
   switch (number) {
     case error::fileNotFound:
       return "file not found";
@@ -113,7 +113,7 @@ std::string_view problemText(int number) {
     case error::outOfMemory:
       return "out of memory";
     default:
-      return {};
+      return "error " + std::to_string(number);
   }
 }
 

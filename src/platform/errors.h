@@ -90,8 +90,8 @@ class ProgramEnd : public std::exception {
 int errorNumberForErrno(int errnoValue);
 
 // A file error in a few words for a line of text ("permission denied", "the
-// disk is full"); empty for a number without them.
-std::string_view problemText(int number);
+// disk is full"); "error N" for a number without them.
+std::string problemText(int number);
 
 // The DOS error codes by which the toolkit's file services report a failure.
 namespace dosError {

@@ -340,12 +340,8 @@ Season readSeason(const std::string& dataDir, platform::FileSystem& files) {
     try {
       file.bytes = platform::readWholeFile(files, path);
     } catch (const platform::RunTimeError& failed) {
-      const std::string_view problem = platform::problemText(failed.number());
       notes.push_back(
-          leftOut(name, "it cannot be read (" +
-                            (problem.empty() ? "error " + std::to_string(failed.number())
-                                             : std::string(problem)) +
-                            ")"));
+          leftOut(name, "it cannot be read (" + platform::problemText(failed.number()) + ")"));
       continue;
     }
     weekFiles.push_back(std::move(file));

@@ -24,10 +24,7 @@ LaneProposal scheduledLanes(forms::ScreenContext& ctx, int week) {
     bytes = platform::readWholeFile(ctx.tk.pc.files, path);
   } catch (const platform::RunTimeError& failure) {
     if (failure.number() == platform::error::fileNotFound) return proposal;
-    const std::string_view known = platform::problemText(failure.number());
-    const std::string why =
-        known.empty() ? "error " + std::to_string(failure.number()) : std::string(known);
-    return {1, {}, unused, "it cannot be read (" + why + ")"};
+    return {1, {}, unused, "it cannot be read (" + platform::problemText(failure.number()) + ")"};
   }
   const weekly::ScheduledWeek scheduled =
       weekly::scheduledWeek(basics::readCsv(bytes), week, ctx.league.teamCount);

@@ -22,9 +22,7 @@ void reportProblem(std::ostream& err, const std::string& path, std::string_view 
 
 void reportFailure(std::ostream& err, const std::string& path,
                    const platform::RunTimeError& failure) {
-  const std::string_view known = platform::problemText(failure.number());
-  std::string problem =
-      known.empty() ? "error " + std::to_string(failure.number()) : std::string(known);
+  std::string problem = platform::problemText(failure.number());
   const std::string detail = detailOf(failure, path);
   if (!detail.empty()) problem += " (" + detail + ")";
   reportProblem(err, path, problem);
