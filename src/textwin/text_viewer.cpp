@@ -1,9 +1,9 @@
 #include "textwin/text_viewer.h"
 
 #include <algorithm>
-#include <cctype>
 #include <string>
 
+#include "basics/plain_text.h"
 #include "textwin/help_viewer.h"
 #include "textwin/key_input.h"
 #include "textwin/screen_primitives.h"
@@ -16,10 +16,6 @@ constexpr int frameStyle = 2;
 // Room on a frame line between its corners, a blank kept at each end.
 constexpr int frameRoom = platform::screenCols - 4;
 constexpr int sidewaysStep = 8;
-
-char upper(char c) {
-  return static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-}
 
 std::string framed(std::string text, std::size_t room) {
   if (room < 4) return "";
@@ -56,8 +52,9 @@ class Viewer {
         }
         continue;
       }
-      const auto found = std::ranges::find_if(
-          view_.keys, [&](const ViewerKey& k) { return upper(k.letter) == upper(key.code); });
+      const auto found = std::ranges::find_if(view_.keys, [&](const ViewerKey& k) {
+        return basics::upperCase(k.letter) == basics::upperCase(static_cast<char>(key.code));
+      });
       if (found != view_.keys.end() && onKey) {
         onKey(found->letter);
         // Whatever the caller opened is closed again; what it left is drawn over.
