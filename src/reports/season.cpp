@@ -231,6 +231,13 @@ const PersonWeek* PersonLine::weekAt(std::size_t week) const {
   return found != weeks.end() && found->week == week ? &*found : nullptr;
 }
 
+std::string Season::weeksOf(const PersonLine& line) const {
+  const int first = weeks[line.weeks.front().week].number;
+  const int last = weeks[line.weeks.back().week].number;
+  return first == last ? "week " + std::to_string(first)
+                       : "weeks " + std::to_string(first) + " to " + std::to_string(last);
+}
+
 const PersonLine* Season::personAt(std::size_t week, const PersonId& id) const {
   const PersonKind kind = id.sub != 0 ? PersonKind::sub : PersonKind::bowler;
   const int place = id.sub != 0 ? id.sub : id.slot;

@@ -94,6 +94,8 @@ struct Season {
   const league::League& latest() const { return weeks.back().league; }
   // The line of a bowler (team, slot) or sub (0, roster number) in a week.
   const PersonLine* personAt(std::size_t week, const PersonId& id) const;
+  // The line's weeks as their numbers say them: "week 5", "weeks 5 to 9".
+  std::string weeksOf(const PersonLine& line) const;
 };
 
 // The season of the files: empty weeks when none of them is a league file.

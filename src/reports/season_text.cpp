@@ -19,20 +19,13 @@ std::string dateColumn(const league::League& league) {
   return date;
 }
 
-std::string weeksText(const Season& season, const PersonLine& line) {
-  const int first = season.weeks[line.weeks.front().week].number;
-  const int last = season.weeks[line.weeks.back().week].number;
-  return first == last ? "week " + std::to_string(first)
-                       : "weeks " + std::to_string(first) + " to " + std::to_string(last);
-}
-
 void addLine(std::vector<std::string>& lines, const Season& season, const PersonLine& line) {
   const league::League& latest = season.weeks[line.weeks.back().week].league;
   const std::string where =
       line.kind == PersonKind::bowler
           ? "bowler " + std::to_string(line.place) + " of " + latest.teamNames[line.team]
           : "sub " + std::to_string(line.place);
-  lines.push_back(line.name + ", " + where + ", " + weeksText(season, line));
+  lines.push_back(line.name + ", " + where + ", " + season.weeksOf(line));
   lines.push_back("Week  Date                G1   G2   G3 Series Hdcp   Pins Games  Ave");
   for (const PersonWeek& week : line.weeks) {
     const SeasonWeek& seasonWeek = season.weeks[week.week];

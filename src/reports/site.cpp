@@ -88,13 +88,6 @@ std::string dateText(const League& league) {
   return basics::withoutBlanksAround(league.weekDate);
 }
 
-std::string weeksText(const Season& season, const PersonLine& line) {
-  const int first = season.weeks[line.weeks.front().week].number;
-  const int last = season.weeks[line.weeks.back().week].number;
-  return first == last ? "week " + std::to_string(first)
-                       : "weeks " + std::to_string(first) + " to " + std::to_string(last);
-}
-
 class Site;
 
 // The links of a week's report tables: every team and every person that
@@ -298,7 +291,7 @@ class Site {
       if (line.kind != PersonKind::bowler || line.team != team.team) continue;
       html.raw("<li>");
       html.link(personPage(line), line.name);
-      html.raw(" (bowler " + std::to_string(line.place) + ", " + weeksText(season_, line) +
+      html.raw(" (bowler " + std::to_string(line.place) + ", " + season_.weeksOf(line) +
                ")</li>\n");
     }
     html.raw("</ul>\n");
@@ -315,7 +308,7 @@ class Site {
     } else {
       html.raw("Sub " + std::to_string(line.place) + " of the roster");
     }
-    html.raw(", " + weeksText(season_, line) + "</p>\n");
+    html.raw(", " + season_.weeksOf(line) + "</p>\n");
     std::vector<const PersonLine*> samePlace;
     std::vector<const PersonLine*> sameName;
     for (const PersonLine& other : season_.people) {
@@ -334,7 +327,7 @@ class Site {
         html.raw(i == 0 ? " " : "; ");
         html.link(personPage(*lines[i]), lines[i]->name);
         html.raw(" (" + std::string(lines[i]->kind == PersonKind::sub ? "sub, " : "") +
-                 weeksText(season_, *lines[i]) + ")");
+                 season_.weeksOf(*lines[i]) + ")");
       }
       html.raw(".</p>\n");
     };
