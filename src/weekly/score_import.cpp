@@ -508,7 +508,7 @@ league::TeamSheet sheetFromFile(const league::League& league, int team,
     sheet.lines.push_back(lineOf(record, given.scores));
     sheet.subs.push_back(std::move(sub));
   }
-  if (league.manualTeamHandicap == "Y") {
+  if (teamHandicapOnSheet(league)) {
     sheet.teamHandicap = league.figures[team][0][league::teamItem::handicapGame1];
   }
   return sheet;

@@ -18,10 +18,6 @@ namespace teamItem = league::teamItem;
   throw platform::RunTimeError(platform::error::illegalFunctionCall, "score sheet: " + problem);
 }
 
-bool manualTeamHandicap(const League& league) {
-  return league.manualTeamHandicap == "Y" && league.scratchLeague != "Y";
-}
-
 void checkSheet(const League& league, const TeamSheet& sheet, int firstNewSub) {
   if (sheet.team < 1 || sheet.team > league.teamCount) {
     notASheet("team " + std::to_string(sheet.team));
@@ -65,7 +61,7 @@ TeamSheet sheetOfTeam(const League& league, int team, int lines, int firstNewSub
     for (int g = 1; g <= 3; ++g) line.games[g] = figures[n][g];
     sheet.lines.push_back(line);
   }
-  if (manualTeamHandicap(league)) sheet.teamHandicap = figures[0][teamItem::handicapGame1];
+  if (teamHandicapOnSheet(league)) sheet.teamHandicap = figures[0][teamItem::handicapGame1];
   return sheet;
 }
 
@@ -108,7 +104,7 @@ void putTeamSheet(League& league, const TeamSheet& sheet, int firstNewSub) {
     for (int g = 1; g <= 3; ++g) figures[n][g] = line.games[g];
     totalSheetLine(league, figures[n]);
   }
-  if (manualTeamHandicap(league)) {
+  if (teamHandicapOnSheet(league)) {
     const float h = sheet.teamHandicap;
     auto& total = figures[0];
     total[teamItem::handicapGame1] = h;

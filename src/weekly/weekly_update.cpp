@@ -112,6 +112,10 @@ bool bowlerHandicapOnSheet(const League& league) {
   return league.scratchLeague != "Y" && league.manualTeamHandicap != "Y";
 }
 
+bool teamHandicapOnSheet(const League& league) {
+  return league.scratchLeague != "Y" && league.manualTeamHandicap == "Y";
+}
+
 float totalSheetLine(const League& league, Figures& line) {
   float pins = 0;
   float series = 0;
@@ -135,7 +139,7 @@ SheetTotals totalTeamSheet(League& league, int team, int lines) {
     totals.series += totals.games[g];
   }
   total[teamItem::series] = totals.series;
-  if (league.manualTeamHandicap == "Y" && league.scratchLeague != "Y") return totals;
+  if (teamHandicapOnSheet(league)) return totals;
 
   for (int i = teamItem::handicapGame1; i <= teamItem::seriesHandicap; ++i) total[i] = 0;
   if (league.scratchLeague == "Y") return totals;

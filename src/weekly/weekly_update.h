@@ -35,6 +35,9 @@ void startTeamWeek(league::League& league, int team);
 // True when a bowler's handicap is entered on the score sheet: a handicap
 // league whose team handicap is computed from its bowlers.
 bool bowlerHandicapOnSheet(const league::League& league);
+// True when the team's handicap is entered on the score sheet by hand: a
+// handicap league set up to do so.
+bool teamHandicapOnSheet(const league::League& league);
 
 // Totals a sheet line after its game 3: item 4 is the sum of the positive
 // games; a line with no pins at all has no handicap this week when handicaps

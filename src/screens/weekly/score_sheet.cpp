@@ -54,7 +54,7 @@ class ScoreSheet {
 
   SheetEnd run() {
     open();
-    if (league_.manualTeamHandicap == "Y" && league_.scratchLeague != "Y") askTeamHandicap();
+    if (weekly::teamHandicapOnSheet(league_)) askTeamHandicap();
     if (memory_.restartShown) displayWalk();
     for (;;) {
       const WalkEnd end = editWalk();
