@@ -25,20 +25,19 @@ namespace item = league::item;
 constexpr int subsHelpTopic = 26;
 constexpr float maxAverage = 300;
 
-// The roster numbers during the night's entry: new subs are numbered on from
-// the roster as it was at the start plus the new subs of confirmed teams.
+// The roster numbers a team's new subs may take: on from the night's first
+// free number (weekly::firstNewSub), up to last.
 struct Roster {
-  int atStart = 0;
-  int confirmedNew = 0;
-  int last = league::maxSubs;  // the highest number a new sub may have
-  int next(int attemptNew) const { return atStart + confirmedNew + attemptNew; }
+  int first = 1;
+  int last = league::maxSubs;
+  int next(int attemptNew) const { return first + attemptNew - 1; }
 };
 
 enum class SubsEnd { chosen, again };
 
 class TeamEntry {
  public:
-  TeamEntry(forms::ScreenContext& ctx, int team, Roster& roster)
+  TeamEntry(forms::ScreenContext& ctx, int team, Roster roster)
       : ctx_(ctx), league_(ctx.league), team_(team), roster_(roster) {}
 
   // The team from its subs question to its confirmed sheet.
@@ -248,7 +247,7 @@ class TeamEntry {
   forms::ScreenContext& ctx_;
   league::League& league_;
   int team_;
-  Roster& roster_;
+  const Roster roster_;
   int subs_ = 0;
   int newSubs_ = 0;
   SheetMemory sheet_;
@@ -271,8 +270,7 @@ void enterLanes(forms::ScreenContext& ctx, const weekly::ScoreImport* fromFile) 
     const int team = league.laneOrder[lane];
     if (team >= 1 && team <= league.teamCount) {
       weekly::startTeamWeek(league, team);
-      Roster roster{night.subsAtStart, night.newSubs};
-      TeamEntry entry(ctx, team, roster);
+      TeamEntry entry(ctx, team, {weekly::firstNewSub(league)});
       const bool inFile = fromFile != nullptr && fromFile->teams[team].inFile;
       weekly::confirmTeamSheet(league, inFile ? entry.enterFromFile(weekly::sheetFromFile(
                                                     league, team, fromFile->teams[team]))
@@ -297,9 +295,8 @@ void goOnWithWeekScores(forms::ScreenContext& ctx) {
 std::optional<league::TeamSheet> enterSheetAgain(forms::ScreenContext& ctx,
                                                  const league::TeamSheet& confirmed,
                                                  int lastNewSub) {
-  const auto& night = ctx.league.night;
-  Roster roster{night.subsAtStart, night.newSubs, lastNewSub};
-  return TeamEntry(ctx, confirmed.team, roster).correct(confirmed);
+  return TeamEntry(ctx, confirmed.team, {weekly::firstNewSub(ctx.league), lastNewSub})
+      .correct(confirmed);
 }
 
 }  // namespace tallix::screens
