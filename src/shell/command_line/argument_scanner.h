@@ -41,4 +41,12 @@ class ArgumentScanner {
   std::optional<std::string> value_;
 };
 
+// A command's words read: its request, or else the problem to say before
+// the usage line (empty for a plain usage error).
+template <typename Request>
+struct ParsedWords {
+  std::optional<Request> request;
+  std::string problem;
+};
+
 }  // namespace tallix::shell

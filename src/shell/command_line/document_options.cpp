@@ -1,6 +1,5 @@
 #include "shell/command_line/document_options.h"
 
-#include "basics/plain_text.h"
 #include "shell/command_line/command_files.h"
 #include "shell/command_line/problem_report.h"
 
@@ -21,12 +20,6 @@ bool takeDocumentOption(ArgumentScanner& scan, DocumentOptions& options, std::st
     return true;
   }
   return false;
-}
-
-int usageFailure(std::ostream& err, std::string_view problem, std::string_view usage) {
-  if (!problem.empty()) err << basics::controlsEscaped("tallix: " + std::string(problem)) << '\n';
-  err << usage << '\n';
-  return exitStatus::usage;
 }
 
 bool pdfToTerminal(bool pdf, const DocumentOptions& options, const CommandSettings& settings,

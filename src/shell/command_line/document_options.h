@@ -1,8 +1,7 @@
 #pragma once
 // What the commands that write a document share on their command line: the
-// paper (--paper a4|letter) and the output file (-o OUT, --output OUT), the
-// problem said before the usage line, a PDF kept off the terminal and an
-// output file that must not be written.
+// paper (--paper a4|letter) and the output file (-o OUT, --output OUT), a
+// PDF kept off the terminal and an output file that must not be written.
 
 #include <optional>
 #include <ostream>
@@ -20,21 +19,9 @@ struct DocumentOptions {
   std::optional<std::string> output;
 };
 
-// A command's words read: its request, or else the problem to say before
-// the usage line (empty for a plain usage error).
-template <typename Request>
-struct ParsedWords {
-  std::optional<Request> request;
-  std::string problem;
-};
-
 // Takes --paper or -o at the scanner; false when the word at hand is
 // neither. A value that will not do leaves its reason in `problem`.
 bool takeDocumentOption(ArgumentScanner& scan, DocumentOptions& options, std::string& problem);
-
-// Says the problem, if there is one, and the usage line; returns
-// exitStatus::usage.
-int usageFailure(std::ostream& err, std::string_view problem, std::string_view usage);
 
 // True, with the reason said, when a PDF would go to a terminal.
 bool pdfToTerminal(bool pdf, const DocumentOptions& options, const CommandSettings& settings,

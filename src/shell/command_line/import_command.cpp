@@ -24,10 +24,7 @@ struct Request {
   std::string csvPath;
 };
 
-struct ParsedRequest {
-  std::optional<Request> request;
-  std::string problem;  // said before the usage line; empty for a plain usage error
-};
+using ParsedRequest = ParsedWords<Request>;
 
 ParsedRequest parseRequest(std::span<const std::string> args) {
   Request request;
@@ -65,13 +62,7 @@ void printReport(std::ostream& out, const std::vector<std::string>& lines) {
 int runImportCommand(std::span<const std::string> args, platform::FileSystem& files,
                      std::ostream& out, std::ostream& err, const CommandSettings&) {
   const ParsedRequest parsed = parseRequest(args);
-  if (!parsed.request) {
-    if (!parsed.problem.empty()) {
-      err << basics::controlsEscaped("tallix: " + parsed.problem) << '\n';
-    }
-    err << importUsage << '\n';
-    return exitStatus::usage;
-  }
+  if (!parsed.request) return usageFailure(err, parsed.problem, importUsage);
   const Request& request = *parsed.request;
   league::League league;
   if (!readLeagueForCommand(request.leaguePath, league, files, err)) return exitStatus::failed;

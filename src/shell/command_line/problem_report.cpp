@@ -1,6 +1,7 @@
 #include "shell/command_line/problem_report.h"
 
 #include "basics/plain_text.h"
+#include "shell/command_line/subcommands.h"
 
 namespace tallix::shell {
 namespace {
@@ -26,6 +27,12 @@ void reportFailure(std::ostream& err, const std::string& path,
   const std::string detail = detailOf(failure, path);
   if (!detail.empty()) problem += " (" + detail + ")";
   reportProblem(err, path, problem);
+}
+
+int usageFailure(std::ostream& err, std::string_view problem, std::string_view usage) {
+  if (!problem.empty()) err << basics::controlsEscaped("tallix: " + std::string(problem)) << '\n';
+  err << usage << '\n';
+  return exitStatus::usage;
 }
 
 }  // namespace tallix::shell

@@ -19,4 +19,8 @@ void reportProblem(std::ostream& err, const std::string& path, std::string_view 
 void reportFailure(std::ostream& err, const std::string& path,
                    const platform::RunTimeError& failure);
 
+// Says the problem of a bad command line, if there is one, and the usage
+// line; returns exitStatus::usage.
+int usageFailure(std::ostream& err, std::string_view problem, std::string_view usage);
+
 }  // namespace tallix::shell

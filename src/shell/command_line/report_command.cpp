@@ -9,6 +9,7 @@
 #include "shell/command_line/argument_scanner.h"
 #include "shell/command_line/command_files.h"
 #include "shell/command_line/document_options.h"
+#include "shell/command_line/problem_report.h"
 
 namespace tallix::shell {
 namespace {

@@ -20,10 +20,7 @@ struct Request {
   reports::SiteSettings settings;
 };
 
-struct ParsedRequest {
-  std::optional<Request> request;
-  std::string problem;  // said before the usage line; empty for a plain usage error
-};
+using ParsedRequest = ParsedWords<Request>;
 
 ParsedRequest parseRequest(std::span<const std::string> args) {
   Request request;
@@ -60,13 +57,7 @@ ParsedRequest parseRequest(std::span<const std::string> args) {
 int runSiteCommand(std::span<const std::string> args, platform::FileSystem& files,
                    std::ostream& out, std::ostream& err, const CommandSettings&) {
   const ParsedRequest parsed = parseRequest(args);
-  if (!parsed.request) {
-    if (!parsed.problem.empty()) {
-      err << basics::controlsEscaped("tallix: " + parsed.problem) << '\n';
-    }
-    err << siteUsage << '\n';
-    return exitStatus::usage;
-  }
+  if (!parsed.request) return usageFailure(err, parsed.problem, siteUsage);
   const Request& request = *parsed.request;
   reports::SiteWritten written;
   try {
