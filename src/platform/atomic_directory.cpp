@@ -16,10 +16,6 @@
 namespace tallix::platform {
 namespace {
 
-[[noreturn]] void fail(int errnoValue, const std::string& path) {
-  throw RunTimeError(errorNumberForPath(errnoValue, path), path, path);
-}
-
 void removeAll(const std::string& path) {
   std::error_code ignored;
   std::filesystem::remove_all(path, ignored);
@@ -30,17 +26,7 @@ void removeAll(const std::string& path) {
 int writeOne(FileSystem& files, const std::string& path, const std::string& bytes) {
   FileDescriptor file(files, files.open(path, O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666));
   if (!file.isOpen()) return errno;
-  const Transfer written = writeAll(files, file.get(), bytes);
-  // A write that moves nothing and reports nothing has run out of room.
-  if (written.failure != 0) return written.failure;
-  if (written.moved < bytes.size()) return ENOSPC;
-  if (files.fsync(file.get()) != 0) return errno;
-  return file.close();
-}
-
-void syncDirectory(FileSystem& files, const std::string& dir) {
-  FileDescriptor directory(files, files.open(dir, O_RDONLY | O_DIRECTORY | O_CLOEXEC, 0));
-  if (directory.isOpen()) files.fsync(directory.get());
+  return writeFlushedAndClose(files, file, bytes);
 }
 
 // The new directory takes the old one's place: in one step where the file
@@ -49,20 +35,20 @@ void syncDirectory(FileSystem& files, const std::string& dir) {
 void takePlace(FileSystem& files, const std::string& fresh, const std::string& dir) {
   struct stat info {};
   if (::lstat(dir.c_str(), &info) != 0) {
-    if (files.rename(fresh, dir) != 0) fail(errno, dir);
+    if (files.rename(fresh, dir) != 0) raiseForPath(errno, dir);
     return;
   }
   if (::renameat2(AT_FDCWD, fresh.c_str(), AT_FDCWD, dir.c_str(), RENAME_EXCHANGE) == 0) {
     removeAll(fresh);  // now the old directory
     return;
   }
-  if (errno != EINVAL && errno != ENOSYS) fail(errno, dir);
+  if (errno != EINVAL && errno != ENOSYS) raiseForPath(errno, dir);
   const std::string aside = fresh + ".old";
-  if (files.rename(dir, aside) != 0) fail(errno, dir);
+  if (files.rename(dir, aside) != 0) raiseForPath(errno, dir);
   if (files.rename(fresh, dir) != 0) {
     const int failure = errno;
     files.rename(aside, dir);
-    fail(failure, dir);
+    raiseForPath(failure, dir);
   }
   removeAll(aside);
 }
@@ -75,7 +61,7 @@ void writeDirectoryAtomically(FileSystem& files, const std::string& path,
   while (dir.size() > 1 && dir.back() == '/') dir.pop_back();
   const std::filesystem::path target(dir);
   std::string pattern = directoryOf(dir) + "/." + target.filename().string() + "-XXXXXX";
-  if (::mkdtemp(pattern.data()) == nullptr) fail(errno, dir);
+  if (::mkdtemp(pattern.data()) == nullptr) raiseForPath(errno, dir);
   const std::string fresh = pattern;
   // Readable by everyone, as a site's files must be for a web server.
   ::chmod(fresh.c_str(), 0755);
@@ -83,7 +69,7 @@ void writeDirectoryAtomically(FileSystem& files, const std::string& path,
     const int failure = writeOne(files, fresh + "/" + file.name, file.bytes);
     if (failure != 0) {
       removeAll(fresh);
-      fail(failure, dir);
+      raiseForPath(failure, dir);
     }
   }
   syncDirectory(files, fresh);

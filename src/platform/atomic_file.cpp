@@ -16,10 +16,6 @@
 namespace tallix::platform {
 namespace {
 
-[[noreturn]] void fail(int errnoValue, const std::string& path) {
-  throw RunTimeError(errorNumberForPath(errnoValue, path), path, path);
-}
-
 std::string fileNameOf(const std::string& path) {
   return std::filesystem::path(path).filename().string();
 }
@@ -63,13 +59,17 @@ int errorNumberForPath(int errnoValue, const std::string& path) {
   return errorNumberForErrno(errnoValue);
 }
 
+void raiseForPath(int errnoValue, const std::string& path) {
+  throw RunTimeError(errorNumberForPath(errnoValue, path), path, path);
+}
+
 std::string readWholeFile(FileSystem& files, const std::string& path, std::size_t limit) {
   // Without O_NONBLOCK a pipe with no writer would hold the open for ever;
   // it is refused below before anything is read.
   FileDescriptor file(files, files.open(path, O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK, 0));
-  if (!file.isOpen()) fail(errno, path);
+  if (!file.isOpen()) raiseForPath(errno, path);
   struct stat info {};
-  if (::fstat(file.get(), &info) != 0) fail(errno, path);
+  if (::fstat(file.get(), &info) != 0) raiseForPath(errno, path);
   if (!S_ISREG(info.st_mode)) {
     throw RunTimeError(error::badFileName, path + ": not a regular file", path);
   }
@@ -82,7 +82,7 @@ std::string readWholeFile(FileSystem& files, const std::string& path, std::size_
   // A file that grows while it is read is held to the limit all the same.
   while (bytes.size() <= limit) {
     const Transfer got = readAll(files, file.get(), buffer);
-    if (got.failure != 0) fail(got.failure, path);
+    if (got.failure != 0) raiseForPath(got.failure, path);
     bytes.append(buffer.data(), got.moved);
     if (got.moved < buffer.size()) break;
   }
@@ -101,34 +101,25 @@ void writeFileAtomically(FileSystem& files, const std::string& path, std::string
     throw RunTimeError(error::badFileName, path + ": not a regular file", path);
   }
   if (exists) {
-    if ((target.st_mode & 0222) == 0) fail(EACCES, path);
-    if (::access(path.c_str(), W_OK) != 0 && (errno == EACCES || errno == EROFS)) fail(errno, path);
+    if ((target.st_mode & 0222) == 0) raiseForPath(EACCES, path);
+    if (::access(path.c_str(), W_OK) != 0 && (errno == EACCES || errno == EROFS))
+      raiseForPath(errno, path);
   }
   std::string temporary;
   FileDescriptor file = createTemporary(files, path, temporary);
-  if (!file.isOpen()) fail(errno, path);
+  if (!file.isOpen()) raiseForPath(errno, path);
 
-  // The first failing step's errno is the one reported.
-  int failure = 0;
-  auto step = [&failure](int errnoValue) {
-    if (errnoValue != 0 && failure == 0) failure = errnoValue;
-  };
   // The new week keeps the old file's permissions where the file system has them.
   if (exists) (void)::fchmod(file.get(), target.st_mode & 07777);
-  const Transfer written = writeAll(files, file.get(), bytes);
-  // A write that moves nothing and reports nothing has run out of room.
-  step(written.failure != 0 ? written.failure : written.moved < bytes.size() ? ENOSPC : 0);
-  if (failure == 0) step(files.fsync(file.get()) == 0 ? 0 : errno);
-  step(file.close());
-  if (failure == 0) step(files.rename(temporary, path) == 0 ? 0 : errno);
+  // The first failing step's errno is the one reported.
+  int failure = writeFlushedAndClose(files, file, bytes);
+  if (failure == 0 && files.rename(temporary, path) != 0) failure = errno;
   if (failure != 0) {
     files.unlink(temporary);
-    fail(failure, path);
+    raiseForPath(failure, path);
   }
-  // The rename itself reaches the disk with the directory; a failure here loses nothing.
-  FileDescriptor directory(files,
-                           files.open(directoryOf(path), O_RDONLY | O_DIRECTORY | O_CLOEXEC, 0));
-  if (directory.isOpen()) files.fsync(directory.get());
+  // The rename itself reaches the disk with the directory.
+  syncDirectory(files, directoryOf(path));
 }
 
 }  // namespace tallix::platform

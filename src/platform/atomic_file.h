@@ -23,6 +23,9 @@ std::string temporaryPath(const std::string& path, long pid, int attempt);
 // The program's error number for a failed call on path: as errorNumberForErrno,
 // except that a missing directory on the way to path is "path not found".
 int errorNumberForPath(int errnoValue, const std::string& path);
+// Raises the RunTimeError of a failed call on path: errorNumberForPath's
+// number, about that file.
+[[noreturn]] void raiseForPath(int errnoValue, const std::string& path);
 
 // The most a league file or the invoice can hold: a league of 36 teams of six
 // is under 30 KB.

@@ -1,5 +1,7 @@
 #include "platform/file_descriptor.h"
 
+#include <fcntl.h>
+
 #include <cerrno>
 #include <utility>
 
@@ -54,6 +56,20 @@ Transfer readAll(FileSystem& files, int fd, std::span<char> buffer) {
   return transferAll(buffer.size(), [&](std::size_t moved) {
     return files.read(fd, buffer.data() + moved, buffer.size() - moved);
   });
+}
+
+int writeFlushedAndClose(FileSystem& files, FileDescriptor& file, std::string_view bytes) {
+  const Transfer written = writeAll(files, file.get(), bytes);
+  // A write that moves nothing and reports nothing has run out of room.
+  int failure = written.failure != 0 ? written.failure : written.moved < bytes.size() ? ENOSPC : 0;
+  if (failure == 0 && files.fsync(file.get()) != 0) failure = errno;
+  const int closed = file.close();
+  return failure != 0 ? failure : closed;
+}
+
+void syncDirectory(FileSystem& files, const std::string& dir) {
+  FileDescriptor directory(files, files.open(dir, O_RDONLY | O_DIRECTORY | O_CLOEXEC, 0));
+  if (directory.isOpen()) files.fsync(directory.get());
 }
 
 }  // namespace tallix::platform

@@ -5,6 +5,7 @@
 
 #include <cstddef>
 #include <span>
+#include <string>
 #include <string_view>
 
 #include "platform/file_system.h"
@@ -42,5 +43,13 @@ struct Transfer {
 Transfer writeAll(FileSystem& files, int fd, std::string_view bytes);
 // Reads until the buffer is full, the file ends or a call fails.
 Transfer readAll(FileSystem& files, int fd, std::span<char> buffer);
+
+// Writes all of bytes, flushes them to the disk and closes the file: 0, or
+// the errno of the first step that failed (ENOSPC for a write that moved
+// less and said nothing).
+int writeFlushedAndClose(FileSystem& files, FileDescriptor& file, std::string_view bytes);
+// Flushes a directory's names (a rename, a new file) to the disk; a failure
+// loses nothing, and is not reported.
+void syncDirectory(FileSystem& files, const std::string& dir);
 
 }  // namespace tallix::platform
