@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "basics/month_names.h"
+#include "basics/number_forms.h"
 #include "basics/plain_text.h"
 
 namespace tallix::basics {
@@ -56,10 +57,7 @@ int monthNamed(std::string_view word) {
 
 // The number a token of at most four digits holds, or -1.
 int numberOf(std::string_view token) {
-  if (token.empty() || token.size() > 4 || !isDigit(token.front())) return -1;
-  int value = 0;
-  for (const char c : token) value = value * 10 + (c - '0');
-  return value;
+  return digitsValue(token, 4).value_or(-1);
 }
 
 std::optional<CalendarDate> dateOf(int year, int month, int day) {

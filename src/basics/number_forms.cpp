@@ -1,5 +1,6 @@
 #include "basics/number_forms.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <cstdlib>
@@ -294,6 +295,16 @@ bool parseNumber(std::string_view text, double& value) {
   if (result.ec != std::errc() || !std::isfinite(parsed)) return false;
   value = parsed;
   return true;
+}
+
+std::optional<int> digitsValue(std::string_view text, std::size_t mostDigits) {
+  if (text.empty() || text.size() > std::min<std::size_t>(mostDigits, 9)) return std::nullopt;
+  int value = 0;
+  for (const char c : text) {
+    if (!isDigit(c)) return std::nullopt;
+    value = value * 10 + (c - '0');
+  }
+  return value;
 }
 
 }  // namespace tallix::basics

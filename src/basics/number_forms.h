@@ -17,6 +17,8 @@
 //     (0.145 gives 0.15); a value too wide is printed in full, "%" and the
 //     rounded number without padding: "%123.5".
 
+#include <cstddef>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -47,5 +49,10 @@ bool parseNumber(std::string_view text, double& value);
 // is ignored, and a text that holds no number at all is 0 ("12a" is 12,
 // "abc" and "" are 0, " -.5" is -0.5).
 double typedValue(std::string_view text);
+
+// The number a text of decimal digits alone writes ("7", "0042"), when it has
+// at most mostDigits of them (at most 9); none for an empty text, a sign, a
+// blank or any other character.
+std::optional<int> digitsValue(std::string_view text, std::size_t mostDigits);
 
 }  // namespace tallix::basics

@@ -184,17 +184,12 @@ std::string parseHonourThresholds(std::string_view text, HonourThresholds& thres
              std::string(part) + "'";
     }
     const std::string_view digits = part.substr(equals + 1);
-    int value = 0;
-    bool valid = !digits.empty() && digits.size() <= 4;
-    for (const char c : digits) {
-      valid = valid && c >= '0' && c <= '9';
-      if (valid) value = value * 10 + (c - '0');
-    }
-    if (!valid) {
+    const std::optional<int> value = basics::digitsValue(digits, 4);
+    if (!value) {
       return "--honours: " + std::string(name) + " needs a whole number from 0 to 9999, not '" +
              std::string(digits) + "'";
     }
-    read.*(known->value) = value;
+    read.*(known->value) = *value;
   }
   thresholds = read;
   return {};

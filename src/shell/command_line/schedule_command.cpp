@@ -1,9 +1,9 @@
 #include "shell/command_line/schedule_command.h"
 
-#include <charconv>
 #include <optional>
 #include <vector>
 
+#include "basics/number_forms.h"
 #include "league/league.h"
 #include "reports/schedule_documents.h"
 #include "shell/command_line/argument_scanner.h"
@@ -37,13 +37,7 @@ std::optional<ScheduleFormat> formatNamed(std::string_view name) {
 
 // A whole number written in digits alone, as a count or a lane is.
 std::optional<int> wholeNumber(const std::optional<std::string>& text) {
-  if (!text || text->empty()) return std::nullopt;
-  int value = 0;
-  const auto [end, failed] = std::from_chars(text->data(), text->data() + text->size(), value);
-  if (failed != std::errc() || end != text->data() + text->size() || value < 0) {
-    return std::nullopt;
-  }
-  return value;
+  return text ? basics::digitsValue(*text, 9) : std::nullopt;
 }
 
 ParsedRequest parseRequest(std::span<const std::string> args) {
