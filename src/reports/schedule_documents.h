@@ -32,7 +32,7 @@ inline constexpr std::string_view scheduleCsvHeading = "Week,Lane,Team,Team name
 // by lane: the week number, the lane, the team number and its name (UTF-8).
 std::string scheduleCsv(const ScheduleReport& report);
 
-// "Weeks 2 to 12, lanes 1 to 12" ("Week 2, ..." for one week).
+// "weeks 2 to 12, lanes 1 to 12" ("week 2, ..." for one week).
 std::string scheduleSpan(const weekly::Schedule& schedule);
 
 // The printed schedule.
