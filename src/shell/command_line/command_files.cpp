@@ -14,15 +14,9 @@
 namespace tallix::shell {
 namespace {
 
-bool sameFile(const std::string& a, const std::string& b) {
-  struct stat first {};
-  struct stat second {};
-  return ::stat(a.c_str(), &first) == 0 && ::stat(b.c_str(), &second) == 0 &&
-         first.st_dev == second.st_dev && first.st_ino == second.st_ino;
-}
-
-}  // namespace
-
+// What stands at path that is no file to read a `kind` from ("a directory,
+// not a league file"; "not a regular file" for a pipe or a device), or ""
+// for a file or nothing at all.
 std::string notAFileToRead(const std::string& path, std::string_view kind) {
   std::error_code unknown;
   const auto status = std::filesystem::status(path, unknown);
@@ -33,14 +27,23 @@ std::string notAFileToRead(const std::string& path, std::string_view kind) {
   return {};
 }
 
-bool readLeagueForCommand(const std::string& path, league::League& league,
-                          platform::FileSystem& files, std::ostream& err) {
-  if (const std::string what = notAFileToRead(path, "league file"); !what.empty()) {
+bool sameFile(const std::string& a, const std::string& b) {
+  struct stat first {};
+  struct stat second {};
+  return ::stat(a.c_str(), &first) == 0 && ::stat(b.c_str(), &second) == 0 &&
+         first.st_dev == second.st_dev && first.st_ino == second.st_ino;
+}
+
+}  // namespace
+
+bool readForCommand(const std::string& path, std::string_view kind,
+                    const std::function<void()>& read, std::ostream& err) {
+  if (const std::string what = notAFileToRead(path, kind); !what.empty()) {
     reportProblem(err, path, what);
     return false;
   }
   try {
-    league::loadLeagueFile(path, league, files);
+    read();
   } catch (const platform::RunTimeError& failure) {
     reportFailure(err, path, failure);
     return false;
@@ -49,6 +52,12 @@ bool readLeagueForCommand(const std::string& path, league::League& league,
     return false;
   }
   return true;
+}
+
+bool readLeagueForCommand(const std::string& path, league::League& league,
+                          platform::FileSystem& files, std::ostream& err) {
+  return readForCommand(
+      path, "league file", [&] { league::loadLeagueFile(path, league, files); }, err);
 }
 
 std::string refusedOutput(const std::string& output, const std::string& leagueFile,

@@ -6,6 +6,7 @@
 // problem_report says them.
 
 #include <exception>
+#include <functional>
 #include <new>
 #include <optional>
 #include <ostream>
@@ -18,12 +19,13 @@
 
 namespace tallix::shell {
 
-// What stands at path that is no file to read a `kind` from ("a directory,
-// not a league file"; "not a regular file" for a pipe or a device), or ""
-// for a file or nothing at all.
-std::string notAFileToRead(const std::string& path, std::string_view kind);
+// Reads the file at path, a `kind` ("CSV file"), by read(); false, with the
+// problem said, when it is no file to read (a directory, a pipe or a
+// device) or read() fails or runs out of memory.
+bool readForCommand(const std::string& path, std::string_view kind,
+                    const std::function<void()>& read, std::ostream& err);
 
-// Reads the league file; false, with the problem said, when it cannot be read.
+// Reads the league file as readForCommand does.
 bool readLeagueForCommand(const std::string& path, league::League& league,
                           platform::FileSystem& files, std::ostream& err);
 

@@ -1,13 +1,11 @@
 #include "shell/command_line/import_command.h"
 
-#include <new>
 #include <optional>
 #include <vector>
 
 #include "basics/cp437.h"
 #include "basics/plain_text.h"
 #include "league/league.h"
-#include "platform/errors.h"
 #include "shell/command_line/argument_scanner.h"
 #include "shell/command_line/command_files.h"
 #include "shell/command_line/problem_report.h"
@@ -67,18 +65,9 @@ int runImportCommand(std::span<const std::string> args, platform::FileSystem& fi
   league::League league;
   if (!readLeagueForCommand(request.leaguePath, league, files, err)) return exitStatus::failed;
   const std::string& csv = request.csvPath;
-  if (const std::string what = notAFileToRead(csv, "CSV file"); !what.empty()) {
-    reportProblem(err, csv, what);
-    return exitStatus::failed;
-  }
   basics::CsvTable table;
-  try {
-    table = weekly::readImportFile(files, csv);
-  } catch (const platform::RunTimeError& failure) {
-    reportFailure(err, csv, failure);
-    return exitStatus::failed;
-  } catch (const std::bad_alloc&) {
-    reportFailure(err, csv, platform::RunTimeError(platform::error::outOfMemory, csv));
+  if (!readForCommand(
+          csv, "CSV file", [&] { table = weekly::readImportFile(files, csv); }, err)) {
     return exitStatus::failed;
   }
   int status = 0;
