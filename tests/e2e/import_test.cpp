@@ -102,6 +102,31 @@ TEST_F(ImportTest, ANightFromAFileIsSavedAsTheSameNightTyped) {
   EXPECT_EQ(readBytes(dir.path() / "NIGHT.CSV"), "Team,Bowler,G1,G2,G3\r\n");
 }
 
+// An imported night whose file had a wrong game, every sheet taken as it
+// was filled, then the team corrected from the League menu: the same week
+// as the night typed right. The Gutter Kings are corrected, so that the
+// night worked again makes their new sub from the file once more.
+TEST_F(ImportTest, AnImportedNightCorrectedSavesTheNightTypedRight) {
+  std::string wrongFile = nightFile;
+  const std::string kit = "Kit Bell,190,";
+  wrongFile.replace(wrongFile.find(kit), kit.size(), "Kit Bell,290,");
+  dir.write("NIGHT.CSV", wrongFile);
+  dir.write("04TUE01.TLX", readBytes(fixtures + "night_handicap_before.TLX"));
+  Session run;
+  run.app->league.helpPanelOn = 0;
+  run.start(std::string(pastTitle) + loadAndStartTheNight + "Y{Enter}{Enter}{Esc}" + yes +
+            "{Enter}" + yes + confirmed + confirmed + confirmed +
+            "{Enter}{Enter}{Enter}{Enter}160{Enter}" + confirmed + noView +
+            // League, Correct a team: the Gutter Kings (the fourth by
+            // number), Jo's line kept, Kit's first game typed right.
+            "C{Enter}{Down}{Down}{Down}{Enter}{Enter}{Enter}{Enter}190{Enter}" + confirmed + "x" +
+            saveAs("tue01"));
+  ASSERT_TRUE(run.ended) << platform::screenDump(run.console.lastPresented());
+  const std::string right = readBytes(fixtures + "night_imported_after.TLX");
+  const std::string corrected = readBytes(dir.path() / "05Tue01.TLX");
+  EXPECT_EQ(corrected, right) << testing::firstDifference(right, corrected);
+}
+
 TEST_F(ImportTest, WithoutLanesInTheFileTheScheduleGivesThem) {
   dir.write("04TUE01.TLX", readBytes(fixtures + "night_handicap_before.TLX"));
   dir.write("NIGHT.CSV", "Team,Bowler,G1,G2,G3\r\n1,Ann Lee,160,150,170\r\n");
