@@ -499,8 +499,13 @@ bool inside(const std::filesystem::path& inner, const std::filesystem::path& out
 // Refuses an output directory that the site must not replace.
 void checkOutput(const std::string& dataDir, const std::string& outDir) {
   std::error_code unknown;
-  const auto data = std::filesystem::weakly_canonical(dataDir, unknown);
-  const auto out = std::filesystem::weakly_canonical(outDir, unknown);
+  // Made absolute first: a relative name whose first directory is not there
+  // yet would stay relative and seem to lie outside the data directory.
+  const auto resolved = [&unknown](const std::string& path) {
+    return std::filesystem::weakly_canonical(std::filesystem::absolute(path, unknown), unknown);
+  };
+  const auto data = resolved(dataDir);
+  const auto out = resolved(outDir);
   if (inside(out, data)) {
     refuse(outDir, "inside the data directory " + dataDir +
                        "; the site goes into a directory of its own outside it");

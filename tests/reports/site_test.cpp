@@ -145,9 +145,12 @@ TEST(Site, RefusesAnOutputItMustNotReplace) {
     const char* what;
     std::string out;  // in the scratch directory
     std::string problem;
+    bool fromData = false;  // the data directory the current one: ".", and `out` from it
   };
   const Case cases[] = {
       {"inside the data directory", "data/site", "inside the data directory"},
+      {"inside it, named from it", "site", "inside the data directory", true},
+      {"deeper inside it, named from it", "new/site", "inside the data directory", true},
       {"the data directory itself", "data", "inside the data directory"},
       {"holding the data directory", ".", "holds the data directory"},
       {"a league file", "data/06Metro.TLX", "inside the data directory"},
@@ -170,12 +173,20 @@ TEST(Site, RefusesAnOutputItMustNotReplace) {
     const auto names = dir.scratch().names();
     platform::SystemFileSystem files;
     try {
-      writeSite(dir.data(), dir.scratch().file(c.out), {}, files);
+      if (c.fromData) {
+        std::filesystem::current_path(dir.data());
+        writeSite(".", c.out, {}, files);
+      } else {
+        writeSite(dir.data(), dir.scratch().file(c.out), {}, files);
+      }
       ADD_FAILURE() << "written";
     } catch (const SiteProblem& problem) {
       EXPECT_NE(std::string(problem.what()).find(c.problem), std::string::npos) << problem.what();
     }
+    std::filesystem::current_path(dir.scratch().path());
     EXPECT_EQ(dir.scratch().names(), names);
+    EXPECT_FALSE(std::filesystem::exists(dir.path("site")) ||
+                 std::filesystem::exists(dir.path("new")));
     ::chmod(dir.scratch().file("locked").c_str(), 0755);
   }
 }
