@@ -43,18 +43,21 @@ std::string typed(int value) {
   return std::to_string(value) + "{Enter}";
 }
 
+// A team's subs, games and Y.
+std::string sheetKeys(const TeamNight& team) {
+  std::string keys = team.subs;
+  for (const Games& line : team.lines) {
+    for (const int game : line) keys += typed(game);
+  }
+  return keys + "Y{Enter}";
+}
+
 // The night from the menu after loading last week: date, week, lanes, every
 // team's subs, games and Y; the standings not looked at.
 std::string nightKeys(const std::vector<TeamNight>& night) {
   std::string keys = std::string(pastTitle) + "F{Enter}{Enter}{Esc}L{Enter}{Enter}{Enter}" +
                      "{Enter}3{Enter}1{Enter}4{Enter}2{Enter}Y{Enter}";
-  for (const TeamNight& team : night) {
-    keys += team.subs;
-    for (const Games& line : team.lines) {
-      for (const int game : line) keys += typed(game);
-    }
-    keys += "Y{Enter}";
-  }
+  for (const TeamNight& team : night) keys += sheetKeys(team);
   return keys + "N{Enter}";
 }
 
@@ -158,6 +161,27 @@ TEST_F(NightCorrectionTest, ACorrectionAfterARestartFromTheRecoveryCopy) {
   run(std::string(pastTitle) + "{Enter}L" + correctionKeys(wrong[1], rightNight()[1]) + saveAndEnd);
   EXPECT_TRUE(savedWeek() == rightWeek());
   EXPECT_FALSE(std::filesystem::exists(dir.path() / "TALLIX.RCV"));
+}
+
+// Ended from outside in the middle of the night; started again, a team
+// already confirmed is corrected before the night goes on.
+TEST_F(NightCorrectionTest, ANightCutShortIsCorrectedBeforeItGoesOn) {
+  std::vector<TeamNight> wrong = rightNight();
+  mistakes()[4].change(wrong[0]);
+  {
+    Session first;
+    first.app->league.helpPanelOn = 0;
+    first.console.beforeKey = [&] {
+      if (first.shows("[ Gutter Kings ]")) throw platform::EndRequested("ended by Hangup", SIGHUP);
+    };
+    EXPECT_THROW(first.start(nightKeys(wrong)), platform::EndRequested);
+  }
+  // The Strikers second of the two teams confirmed.
+  std::vector<TeamNight> right = rightNight();
+  right[0].listPlace = 2;
+  run(std::string(pastTitle) + "{Enter}L" + correctionKeys(wrong[0], right[0]) + "W{Enter}{Enter}" +
+      sheetKeys(right[2]) + sheetKeys(right[3]) + "N{Enter}" + saveAndEnd);
+  EXPECT_TRUE(savedWeek() == rightWeek());
 }
 
 // Once the week is saved, its night is final.
