@@ -12,6 +12,7 @@
 #include "reports/schedule_documents.h"
 #include "textwin/key_input.h"
 #include "textwin/text_viewer.h"
+#include "weekly/import_report.h"
 #include "weekly/schedule.h"
 #include "weekly/schedule_file.h"
 
@@ -25,7 +26,10 @@ constexpr int firstLaneHelpTopic = 74;
 constexpr int formRow = 8;
 constexpr int formCol = 15;
 constexpr int formWidth = 50;
-constexpr int hintRow = 4;  // the window row that says why an entry is refused
+// The window rows that say why an entry is refused: two, for the longest
+// reasons ("36 teams from lane 65 end on lane 100, past lane 99").
+constexpr int hintRow = 4;
+constexpr int hintRows = 2;
 
 // A field of the form: its label on window row `row` and the value edited
 // between the label's last two colons.
@@ -54,10 +58,16 @@ forms::Entry editField(forms::ScreenContext& ctx, const FormField& field, int va
                             basics::trimmedDecimal(value), "1234567890", pass);
 }
 
-// Says on the form's last line why the entry is refused, or clears it.
-void hint(forms::ScreenContext& ctx, std::string text) {
-  text.resize(formWidth - 4, ' ');
-  ctx.tk.windows.printInWindow(hintRow, 2, text);
+// Says on the form's last lines why the entry is refused, or clears them.
+void hint(forms::ScreenContext& ctx, const std::string& text) {
+  constexpr std::size_t width = formWidth - 4;
+  std::vector<std::string> lines = weekly::wrapped(text, width, 0);
+  lines.resize(hintRows);
+  for (int r = 0; r < hintRows; ++r) {
+    std::string& line = lines[static_cast<std::size_t>(r)];
+    line.resize(width, ' ');
+    ctx.tk.windows.printInWindow(hintRow + r, 2, line);
+  }
 }
 
 // Asks the weeks and the first lane into the request; false after Esc.
@@ -68,7 +78,7 @@ bool askRequest(forms::ScreenContext& ctx, weekly::ScheduleRequest& request) {
       {2, rangeLabel("Number of weeks", 1, weekly::maxScheduleWeek - request.firstWeek + 1),
        weeksHelpTopic},
       {3, rangeLabel("First lane", 1, lastFirstLane), firstLaneHelpTopic}};
-  windows.openWindow(formRow, formCol, 6, formWidth, forms::mainAttr(ctx), 2, 1, 1);
+  windows.openWindow(formRow, formCol, 4 + hintRows + 1, formWidth, forms::mainAttr(ctx), 2, 1, 1);
   windows.windowTitle(2, "[ Schedule ]");
   windows.printInWindow(1, 2,
                         basics::trimmedDecimal(request.teamCount) + " teams, from week " +

@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <string>
+#include <utility>
 
 #include "reports/schedule_documents.h"
 #include "screens_fixture.h"
@@ -60,11 +62,17 @@ TEST_F(MakeScheduleTest, RefusesWeeksAndLanesThatDoNotFitAndSaysWhy) {
   type("{Esc}");
   makeScheduleCommand(screen);
   EXPECT_EQ(tones(), 3);
-  // Each refusal is said on the form's last line until the next entry.
-  for (const char* why :
-       {"the number of weeks must be 1 to 99", "weeks 5 to 100 go past week 99: 95 weeks at mo",
-        "8 teams from lane 93 end on lane 100, past lan"}) {
-    EXPECT_EQ(rowOf(shownWith(why), 12, 16, 63).substr(1, std::string(why).size()), why);
+  // Each refusal is said whole on the form's last lines (the longer ones
+  // broken at a blank) until the next entry.
+  const std::pair<const char*, const char*> reasons[] = {
+      {"the number of weeks must be 1 to 99", ""},
+      {"weeks 5 to 100 go past week 99: 95 weeks at", "most"},
+      {"8 teams from lane 93 end on lane 100, past", "lane 99"},
+  };
+  for (const auto& [first, second] : reasons) {
+    const platform::CellScreen& shown = shownWith(first);
+    EXPECT_EQ(rowOf(shown, 12, 17, 62), first + std::string(46 - std::strlen(first), ' '));
+    EXPECT_EQ(rowOf(shown, 13, 17, 62), second + std::string(46 - std::strlen(second), ' '));
   }
   EXPECT_EQ(dir_.text("SCHEDULE.CSV"), csvOf(12, 17));
 }
