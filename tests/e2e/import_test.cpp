@@ -12,6 +12,7 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <csignal>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -103,28 +104,46 @@ TEST_F(ImportTest, ANightFromAFileIsSavedAsTheSameNightTyped) {
 }
 
 // An imported night whose file had a wrong game, every sheet taken as it
-// was filled, then the team corrected from the League menu: the same week
-// as the night typed right. The Gutter Kings are corrected, so that the
+// was filled, then the team corrected from the League menu, in the same run
+// and after the program was ended from outside and started again: the same
+// week as the night typed right. The Gutter Kings are corrected, so that the
 // night worked again makes their new sub from the file once more.
 TEST_F(ImportTest, AnImportedNightCorrectedSavesTheNightTypedRight) {
   std::string wrongFile = nightFile;
   const std::string kit = "Kit Bell,190,";
   wrongFile.replace(wrongFile.find(kit), kit.size(), "Kit Bell,290,");
-  dir.write("NIGHT.CSV", wrongFile);
-  dir.write("04TUE01.TLX", readBytes(fixtures + "night_handicap_before.TLX"));
-  Session run;
-  run.app->league.helpPanelOn = 0;
-  run.start(std::string(pastTitle) + loadAndStartTheNight + "Y{Enter}{Enter}{Esc}" + yes +
-            "{Enter}" + yes + confirmed + confirmed + confirmed +
-            "{Enter}{Enter}{Enter}{Enter}160{Enter}" + confirmed + noView +
-            // League, Correct a team: the Gutter Kings (the fourth by
-            // number), Jo's line kept, Kit's first game typed right.
-            "C{Enter}{Down}{Down}{Down}{Enter}{Enter}{Enter}{Enter}190{Enter}" + confirmed + "x" +
-            saveAs("tue01"));
-  ASSERT_TRUE(run.ended) << platform::screenDump(run.console.lastPresented());
+  const std::string night = std::string(pastTitle) + loadAndStartTheNight + "Y{Enter}{Enter}{Esc}" +
+                            yes + "{Enter}" + yes + confirmed + confirmed + confirmed +
+                            "{Enter}{Enter}{Enter}{Enter}160{Enter}" + confirmed;
+  // League, Correct a team: the Gutter Kings (the fourth by number), Jo's
+  // line kept, Kit's first game typed right.
+  const std::string correction =
+      "C{Enter}{Down}{Down}{Down}{Enter}{Enter}{Enter}{Enter}190{Enter}" + confirmed + "x";
   const std::string right = readBytes(fixtures + "night_imported_after.TLX");
-  const std::string corrected = readBytes(dir.path() / "05Tue01.TLX");
-  EXPECT_EQ(corrected, right) << testing::firstDifference(right, corrected);
+  for (const bool restarted : {false, true}) {
+    SCOPED_TRACE(restarted ? "after a restart" : "in the same run");
+    dir.write("NIGHT.CSV", wrongFile);
+    dir.write("04TUE01.TLX", readBytes(fixtures + "night_handicap_before.TLX"));
+    std::string keys = night + noView + correction;
+    if (restarted) {
+      Session first;
+      first.app->league.helpPanelOn = 0;
+      first.console.beforeKey = [&first] {
+        if (first.shows("View the standings"))
+          throw platform::EndRequested("ended by Terminated", SIGTERM);
+      };
+      EXPECT_THROW(first.start(night), platform::EndRequested);
+      // The recovery copy taken with Enter, then League.
+      keys = std::string(pastTitle) + "{Enter}L" + correction;
+    }
+    Session run;
+    run.app->league.helpPanelOn = 0;
+    run.start(keys + saveAs("tue01"));
+    ASSERT_TRUE(run.ended) << platform::screenDump(run.console.lastPresented());
+    const std::string corrected = readBytes(dir.path() / "05Tue01.TLX");
+    EXPECT_EQ(corrected, right) << testing::firstDifference(right, corrected);
+    std::filesystem::remove(dir.path() / "05Tue01.TLX");
+  }
 }
 
 TEST_F(ImportTest, WithoutLanesInTheFileTheScheduleGivesThem) {
