@@ -10,6 +10,7 @@
 #include "reports/html_writer.h"
 #include "reports/pdf_document.h"
 #include "reports/report_output.h"
+#include "reports/season.h"
 
 namespace tallix::reports {
 namespace {
@@ -25,10 +26,7 @@ constexpr int kShortNameLength = 16;
 
 std::string weeksText(const Schedule& schedule) {
   if (schedule.weeks.empty()) return "no weeks";
-  const int first = schedule.weeks.front().week;
-  const int last = schedule.weeks.back().week;
-  if (first == last) return "week " + std::to_string(first);
-  return "weeks " + std::to_string(first) + " to " + std::to_string(last);
+  return weekSpan(schedule.weeks.front().week, schedule.weeks.back().week);
 }
 
 // "Lanes 3-4" for the pair whose left lane is at index `lane`.

@@ -232,10 +232,7 @@ const PersonWeek* PersonLine::weekAt(std::size_t week) const {
 }
 
 std::string Season::weeksOf(const PersonLine& line) const {
-  const int first = weeks[line.weeks.front().week].number;
-  const int last = weeks[line.weeks.back().week].number;
-  return first == last ? "week " + std::to_string(first)
-                       : "weeks " + std::to_string(first) + " to " + std::to_string(last);
+  return weekSpan(weeks[line.weeks.front().week].number, weeks[line.weeks.back().week].number);
 }
 
 const PersonLine* Season::personAt(std::size_t week, const PersonId& id) const {
@@ -354,6 +351,11 @@ Season readSeason(const std::string& dataDir, platform::FileSystem& files) {
     weekFiles.push_back(std::move(file));
   }
   return buildSeason(std::move(weekFiles), std::move(notes));
+}
+
+std::string weekSpan(int first, int last) {
+  return first == last ? "week " + std::to_string(first)
+                       : "weeks " + std::to_string(first) + " to " + std::to_string(last);
 }
 
 }  // namespace tallix::reports

@@ -105,6 +105,9 @@ Season buildSeason(std::vector<WeekFile> files, std::vector<std::string> notes =
 // into the season. A directory that cannot be listed raises RunTimeError.
 Season readSeason(const std::string& dataDir, platform::FileSystem& files);
 
+// "week 5" for one week, "weeks 5 to 9" for more.
+std::string weekSpan(int first, int last);
+
 // The week's date as a day number (year, month, day) when the text is a
 // date as the documents' names read it, a year of two digits too: "March 8
 // 1989", "8 March 1989", "Mar 8, 1989", "December 31 88".

@@ -164,10 +164,12 @@ class Site {
              "</a><a href=\"honours.html\">Honours</a></nav>\n</header>\n<main>\n");
   }
 
+  std::string seasonSpan() const {
+    return weekSpan(season_.weeks.front().number, season_.weeks.back().number);
+  }
+
   std::string end(Html& html) const {
-    html.raw("</main>\n<footer><p>From the league's week files, weeks " +
-             std::to_string(season_.weeks.front().number) + " to " +
-             std::to_string(season_.weeks.back().number) +
+    html.raw("</main>\n<footer><p>From the league's week files, " + seasonSpan() +
              ". Made by TALLIX.</p></footer>\n</body>\n</html>\n");
     return html.take();
   }
@@ -395,9 +397,9 @@ class Site {
   std::string honoursPage() const {
     Html html;
     start(html, "Honours");
-    html.raw("<h1>Honours</h1>\n<p class=\"week\">Weeks " +
-             std::to_string(season_.weeks.front().number) + " to " +
-             std::to_string(season_.weeks.back().number) +
+    std::string span = seasonSpan();
+    span.front() = basics::upperCase(span.front());
+    html.raw("<h1>Honours</h1>\n<p class=\"week\">" + span +
              ". <a href=\"honours.csv\">The honours as a spreadsheet (CSV)</a></p>\n");
     html.raw("<h2>Season highs</h2>\n");
     for (const SeasonHighBlock& block : honours_.highs) {

@@ -75,8 +75,8 @@ int runSiteCommand(std::span<const std::string> args, platform::FileSystem& file
   for (const std::string& note : written.notes) {
     err << basics::controlsEscaped("tallix: note: " + platform::cp437ToUtf8(note)) << '\n';
   }
-  out << basics::controlsEscaped("tallix: the site of weeks " + std::to_string(written.firstWeek) +
-                                 " to " + std::to_string(written.lastWeek) + " (" +
+  out << basics::controlsEscaped("tallix: the site of " +
+                                 reports::weekSpan(written.firstWeek, written.lastWeek) + " (" +
                                  std::to_string(written.files) + " files) is in " + request.outDir)
       << '\n';
   return exitStatus::done;

@@ -58,6 +58,20 @@ TEST(SiteCommand, WritesTheSiteWithItsTitleAndThresholds) {
             std::string::npos);
 }
 
+TEST(SiteCommand, ASiteOfOneWeekSaysSo) {
+  const testing::SeasonDirectory dir;
+  const std::string one = dir.scratch().file("one");
+  std::filesystem::create_directory(one);
+  std::filesystem::copy_file(dir.path(dir.fileName(0)), one + "/" + dir.fileName(0));
+  const std::string out = dir.scratch().file("site");
+  const SiteRun run = site({one, "-o", out});
+  EXPECT_EQ(run.status, exitStatus::done) << run.err;
+  EXPECT_TRUE(run.out.starts_with("tallix: the site of week 1 (")) << run.out;
+  EXPECT_NE(fileText(out + "/index.html").find("From the league's week files, week 1."),
+            std::string::npos);
+  EXPECT_NE(fileText(out + "/honours.html").find("<p class=\"week\">Week 1. "), std::string::npos);
+}
+
 TEST(SiteCommand, SaysWhatIsWrongInOneLine) {
   const testing::SeasonDirectory dir;
   std::filesystem::create_directory(dir.scratch().file("empty"));
