@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "weekly/import_columns.h"
+
 namespace tallix::weekly {
 namespace {
 
@@ -79,6 +81,14 @@ bool ImportReport::readable(const basics::CsvTable& table) {
     fail("the file is empty", 0);
   }
   return problem.empty();
+}
+
+bool ImportReport::holdsRows(const basics::CsvTable& table) {
+  const bool rows =
+      std::any_of(table.records.begin() + 1, table.records.end(),
+                  [](const basics::CsvRecord& record) { return !blankRecord(record); });
+  if (!rows) fail("no rows under the heading", table.records.front().line);
+  return rows;
 }
 
 void ImportReport::fail(std::string what, int line) {

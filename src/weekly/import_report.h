@@ -50,6 +50,9 @@ struct ImportReport {
   // Takes a problem of the CSV text, or an empty file, as the file's
   // problem; false then.
   bool readable(const basics::CsvTable& table);
+  // Takes a file whose heading has no row under it (but blank ones) as the
+  // file's problem, so that a check never calls such a file matched; false then.
+  bool holdsRows(const basics::CsvTable& table);
   void fail(std::string what, int line);
   void refuse(ImportRow row, const std::string& reason);
 };

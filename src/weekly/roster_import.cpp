@@ -36,7 +36,7 @@ class RosterReader {
 
   void run(const basics::CsvTable& table) {
     if (!out_.readable(table)) return;
-    if (!findColumns(table.records.front())) return;
+    if (!findColumns(table.records.front()) || !out_.holdsRows(table)) return;
     // Teams given by number keep it; a team given by name takes the number
     // its name has in the league already, or else the first one free.
     for (std::size_t r = 1; r < table.records.size(); ++r) {

@@ -69,7 +69,7 @@ class Matcher {
   void run(const basics::CsvTable& table) {
     if (!out_.readable(table)) return;
     const auto& header = table.records.front();
-    if (!findColumns(header)) return;
+    if (!findColumns(header) || !out_.holdsRows(table)) return;
     for (std::size_t r = 1; r < table.records.size(); ++r) {
       const auto& record = table.records[r];
       if (!blankRecord(record)) matchRow(record);

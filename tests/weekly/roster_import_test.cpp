@@ -133,6 +133,11 @@ TEST(RosterImport, TheReport) {
   EXPECT_EQ(read(newLeague(), "Bowler\nAnn\n").report(),
             std::vector<std::string>{"The file cannot be used: line 1: no Team column."});
   EXPECT_EQ(read(newLeague(), "Team,Average\n1,150\n").status(), 1);
+  const RosterImport headingOnly = read(newLeague(), "Team,Bowler\n");
+  EXPECT_EQ(
+      headingOnly.report(),
+      std::vector<std::string>{"The file cannot be used: line 1: no rows under the heading."});
+  EXPECT_EQ(headingOnly.status(), 1);
 }
 
 }  // namespace

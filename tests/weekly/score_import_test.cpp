@@ -93,6 +93,8 @@ TEST(ScoreImport, AFileThatCannotBeUsedSaysWhy) {
       {"Team,Bowler,TEAM\n", "The file cannot be used: line 1: two columns are named TEAM."},
       {"Team,Bowler,Game 1\n1,\"Ann,150\n",
        "The file cannot be used: line 2: a quoted cell is not closed."},
+      {"Team,Bowler,Game 1,Game 2,Game 3\n,,\n",
+       "The file cannot be used: line 1: no rows under the heading."},
   };
   for (const auto& c : cases) {
     const ScoreImport import = matched(fourTeams(), c.file);
