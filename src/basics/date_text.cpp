@@ -10,14 +10,6 @@
 namespace tallix::basics {
 namespace {
 
-bool isDigit(char c) {
-  return c >= '0' && c <= '9';
-}
-
-bool isLetter(char c) {
-  return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z');
-}
-
 // The words and numbers of the text; anything else separates them, and a
 // text with any other character (or a word run into a number) gives none.
 std::optional<std::vector<std::string_view>> tokensOf(std::string_view text) {

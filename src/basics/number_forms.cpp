@@ -161,10 +161,6 @@ void incrementDigits(std::string& digits) {
   digits.insert(digits.begin(), '1');
 }
 
-bool isDigit(char c) {
-  return c >= '0' && c <= '9';
-}
-
 }  // namespace
 
 std::string signedDecimal(int value) {
@@ -216,7 +212,7 @@ std::string formatMask(double value, std::string_view mask) {
   if (whole.empty() && static_cast<int>(front.size()) < leading) front += '0';
   std::string back = hasPoint ? "." + fraction : "";
   if (static_cast<int>(front.size()) > leading) return "%" + front + back;
-  return std::string(static_cast<std::size_t>(leading) - front.size(), ' ') + front + back;
+  return rightAligned(front, static_cast<std::size_t>(leading)) + back;
 }
 
 std::string trimmedDecimal(int value) {

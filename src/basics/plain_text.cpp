@@ -31,6 +31,45 @@ char lowerCase(char c) {
   return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
 }
 
+bool isDigit(char c) {
+  return c >= '0' && c <= '9';
+}
+
+bool isLetter(char c) {
+  return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
+}
+
+std::string padded(std::string_view text, std::size_t width) {
+  std::string out(text);
+  if (out.size() < width) out.resize(width, ' ');
+  return out;
+}
+
+std::string rightAligned(std::string_view text, std::size_t width) {
+  std::string out(text.size() < width ? width - text.size() : 0, ' ');
+  out.append(text);
+  return out;
+}
+
+std::string fittedLeft(std::string_view text, std::size_t width) {
+  std::string out(text.substr(0, width));
+  out.resize(width, ' ');
+  return out;
+}
+
+std::string fittedRight(std::string_view text, std::size_t width) {
+  if (text.size() >= width) return std::string(text.substr(text.size() - width));
+  return rightAligned(text, width);
+}
+
+std::string shortenedAtFront(std::string_view text, std::size_t width) {
+  constexpr std::string_view cutMark = "...";
+  if (text.size() <= width) return std::string(text);
+  // Too narrow for the mark: the end alone.
+  if (width <= cutMark.size()) return std::string(text.substr(text.size() - width));
+  return std::string(cutMark) + std::string(text.substr(text.size() - (width - cutMark.size())));
+}
+
 std::string quotedForMessage(std::string_view text, std::size_t longest) {
   std::string out = "\"";
   for (const char c : text.substr(0, longest)) {

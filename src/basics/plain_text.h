@@ -1,7 +1,8 @@
 #pragma once
 // Trailing blanks and letter case of the program's texts. Only a to z and
 // A to Z have a case; the other code page 437 letters are left as they are.
-// And texts made safe to show in a terminal's message.
+// Texts set in a column of a given width. And texts made safe to show in a
+// terminal's message.
 
 #include <cstddef>
 #include <string>
@@ -15,6 +16,24 @@ std::string withoutTrailingBlanks(std::string_view text);
 std::string withoutBlanksAround(std::string_view text);
 char upperCase(char c);
 char lowerCase(char c);
+// 0 to 9.
+bool isDigit(char c);
+// a to z and A to Z: the letters that have a case.
+bool isLetter(char c);
+
+// A text in a column of `width` characters. padded and rightAligned keep a
+// longer text whole; fittedLeft and fittedRight give exactly width characters.
+//   padded("Ann", 5) "Ann  "      rightAligned("7", 3) "  7"
+//   fittedLeft("Anderson", 5) "Ander"     fittedRight("12345", 3) "345"
+std::string padded(std::string_view text, std::size_t width);
+std::string rightAligned(std::string_view text, std::size_t width);
+// Blanks after, or cut at the end.
+std::string fittedLeft(std::string_view text, std::size_t width);
+// Blanks in front, or cut at the front: a figure keeps its last digits.
+std::string fittedRight(std::string_view text, std::size_t width);
+// The text whole when it fits in width, else "..." and its end, so that a
+// path shows the name it leads to: "/home/league/data" in 12 is "...ague/data".
+std::string shortenedAtFront(std::string_view text, std::size_t width);
 
 // A text from a file, for a message to a terminal: in double quotes, every
 // byte but the printable ASCII ones as \xNN (so that no control sequence in

@@ -22,19 +22,9 @@ void trim(std::string& text) {
   text = basics::withoutBlanksAround(text);
 }
 
-// Filled out with blanks or cut to width.
-std::string fitted(std::string text, int width) {
-  text.resize(static_cast<std::size_t>(std::max(width, 0)), ' ');
-  return text;
-}
-
-// Blanks in front, cut from the left when longer.
-std::string rightAligned(const std::string& text, int width) {
-  const auto w = static_cast<std::size_t>(std::max(width, 0));
-  if (text.size() >= w) return text.substr(text.size() - w);
-  std::string aligned(w - text.size(), ' ');
-  aligned.append(text);
-  return aligned;
+// The characters a field holds; a negative width holds none.
+std::size_t widthOf(const FieldPlace& place) {
+  return static_cast<std::size_t>(std::max(place.width, 0));
 }
 
 // The field editor as both prompts call it: in place, the first key replacing
@@ -144,7 +134,7 @@ std::string askIsCorrect(ScreenContext& ctx, std::string preset, int helpTopic, 
 
 Entry textField(ScreenContext& ctx, const FieldPlace& place, std::string value, Pass pass) {
   ctx.tk.pc.screen.setCursor(place.row, place.col);
-  value = fitted(std::move(value), place.width);
+  value = basics::fittedLeft(value, widthOf(place));
   if (pass == Pass::edit) {
     editInPlace(ctx, place, place.row, place.col, value);
     value = capitaliseName(std::move(value), ctx.league.nameCase, ctx.tk.lastKey);
@@ -152,7 +142,7 @@ Entry textField(ScreenContext& ctx, const FieldPlace& place, std::string value, 
     std::ranges::replace(value, ',', '-');
   }
   if (value.size() == 1) value[0] = upperCase(value[0]);
-  showValue(ctx, place.row, place.col, fitted(value, place.width));
+  showValue(ctx, place.row, place.col, basics::fittedLeft(value, widthOf(place)));
   trim(value);
   return {std::move(value), endKeyOf(ctx, pass)};
 }
@@ -165,7 +155,7 @@ Entry numberField(ScreenContext& ctx, const FieldPlace& place, std::string value
   // left, and Esc always leaves it as it was.
   const std::string stored = basics::withoutBlanksAround(value);
   while (pass == Pass::edit) {
-    value = rightAligned(value, place.width);
+    value = basics::fittedRight(value, widthOf(place));
     editInPlace(ctx, place, place.row, place.col, value);
     trim(value);
     if (ctx.tk.lastKey == textwin::endKey::esc) value = stored;
@@ -173,7 +163,7 @@ Entry numberField(ScreenContext& ctx, const FieldPlace& place, std::string value
     errorTone(ctx);
     value = "0";
   }
-  value = rightAligned(value, place.width);
+  value = basics::fittedRight(value, widthOf(place));
   showValue(ctx, place.row, place.col, value);
   return {std::move(value), endKeyOf(ctx, pass)};
 }
@@ -190,7 +180,7 @@ void editWithCalculator(ScreenContext& ctx, int row, int col, std::string_view t
                        cursor);
     if (ctx.tk.lastKey == textwin::endKey::esc) {
       text = starting;
-      text.resize(std::max(text.size(), title.size()), ' ');
+      text = basics::padded(text, title.size());
       return;
     }
     if (ctx.tk.lastKey != textwin::endKey::f2) return;
@@ -204,10 +194,8 @@ std::string capitaliseName(std::string text, std::string_view nameCase, int endK
 }
 
 void showFigure(ScreenContext& ctx, int relRow, int relCol, int width, float value) {
-  std::string text = basics::trimmedDecimal(value);
-  if (static_cast<int>(text.size()) < width) {
-    text.insert(0, static_cast<std::size_t>(width) - text.size(), ' ');
-  }
+  const std::string text = basics::rightAligned(basics::trimmedDecimal(value),
+                                                static_cast<std::size_t>(std::max(width, 0)));
   ctx.tk.windows.printInWindow(relRow, relCol + width - static_cast<int>(text.size()), text);
 }
 

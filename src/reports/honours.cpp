@@ -263,8 +263,7 @@ std::vector<std::string> honoursLines(const Season& season, const Honours& honou
         const SeasonHighPlace& place = category.places[p];
         if (place.weekNumber == 0) continue;
         any = true;
-        std::string name = place.name;
-        name.resize(std::max<std::size_t>(name.size(), 30), ' ');
+        const std::string name = basics::padded(place.name, 30);
         lines.push_back("  " + std::to_string(p + 1) + "." +
                         basics::formatMask(place.score, "######") + "  " + name + "  week " +
                         std::to_string(place.weekNumber));

@@ -10,6 +10,7 @@
 #include <memory>
 #include <new>
 
+#include "basics/plain_text.h"
 #include "platform/cp437.h"
 #include "platform/errors.h"
 
@@ -125,8 +126,8 @@ std::string headingLine(const SheetHeading& heading, std::size_t sheet, std::siz
   const std::string right =
       heading.report + "  Page " + std::to_string(sheet) + " of " + std::to_string(sheets);
   const std::size_t room = right.size() + 2 < kColumns ? kColumns - right.size() - 2 : 0;
-  std::string line = heading.left.substr(0, room);
-  line.resize(kColumns - std::min<std::size_t>(right.size(), kColumns), ' ');
+  const std::string line = basics::fittedLeft(
+      heading.left.substr(0, room), kColumns - std::min<std::size_t>(right.size(), kColumns));
   return line + right;
 }
 

@@ -16,7 +16,7 @@ namespace tallix::reports {
 namespace {
 
 bool safeInFileName(char c) {
-  return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '_';
+  return basics::isLetter(c) || basics::isDigit(c) || c == '_';
 }
 
 // A date text that names no calendar date, as part of a file name: each run

@@ -14,9 +14,7 @@ std::string figure(float value, std::string_view mask) {
 
 // The week's date, cut or padded to its column.
 std::string dateColumn(const league::League& league) {
-  std::string date = basics::withoutBlanksAround(league.weekDate);
-  date.resize(18, ' ');
-  return date;
+  return basics::fittedLeft(basics::withoutBlanksAround(league.weekDate), 18);
 }
 
 void addLine(std::vector<std::string>& lines, const Season& season, const PersonLine& line) {

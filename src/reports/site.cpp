@@ -560,7 +560,7 @@ bool isSiteFileName(const std::string& name) {
   for (const std::string_view kind : {"week-", "team-", "bowler-", "sub-"}) {
     if (!stem.starts_with(kind) || stem.size() == kind.size()) continue;
     return std::all_of(stem.begin() + static_cast<std::ptrdiff_t>(kind.size()), stem.end(),
-                       [](char c) { return (c >= '0' && c <= '9') || c == '-' || c == 'n'; });
+                       [](char c) { return basics::isDigit(c) || c == '-' || c == 'n'; });
   }
   return false;
 }

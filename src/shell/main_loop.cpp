@@ -6,6 +6,7 @@
 #include <system_error>
 #include <utility>
 
+#include "basics/plain_text.h"
 #include "forms/prompts.h"
 #include "platform/errors.h"
 #include "shell/added_menu_items.h"
@@ -54,32 +55,26 @@ struct MenuFileTrouble {
   std::string remedy;
 };
 
-// The path as it fits a line of the box, cut at the front.
-std::string fitted(const std::string& path, std::size_t room) {
-  if (path.size() <= room) return path;
-  return "..." + path.substr(path.size() - (room - 3));
-}
-
 MenuFileTrouble menuFileTrouble(const std::string& homeDir, const std::string& path, int dosError) {
   constexpr std::size_t room = 40;
   const std::string removeIt = "Remove it, and the shipped menu file is written again.";
   std::error_code failed;
   const auto status = std::filesystem::status(path, failed);
   if (!std::filesystem::exists(status)) {
-    return {"There is no TALLIX.MNU in " + fitted(homeDir, room) + ",",
+    return {"There is no TALLIX.MNU in " + basics::shortenedAtFront(homeDir, room) + ",",
             "and the shipped one cannot be written there."};
   }
   if (std::filesystem::is_directory(status)) {
-    return {fitted(path, room) + " is a directory.", removeIt};
+    return {basics::shortenedAtFront(path, room) + " is a directory.", removeIt};
   }
   if (dosError != 0) {
     const std::string why = dosError == platform::dosError::accessDenied
                                 ? "access denied"
                                 : "DOS error " + std::to_string(dosError);
-    return {fitted(path, room) + " cannot be read (" + why + ").",
+    return {basics::shortenedAtFront(path, room) + " cannot be read (" + why + ").",
             "Make it readable, or remove it: the shipped one is written again."};
   }
-  return {fitted(path, room) + " lacks menus TALLIX needs.", removeIt};
+  return {basics::shortenedAtFront(path, room) + " lacks menus TALLIX needs.", removeIt};
 }
 
 // Loads the menu file, asking for the disk until it loads. A file that lacks

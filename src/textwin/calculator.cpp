@@ -5,6 +5,7 @@
 #include <span>
 
 #include "basics/number_forms.h"
+#include "basics/plain_text.h"
 #include "platform/key.h"
 #include "textwin/help_viewer.h"
 #include "textwin/key_input.h"
@@ -71,11 +72,6 @@ std::string numberText(double value) {
   return text.substr(0, displayLength);
 }
 
-std::string rightAligned(const std::string& text) {
-  if (text.size() >= displayLength) return text.substr(0, displayLength);
-  return std::string(displayLength - text.size(), ' ') + text;
-}
-
 // The value of the digits typed; a second point ends the number.
 double entryValue(const std::string& entry) {
   const auto first = entry.find('.');
@@ -87,7 +83,8 @@ double entryValue(const std::string& entry) {
 }
 
 void showDisplay(Toolkit& tk, const CalculatorState& calc, const std::string& text) {
-  putText(tk.pc.screen, calc.bodyRow + 2, calc.leftCol + 5, calc.displayColour, rightAligned(text));
+  putText(tk.pc.screen, calc.bodyRow + 2, calc.leftCol + 5, calc.displayColour,
+          basics::fittedRight(text, displayLength));
 }
 
 void showEntry(Toolkit& tk, CalculatorState& calc) {
@@ -187,7 +184,8 @@ void addTapeLine(Toolkit& tk, CalculatorState& calc, const std::string& value, c
   screen.put(bottom, left, screen.at(bottom - 1, left));
   screen.put(bottom, right, screen.at(bottom - 1, right));
   if (value.empty()) return;
-  putText(screen, bottom, calc.leftCol + 4, calc.tapeColour, rightAligned(value));
+  putText(screen, bottom, calc.leftCol + 4, calc.tapeColour,
+          basics::fittedRight(value, displayLength));
   putText(screen, bottom, calc.leftCol + 21, calc.tapeColour, std::string(1, mark));
 }
 
@@ -260,7 +258,7 @@ void calculatorPad(Toolkit& tk, CalculatorState& calc, int tapeHeight, int leftC
       return;
     }
     const int code = key.code;
-    if ((code >= '0' && code <= '9') || code == '.') {
+    if (basics::isDigit(static_cast<char>(code)) || code == '.') {
       if (static_cast<int>(calc.entry.size()) < calculatorEntryLength) {
         calc.entry += static_cast<char>(code);
       }

@@ -49,8 +49,7 @@ std::string dayGrid(int month, int year, int firstWeekday) {
   if (month == 2 && isLeapYear(year)) length = 29;
   std::string grid(gridLines * gridLineLength, ' ');
   for (int d = 1; d <= length; ++d) {
-    const std::string number = basics::signedDecimal(d);  // right-aligned in two characters
-    grid.replace(static_cast<std::size_t>(5 * d - 4), 2, number.substr(number.size() - 2));
+    grid.replace(static_cast<std::size_t>(5 * d - 4), 2, basics::fittedRight(std::to_string(d), 2));
   }
   return std::string(static_cast<std::size_t>(firstWeekday) * 5, ' ') + grid;
 }

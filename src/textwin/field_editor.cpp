@@ -180,7 +180,7 @@ void editField(Toolkit& tk, int row, int col, std::string_view title, std::strin
     tk.lastKey = -1;
     return;
   }
-  text.resize(width, ' ');
+  text = basics::padded(text, width);
   if (width > maxFieldWidth) {
     tk.lastKey = -1;
     return;

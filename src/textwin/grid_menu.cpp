@@ -1,6 +1,7 @@
 #include "textwin/grid_menu.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <string>
 
 #include "basics/plain_text.h"
@@ -12,6 +13,8 @@
 namespace tallix::textwin {
 
 namespace {
+
+namespace scan = platform::scan;
 
 constexpr int fileListHeight = 10;
 constexpr int fileListColumns = 4;
@@ -48,7 +51,7 @@ class GridMenu {
         tk_.lastKey = 0;
         return item();
       }
-      if (key.size() == 2) act(key[1]);
+      if (key.size() == 2) act(static_cast<std::uint8_t>(key[1]));
     }
   }
 
@@ -68,23 +71,23 @@ class GridMenu {
     tk_.windows.printAt(g_, (h_ - 1) * columnWidth_ + 2, attribute, shown(item()));
   }
 
-  // An extended key, by its scan-code character.
-  void act(char scanChar) {
-    switch (scanChar) {
-      case ';':
+  // An extended key, by its scan code.
+  void act(std::uint8_t scanCode) {
+    switch (scanCode) {
+      case scan::f1:
         showHelp(tk_, tk_.toolkitHelpTopic, tk_.helpSettings);
         break;
-      case 'G':
+      case scan::home:
         f_ = g_ = h_ = 1;
         drawPage();
         break;
-      case 'O':
+      case scan::end:
         f_ = rows_;
         g_ = std::min(rows_, visible_);
         h_ = 1;
         drawPage();
         break;
-      case 'I':
+      case scan::pgUp:
         if (f_ > visible_) {
           f_ -= visible_;
         } else {
@@ -93,10 +96,10 @@ class GridMenu {
         if (f_ <= visible_) g_ = f_;
         drawPage();
         break;
-      case 'Q':
+      case scan::pgDn:
         pageDown();
         break;
-      case 'K':
+      case scan::left:
         if (h_ > 1) {
           --h_;
         } else if (f_ != 1) {
@@ -104,7 +107,7 @@ class GridMenu {
           rowUp();
         }
         break;
-      case 'M':
+      case scan::right:
         if (item() < count_) {
           if (++h_ > columns_) {
             h_ = 1;
@@ -112,10 +115,10 @@ class GridMenu {
           }
         }
         break;
-      case 'H':
+      case scan::up:
         if (f_ > 1) rowUp();
         break;
-      case 'P':
+      case scan::down:
         if (f_ * columns_ + h_ <= count_) rowDown();
         break;
       default:
@@ -246,9 +249,7 @@ int fileList(Toolkit& tk, int row, int col, std::string_view pattern, std::span<
   int count = 0;
   while (result == 0 && count < lastIndex) {
     if (!shown || shown(basics::withoutTrailingBlanks(record.name))) {
-      std::string name = record.name;
-      if (name.size() < fileNameWidth) name.resize(fileNameWidth, ' ');
-      list[++count] = std::move(name);
+      list[++count] = basics::padded(record.name, fileNameWidth);
     }
     result = tk.dos.findNext(record);
   }

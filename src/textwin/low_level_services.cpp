@@ -11,6 +11,7 @@
 #include <limits>
 #include <system_error>
 
+#include "basics/plain_text.h"
 #include "platform/errors.h"
 
 namespace tallix::textwin {
@@ -50,10 +51,6 @@ int openFailure(const std::string& name, int errnoValue) {
   return platform::dosErrorForErrno(errnoValue);
 }
 
-char upper(char c) {
-  return (c >= 'a' && c <= 'z') ? static_cast<char>(c - 'a' + 'A') : c;
-}
-
 bool globMatch(std::string_view pattern, std::string_view name) {
   std::size_t p = 0;
   std::size_t n = 0;
@@ -63,7 +60,8 @@ bool globMatch(std::string_view pattern, std::string_view name) {
     if (p < pattern.size() && pattern[p] == '*') {
       starAt = p++;
       resumeAt = n;
-    } else if (p < pattern.size() && (pattern[p] == '?' || upper(pattern[p]) == upper(name[n]))) {
+    } else if (p < pattern.size() &&
+               (pattern[p] == '?' || basics::upperCase(pattern[p]) == basics::upperCase(name[n]))) {
       ++p;
       ++n;
     } else if (starAt != std::string_view::npos) {
@@ -87,8 +85,7 @@ std::uint16_t dosTime(const std::tm& t) {
 
 SearchRecord recordFor(const std::string& name, const struct stat& info) {
   SearchRecord record;
-  record.name = name;
-  if (record.name.size() < nameWidth) record.name.resize(nameWidth, ' ');
+  record.name = basics::padded(name, nameWidth);
   std::tm local{};
   const std::time_t modified = info.st_mtime;
   if (localtime_r(&modified, &local) != nullptr && local.tm_year >= 80) {
@@ -108,7 +105,7 @@ SearchRecord recordFor(const std::string& name, const struct stat& info) {
 // Names in order of their upper-case form; names that differ only in case
 // in order of their bytes.
 bool nameOrder(const std::string& a, const std::string& b) {
-  const auto byUpper = [](char x, char y) { return upper(x) < upper(y); };
+  const auto byUpper = [](char x, char y) { return basics::upperCase(x) < basics::upperCase(y); };
   if (std::lexicographical_compare(a.begin(), a.end(), b.begin(), b.end(), byUpper)) return true;
   if (std::lexicographical_compare(b.begin(), b.end(), a.begin(), a.end(), byUpper)) return false;
   return a < b;

@@ -4,6 +4,7 @@
 #include <array>
 #include <string_view>
 
+#include "basics/plain_text.h"
 #include "platform/atomic_file.h"
 #include "platform/errors.h"
 
@@ -17,9 +18,9 @@ constexpr std::uint64_t shapesAt = 94;
 constexpr int lastLoadableMenu = maxMenuNumber - 1;
 
 std::string identificationText() {
-  std::string text = "TALLIX menu file: menu bar, pull-down menus, colours";
-  text.resize(menuFileIdLength - 3, ' ');
-  return text + "\r\n\x1A";
+  return basics::fittedLeft("TALLIX menu file: menu bar, pull-down menus, colours",
+                            menuFileIdLength - 3) +
+         "\r\n\x1A";
 }
 
 // Reads a byte source front to back, a block at a time.
@@ -84,12 +85,6 @@ bool readItemRecord(Cursor& in, MenuTables& menus, int menu, int item) {
   return in.text(length, text);
 }
 
-std::string fitted(const std::string& text, std::size_t length) {
-  std::string result = text.substr(0, length);
-  result.resize(length, ' ');
-  return result;
-}
-
 // Reads the tables as far as the file goes.
 void readTables(ByteSource& source, MenuTables& menus, ListColours& listColours) {
   Cursor head(source, listColoursAt);
@@ -130,8 +125,8 @@ void readTables(ByteSource& source, MenuTables& menus, ListColours& listColours)
 void readMenuFile(ByteSource& source, MenuTables& menus, ListColours& listColours,
                   HelpSettings& helpSettings) {
   readTables(source, menus, listColours);
-  helpSettings.helpFileName = fitted(menus.menuText[0][2], 12);
-  helpSettings.topicExt = fitted(menus.menuText[0][3], 4);
+  helpSettings.helpFileName = basics::fittedLeft(menus.menuText[0][2], 12);
+  helpSettings.topicExt = basics::fittedLeft(menus.menuText[0][3], 4);
 }
 
 int addMissingMenuItems(MenuTables& menus, std::span<const AddedMenuItem> added) {

@@ -1,6 +1,7 @@
 #include "textwin/pick_list.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <string>
 
 #include "textwin/help_viewer.h"
@@ -10,6 +11,8 @@
 namespace tallix::textwin {
 
 namespace {
+
+namespace scan = platform::scan;
 
 constexpr int pointerChar = 16;
 
@@ -51,46 +54,48 @@ class PickList {
       drawLine(line_, colours_[listColour::highlight]);
       if (colours_[listColour::border] == 0)
         tk_.windows.printAt(line_, 1, colours_[listColour::pointer], std::string(1, pointerChar));
-      const char key = readKeyText(tk_, false).back();
+      // An extended key by its scan code, a plain key by its own code, in one
+      // switch: a typed "H" moves up as the up arrow does.
+      const auto key = static_cast<std::uint8_t>(readKeyText(tk_, false).back());
       drawLine(line_, colours_[listColour::window]);
       switch (key) {
-        case ';':
+        case scan::f1:
           showHelp(tk_, tk_.toolkitHelpTopic, tk_.helpSettings);
           break;
-        case 'H':
-        case 'K':
+        case scan::up:
+        case scan::left:
         case '-':
           up();
           break;
-        case 'P':
-        case 'M':
+        case scan::down:
+        case scan::right:
         case '+':
         case ' ':
           down();
           break;
-        case 'G':
+        case scan::home:
           top_ = 1;
           line_ = 1;
           drawPage();
           break;
-        case 'O':
+        case scan::end:
           top_ = lastTop_;
           line_ = std::min(visible_, count_ - top_ + 1);
           drawPage();
           break;
-        case 'I':
+        case scan::pgUp:
           top_ = std::max(1, top_ - visible_);
           drawPage();
           break;
-        case 'Q':
+        case scan::pgDn:
           top_ = top_ + 2 * visible_ >= count_ ? lastTop_ : top_ + visible_;
           drawPage();
           break;
-        case '\r':
+        case platform::keys::enter:
           if (count_ < 1) break;  // nothing to choose
           tk_.lastKey = 0;
           return top_ + line_ - 1;
-        case '\x1b':
+        case platform::keys::esc:
           return 0;
         default:
           break;

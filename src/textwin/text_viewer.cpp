@@ -112,12 +112,11 @@ class Viewer {
   std::string position() const {
     if (lineCount() == 0) return "";
     const std::string total = std::to_string(lineCount());
-    const auto padded = [&](int n) {
-      std::string s = std::to_string(n);
-      return std::string(total.size() - s.size(), ' ') + s;
+    const auto figure = [&](int n) {
+      return basics::rightAligned(std::to_string(n), total.size());
     };
     const int last = std::min(top_ + viewerRows, lineCount());
-    return "[ " + padded(top_ + 1) + "-" + padded(last) + " of " + total + " ]";
+    return "[ " + figure(top_ + 1) + "-" + figure(last) + " of " + total + " ]";
   }
 
   void drawFrameLines() {

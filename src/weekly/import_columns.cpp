@@ -12,14 +12,6 @@
 namespace tallix::weekly {
 namespace {
 
-bool isDigit(char c) {
-  return c >= '0' && c <= '9';
-}
-
-bool isLetter(char c) {
-  return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
-}
-
 // The game number of a key "game1", "gm1" or "g1"; 0 for any other key.
 int gameNumber(std::string_view key) {
   for (const std::string_view prefix : {"game", "gm", "g"}) {
@@ -42,7 +34,7 @@ std::string columnKey(std::string_view header) {
       for (const char letter : basics::plainLetters(basics::cp437ToUnicode(code))) {
         key += basics::lowerCase(letter);
       }
-    } else if (isLetter(c) || isDigit(c)) {
+    } else if (basics::isLetter(c) || basics::isDigit(c)) {
       key += basics::lowerCase(c);
     }
   }
@@ -146,7 +138,7 @@ std::optional<float> sexOf(std::string_view cell) {
 
 std::optional<double> numberOf(std::string_view cell) {
   double value = 0;
-  if (cell.empty() || !isDigit(cell.back()) || !basics::parseNumber(cell, value)) {
+  if (cell.empty() || !basics::isDigit(cell.back()) || !basics::parseNumber(cell, value)) {
     return std::nullopt;
   }
   return value;

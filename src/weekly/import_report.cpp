@@ -2,21 +2,13 @@
 
 #include <algorithm>
 
+#include "basics/plain_text.h"
 #include "weekly/import_columns.h"
 
 namespace tallix::weekly {
 namespace {
 
 constexpr std::size_t nameWidth = 20;
-
-std::string padded(std::string text, std::size_t width) {
-  if (text.size() < width) text.resize(width, ' ');
-  return text;
-}
-
-std::string rightAligned(const std::string& text, std::size_t width) {
-  return text.size() < width ? std::string(width - text.size(), ' ') + text : text;
-}
 
 }  // namespace
 
@@ -33,12 +25,13 @@ std::vector<std::string> ImportReport::lines(const std::string& countLine,
     add("The file cannot be used: " + where + problem + ".", 2);
     return lines;
   }
-  const std::string heading =
-      "Line " + padded("Team", nameWidth) + " " + padded("Name in the file", nameWidth) + " ";
+  const std::string heading = "Line " + basics::padded("Team", nameWidth) + " " +
+                              basics::padded("Name in the file", nameWidth) + " ";
   lines.push_back(heading + "Taken as");
   for (const auto& row : rows) {
-    const std::string start = rightAligned(std::to_string(row.line), 4) + " " +
-                              padded(row.team, nameWidth) + " " + padded(row.name, nameWidth) + " ";
+    const std::string start = basics::rightAligned(std::to_string(row.line), 4) + " " +
+                              basics::padded(row.team, nameWidth) + " " +
+                              basics::padded(row.name, nameWidth) + " ";
     add(start + row.outcome, std::min(start.size(), heading.size()));
   }
   lines.push_back("");

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "basics/number_forms.h"
+#include "basics/plain_text.h"
 #include "forms/prompts.h"
 #include "league/league.h"
 #include "textwin/grid_menu.h"
@@ -16,21 +17,14 @@ namespace {
 constexpr std::size_t entryWidth = 26;
 constexpr std::size_t subEntryWidth = 17;
 
-// Filled out with blanks or cut to width.
-std::string fitted(std::string text, std::size_t width) {
-  text.resize(width, ' ');
-  return text;
-}
-
 // " 9...Name" and "10...Name": the number right-aligned in two places.
 std::string teamEntry(int team, const std::string& name) {
-  std::string number = std::to_string(team);
-  if (number.size() < 2) number.insert(0, 2 - number.size(), ' ');
-  return fitted(number + "..." + name, entryWidth);
+  return basics::fittedLeft(basics::rightAligned(std::to_string(team), 2) + "..." + name,
+                            entryWidth);
 }
 
 std::string bowlerEntry(int slot, const std::string& name) {
-  return fitted(basics::signedDecimal(slot) + "..." + name, entryWidth);
+  return basics::fittedLeft(basics::signedDecimal(slot) + "..." + name, entryWidth);
 }
 
 void clearPickItems(forms::ScreenState& state) {
@@ -107,7 +101,7 @@ void pickSub(forms::ScreenContext& ctx, SubList list) {
   clearPickItems(state);
   if (first == 1) state.pickItems[1] = "New Sub         ";
   for (int i = 1; i <= subs; ++i)
-    state.pickItems[first + i] = fitted(league.subNames[i], subEntryWidth);
+    state.pickItems[first + i] = basics::fittedLeft(league.subNames[i], subEntryWidth);
   showPickPrompt(ctx);
   ctx.tk.pc.keyboard.discardKeys();
   int count = first + subs;

@@ -15,13 +15,6 @@ namespace {
 
 constexpr int dataDirectoryHelpTopic = 3;
 constexpr int pathWidth = 68;
-constexpr std::string_view cutMark = "...";
-
-// A path as it fits width characters: whole, or its end after "...".
-std::string fitted(const std::string& path, std::size_t width) {
-  if (path.size() <= width) return path;
-  return std::string(cutMark) + path.substr(path.size() - (width - cutMark.size()));
-}
 
 // "A:" to "J:", in either case: a drive, of which this system has none.
 bool isBareDrive(const std::string& entry) {
@@ -34,7 +27,7 @@ void showCurrentDirectory(forms::ScreenContext& ctx, const std::string& entry) {
   w.openWindow(5, 5, 3, 70, forms::dialogAttr(ctx), 10, 1, 1);
   w.windowTitle(2, "[ Current Directory ]");
   const std::string shown = entry.ends_with('/') ? entry : entry + "/";
-  w.printInWindow(1, 2, fitted(shown, pathWidth - 1));
+  w.printInWindow(1, 2, basics::shortenedAtFront(shown, pathWidth - 1));
   forms::pressAnyKey(ctx);
   w.closeWindow();
 }
@@ -57,9 +50,8 @@ void chooseDataDirectory(forms::ScreenContext& ctx) {
   current.insert(0, 1, '/');
   // A path too long for the field shows its end; left as it is, it stays
   // the current directory.
-  const std::string proposed = fitted(current, pathWidth);
-  std::string text = proposed;
-  text.resize(pathWidth, ' ');
+  const std::string proposed = basics::shortenedAtFront(current, pathWidth);
+  std::string text = basics::padded(proposed, pathWidth);
 
   tk.toolkitHelpTopic = dataDirectoryHelpTopic;
   int editFlag = 0;

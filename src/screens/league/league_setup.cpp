@@ -165,9 +165,8 @@ struct Verdict {
 // even one too wide for the field.
 double entryValue(League& l, int n, const std::string& typed, const std::string& shown) {
   const std::string entry = basics::withoutBlanksAround(typed);
-  std::string displayed = basics::withoutBlanksAround(shown);
-  const auto width = static_cast<std::size_t>(fields[n].width);
-  if (displayed.size() > width) displayed = displayed.substr(displayed.size() - width);
+  const std::string displayed = basics::fittedRight(basics::withoutBlanksAround(shown),
+                                                    static_cast<std::size_t>(fields[n].width));
   if (entry == basics::withoutBlanksAround(displayed)) {
     return n == field::handicapPercent ? l.handicapPercent : integerSetting(l, n);
   }

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "basics/number_forms.h"
+#include "basics/plain_text.h"
 #include "basics/rounding.h"
 #include "forms/boxed_question.h"
 #include "forms/prompts.h"
@@ -20,12 +21,6 @@ constexpr int proposedHelpTopic = 75;
 constexpr char checkMark = '\xFB';
 // Lane numbers are shown in two figures.
 constexpr int lastLane = 99;
-
-std::string rightAligned(int value, std::size_t width) {
-  std::string text = std::to_string(value);
-  if (text.size() < width) text.insert(0, width - text.size(), ' ');
-  return text.substr(text.size() - width);
-}
 
 // Rows of the team list and of the pairs: half the teams (a team count that
 // is not even still shows its last team).
@@ -57,8 +52,9 @@ void openLaneWindows(forms::ScreenContext& ctx) {
   windows.openWindow(1, 10, rows + 2, 60, forms::mainAttr(ctx), 2, 0, 1);
   for (int team = 1; team <= league.teamCount; ++team) {
     const bool left = team <= rows;
-    windows.printInWindow(left ? team : team - rows, left ? 2 : 30,
-                          rightAligned(team, 2) + "..." + league.teamNames[team]);
+    windows.printInWindow(
+        left ? team : team - rows, left ? 2 : 30,
+        basics::fittedRight(std::to_string(team), 2) + "..." + league.teamNames[team]);
   }
 }
 
@@ -71,7 +67,8 @@ void tick(forms::ScreenContext& ctx, int team) {
 
 // The lane's number in the prompt line.
 void showLane(forms::ScreenContext& ctx, int lane) {
-  textwin::putText(ctx.tk.pc.screen, 22, 48, forms::mainAttr(ctx), rightAligned(lane, 2));
+  textwin::putText(ctx.tk.pc.screen, 22, 48, forms::mainAttr(ctx),
+                   basics::fittedRight(std::to_string(lane), 2));
 }
 
 void sayAlreadyAssigned(forms::ScreenContext& ctx) {

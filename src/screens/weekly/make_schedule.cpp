@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "basics/number_forms.h"
+#include "basics/plain_text.h"
 #include "forms/prompts.h"
 #include "platform/atomic_file.h"
 #include "reports/schedule_documents.h"
@@ -64,9 +65,8 @@ void hint(forms::ScreenContext& ctx, const std::string& text) {
   std::vector<std::string> lines = weekly::wrapped(text, width, 0);
   lines.resize(hintRows);
   for (int r = 0; r < hintRows; ++r) {
-    std::string& line = lines[static_cast<std::size_t>(r)];
-    line.resize(width, ' ');
-    ctx.tk.windows.printInWindow(hintRow + r, 2, line);
+    ctx.tk.windows.printInWindow(hintRow + r, 2,
+                                 basics::fittedLeft(lines[static_cast<std::size_t>(r)], width));
   }
 }
 

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "basics/number_forms.h"
+#include "basics/plain_text.h"
 #include "forms/boxed_question.h"
 #include "forms/prompts.h"
 #include "screens/weekly/sheet_walk.h"
@@ -99,8 +100,7 @@ class ScoreSheet {
   std::string offeredTeamHandicap() {
     if (!memory_.correcting) return "  0";
     std::string text = basics::trimmedDecimal(line(0)[teamItem::handicapGame1]);
-    if (text.size() < 3) text.insert(0, 3 - text.size(), ' ');
-    return text;
+    return basics::rightAligned(text, 3);
   }
 
   void askTeamHandicap() {
