@@ -2,10 +2,10 @@
 
 #include <algorithm>
 #include <array>
-#include <cctype>
 #include <charconv>
 #include <string>
 
+#include "basics/plain_text.h"
 #include "platform/cp437.h"
 
 namespace tallix::platform {
@@ -57,8 +57,8 @@ Key namedKey(std::string_view name) {
   for (const auto& named : kNamedKeys) {
     if (named.name == name) return named.key;
   }
-  if (name.size() == 6 && name.substr(0, 5) == "Ctrl-" && std::isalpha(name[5])) {
-    return plainKey(static_cast<std::uint8_t>(std::toupper(name[5]) - 'A' + 1));
+  if (name.size() == 6 && name.substr(0, 5) == "Ctrl-" && basics::isLetter(name[5])) {
+    return plainKey(static_cast<std::uint8_t>(basics::upperCase(name[5]) - 'A' + 1));
   }
   if (name.size() > 1 && name[0] == '#') {
     return plainKey(static_cast<std::uint8_t>(parseNumber(name.substr(1), name)));

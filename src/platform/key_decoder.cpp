@@ -3,6 +3,7 @@
 #include <array>
 #include <cstdint>
 
+#include "basics/plain_text.h"
 #include "platform/cp437.h"
 
 namespace tallix::platform {
@@ -46,7 +47,7 @@ constexpr std::array<Key, 28> kKeypadKeys = {plainKey('0'),           plainKey('
 // The decimal number at the front of text, and what follows it.
 std::uint32_t leadingNumber(std::string_view& text) {
   std::uint32_t value = 0;
-  while (!text.empty() && text.front() >= '0' && text.front() <= '9') {
+  while (!text.empty() && basics::isDigit(text.front())) {
     if (value < 1'000'000) value = value * 10 + static_cast<std::uint32_t>(text.front() - '0');
     text.remove_prefix(1);
   }

@@ -20,6 +20,7 @@
 #include <stdexcept>
 #include <vector>
 
+#include "basics/plain_text.h"
 #include "platform/atomic_file.h"
 #include "platform/errors.h"
 #include "platform/file_descriptor.h"
@@ -207,7 +208,7 @@ std::string shortName(const std::string& path) {
 // A system error as that line says it: "is a directory".
 std::string reasonOf(int errnoValue) {
   std::string reason = std::strerror(errnoValue);
-  if (!reason.empty() && reason[0] >= 'A' && reason[0] <= 'Z') reason[0] += 'a' - 'A';
+  if (!reason.empty()) reason[0] = basics::lowerCase(reason[0]);
   return reason;
 }
 

@@ -10,12 +10,13 @@
 #include <filesystem>
 #include <system_error>
 
+#include "basics/plain_text.h"
+
 namespace tallix::platform {
 namespace {
 
 bool allDigits(std::string_view text) {
-  return !text.empty() &&
-         std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; });
+  return !text.empty() && std::all_of(text.begin(), text.end(), basics::isDigit);
 }
 
 // True when no process has that number any more. One that may not be
