@@ -4,6 +4,7 @@
 #include <array>
 
 #include "shell/command_line/import_command.h"
+#include "shell/command_line/ledger_command.h"
 #include "shell/command_line/report_command.h"
 #include "shell/command_line/schedule_command.h"
 #include "shell/command_line/site_command.h"
@@ -11,11 +12,12 @@
 namespace tallix::shell {
 namespace {
 
-constexpr std::array<Subcommand, 4> subcommandTable{{
+constexpr std::array<Subcommand, 5> subcommandTable{{
     {"report", runReportCommand},
     {"site", runSiteCommand},
     {"schedule", runScheduleCommand},
     {"import", runImportCommand},
+    {"ledger", runLedgerCommand},
 }};
 
 }  // namespace
