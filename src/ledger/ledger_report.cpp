@@ -69,7 +69,7 @@ void arrearsBlock(ReportPage& page, const LedgerReport& report) {
   page.endLine();
   page.headingLine({{1, "Team / Bowler"},
                     {36, "Weeks"},
-                    {42, "Paid"},
+                    {43, "Paid"},
                     {54, "Owed"},
                     {65, "Paid"},
                     {73, "Arrears"}});
@@ -115,7 +115,7 @@ void partsBlock(ReportPage& page, const LedgerReport& report) {
   page.at(1, "The fee's parts, " + weeksHeading(report));
   page.keepWithNext();
   page.endLine();
-  page.headingLine({{1, "Part"}, {48, "Collected"}, {60, "Paid out"}, {73, "Balance"}});
+  page.headingLine({{1, "Part"}, {49, "Collected"}, {61, "Paid out"}, {73, "Balance"}});
   Cents collected = 0;
   Cents paidOut = 0;
   for (const PartAccount& part : report.parts) {
@@ -141,7 +141,7 @@ void paidOutBlock(ReportPage& page, const LedgerReport& report) {
     page.endLine();
     return;
   }
-  page.headingLine({{1, "No."}, {7, "Date"}, {18, "Wk"}, {22, "To"}, {50, "From"}, {73, "Amount"}});
+  page.headingLine({{1, "No."}, {7, "Date"}, {18, "Wk"}, {22, "To"}, {50, "From"}, {74, "Amount"}});
   for (const Entry& entry : report.paidOut) {
     atRight(page, 5, std::to_string(entry.id));
     page.at(7, entry.date);
@@ -396,7 +396,7 @@ ReportPage prizeStatementPage(const PrizeStatement& statement, const std::string
   atRight(page, kArrearsEnd, centsText(statement.collected));
   page.endLine();
   page.endLine();
-  page.headingLine({{1, "No."}, {7, "Paid to"}, {44, "Share"}, {55, "Weeks paid"}, {73, "Amount"}});
+  page.headingLine({{1, "No."}, {7, "Paid to"}, {49, "Share"}, {55, "Weeks paid"}, {74, "Amount"}});
   for (const Entry& payout : statement.payouts) {
     atRight(page, 5, std::to_string(payout.id));
     page.at(7, partyText(payout.party, teamNames).substr(0, 34));
