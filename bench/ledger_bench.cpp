@@ -68,10 +68,9 @@ void BM_RecordPayment(benchmark::State& state) {
   const BenchDirectory dir(where(static_cast<int>(state.range(0))));
   const tallix::platform::FixedClock clock({14, 1, 2027, 4, 21, 5});
   ledger::Book book = ledger::Book::open(dir.file("LEDGER.DB"), ledger::BookAccess::write, clock);
-  book.startSeason("2027", {{{"Lanes", 1100, false}, {"Prize fund", 300, true},
-                             {"League", 100, false}},
-                            30,
-                            true});
+  book.startSeason(
+      "2027",
+      {{{"Lanes", 1100, false}, {"Prize fund", 300, true}, {"League", 100, false}}, 30, true});
   int n = 0;
   for (auto _ : state) benchmark::DoNotOptimize(book.post(payment(n++)));
 }
@@ -114,7 +113,8 @@ BENCHMARK(BM_PlainInsert)->Arg(0)->Arg(1)->UseRealTime();
 void printRatios(const tallix::bench::RatioReporter& reporter) {
   using tallix::bench::Figure;
   std::printf("\n%-44s %8s %8s\n", "recording a payment / plain insert", "CPU", "wall");
-  for (const auto& [arg, what] : {std::pair{"0", "on the disk"}, {"1", "on a memory file system"}}) {
+  for (const auto& [arg, what] :
+       {std::pair{"0", "on the disk"}, {"1", "on a memory file system"}}) {
     const std::string ours = std::string("BM_RecordPayment/") + arg;
     const std::string base = std::string("BM_PlainInsert/") + arg;
     const auto cpu = reporter.ratio(ours, base, Figure::cpuTime);

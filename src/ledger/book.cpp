@@ -30,17 +30,17 @@ namespace error = platform::error;
     case SQLITE_FULL:
       throw RunTimeError(error::diskFull, path + ": the disk is full", path);
     case SQLITE_IOERR:
-      throw RunTimeError(systemErrno != 0 ? platform::errorNumberForErrno(systemErrno)
-                                          : error::deviceIoError,
-                         path + ": " + failure.what(), path);
+      throw RunTimeError(
+          systemErrno != 0 ? platform::errorNumberForErrno(systemErrno) : error::deviceIoError,
+          path + ": " + failure.what(), path);
     case SQLITE_READONLY:
     case SQLITE_PERM:
     case SQLITE_AUTH:
       throw RunTimeError(error::permissionDenied, path + ": " + failure.what(), path);
     case SQLITE_CANTOPEN:
-      throw RunTimeError(systemErrno != 0 ? platform::errorNumberForPath(systemErrno, path)
-                                          : error::fileNotFound,
-                         path + ": " + failure.what(), path);
+      throw RunTimeError(
+          systemErrno != 0 ? platform::errorNumberForPath(systemErrno, path) : error::fileNotFound,
+          path + ": " + failure.what(), path);
     case SQLITE_NOMEM:
       throw RunTimeError(error::outOfMemory, path + ": out of memory", path);
     case SQLITE_BUSY:
@@ -50,8 +50,9 @@ namespace error = platform::error;
       throw BookProblem(path, "the book is damaged (" + std::string(failure.what()) +
                                   "); it is left as it is: put a copy of it back");
     case SQLITE_NOTADB:
-      throw BookProblem(path, "not a treasurer's book: not an SQLite database (or damaged at "
-                              "its start); it is left as it is");
+      throw BookProblem(path,
+                        "not a treasurer's book: not an SQLite database (or damaged at "
+                        "its start); it is left as it is");
     default:
       throw RunTimeError(error::illegalFunctionCall, path + ": " + failure.what(), path);
   }
@@ -98,27 +99,30 @@ void checkBook(Database& db, const std::string& path, BookAccess access) {
   const std::int64_t objects = db.integer("SELECT count(*) FROM sqlite_schema");
   if (applicationId != bookApplicationId) {
     if (objects == 0) {
-      throw BookProblem(path, "an empty database, not a treasurer's book; move it away and "
-                              "TALLIX starts a new book");
+      throw BookProblem(path,
+                        "an empty database, not a treasurer's book; move it away and "
+                        "TALLIX starts a new book");
     }
-    throw BookProblem(path, "another program's database, not a treasurer's book; it is left "
-                            "as it is");
+    throw BookProblem(path,
+                      "another program's database, not a treasurer's book; it is left "
+                      "as it is");
   }
   if (version > bookVersion) {
     throw BookProblem(path, "a book of a newer TALLIX (version " + std::to_string(version) +
-                                "; this one reads up to version " +
-                                std::to_string(bookVersion) + "); it is left as it is");
+                                "; this one reads up to version " + std::to_string(bookVersion) +
+                                "); it is left as it is");
   }
   if (version < 1) throw BookProblem(path, "the book is damaged (it has no version)");
   const std::string check = db.text("PRAGMA quick_check(1)");
   if (check != "ok") {
-    throw BookProblem(path, "the book is damaged (" + check +
-                                "); it is left as it is: put a copy of it back");
+    throw BookProblem(
+        path, "the book is damaged (" + check + "); it is left as it is: put a copy of it back");
   }
   if (version < bookVersion) {
     if (access == BookAccess::read) {
-      throw BookProblem(path, "a book of an older version; start TALLIX on this directory "
-                              "once to bring it up to date");
+      throw BookProblem(path,
+                        "a book of an older version; start TALLIX on this directory "
+                        "once to bring it up to date");
     }
     bringUpToDate(db, bookSchemaSteps());
   }
@@ -234,8 +238,7 @@ std::int64_t Book::currentSeasonId() {
 
 std::optional<BookSeason> Book::season() {
   return onBook(path_, [&]() -> std::optional<BookSeason> {
-    Statement query =
-        db_.prepare("SELECT id, name, started FROM seasons ORDER BY id DESC LIMIT 1");
+    Statement query = db_.prepare("SELECT id, name, started FROM seasons ORDER BY id DESC LIMIT 1");
     if (!query.step()) return std::nullopt;
     return BookSeason{query.integer(0), shown(query.text(1)), query.text(2)};
   });
@@ -339,8 +342,8 @@ std::int64_t Book::post(const NewEntry& entry) {
         .bind(10, entry.cents)
         .bind(11, stored(entry.method))
         .bind(12, stored(entry.part))
-        .bind(13, entry.prorated ? std::optional<std::int64_t>(entry.prorated->share)
-                                 : std::nullopt)
+        .bind(13,
+              entry.prorated ? std::optional<std::int64_t>(entry.prorated->share) : std::nullopt)
         .bind(14, entry.prorated ? std::optional<std::int64_t>(entry.prorated->weeksPaid)
                                  : std::nullopt)
         .bind(15, stored(entry.note))
@@ -353,8 +356,8 @@ std::int64_t Book::post(const NewEntry& entry) {
 
 std::int64_t Book::reverse(std::int64_t id, const std::string& note) {
   if (note.size() > maxNoteText) {
-    throw RunTimeError(error::illegalFunctionCall, path_ + ": the note is longer than 60 characters",
-                       path_);
+    throw RunTimeError(error::illegalFunctionCall,
+                       path_ + ": the note is longer than 60 characters", path_);
   }
   return onBook(path_, [&] {
     Transaction transaction(db_);
@@ -374,8 +377,8 @@ std::int64_t Book::reverse(std::int64_t id, const std::string& note) {
                          path_);
     }
     if (original.integer(1) != 0) {
-      throw RunTimeError(error::illegalFunctionCall,
-                         path_ + ": " + number + " is reversed already", path_);
+      throw RunTimeError(error::illegalFunctionCall, path_ + ": " + number + " is reversed already",
+                         path_);
     }
     // The reversal repeats the entry, the amount turned round: the book's
     // trigger holds it to that.

@@ -58,7 +58,7 @@ class BookProblem : public std::runtime_error {
 enum class BookAccess { read, write };
 
 struct BookOptions {
-  const char* vfs = nullptr;  // SQLite's file layer by name; the system's when null
+  const char* vfs = nullptr;    // SQLite's file layer by name; the system's when null
   int busyMilliseconds = 3000;  // how long to wait for another program's change
 };
 

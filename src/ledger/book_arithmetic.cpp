@@ -231,7 +231,8 @@ bool onLatestRoster(const reports::Season& season, const Party& party) {
     return party.team <= latest.teamCount && party.slot <= latest.bowlersPerTeam &&
            latest.bowlerNames[party.team][party.slot] == party.name;
   }
-  if (party.isSub()) return party.sub <= latest.subCount && latest.subNames[party.sub] == party.name;
+  if (party.isSub())
+    return party.sub <= latest.subCount && latest.subNames[party.sub] == party.name;
   return false;
 }
 

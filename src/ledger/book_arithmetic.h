@@ -38,8 +38,8 @@ struct PersonAccount {
   int weeksOwed = 0;
   int weeksPaid = 0;  // owed weeks paid in full
   Cents owed = 0;
-  Cents paid = 0;      // his own payments and what his team's paid of his weeks
-  int lastWeek = 0;    // the last week he owed for, 0 for none
+  Cents paid = 0;    // his own payments and what his team's paid of his weeks
+  int lastWeek = 0;  // the last week he owed for, 0 for none
 
   Cents arrears() const { return owed - paid; }  // below 0: paid ahead
   bool operator==(const PersonAccount&) const = default;
@@ -48,8 +48,8 @@ struct PersonAccount {
 struct TeamAccount {
   int team = 0;
   std::vector<PersonAccount> bowlers;  // by slot, then by their first week
-  Cents teamPaid = 0;  // paid by the team as a whole
-  Cents credit = 0;    // of that, what no bowler's week took
+  Cents teamPaid = 0;                  // paid by the team as a whole
+  Cents credit = 0;                    // of that, what no bowler's week took
 
   Cents owed() const;
   Cents paid() const;  // everything paid by the team and its bowlers
@@ -58,8 +58,8 @@ struct TeamAccount {
 
 struct Accounts {
   int toWeek = 0;
-  std::vector<TeamAccount> teams;    // every team owing or paying, by number
-  std::vector<PersonAccount> subs;   // by roster number, then by name
+  std::vector<TeamAccount> teams;   // every team owing or paying, by number
+  std::vector<PersonAccount> subs;  // by roster number, then by name
   // Payments by a bowler of no team, should the book hold one: none.
 
   Cents owed() const;

@@ -22,7 +22,8 @@ std::string partyProblem(const NewEntry& entry) {
   if (who.sub < 0 || who.sub > league::maxSubs) return "a sub is numbered 1 to 10";
   if (who.slot != 0 && who.team == 0) return "a bowler is on a team";
   if (who.sub != 0 && who.team != 0) return "a sub is on the roster, not on a team";
-  if (entry.kind == EntryKind::payment && !someone) return "a payment is by a bowler, a sub or a team";
+  if (entry.kind == EntryKind::payment && !someone)
+    return "a payment is by a bowler, a sub or a team";
   if (entry.kind == EntryKind::expense && someone) return "an expense is paid to someone by name";
   if (who.isTeam() && !who.name.empty()) return "a team is named by its number";
   if (!who.isTeam() && blank(who.name)) return "whom it is for has no name";
@@ -45,7 +46,8 @@ const FeePart* FeeSettings::prizeFundPart() const {
 
 std::string feeSettingsProblem(const FeeSettings& settings) {
   if (settings.parts.empty()) return "the fee has no parts";
-  if (settings.parts.size() > static_cast<std::size_t>(maxFeeParts)) return "the fee has more than 9 parts";
+  if (settings.parts.size() > static_cast<std::size_t>(maxFeeParts))
+    return "the fee has more than 9 parts";
   std::set<std::string> names;
   int prizeFunds = 0;
   for (const FeePart& part : settings.parts) {
@@ -67,8 +69,8 @@ std::string entryProblem(const NewEntry& entry, const FeeSettings& settings) {
   if (entry.cents < 1 || entry.cents > maxEntryCents) return "the amount is 0.01 to 1000000.00";
   if (std::string problem = partyProblem(entry); !problem.empty()) return problem;
   const bool goingOut = entry.kind != EntryKind::payment;
-  if (goingOut && std::ranges::find(settings.parts, entry.part, &FeePart::name) ==
-                      settings.parts.end()) {
+  if (goingOut &&
+      std::ranges::find(settings.parts, entry.part, &FeePart::name) == settings.parts.end()) {
     return "it is paid from a part of the fee";
   }
   if (!goingOut && !entry.part.empty()) return "a payment is not paid from a part";

@@ -27,8 +27,8 @@ inline constexpr int maxFeeParts = 9;
 inline constexpr std::size_t maxPartName = 20;
 
 struct FeeSettings {
-  std::vector<FeePart> parts;    // the fee is their sum
-  int seasonWeeks = 0;           // the weeks of the season, for a prorated share
+  std::vector<FeePart> parts;     // the fee is their sum
+  int seasonWeeks = 0;            // the weeks of the season, for a prorated share
   bool absentRegularsPay = true;  // a regular pays for a week he missed
 
   Cents fee() const;
@@ -77,10 +77,10 @@ struct ShareProrated {
 // An entry as it is posted.
 struct NewEntry {
   EntryKind kind = EntryKind::payment;
-  std::string date;  // the day of the money, YYYY-MM-DD
-  int week = 0;      // the league week it is for, 1..99
-  Party party;       // who paid (a payment) or was paid
-  Cents cents = 0;   // above 0
+  std::string date;    // the day of the money, YYYY-MM-DD
+  int week = 0;        // the league week it is for, 1..99
+  Party party;         // who paid (a payment) or was paid
+  Cents cents = 0;     // above 0
   std::string method;  // a payment: how it was paid (cash, cheque, ...)
   std::string part;    // a payout or expense: the fee part it is paid from
   std::string note;
@@ -97,9 +97,9 @@ inline constexpr std::size_t maxNoteText = 60;
 // with the opposite amount (so that sums over the book come out right as
 // they stand), its own posting time and the reason as its note.
 struct Entry : NewEntry {
-  std::int64_t id = 0;          // the entry's number, in posting order
-  std::string posted;           // when it was posted, "YYYY-MM-DD HH:MM"
-  std::optional<std::int64_t> reverses;  // the entry this one reverses
+  std::int64_t id = 0;                     // the entry's number, in posting order
+  std::string posted;                      // when it was posted, "YYYY-MM-DD HH:MM"
+  std::optional<std::int64_t> reverses;    // the entry this one reverses
   std::optional<std::int64_t> reversedBy;  // the entry that reverses this one
 
   bool operator==(const Entry&) const = default;

@@ -219,8 +219,7 @@ LedgerReport ledgerReport(const reports::Season& season, const BookSeason& bookS
   for (int week = 1; week <= std::min(report.toWeek, lastFile); ++week) {
     if (!present.contains(week)) report.missingWeeks.push_back(week);
   }
-  report.accounts =
-      accountsTo(report.toWeek, owedWeeks(season, settings), settings.fee(), entries);
+  report.accounts = accountsTo(report.toWeek, owedWeeks(season, settings), settings.fee(), entries);
   report.parts = partsTo(report.toWeek, settings, entries);
   report.paidOut = paidOutTo(report.toWeek, entries);
   return report;
@@ -275,10 +274,9 @@ std::string ledgerCsv(const LedgerReport& report) {
 }
 
 std::string ledgerPdf(const LedgerReport& report, platform::Paper paper) {
-  return reports::pdfDocument(ledgerPage(report).printedLines(),
-                              {report.leagueName + "  Week " + std::to_string(report.toWeek),
-                               "Treasurer's book"},
-                              paper);
+  return reports::pdfDocument(
+      ledgerPage(report).printedLines(),
+      {report.leagueName + "  Week " + std::to_string(report.toWeek), "Treasurer's book"}, paper);
 }
 
 std::string ledgerHtml(const LedgerReport& report) {
@@ -402,8 +400,9 @@ ReportPage prizeStatementPage(const PrizeStatement& statement, const std::string
     page.at(7, partyText(payout.party, teamNames).substr(0, 34));
     if (payout.prorated) {
       atRight(page, 53, centsText(payout.prorated->share));
-      atRight(page, 64, std::to_string(payout.prorated->weeksPaid) + " of " +
-                            std::to_string(statement.seasonWeeks));
+      atRight(page, 64,
+              std::to_string(payout.prorated->weeksPaid) + " of " +
+                  std::to_string(statement.seasonWeeks));
     }
     atRight(page, kArrearsEnd, centsText(payout.cents));
     page.endLine();

@@ -8,8 +8,8 @@ namespace tallix::ledger {
 std::string centsText(Cents cents) {
   const bool negative = cents < 0;
   // Kept unsigned so that the smallest int64 has a magnitude too.
-  const std::uint64_t magnitude =
-      negative ? std::uint64_t{0} - static_cast<std::uint64_t>(cents) : static_cast<std::uint64_t>(cents);
+  const std::uint64_t magnitude = negative ? std::uint64_t{0} - static_cast<std::uint64_t>(cents)
+                                           : static_cast<std::uint64_t>(cents);
   std::string fraction = std::to_string(magnitude % 100);
   if (fraction.size() < 2) fraction.insert(0, "0");
   return (negative ? "-" : "") + std::to_string(magnitude / 100) + "." + fraction;

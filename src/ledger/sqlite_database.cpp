@@ -90,10 +90,10 @@ Database::Database(const std::string& path, int flags, const char* vfs) {
   const int result = sqlite3_open_v2(path.c_str(), &db_, flags, vfs);
   if (result != SQLITE_OK) {
     // A connection is handed back even when the open fails, to say why.
-    SqliteFailure failure = db_ != nullptr ? SqliteFailure(sqlite3_extended_errcode(db_),
-                                                           sqlite3_system_errno(db_),
-                                                           sqlite3_errmsg(db_))
-                                           : SqliteFailure(result, 0, sqlite3_errstr(result));
+    SqliteFailure failure = db_ != nullptr
+                                ? SqliteFailure(sqlite3_extended_errcode(db_),
+                                                sqlite3_system_errno(db_), sqlite3_errmsg(db_))
+                                : SqliteFailure(result, 0, sqlite3_errstr(result));
     sqlite3_close(db_);
     db_ = nullptr;
     throw failure;

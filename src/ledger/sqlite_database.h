@@ -33,7 +33,7 @@ class SqliteFailure : public std::runtime_error {
  public:
   SqliteFailure(int code, int systemErrno, const std::string& message)
       : std::runtime_error(message), code_(code), systemErrno_(systemErrno) {}
-  int code() const { return code_; }                 // extended result code
+  int code() const { return code_; }                // extended result code
   int primaryCode() const { return code_ & 0xff; }  // SQLITE_FULL, SQLITE_CORRUPT, ...
   int systemErrno() const { return systemErrno_; }
 

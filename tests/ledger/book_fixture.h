@@ -18,7 +18,8 @@ inline FeeSettings leagueFees() {
   return {{{"Lanes", 1100, false}, {"Prize fund", 300, true}, {"League", 100, false}}, 25, true};
 }
 
-inline NewEntry payment(const Party& who, int week, Cents cents, const std::string& method = "cash") {
+inline NewEntry payment(const Party& who, int week, Cents cents,
+                        const std::string& method = "cash") {
   NewEntry entry;
   entry.kind = EntryKind::payment;
   entry.date = "2027-01-1" + std::to_string(week % 10);

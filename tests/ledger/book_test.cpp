@@ -171,8 +171,9 @@ TEST_F(BookTest, RefusesWhatIsNoBookOfItsOwnAndLeavesItAsItWas) {
       {"a text file", "Week,Lane,Team\r\n1,1,1\r\n", "not an SQLite database"},
       {"an empty file", "", "an empty database"},
       {"another program's database", other, "another program's database"},
-      {"a book of a newer TALLIX", newer, "a book of a newer TALLIX (version 2; this one reads up "
-                                          "to version 1)"},
+      {"a book of a newer TALLIX", newer,
+       "a book of a newer TALLIX (version 2; this one reads up "
+       "to version 1)"},
       {"a damaged book", damaged, "damaged"},
       {"half a book", book.substr(0, book.size() / 2), "damaged"},
   };
@@ -203,9 +204,11 @@ TEST_F(BookTest, RefusesWhatIsNoBookOfItsOwnAndLeavesItAsItWas) {
 
 // Steps of a made-up schema, to try the bringing up to date itself.
 constexpr SchemaStep one{1, "CREATE TABLE a (x INTEGER); PRAGMA user_version = 1;"};
-constexpr SchemaStep two{2, "CREATE TABLE b (y); INSERT INTO a VALUES (2); PRAGMA user_version = 2;"};
-constexpr SchemaStep broken{3, "CREATE TABLE c (z); INSERT INTO no_such_table VALUES (1); "
-                               "PRAGMA user_version = 3;"};
+constexpr SchemaStep two{2,
+                         "CREATE TABLE b (y); INSERT INTO a VALUES (2); PRAGMA user_version = 2;"};
+constexpr SchemaStep broken{3,
+                            "CREATE TABLE c (z); INSERT INTO no_such_table VALUES (1); "
+                            "PRAGMA user_version = 3;"};
 constexpr SchemaStep forgetful{3, "CREATE TABLE c (z);"};
 
 TEST(BookSchema, AnOlderBookIsBroughtUpToDateWhollyOrNotAtAll) {

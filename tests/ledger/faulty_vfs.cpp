@@ -87,11 +87,25 @@ int xDeviceCharacteristics(sqlite3_file* file) {
 
 // Version 1 methods only: no shared memory (the book keeps no WAL) and no
 // memory mapping, so every change goes through xWrite.
-const sqlite3_io_methods faultyMethods{1,         xClose,          xRead,       xWrite,
-                                       xTruncate, xSync,           xFileSize,   xLock,
-                                       xUnlock,   xCheckReservedLock, xFileControl, xSectorSize,
-                                       xDeviceCharacteristics, nullptr, nullptr,
-                                       nullptr,   nullptr,         nullptr,     nullptr};
+const sqlite3_io_methods faultyMethods{1,
+                                       xClose,
+                                       xRead,
+                                       xWrite,
+                                       xTruncate,
+                                       xSync,
+                                       xFileSize,
+                                       xLock,
+                                       xUnlock,
+                                       xCheckReservedLock,
+                                       xFileControl,
+                                       xSectorSize,
+                                       xDeviceCharacteristics,
+                                       nullptr,
+                                       nullptr,
+                                       nullptr,
+                                       nullptr,
+                                       nullptr,
+                                       nullptr};
 
 int xOpen(sqlite3_vfs*, sqlite3_filename name, sqlite3_file* file, int flags, int* outFlags) {
   auto* faulty = reinterpret_cast<FaultyFile*>(file);

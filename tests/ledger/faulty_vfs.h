@@ -12,11 +12,11 @@ namespace tallix::ledger::testing {
 inline constexpr const char* faultyVfsName = "tallix-faulty";
 
 struct FaultPlan {
-  bool armed = false;      // nothing happens, and nothing is counted, until armed
-  int killAtStep = 0;      // 1..: the process is killed before that step; 0 never
-  bool tearWrite = false;  // the killed step, when a write, writes half its bytes first
+  bool armed = false;           // nothing happens, and nothing is counted, until armed
+  int killAtStep = 0;           // 1..: the process is killed before that step; 0 never
+  bool tearWrite = false;       // the killed step, when a write, writes half its bytes first
   std::int64_t bytesLeft = -1;  // writes past this many bytes fail as a full disk; -1 never
-  int steps = 0;           // steps taken since armed
+  int steps = 0;                // steps taken since armed
 };
 
 // Registers the file layer (once per process) with the plan it follows.

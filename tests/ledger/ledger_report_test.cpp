@@ -73,8 +73,8 @@ TEST_F(LedgerReportTest, TheSeasonsAccountsAsWorkedOutByHand) {
   EXPECT_EQ(accounts.subs[0].arrears(), 0);
   // Nine whole fees: $99 lanes, $27 prize fund, $9 league.
   EXPECT_EQ(toWeek3.parts, (std::vector<PartAccount>{{"Lanes", false, 9900, 9900},
-                                                      {"Prize fund", true, 2700, 200},
-                                                      {"League", false, 900, 0}}));
+                                                     {"Prize fund", true, 2700, 200},
+                                                     {"League", false, 900, 0}}));
   ASSERT_EQ(toWeek3.paidOut.size(), 2u);
 
   // To week 2 only Bob's week 2 is owed.
@@ -108,12 +108,12 @@ TEST_F(LedgerReportTest, ThePrintedPageAndItsDocumentsReadBack) {
   const std::string csv = write("ledger.csv", ledgerOutput(toWeek3, LedgerFormat::csv, {}));
   const auto rows = runCommand(::tallix::testing::readerCommand("csv_rows.py") + csv);
   ASSERT_EQ(rows.status, 0) << rows.text;
-  EXPECT_EQ(rows.text.rfind(
-                "Line\tTeam\tTeam name\tName\tWeeks owed\tWeeks paid\tOwed\tPaid\tArrears\t"
-                "Collected\tPaid out\tBalance\n"
-                "bowler\t1\tPin Pals\tAnn\t2\t2\t30.00\t30.00\t0.00\t\t\t\n",
-                0),
-            0u)
+  EXPECT_EQ(
+      rows.text.rfind("Line\tTeam\tTeam name\tName\tWeeks owed\tWeeks paid\tOwed\tPaid\tArrears\t"
+                      "Collected\tPaid out\tBalance\n"
+                      "bowler\t1\tPin Pals\tAnn\t2\t2\t30.00\t30.00\t0.00\t\t\t\n",
+                      0),
+      0u)
       << rows.text;
   for (const char* row : {"team\t2\tGutter Kings\t\t\t\t90.00\t60.00\t30.00\t\t\t\n",
                           "all\t\t\t\t\t\t195.00\t135.00\t60.00\t\t\t\n",
@@ -134,9 +134,10 @@ TEST_F(LedgerReportTest, ThePrintedPageAndItsDocumentsReadBack) {
   const std::string html = write("ledger.html", ledgerOutput(toWeek3, LedgerFormat::html, {}));
   const auto tables = runCommand(::tallix::testing::readerCommand("html_tables.py") + html);
   ASSERT_EQ(tables.status, 0) << tables.text;
-  for (const char* row : {"Bob\t3\t1\t45.00\t15.00\t30.00\n", "Pin Pals",
-                          "Prize fund (prize fund)\t27.00\t2.00\t25.00\n",
-                          "11\t2027-01-31\t3\tAnn (team 1)\tPrize fund\t2.00\twithdrew after week 2\n"}) {
+  for (const char* row :
+       {"Bob\t3\t1\t45.00\t15.00\t30.00\n", "Pin Pals",
+        "Prize fund (prize fund)\t27.00\t2.00\t25.00\n",
+        "11\t2027-01-31\t3\tAnn (team 1)\tPrize fund\t2.00\twithdrew after week 2\n"}) {
     EXPECT_NE(tables.text.find(row), std::string::npos) << row << "\n" << tables.text;
   }
 }

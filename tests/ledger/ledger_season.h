@@ -71,10 +71,9 @@ inline NewEntry cashEntry(EntryKind kind, const Party& who, int week, Cents cent
 }
 
 inline void postCashBook(Book& book) {
-  book.startSeason("2027", {{{"Lanes", 1100, false}, {"Prize fund", 300, true},
-                             {"League", 100, false}},
-                            25,
-                            true});
+  book.startSeason(
+      "2027",
+      {{{"Lanes", 1100, false}, {"Prize fund", 300, true}, {"League", 100, false}}, 25, true});
   const Party ann = Party::bowler(1, 1, "Ann");
   const Party bob = Party::bowler(1, 2, "Bob");
   const EntryKind pay = EntryKind::payment;

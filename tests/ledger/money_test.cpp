@@ -11,9 +11,9 @@ TEST(Money, CentsAsText) {
   const struct {
     Cents cents;
     const char* text;
-  } cases[] = {{0, "0.00"},        {5, "0.05"},       {150, "1.50"},      {1500, "15.00"},
-               {-50, "-0.50"},     {-6000, "-60.00"}, {123456, "1234.56"},
-               {INT64_MIN, "-92233720368547758.08"}};
+  } cases[] = {
+      {0, "0.00"},    {5, "0.05"},       {150, "1.50"},       {1500, "15.00"},
+      {-50, "-0.50"}, {-6000, "-60.00"}, {123456, "1234.56"}, {INT64_MIN, "-92233720368547758.08"}};
   for (const auto& c : cases) EXPECT_EQ(centsText(c.cents), c.text) << c.cents;
 }
 
@@ -22,12 +22,24 @@ TEST(Money, AmountsTyped) {
     const char* text;
     std::optional<Cents> cents;
   } cases[] = {
-      {"15", 1500},           {"15.5", 1550},       {"15.50", 1550},  {".50", 50},
-      {"0.01", 1},            {"15.", 1500},        {"1000000", 100'000'000},
-      {"1000000.01", std::nullopt},                 {"99999999999999999999", std::nullopt},
-      {"", std::nullopt},     {".", std::nullopt},  {"15.505", std::nullopt},
-      {"-15", std::nullopt},  {"+15", std::nullopt}, {"1,5", std::nullopt},
-      {" 15", std::nullopt},  {"$15", std::nullopt}, {"1e3", std::nullopt},
+      {"15", 1500},
+      {"15.5", 1550},
+      {"15.50", 1550},
+      {".50", 50},
+      {"0.01", 1},
+      {"15.", 1500},
+      {"1000000", 100'000'000},
+      {"1000000.01", std::nullopt},
+      {"99999999999999999999", std::nullopt},
+      {"", std::nullopt},
+      {".", std::nullopt},
+      {"15.505", std::nullopt},
+      {"-15", std::nullopt},
+      {"+15", std::nullopt},
+      {"1,5", std::nullopt},
+      {" 15", std::nullopt},
+      {"$15", std::nullopt},
+      {"1e3", std::nullopt},
   };
   for (const auto& c : cases) EXPECT_EQ(parseCents(c.text), c.cents) << c.text;
 }
@@ -70,9 +82,9 @@ TEST(Money, ShareOfTheWeeksPaid) {
     int seasonWeeks;
     Cents cents;
   } cases[] = {
-      {10000, 1, 25, 400},     // $100 over 25 weeks is $4 a week paid
-      {10000, 5, 25, 2000},    {10000, 25, 25, 10000}, {10000, 30, 25, 10000},
-      {10000, 0, 25, 0},       {10000, 1, 3, 3333},   // the odd cent stays in the fund
+      {10000, 1, 25, 400},  // $100 over 25 weeks is $4 a week paid
+      {10000, 5, 25, 2000}, {10000, 25, 25, 10000}, {10000, 30, 25, 10000},
+      {10000, 0, 25, 0},    {10000, 1, 3, 3333},  // the odd cent stays in the fund
       {10000, 2, 0, 0},
   };
   for (const auto& c : cases) {

@@ -82,7 +82,8 @@ int runLedgerCommand(std::span<const std::string> args, platform::FileSystem& fi
   }
   const std::string bookPath = ledger::bookPath(request.dataDir);
   if (request.document.output && isTheBook(*request.document.output, bookPath)) {
-    reportProblem(err, *request.document.output, "the treasurer's book is not replaced by a report");
+    reportProblem(err, *request.document.output,
+                  "the treasurer's book is not replaced by a report");
     return exitStatus::failed;
   }
   if (outputRefused(request.document, "", "ledger report", err)) return exitStatus::failed;

@@ -101,8 +101,7 @@ TEST_F(LedgerCommandTest, ABookThatCannotBeReadIsSaidAndLeftAsItIs) {
   makeSeason(false);
   const std::string data = dir_.path().string();
   EXPECT_EQ(run({data}), 1);
-  EXPECT_EQ(err_.str(), "tallix: " + book_ + ": file not found (" +
-                            "no treasurer's book yet)\n");
+  EXPECT_EQ(err_.str(), "tallix: " + book_ + ": file not found (" + "no treasurer's book yet)\n");
   EXPECT_EQ(dir_.names(), (std::vector<std::string>{"01CASH0.TLX", "02CASH0.TLX", "03CASH0.TLX"}));
 
   dir_.write("LEDGER.DB", "not a book\r\n");
