@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <numeric>
 
+#include "basics/plain_text.h"
+
 namespace tallix::ledger {
 
 std::string centsText(Cents cents) {
@@ -21,7 +23,7 @@ std::optional<Cents> parseCents(std::string_view text) {
   const std::string_view fraction =
       point == std::string_view::npos ? std::string_view() : text.substr(point + 1);
   const auto digitsOnly = [](std::string_view part) {
-    return part.find_first_not_of("0123456789") == std::string_view::npos;
+    return std::ranges::all_of(part, basics::isDigit);
   };
   if (!digitsOnly(whole) || !digitsOnly(fraction) || fraction.size() > 2) return std::nullopt;
   if (whole.empty() && fraction.empty()) return std::nullopt;
