@@ -11,6 +11,8 @@
 #include <string>
 #include <vector>
 
+#include "league/league_side.h"
+
 namespace tallix::league {
 
 inline constexpr int maxTeams = 36;
@@ -165,6 +167,11 @@ struct League : SavedLeague {
   std::string leagueLoaded = "F";
   std::string leagueFileName;
   std::string homeDir;
+
+  // The data directory's side file as it was read with the league: its
+  // rules and what else the league file has no room for. Not in the league
+  // file, which keeps its format.
+  LeagueSide side;
 
   // A league is present when teamCount + bowlersPerTeam is not 0.
   bool present() const { return teamCount + bowlersPerTeam != 0; }

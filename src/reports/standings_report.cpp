@@ -6,6 +6,7 @@
 
 #include "basics/rounding.h"
 #include "reports/report_page.h"
+#include "weekly/earned_points.h"
 
 namespace tallix::reports {
 namespace {
@@ -238,12 +239,11 @@ float teamAverageSum(const League& league, int team) {
 }
 
 TeamStanding teamStanding(const League& league, int team) {
-  const float possible = static_cast<float>(3 * league.pointsPerGame + league.pointsPerSeries);
   const auto& f = league.figures[team][0];
   TeamStanding row;
   row.name = league.teamNames[team];
   row.won = f[teamItem::gamesWon];
-  row.lost = possible * f[teamItem::gamesBowled] / 3 - row.won;
+  row.lost = weekly::pointsLost(league, team, 0);
   row.pins = f[teamItem::totalPins];
   row.games = f[teamItem::gamesBowled];
   row.average = teamAverageSum(league, team);

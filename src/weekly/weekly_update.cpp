@@ -5,6 +5,8 @@
 #include <string>
 
 #include "platform/errors.h"
+#include "weekly/earned_points.h"
+#include "weekly/sheet_fillings.h"
 
 namespace tallix::weekly {
 namespace {
@@ -43,7 +45,8 @@ void commitLine(League& league, Figures& line) {
   line[item::totalPins] += line[item::series];
   followAverage(league, line);
   const float seriesHandicap = 3 * line[item::handicapThisWeek];
-  line[item::seriesHandicap] = seriesHandicap < 0 ? 0 : seriesHandicap;
+  const bool below = seriesHandicap < 0 && !league.side.rules.negativeHandicap;
+  line[item::seriesHandicap] = below ? 0 : seriesHandicap;
 }
 
 // Copies sub line `slot` back to the roster record `sub` and empties the line.
@@ -64,11 +67,19 @@ bool validTeam(const League& league, int team) {
 }  // namespace
 
 float bowlerHandicap(const League& league, float average) {
+  const league::LeagueRules& rules = league.side.rules;
+  if (average == 0) return 0;
   const float base = static_cast<float>(league.handicapBase);
-  const float h = wholePart((base - average) * league.handicapPercent);
-  // Dropping the fraction of a small negative value leaves -0, which would
-  // print as "-0": every handicap at or below 0 is a plain 0.
-  if (h <= 0 || average == 0) return 0;
+  const float product = (base - average) * league.handicapPercent;
+  // A handicap below 0 is made whole as one above it is, by its size:
+  // 10 pins over the base at 100 % is -10, not the -9 of -9.999 cut short.
+  float h = product >= 0 ? wholePart(product) : -wholePart(-product);
+  if (rules.handicapCap && h > static_cast<float>(*rules.handicapCap)) {
+    h = static_cast<float>(*rules.handicapCap);
+  }
+  // Dropping the fraction of a small value leaves -0, which would print as
+  // "-0": a handicap of no pins is a plain 0.
+  if (h == 0 || (h < 0 && !rules.negativeHandicap)) return 0;
   return h;
 }
 
@@ -145,8 +156,7 @@ SheetTotals totalTeamSheet(League& league, int team, int lines) {
   if (league.scratchLeague == "Y") return totals;
   for (int n = 1; n <= lines; ++n) {
     for (int g = 1; g <= 3; ++g) {
-      if (sheet[n][g] != 0)
-        total[teamItem::handicapGame1 + g - 1] += sheet[n][item::handicapThisWeek];
+      total[teamItem::handicapGame1 + g - 1] += gameHandicap(league, team, n, g);
     }
   }
   total[teamItem::seriesHandicap] = total[teamItem::handicapGame1] +
@@ -197,50 +207,7 @@ void commitTeamWeek(League& league, int team) {
 }
 
 void awardPoints(League& league) {
-  const float gamePoints = static_cast<float>(league.pointsPerGame);
-  const float seriesPoints = static_cast<float>(league.pointsPerSeries);
-  // Pairs (1, 2), (3, 4), ...; a last team without an opponent is left alone.
-  for (int i = 1; i + 1 <= league.teamCount; i += 2) {
-    const int teamA = league.laneOrder[i];
-    const int teamB = league.laneOrder[i + 1];
-    if (!validTeam(league, teamA) || !validTeam(league, teamB)) continue;
-    Figures& a = league.figures[teamA][0];
-    Figures& b = league.figures[teamB][0];
-    if (a[teamItem::series] + b[teamItem::series] == 0) continue;  // the pair did not bowl
-
-    a[teamItem::gamesBowled] += 3;
-    b[teamItem::gamesBowled] += 3;
-    float pa = 0;
-    float pb = 0;
-    for (int g = teamItem::game1; g <= teamItem::game3; ++g) {
-      const int handicap = teamItem::handicapGame1 + g - 1;
-      const float scoreA = a[g] + a[handicap];
-      const float scoreB = b[g] + b[handicap];
-      if (scoreA == scoreB) {
-        pa += gamePoints / 2;
-        pb += gamePoints / 2;
-      } else if (scoreA > scoreB) {
-        pa += gamePoints;
-      } else {
-        pb += gamePoints;
-      }
-    }
-    a[teamItem::gamesWon] += pa;
-    b[teamItem::gamesWon] += pb;
-
-    if (league.pointsPerSeries > 0) {
-      const float seriesA = a[teamItem::series] + a[teamItem::seriesHandicap];
-      const float seriesB = b[teamItem::series] + b[teamItem::seriesHandicap];
-      if (seriesA > seriesB) {
-        a[teamItem::gamesWon] += seriesPoints;
-      } else if (seriesA < seriesB) {
-        b[teamItem::gamesWon] += seriesPoints;
-      } else {
-        a[teamItem::gamesWon] += seriesPoints / 2;
-        b[teamItem::gamesWon] += seriesPoints / 2;
-      }
-    }
-  }
+  awardPoints(league, EarningBases{});
 }
 
 }  // namespace tallix::weekly

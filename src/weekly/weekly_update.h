@@ -11,8 +11,9 @@
 
 namespace tallix::weekly {
 
-// The handicap for a bowler with this average; 0 for average 0 or when the
-// average is at or above the base.
+// The handicap for a bowler with this average: the whole part of (base -
+// average) x percentage; 0 for average 0. By the league's rules it is at
+// most their cap, and below 0 it is 0 unless they allow a negative one.
 float bowlerHandicap(const league::League& league, float average);
 
 // Keeps a bowler's or sub's average and next week's handicap by the league's
@@ -64,7 +65,8 @@ void clearSubRecord(league::League& league, int sub);
 // subUsed, from entry 1 up to the first 0.
 void commitTeamWeek(league::League& league, int team);
 
-// Settles game and series points for every pair of opponents in laneOrder.
+// Settles game and series points for every pair of opponents in laneOrder,
+// every point won counting (weekly/earned_points.h has the earning rule).
 void awardPoints(league::League& league);
 
 }  // namespace tallix::weekly

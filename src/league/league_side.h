@@ -1,0 +1,43 @@
+#pragma once
+// What a league keeps beside its league files, in the data directory's side
+// file: what the league file has no room for. Each part is a section of the
+// side file (league/side_sections.cpp names them); a part at its default
+// value is today's program and is not written.
+
+#include <map>
+#include <string>
+#include <vector>
+
+#include "league/league_rules.h"
+
+namespace tallix::league {
+
+// A week of one season: its number and its date text as the league file has
+// it (code page 437). A new season in the same data directory has weeks of
+// the same numbers, but not of the same dates, so nothing of last season is
+// taken for this one.
+struct WeekKey {
+  int week = 0;
+  std::string date{};
+
+  bool operator==(const WeekKey&) const = default;
+};
+
+// The points each team could not earn, over the season up to and including
+// the week (as the league file keeps the points won): team number to points.
+// Only teams with some are listed.
+struct UnearnedWeek {
+  WeekKey week;
+  std::map<int, float> teams{};
+
+  bool operator==(const UnearnedWeek&) const = default;
+};
+
+struct LeagueSide {
+  LeagueRules rules;
+  std::vector<UnearnedWeek> unearned{};  // one per week, in the order they were kept
+
+  bool operator==(const LeagueSide&) const = default;
+};
+
+}  // namespace tallix::league

@@ -1,0 +1,165 @@
+#include "league/side_entries.h"
+
+#include <array>
+#include <charconv>
+#include <cmath>
+#include <system_error>
+
+#include "basics/cp437.h"
+#include "basics/number_forms.h"
+#include "basics/plain_text.h"
+#include "league/league_file.h"
+#include "platform/errors.h"
+
+namespace tallix::league {
+namespace {
+
+bool isBlank(char c) {
+  return c == ' ' || c == '\t';
+}
+
+bool isDigits(std::string_view text) {
+  if (text.empty()) return false;
+  for (char c : text) {
+    if (c < '0' || c > '9') return false;
+  }
+  return true;
+}
+
+}  // namespace
+
+void SideEntry::refuse(const std::string& reason) const {
+  throw platform::RunTimeError(platform::error::badLeagueFile,
+                               "line " + std::to_string(line) + ": " + reason);
+}
+
+void refuseToWriteSide(const std::string& problem) {
+  throw platform::RunTimeError(platform::error::illegalFunctionCall, "not saved: " + problem);
+}
+
+std::vector<KeyPart> keyParts(const SideEntry& entry) {
+  std::vector<KeyPart> parts;
+  const std::string_view key = entry.key;
+  std::size_t i = 0;
+  while (i < key.size()) {
+    if (isBlank(key[i])) {
+      ++i;
+      continue;
+    }
+    KeyPart part;
+    if (key[i] == '"') {
+      part.quoted = true;
+      ++i;
+      for (;;) {
+        if (i == key.size()) entry.refuse("a quote that is not closed");
+        if (key[i] == '"') {
+          if (i + 1 < key.size() && key[i + 1] == '"') {
+            part.text += '"';
+            i += 2;
+            continue;
+          }
+          ++i;
+          break;
+        }
+        part.text += key[i++];
+      }
+      if (i < key.size() && !isBlank(key[i])) entry.refuse("text right after a closing quote");
+    } else {
+      while (i < key.size() && !isBlank(key[i])) {
+        if (key[i] == '"') entry.refuse("a quote inside a word");
+        part.text += key[i++];
+      }
+    }
+    parts.push_back(std::move(part));
+  }
+  return parts;
+}
+
+std::string plainWords(std::string_view text) {
+  std::string out;
+  bool gap = false;
+  for (char c : text) {
+    if (isBlank(c)) {
+      gap = !out.empty();
+      continue;
+    }
+    if (gap) out += ' ';
+    gap = false;
+    out += basics::lowerCase(c);
+  }
+  return out;
+}
+
+std::string quotedText(std::string_view cp437) {
+  std::string out = "\"";
+  for (char c : basics::cp437ToUtf8(cp437)) {
+    out += c;
+    if (c == '"') out += '"';
+  }
+  return out + '"';
+}
+
+int wholeNumber(const SideEntry& entry, std::string_view text, int low, int high,
+                std::string_view what) {
+  const auto value = basics::digitsValue(text, 9);
+  if (!value || *value < low || *value > high) {
+    entry.refuse(std::string(what) + " " + basics::quotedForMessage(text) +
+                 " is not a whole number from " + std::to_string(low) + " to " +
+                 std::to_string(high));
+  }
+  return *value;
+}
+
+std::string pointsText(float points) {
+  std::array<char, 64> digits{};
+  const auto [end, failed] = std::to_chars(digits.data(), digits.data() + digits.size(), points,
+                                           std::chars_format::fixed);
+  if (failed != std::errc{}) refuseToWriteSide("points that cannot be written");
+  return std::string(digits.data(), end);
+}
+
+float readPoints(const SideEntry& entry, std::string_view text) {
+  const auto point = text.find('.');
+  const bool written = point == std::string_view::npos
+                           ? isDigits(text)
+                           : isDigits(text.substr(0, point)) && isDigits(text.substr(point + 1));
+  float points = 0;
+  const auto [end, failed] = std::from_chars(text.data(), text.data() + text.size(), points,
+                                             std::chars_format::fixed);
+  if (!written || failed != std::errc{} || end != text.data() + text.size() ||
+      points > mostPoints) {
+    entry.refuse("points " + basics::quotedForMessage(text) +
+                 " are not a number of points from 0 to " + pointsText(mostPoints));
+  }
+  return points;
+}
+
+std::string weekKeyText(const WeekKey& week) {
+  if (week.week < 1 || week.week > 99) {
+    refuseToWriteSide("week " + std::to_string(week.week) + " is not from 1 to 99");
+  }
+  if (week.date.size() > maxTextLength) refuseToWriteSide("a date longer than a league file's");
+  return "week " + std::to_string(week.week) + " " + quotedText(week.date);
+}
+
+WeekKey readWeekKey(const SideEntry& entry, const std::vector<KeyPart>& parts, std::size_t& at) {
+  if (at + 3 > parts.size() || parts[at].quoted || plainWords(parts[at].text) != "week" ||
+      parts[at + 1].quoted || !parts[at + 2].quoted) {
+    entry.refuse("a key that does not begin with a week and its date in quotes: week 3 \"date\"");
+  }
+  WeekKey week;
+  week.week = wholeNumber(entry, parts[at + 1].text, 1, 99, "week");
+  week.date = basics::utf8ToCp437(parts[at + 2].text);
+  if (week.date.size() > maxTextLength) {
+    entry.refuse("a date of " + std::to_string(week.date.size()) + " characters, more than the " +
+                 std::to_string(maxTextLength) + " a league file holds");
+  }
+  at += 3;
+  return week;
+}
+
+std::string keptDate(std::string_view cp437) {
+  return basics::utf8ToCp437(basics::cp437ToUtf8(cp437));
+}
+
+}  // namespace tallix::league

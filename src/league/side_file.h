@@ -1,0 +1,54 @@
+#pragma once
+// The league's side file, LEAGUE.TXT in the data directory: what the league
+// files have no room for (league/league_side.h), for every week file of the
+// directory. UTF-8 text with LF line ends (CR LF and a byte-order mark are
+// read too), a line naming the file and its version, then sections:
+//
+//   TALLIX league side file 1
+//
+//   [rules]
+//   absentee score = average - 10
+//   handicap cap = 51
+//
+//   [unearned points]
+//   week 3 "14 Jan 2027" team 5 = 3
+//
+// A section is a line "[name]" and its "key = value" lines; blank lines
+// may stand anywhere after the first. A file that is damaged in any way (another
+// version, an unknown section or key, a section or key given twice, a value
+// that cannot be read, a line out of place) is refused whole, with its line
+// number and the reason, never taken in part. A missing file is today's
+// program: LeagueSide{}. The file is written whole, as the league files are.
+
+#include <cstddef>
+#include <string>
+#include <string_view>
+
+#include "league/league_side.h"
+#include "platform/file_system.h"
+
+namespace tallix::league {
+
+inline constexpr std::string_view sideFileName = "LEAGUE.TXT";
+inline constexpr int sideFileVersion = 1;
+
+// Far above what decades of weeks write, low enough to read at once.
+inline constexpr std::size_t sideFileLimit = std::size_t{16} << 20;
+
+// The file's bytes, always a file that parseSideFile reads back as side.
+// Raises RunTimeError illegalFunctionCall for a value no file can hold.
+std::string formatSideFile(const LeagueSide& side);
+
+// The side that the bytes hold. Raises RunTimeError badLeagueFile, "line N:
+// reason", for a file that is damaged.
+LeagueSide parseSideFile(std::string_view bytes);
+
+// Reads the side file at path: LeagueSide{} when there is none. Raises
+// RunTimeError for a file that cannot be read (the number of its reason) or
+// that is damaged (badLeagueFile, "PATH: line N: reason"), about path.
+LeagueSide loadSideFile(platform::FileSystem& files, const std::string& path);
+
+// Replaces (or creates) the side file at path, never leaving part of one.
+void saveSideFile(platform::FileSystem& files, const std::string& path, const LeagueSide& side);
+
+}  // namespace tallix::league

@@ -1,0 +1,16 @@
+#include "league/side_sections.h"
+
+#include "league/rules_section.h"
+#include "league/unearned_section.h"
+
+namespace tallix::league {
+
+const std::vector<SideSection>& sideSections() {
+  static const std::vector<SideSection> sections = {
+      rulesSection(),
+      unearnedSection(),
+  };
+  return sections;
+}
+
+}  // namespace tallix::league
