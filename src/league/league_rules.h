@@ -20,9 +20,9 @@ enum class AbsenteeScore {
 };
 
 enum class EarningRule {
-  everyPoint,        // every point won counts
-  averageLessTen,    // against the bye or a vacancy, only a game that reaches the team's
-                     // average game with handicap less 10 pins per bowler bowled against
+  everyPoint,      // every point won counts
+  averageLessTen,  // against the bye or a vacancy, only a game that reaches the team's
+                   // average game with handicap less 10 pins per bowler bowled against
 };
 
 // The pins per bowler bowled against that a team may fall short of its
@@ -31,8 +31,8 @@ inline constexpr int earningAllowance = 10;
 
 struct LeagueRules {
   AbsenteeScore absenteeScore = AbsenteeScore::typed;
-  int absenteePins = 10;       // averageLess: 0..300
-  int absenteePercent = 90;    // percentOfAverage: 1..100
+  int absenteePins = 10;         // averageLess: 0..300
+  int absenteePercent = 90;      // percentOfAverage: 1..100
   bool absenteeHandicap = true;  // the bowler's own handicap, or none
 
   // A regular place with no bowler: 0 is no vacancy score (the place is

@@ -160,9 +160,8 @@ SideLines writeRules(const LeagueSide& side) {
       {"absentee handicap", rules.absenteeHandicap ? "own" : "none"},
       {"vacancy score", vacancyScoreText(rules)},
       {"vacancy handicap", written(rules.vacancyHandicap, 0, mostRulePins, "vacancy handicap")},
-      {"handicap cap", rules.handicapCap
-                           ? written(*rules.handicapCap, 0, mostRulePins, "handicap cap")
-                           : "none"},
+      {"handicap cap",
+       rules.handicapCap ? written(*rules.handicapCap, 0, mostRulePins, "handicap cap") : "none"},
       {"negative handicap", rules.negativeHandicap ? "yes" : "no"},
       {"bye team", rules.byeTeam == 0 ? "none" : written(rules.byeTeam, 1, maxTeams, "bye team")},
       {"earning rule", rules.earning == EarningRule::everyPoint

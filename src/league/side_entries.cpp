@@ -112,8 +112,8 @@ int wholeNumber(const SideEntry& entry, std::string_view text, int low, int high
 
 std::string pointsText(float points) {
   std::array<char, 64> digits{};
-  const auto [end, failed] = std::to_chars(digits.data(), digits.data() + digits.size(), points,
-                                           std::chars_format::fixed);
+  const auto [end, failed] =
+      std::to_chars(digits.data(), digits.data() + digits.size(), points, std::chars_format::fixed);
   if (failed != std::errc{}) refuseToWriteSide("points that cannot be written");
   return std::string(digits.data(), end);
 }
@@ -124,8 +124,8 @@ float readPoints(const SideEntry& entry, std::string_view text) {
                            ? isDigits(text)
                            : isDigits(text.substr(0, point)) && isDigits(text.substr(point + 1));
   float points = 0;
-  const auto [end, failed] = std::from_chars(text.data(), text.data() + text.size(), points,
-                                             std::chars_format::fixed);
+  const auto [end, failed] =
+      std::from_chars(text.data(), text.data() + text.size(), points, std::chars_format::fixed);
   if (!written || failed != std::errc{} || end != text.data() + text.size() ||
       points > mostPoints) {
     entry.refuse("points " + basics::quotedForMessage(text) +

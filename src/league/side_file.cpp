@@ -123,14 +123,15 @@ class SideReader {
     keys_.clear();
   }
 
-  // The "=" that ends the key: a date in quotes may hold one.
+  // The "=" that ends the key: a date in quotes may hold one. With a quote
+  // left open, the first one, so that the key says what is wrong with it.
   static std::size_t equalsOutsideQuotes(std::string_view text) {
     bool quoted = false;
     for (std::size_t i = 0; i < text.size(); ++i) {
       if (text[i] == '"') quoted = !quoted;
       if (text[i] == '=' && !quoted) return i;
     }
-    return std::string_view::npos;
+    return text.find('=');
   }
 
   // Words in any case and spacing are the same key; quoted texts as they are.

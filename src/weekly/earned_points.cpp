@@ -134,8 +134,7 @@ league::TeamPoints awardPoints(League& league, const EarningBases& bases) {
     PairSide sideB = sideOf(b);
     sideA.earnsFrom = earnsFrom(league, bases, teamA, teamB);
     sideB.earnsFrom = earnsFrom(league, bases, teamB, teamA);
-    const auto [pa, pb] =
-        pairPoints(league.pointsPerGame, league.pointsPerSeries, sideA, sideB);
+    const auto [pa, pb] = pairPoints(league.pointsPerGame, league.pointsPerSeries, sideA, sideB);
     a[teamItem::gamesWon] += pa.games;
     b[teamItem::gamesWon] += pb.games;
     a[teamItem::gamesWon] += pa.series;

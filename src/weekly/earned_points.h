@@ -39,7 +39,7 @@ using EarningBases = std::array<std::optional<EarningBasis>, league::maxTeams + 
 struct PairSide {
   std::array<float, 4> games{};  // 1..3
   float series = 0;
-  std::optional<std::array<float, 4>> earnsFrom;  // 1..3
+  std::optional<std::array<float, 4>> earnsFrom{};  // 1..3
 };
 
 struct SidePoints {

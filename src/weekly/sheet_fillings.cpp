@@ -63,8 +63,8 @@ std::optional<float> vacancyScore(const League& league, const Figures& place) {
   const LeagueRules& rules = league.side.rules;
   if (rules.vacancyScore == 0) return std::nullopt;
   const bool woman = league.mixedLeague == "Y" && place[item::sex] == 2;
-  const int score = woman && rules.vacancyScoreWomen != 0 ? rules.vacancyScoreWomen
-                                                         : rules.vacancyScore;
+  const int score =
+      woman && rules.vacancyScoreWomen != 0 ? rules.vacancyScoreWomen : rules.vacancyScore;
   return static_cast<float>(score);
 }
 
@@ -84,8 +84,7 @@ float gameHandicap(const League& league, int team, int slot, int game) {
   }
   const Figures& line = league.figures[team][slot];
   if (line[game] == 0) return 0;
-  if (line[game] < 0 && !league.side.rules.absenteeHandicap &&
-      !isVacantPlace(league, team, slot)) {
+  if (line[game] < 0 && !league.side.rules.absenteeHandicap && !isVacantPlace(league, team, slot)) {
     return 0;
   }
   return line[item::handicapThisWeek];

@@ -1,0 +1,281 @@
+#include "league/side_file.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <limits>
+#include <string>
+
+#include "league/unearned_points.h"
+#include "platform/errors.h"
+#include "platform/file_system.h"
+#include "support/error_number.h"
+#include "support/scratch_directory.h"
+
+namespace tallix::league {
+namespace {
+
+namespace error = platform::error;
+
+const std::string title = "TALLIX league side file 1\n";
+
+// Every rule away from today's, and unearned points of two seasons' week 3,
+// one with a date that holds quotes, an "=" and an accent (code page 437
+// 0x88 is "ê").
+LeagueSide everyRule() {
+  LeagueSide side;
+  LeagueRules& r = side.rules;
+  r.absenteeScore = AbsenteeScore::averageLess;
+  r.absenteePins = 10;
+  r.absenteeHandicap = false;
+  r.vacancyScore = 130;
+  r.vacancyScoreWomen = 120;
+  r.vacancyHandicap = 5;
+  r.handicapCap = 51;
+  r.negativeHandicap = true;
+  r.byeTeam = 8;
+  r.earning = EarningRule::averageLessTen;
+  side.unearned = {
+      {{3, "14 Jan 2027"}, {{5, 2.5f}, {12, 3}}},
+      {{3, "F\x88te \"Opening\" = night "}, {{1, 0.5f}}},
+  };
+  return side;
+}
+
+const std::string everyRuleText = title +
+                                  "\n"
+                                  "[rules]\n"
+                                  "absentee score = average - 10\n"
+                                  "absentee handicap = none\n"
+                                  "vacancy score = men 130, women 120\n"
+                                  "vacancy handicap = 5\n"
+                                  "handicap cap = 51\n"
+                                  "negative handicap = yes\n"
+                                  "bye team = 8\n"
+                                  "earning rule = average - 10 per bowler\n"
+                                  "\n"
+                                  "[unearned points]\n"
+                                  "week 3 \"14 Jan 2027\" team 5 = 2.5\n"
+                                  "week 3 \"14 Jan 2027\" team 12 = 3\n"
+                                  "week 3 \"F\xC3\xAAte \"\"Opening\"\" = night \" team 1 = 0.5\n";
+
+// The reason a damaged file is refused for, "" when it is read.
+std::string refusal(const std::string& bytes) {
+  try {
+    parseSideFile(bytes);
+  } catch (const platform::RunTimeError& failure) {
+    EXPECT_EQ(failure.number(), error::badLeagueFile) << failure.what();
+    return failure.what();
+  }
+  return "";
+}
+
+TEST(SideFile, EveryRuleAndTheUnearnedPointsAsWrittenAndReadBack) {
+  EXPECT_EQ(formatSideFile(everyRule()), everyRuleText);
+  EXPECT_EQ(parseSideFile(everyRuleText), everyRule());
+
+  LeagueSide other;
+  other.rules.absenteeScore = AbsenteeScore::percentOfAverage;
+  other.rules.absenteePercent = 90;
+  other.rules.vacancyScore = 120;
+  const std::string otherText = title +
+                                "\n[rules]\n"
+                                "absentee score = 90 % of average\n"
+                                "absentee handicap = own\n"
+                                "vacancy score = 120\n"
+                                "vacancy handicap = 0\n"
+                                "handicap cap = none\n"
+                                "negative handicap = no\n"
+                                "bye team = none\n"
+                                "earning rule = every point\n";
+  EXPECT_EQ(formatSideFile(other), otherText);
+  EXPECT_EQ(parseSideFile(otherText), other);
+}
+
+TEST(SideFile, TodaysProgramIsTheTitleAlone) {
+  EXPECT_EQ(formatSideFile(LeagueSide{}), title);
+  EXPECT_EQ(parseSideFile(title), LeagueSide{});
+  EXPECT_EQ(parseSideFile(title + "\n[rules]\n\n[unearned points]\n"), LeagueSide{});
+  // A rule left out is today's.
+  LeagueSide capped;
+  capped.rules.handicapCap = 51;
+  EXPECT_EQ(parseSideFile(title + "[rules]\nhandicap cap = 51\n"), capped);
+}
+
+TEST(SideFile, AFileEditedByHandReadsTheSame) {
+  std::string edited = "\xEF\xBB\xBF";  // a byte-order mark, CR LF and lines of blanks
+  for (char c : everyRuleText) {
+    if (c == '\n') edited += "\r\n  \r";
+    edited += c;
+  }
+  EXPECT_EQ(parseSideFile(edited), everyRule());
+  // Words in any case, blanks and tabs as a person may type them.
+  EXPECT_EQ(parseSideFile("tallix  LEAGUE side file 1\n[ Rules ]\n"
+                          "\tAbsentee  Score=Average-10\n"
+                          "VACANCY SCORE =Men 130,Women 120\n"
+                          "Earning Rule = Average - 10 Per Bowler"),
+            parseSideFile(title + "[rules]\nabsentee score = average - 10\n"
+                                  "vacancy score = men 130, women 120\n"
+                                  "earning rule = average - 10 per bowler\n"));
+}
+
+TEST(SideFile, ADamagedFileIsRefusedWithItsLineAndReason) {
+  struct Case {
+    std::string bytes;
+    std::string reason;
+  };
+  const std::string rules = title + "[rules]\n";
+  const std::string unearned = title + "[unearned points]\n";
+  const Case cases[] = {
+      {"", "line 1: the file is empty"},
+      {"Week 5 scores\n", "line 1: not a TALLIX league side file"},
+      {"TALLIX league side file 2\n[rules]\n", "line 1: version \"2\""},
+      {"TALLIX league side file\n", "line 1: version \"\""},
+      {title + "handicap cap = 51\n", "line 2: a line out of place: before any [section]"},
+      {title + "[halves]\n", "line 2: an unknown section \"[halves]\""},
+      {title + "[rules\n", "line 2: a section's name not closed"},
+      {rules + "[rules]\n", "line 3: the section [rules] twice"},
+      {rules + "handicap cap 51\n", "line 3: a line out of place: neither"},
+      {rules + "= 51\n", "line 3: a line with no key"},
+      {rules + "lane fee = 5\n", "line 3: an unknown rule \"lane fee\""},
+      {rules + "handicap cap = 51\nHandicap  Cap = 52\n", "line 4: the key"},
+      {rules + "handicap cap = lots\n", "line 3: handicap cap \"lots\" is not a whole number"},
+      {rules + "handicap cap = 301\n", "from 0 to 300"},
+      {rules + "bye team = 37\n", "line 3: bye team \"37\""},
+      {rules + "absentee score = average + 10\n", "line 3: the absentee score \"average + 10\""},
+      {rules + "absentee score = 0 % of average\n", "percentage \"0\""},
+      {rules + "absentee handicap = half\n", "own or none"},
+      {rules + "vacancy score = men 130\n", "off, a score, or men S, women W"},
+      {rules + "vacancy score = 0\n", "score \"0\""},
+      {rules + "negative handicap = maybe\n", "yes or no"},
+      {rules + "earning rule = average - 20 per bowler\n", "every point or average - 10"},
+      {unearned + "week 3 team 5 = 2\n", "line 3: a key that does not begin with a week"},
+      {unearned + "week 3 \"Jan 14 team 5 = 2\n", "line 3: a quote that is not closed"},
+      {unearned + "week 3 \"Jan 14\"team 5 = 2\n", "text right after a closing quote"},
+      {unearned + "week 100 \"Jan 14\" team 5 = 2\n", "week \"100\""},
+      {unearned + "week 3 \"Jan 14\" team 37 = 2\n", "team \"37\""},
+      {unearned + "week 3 \"Jan 14\" team 5 = -2\n", "points \"-2\""},
+      {unearned + "week 3 \"Jan 14\" team 5 = 1e3\n", "points \"1e3\""},
+      {unearned + "week 3 \"Jan 14\" team 5 = .5\n", "points \".5\""},
+      {unearned + "week 3 \"Jan 14\" team 5 = 100000\n", "points \"100000\""},
+      {unearned + "week 3 \"Jan 14\" team 5 = 2\nweek 03 \"Jan 14\" team 5 = 1\n",
+       "line 4: team 5 twice in week 3 \"Jan 14\""},
+      {unearned + "week 3 \"Jan 14\" team 5 extra = 2\n", "not week N \"date\" team T"},
+      {unearned + "week 3 \"" + std::string(256, 'x') + "\" team 5 = 2\n", "256 characters"},
+      {rules + "bye team = \xFF\n", "line 3: the line is not UTF-8 text"},
+      {rules + "bye team = 8\x1B[2J\n", "line 3: a control character"},
+  };
+  for (const Case& c : cases) {
+    const std::string reason = refusal(c.bytes);
+    EXPECT_NE(reason.find(c.reason), std::string::npos) << "file:\n"
+                                                        << c.bytes << "\nrefused for: " << reason;
+  }
+}
+
+TEST(SideFile, WhatItsReaderWouldRefuseIsNeverWritten) {
+  struct Case {
+    const char* what;
+    void (*damage)(LeagueSide&);
+  };
+  const Case cases[] = {
+      {"absentee pins",
+       [](LeagueSide& s) {
+         s.rules.absenteeScore = AbsenteeScore::averageLess;
+         s.rules.absenteePins = 301;
+       }},
+      {"absentee percentage",
+       [](LeagueSide& s) {
+         s.rules.absenteeScore = AbsenteeScore::percentOfAverage;
+         s.rules.absenteePercent = 0;
+       }},
+      {"vacancy score", [](LeagueSide& s) { s.rules.vacancyScore = -5; }},
+      {"handicap cap", [](LeagueSide& s) { s.rules.handicapCap = 400; }},
+      {"bye team", [](LeagueSide& s) { s.rules.byeTeam = 40; }},
+      {"week",
+       [](LeagueSide& s) {
+         s.unearned = {{{0, "x"}, {{1, 1}}}};
+       }},
+      {"unearned points",
+       [](LeagueSide& s) {
+         s.unearned = {{{1, "x"}, {{1, -1}}}};
+       }},
+      {"unearned points",
+       [](LeagueSide& s) {
+         s.unearned = {{{1, "x"}, {{1, std::numeric_limits<float>::quiet_NaN()}}}};
+       }},
+      {"unearned points of team",
+       [](LeagueSide& s) {
+         s.unearned = {{{1, "x"}, {{0, 1}}}};
+       }},
+  };
+  for (const Case& c : cases) {
+    LeagueSide side;
+    c.damage(side);
+    try {
+      formatSideFile(side);
+      ADD_FAILURE() << c.what << " was written";
+    } catch (const platform::RunTimeError& failure) {
+      EXPECT_EQ(failure.number(), error::illegalFunctionCall);
+      EXPECT_NE(std::string(failure.what()).find(c.what), std::string::npos) << failure.what();
+    }
+  }
+}
+
+TEST(SideFile, OnTheDisk) {
+  platform::SystemFileSystem files;
+  testing::ScratchDirectory dir;
+  const std::string path = dir.file(std::string(sideFileName));
+  EXPECT_EQ(loadSideFile(files, path), LeagueSide{});  // none: today's program
+
+  saveSideFile(files, path, everyRule());
+  EXPECT_EQ(dir.text("LEAGUE.TXT"), everyRuleText);
+  EXPECT_EQ(loadSideFile(files, path), everyRule());
+
+  dir.write("LEAGUE.TXT", title + "[rules]\nbye team = 8\nbye team = 9\n");
+  const testing::RaisedError raised = testing::errorOf([&] { loadSideFile(files, path); });
+  EXPECT_EQ(raised.number, error::badLeagueFile);
+  EXPECT_EQ(raised.file, path);
+  try {
+    loadSideFile(files, path);
+  } catch (const platform::RunTimeError& failure) {
+    EXPECT_EQ(std::string(failure.what()),
+              path + ": line 4: the key \"bye team\" twice in [rules]");
+  }
+  EXPECT_EQ(testing::errorNumberOf([&] { loadSideFile(files, dir.file("nodir/LEAGUE.TXT")); }),
+            error::pathNotFound);
+}
+
+TEST(UnearnedPoints, EachSeasonsWeeksApart) {
+  SavedLeague league;
+  league.weekNumber = 3;
+  league.weekDate = "Jan 14 2027";
+  LeagueSide side;
+  TeamPoints points{};
+  points[5] = 2;
+  keepUnearned(side, {3, "Jan 15 2026"}, points);  // last season's week 3
+  points[5] = 4;
+  points[7] = 1;
+  keepUnearned(side, weekKeyOf(league), points);
+  EXPECT_EQ(unearnedUpTo(side, weekKeyOf(league)), points);
+  EXPECT_EQ(unearnedUpTo(side, {3, "Jan 15 2026"})[5], 2);
+  EXPECT_EQ(unearnedUpTo(side, {4, "Jan 21 2027"}), TeamPoints{});  // a week not kept
+
+  points[7] = 0;
+  keepUnearned(side, weekKeyOf(league), points);  // kept again: replaced
+  EXPECT_EQ(unearnedUpTo(side, weekKeyOf(league))[7], 0);
+  ASSERT_EQ(side.unearned.size(), 2u);
+  keepUnearned(side, weekKeyOf(league), TeamPoints{});  // none: not kept
+  ASSERT_EQ(side.unearned.size(), 1u);
+
+  // A date the file cannot spell as the league has it (a 0 byte is read
+  // back as a blank) still finds its week after a write and a read.
+  league.weekDate = std::string(
+      "Jan\0"
+      "14",
+      6);
+  keepUnearned(side, weekKeyOf(league), points);
+  EXPECT_EQ(unearnedUpTo(parseSideFile(formatSideFile(side)), weekKeyOf(league)), points);
+}
+
+}  // namespace
+}  // namespace tallix::league
