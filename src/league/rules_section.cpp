@@ -1,5 +1,6 @@
 #include "league/rules_section.h"
 
+#include <algorithm>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -73,7 +74,7 @@ void readVacancyScore(const SideEntry& entry, LeagueRules& rules) {
     rules.vacancyScoreWomen = pins(entry, value.substr(comma + 6), "women's score", 1);
     return;
   }
-  if (value.empty() || value.find_first_not_of("0123456789") != std::string::npos) {
+  if (value.empty() || !std::all_of(value.begin(), value.end(), basics::isDigit)) {
     refuseValue(entry, "off, a score, or men S, women W");
   }
   rules.vacancyScore = pins(entry, value, "score", 1);

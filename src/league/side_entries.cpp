@@ -1,5 +1,6 @@
 #include "league/side_entries.h"
 
+#include <algorithm>
 #include <array>
 #include <charconv>
 #include <cmath>
@@ -20,10 +21,7 @@ bool isBlank(char c) {
 
 bool isDigits(std::string_view text) {
   if (text.empty()) return false;
-  for (char c : text) {
-    if (c < '0' || c > '9') return false;
-  }
-  return true;
+  return std::all_of(text.begin(), text.end(), basics::isDigit);
 }
 
 }  // namespace
