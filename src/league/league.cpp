@@ -1,5 +1,7 @@
 #include "league/league.h"
 
+#include <utility>
+
 namespace tallix::league {
 
 void clearSeasonFigures(SavedLeague& league) {
@@ -9,6 +11,14 @@ void clearSeasonFigures(SavedLeague& league) {
   for (Figures& sub : league.subFigures) sub.fill(0);
   league.highNames.fill("");
   league.highScores.fill(0);
+}
+
+void swapSubAndBowler(League& league, int sub, int team, int slot) {
+  std::swap(league.subNames[sub], league.bowlerNames[team][slot]);
+  auto& subFigures = league.subFigures[sub];
+  auto& bowler = league.figures[team][slot];
+  for (int i = 1; i <= maxItem; ++i) std::swap(subFigures[i], bowler[i]);
+  league.markChanged();
 }
 
 }  // namespace tallix::league

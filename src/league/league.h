@@ -3,8 +3,8 @@
 // week, the night's progress and the files it came from. Tables are indexed exactly as the program
 // names them (teams 1..36, slots 0..10 with slot 0 the team's own line, items 0..14, subs 0..10,
 // high-score entries 1..36); index 0 of a 1-based table is unused. Nothing grows after
-// construction. Every change to league data sets dataChanged to "T"; only loading and saving set it
-// to "F".
+// construction. Every change to league data marks the league changed (markChanged, dataChanged
+// "T"); only loading and saving set dataChanged to "F".
 
 #include <array>
 #include <optional>
@@ -175,6 +175,9 @@ struct League : SavedLeague {
 
   // A league is present when teamCount + bowlersPerTeam is not 0.
   bool present() const { return teamCount + bowlersPerTeam != 0; }
+  // The league holds changes that no file has: a load or the end of the
+  // program asks first, and the recovery copy keeps them.
+  void markChanged() { dataChanged = "T"; }
 };
 
 // A new season over the league in memory: every figure of the teams, their
@@ -182,5 +185,10 @@ struct League : SavedLeague {
 // holders' names to ""), so that nothing of last season counts in this one.
 // Settings and the names of teams, bowlers and subs stay, to be offered again.
 void clearSeasonFigures(SavedLeague& league);
+
+// A sub and a team's bowler change places: their names and figures (items 1
+// to 14; item 0 stays) are exchanged, so that the sub takes the bowler's slot
+// with his own season record.
+void swapSubAndBowler(League& league, int sub, int team, int slot);
 
 }  // namespace tallix::league

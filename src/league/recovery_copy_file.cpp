@@ -298,7 +298,7 @@ RecoveryCopy parseRecoveryCopy(std::string_view bytes, League& league) {
   league.leagueLoaded = copy.leagueLoaded;
   league.night = copy.night;
   league.laneOrder = copy.laneOrder;
-  league.dataChanged = "T";
+  league.markChanged();
   return copy;
 }
 

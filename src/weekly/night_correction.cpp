@@ -140,7 +140,7 @@ bool correctNight(League& league, int lane, const TeamSheet& sheet) {
   static_cast<SavedLeague&>(league) = std::move(static_cast<SavedLeague&>(again));
   league.night = std::move(again.night);
   league.subUsed = again.subUsed;
-  league.dataChanged = "T";
+  league.markChanged();
   return true;
 }
 

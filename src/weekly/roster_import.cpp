@@ -10,6 +10,7 @@
 #include "basics/plain_text.h"
 #include "weekly/import_columns.h"
 #include "weekly/name_matching.h"
+#include "weekly/team_sheet.h"
 #include "weekly/weekly_update.h"
 
 namespace tallix::weekly {
@@ -228,10 +229,7 @@ std::string fieldName(const league::League& league, const std::string& name) {
 // without one it is calculated (mode 1, where the league asks the mode).
 void fillPerson(const league::League& league, const RosterBowler& given, league::Figures& figures) {
   if (given.average != 0) {
-    figures[item::averageMode] = 2;
-    figures[item::average] = given.average;
-    figures[item::handicapNextWeek] = bowlerHandicap(league, given.average);
-    figures[item::seriesHandicap] = figures[item::handicapThisWeek] * 3;
+    keepEnteredAverage(league, figures, given.average);
   } else if (league.averageGames > 0) {
     figures[item::averageMode] = 1;
   }
@@ -257,6 +255,7 @@ RosterImport readRoster(const league::League& league, const basics::CsvTable& ta
 
 void fillRoster(league::League& league, const RosterImport& roster) {
   if (roster.status() != 0) return;
+  league.markChanged();
   for (int team = 1; team <= league.teamCount; ++team) {
     const auto& given = roster.teams[team];
     if (!given.inFile) continue;

@@ -47,8 +47,8 @@ RosterImport readRoster(const league::League& league, const basics::CsvTable& ta
 // after the file's last bowler of a team emptied), and the sub roster when
 // the file has subs; names as the roster's fields store them, an average
 // given kept (average mode 2) with its handicap, else calculated (mode 1
-// when the league asks the mode), the sex in a mixed league.
-// Only for a roster whose status is 0.
+// when the league asks the mode), the sex in a mixed league; the league is
+// changed. Only for a roster whose status is 0.
 void fillRoster(league::League& league, const RosterImport& roster);
 
 }  // namespace tallix::weekly

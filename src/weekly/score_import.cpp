@@ -3,12 +3,14 @@
 #include <algorithm>
 #include <cmath>
 #include <map>
+#include <utility>
 
 #include "basics/name_case.h"
 #include "basics/number_forms.h"
 #include "basics/plain_text.h"
 #include "weekly/import_columns.h"
 #include "weekly/name_matching.h"
+#include "weekly/team_sheet.h"
 #include "weekly/weekly_update.h"
 
 namespace tallix::weekly {
@@ -479,23 +481,18 @@ ScoreImport matchScores(const league::League& league, const basics::CsvTable& ta
 
 league::TeamSheet sheetFromFile(const league::League& league, int team,
                                 const ImportedTeam& scores) {
-  league::TeamSheet sheet{.team = team};
+  league::TeamSheet sheet = newTeamSheet(league, team);
   const bool handicapOnSheet = bowlerHandicapOnSheet(league);
   // The line as it stands, with the file's games and handicap on it.
-  const auto lineOf = [&](const league::Figures& figures,
-                          const std::optional<ImportedLine>& given) {
-    league::SheetLine line{.handicap = figures[item::handicapThisWeek]};
-    for (int g = 1; g <= gamesPerNight; ++g) line.games[g] = figures[g];
-    if (!given) return line;
+  const auto fill = [&](int n, const std::optional<ImportedLine>& given) {
+    if (!given) return;
+    league::SheetLine& line = sheet.lines[static_cast<std::size_t>(n - 1)];
     line.games = given->games;
-    if (handicapOnSheet && given->handicap && figures[item::average] == 0) {
+    if (handicapOnSheet && given->handicap && recordOnLine(league, sheet, n)[item::average] == 0) {
       line.handicap = *given->handicap;
     }
-    return line;
   };
-  for (int slot = 1; slot <= league.bowlersPerTeam; ++slot) {
-    sheet.lines.push_back(lineOf(league.figures[team][slot], scores.bowlers[slot]));
-  }
+  for (int slot = 1; slot <= league.bowlersPerTeam; ++slot) fill(slot, scores.bowlers[slot]);
   for (const auto& given : scores.subs) {
     league::SheetSub sub{.rosterSub = given.rosterSub};
     if (given.rosterSub == 0) {
@@ -504,12 +501,8 @@ league::TeamSheet sheetFromFile(const league::League& league, int team,
       sub.name = basics::withoutBlanksAround(basics::capitalisedName(given.name, league.nameCase));
       if (league.mixedLeague == "Y") sub.record[item::sex] = given.sex;
     }
-    const auto& record = given.rosterSub == 0 ? sub.record : league.subFigures[given.rosterSub];
-    sheet.lines.push_back(lineOf(record, given.scores));
-    sheet.subs.push_back(std::move(sub));
-  }
-  if (teamHandicapOnSheet(league)) {
-    sheet.teamHandicap = league.figures[team][0][league::teamItem::handicapGame1];
+    putSubOnLine(league, sheet, std::move(sub));
+    fill(static_cast<int>(sheet.lines.size()), given.scores);
   }
   return sheet;
 }

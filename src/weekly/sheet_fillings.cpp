@@ -83,11 +83,15 @@ float gameHandicap(const League& league, int team, int slot, int game) {
     return 0;
   }
   const Figures& line = league.figures[team][slot];
-  if (line[game] == 0) return 0;
-  if (line[game] < 0 && !league.side.rules.absenteeHandicap && !isVacantPlace(league, team, slot)) {
+  return gameHandicap(league, team, slot, line[game], line[item::handicapThisWeek]);
+}
+
+float gameHandicap(const League& league, int team, int slot, float game, float handicap) {
+  if (game == 0) return 0;
+  if (game < 0 && !league.side.rules.absenteeHandicap && !isVacantPlace(league, team, slot)) {
     return 0;
   }
-  return line[item::handicapThisWeek];
+  return handicap;
 }
 
 }  // namespace tallix::weekly

@@ -39,5 +39,9 @@ bool fillVacancy(league::League& league, int team, int slot);
 // adds it only when the rule gives the absentee his handicap (a vacant
 // place's handicap is the vacancy's and always counts).
 float gameHandicap(const league::League& league, int team, int slot, int game);
+// The same for a line of a team's sheet: slot n of the team, whose game is
+// `game` pins (negative for an absentee's) and whose handicap this week is
+// `handicap`.
+float gameHandicap(const league::League& league, int team, int slot, float game, float handicap);
 
 }  // namespace tallix::weekly

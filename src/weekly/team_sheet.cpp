@@ -1,15 +1,21 @@
 #include "weekly/team_sheet.h"
 
 #include <algorithm>
+#include <cmath>
 #include <string>
+#include <utility>
 
 #include "platform/errors.h"
+#include "weekly/sheet_fillings.h"
 #include "weekly/weekly_update.h"
 
 namespace tallix::weekly {
 namespace {
 
+using league::Figures;
 using league::League;
+using league::SheetLine;
+using league::SheetSub;
 using league::TeamSheet;
 namespace item = league::item;
 namespace teamItem = league::teamItem;
@@ -18,59 +24,10 @@ namespace teamItem = league::teamItem;
   throw platform::RunTimeError(platform::error::illegalFunctionCall, "score sheet: " + problem);
 }
 
-void checkSheet(const League& league, const TeamSheet& sheet, int firstNewSub) {
-  if (sheet.team < 1 || sheet.team > league.teamCount) {
-    notASheet("team " + std::to_string(sheet.team));
-  }
-  const int bowlers = league.bowlersPerTeam;
-  const auto subs = static_cast<int>(sheet.subs.size());
-  if (bowlers < 0 || subs > league::maxSlot - bowlers ||
-      static_cast<int>(sheet.lines.size()) != bowlers + subs) {
-    notASheet(std::to_string(sheet.lines.size()) + " lines for " + std::to_string(subs) + " subs");
-  }
-  const int news = newSubsOf(sheet);
-  if (news > 0 && (firstNewSub < 1 || firstNewSub + news - 1 > league::maxSubs)) {
-    notASheet("no room on the roster for " + std::to_string(news) + " new subs");
-  }
-  for (const league::SheetSub& sub : sheet.subs) {
-    if (sub.rosterSub < 0 || sub.rosterSub > league::maxSubs) {
-      notASheet("sub " + std::to_string(sub.rosterSub));
-    }
-  }
-}
+enum class Totalled { everyLine, asTheSheetIs };
 
-}  // namespace
-
-TeamSheet sheetOfTeam(const League& league, int team, int lines, int firstNewSub) {
-  TeamSheet sheet{.team = team};
-  if (team < 1 || team > league.teamCount) return sheet;
-  lines = std::clamp(lines, 0, league::maxSlot);
-  const auto& figures = league.figures[team];
-  for (int k = 1; k <= lines - league.bowlersPerTeam; ++k) {
-    const int sub = league.subUsed[k];
-    if (sub >= firstNewSub && sub >= 1 && sub <= league::maxSubs) {
-      league::SheetSub made{.name = league.subNames[sub], .record = league.subFigures[sub]};
-      made.record[0] = 0;
-      sheet.subs.push_back(std::move(made));
-    } else {
-      sheet.subs.push_back({.rosterSub = sub});
-    }
-  }
-  for (int n = 1; n <= lines; ++n) {
-    league::SheetLine line{.handicap = figures[n][item::handicapThisWeek]};
-    for (int g = 1; g <= 3; ++g) line.games[g] = figures[n][g];
-    sheet.lines.push_back(line);
-  }
-  if (teamHandicapOnSheet(league)) sheet.teamHandicap = figures[0][teamItem::handicapGame1];
-  return sheet;
-}
-
-int newSubsOf(const TeamSheet& sheet) {
-  return static_cast<int>(std::ranges::count(sheet.subs, 0, &league::SheetSub::rosterSub));
-}
-
-void putTeamSheet(League& league, const TeamSheet& sheet, int firstNewSub) {
-  checkSheet(league, sheet, firstNewSub);
+void putLines(League& league, const TeamSheet& sheet, int firstNewSub, Totalled totalled) {
+  checkTeamSheet(league, sheet, firstNewSub);
   const int team = sheet.team;
   const int bowlers = league.bowlersPerTeam;
   auto& names = league.bowlerNames[team];
@@ -84,7 +41,7 @@ void putTeamSheet(League& league, const TeamSheet& sheet, int firstNewSub) {
   }
   int nextNew = firstNewSub;
   for (std::size_t k = 1; k <= sheet.subs.size(); ++k) {
-    const league::SheetSub& chosen = sheet.subs[k - 1];
+    const SheetSub& chosen = sheet.subs[k - 1];
     int sub = chosen.rosterSub;
     if (sub == 0) {
       sub = nextNew++;
@@ -97,22 +54,187 @@ void putTeamSheet(League& league, const TeamSheet& sheet, int firstNewSub) {
     league.subUsed[k] = sub;
   }
 
-  const int lines = static_cast<int>(sheet.lines.size());
-  for (int n = 1; n <= lines; ++n) {
-    const league::SheetLine& line = sheet.lines[static_cast<std::size_t>(n - 1)];
-    figures[n][item::handicapThisWeek] = line.handicap;
-    for (int g = 1; g <= 3; ++g) figures[n][g] = line.games[g];
-    totalSheetLine(league, figures[n]);
+  for (std::size_t n = 1; n <= sheet.lines.size(); ++n) {
+    SheetLine line = sheet.lines[n - 1];
+    if (totalled == Totalled::everyLine) {
+      std::optional<float> held;
+      totalSheetLine(league, line, held);
+    }
+    auto& on = figures[n];
+    on[item::handicapThisWeek] = line.handicap;
+    for (int g = 1; g <= 3; ++g) on[g] = line.games[g];
+    on[item::series] = seriesOf(line);
   }
+  setTeamTotals(figures[0], sheetTotals(league, sheet));
+}
+
+}  // namespace
+
+void checkTeamSheet(const League& league, const TeamSheet& sheet, int firstNewSub) {
+  if (sheet.team < 1 || sheet.team > league.teamCount) {
+    notASheet("team " + std::to_string(sheet.team));
+  }
+  const int bowlers = league.bowlersPerTeam;
+  const auto subs = static_cast<int>(sheet.subs.size());
+  if (bowlers < 0 || subs > league::maxSlot - bowlers ||
+      static_cast<int>(sheet.lines.size()) != bowlers + subs) {
+    notASheet(std::to_string(sheet.lines.size()) + " lines for " + std::to_string(subs) + " subs");
+  }
+  const int news = newSubsOf(sheet);
+  if (news > 0 && (firstNewSub < 1 || firstNewSub + news - 1 > league::maxSubs)) {
+    notASheet("no room on the roster for " + std::to_string(news) + " new subs");
+  }
+  for (const SheetSub& sub : sheet.subs) {
+    if (sub.rosterSub < 0 || sub.rosterSub > league::maxSubs) {
+      notASheet("sub " + std::to_string(sub.rosterSub));
+    }
+  }
+}
+
+SheetLine sheetLineOf(const Figures& figures) {
+  SheetLine line{.handicap = figures[item::handicapThisWeek]};
+  for (int g = 1; g <= 3; ++g) line.games[g] = figures[g];
+  return line;
+}
+
+TeamSheet newTeamSheet(const League& league, int team) {
+  return sheetOfTeam(league, team, league.bowlersPerTeam, 1);
+}
+
+TeamSheet sheetOfTeam(const League& league, int team, int lines, int firstNewSub) {
+  TeamSheet sheet{.team = team};
+  if (team < 1 || team > league.teamCount) return sheet;
+  lines = std::clamp(lines, 0, league::maxSlot);
+  const auto& figures = league.figures[team];
+  for (int k = 1; k <= lines - league.bowlersPerTeam; ++k) {
+    const int sub = league.subUsed[k];
+    if (sub >= firstNewSub && sub >= 1 && sub <= league::maxSubs) {
+      SheetSub made{.name = league.subNames[sub], .record = league.subFigures[sub]};
+      made.record[0] = 0;
+      sheet.subs.push_back(std::move(made));
+    } else {
+      sheet.subs.push_back({.rosterSub = sub});
+    }
+  }
+  for (int n = 1; n <= lines; ++n) sheet.lines.push_back(sheetLineOf(figures[n]));
+  if (teamHandicapOnSheet(league)) sheet.teamHandicap = figures[0][teamItem::handicapGame1];
+  return sheet;
+}
+
+int newSubsOf(const TeamSheet& sheet) {
+  return static_cast<int>(std::ranges::count(sheet.subs, 0, &SheetSub::rosterSub));
+}
+
+void clearSubLines(const League& league, TeamSheet& sheet) {
+  sheet.subs.clear();
+  sheet.lines.resize(
+      static_cast<std::size_t>(std::clamp(league.bowlersPerTeam, 0, league::maxSlot)));
+}
+
+void putSubOnLine(const League& league, TeamSheet& sheet, SheetSub sub) {
+  if (sheet.lines.size() >= static_cast<std::size_t>(league::maxSlot) || sub.rosterSub < 0 ||
+      sub.rosterSub > league::maxSubs) {
+    notASheet("no line for sub " + std::to_string(sub.rosterSub));
+  }
+  sheet.lines.push_back(
+      sheetLineOf(sub.rosterSub == 0 ? sub.record : league.subFigures[sub.rosterSub]));
+  sheet.subs.push_back(std::move(sub));
+}
+
+bool subOnSheet(const TeamSheet& sheet, int rosterSub) {
+  return rosterSub != 0 && std::ranges::count(sheet.subs, rosterSub, &SheetSub::rosterSub) > 0;
+}
+
+const std::string& nameOnLine(const League& league, const TeamSheet& sheet, int n) {
+  const int k = n - league.bowlersPerTeam;
+  if (k < 1) return league.bowlerNames[sheet.team][n];
+  const SheetSub& sub = sheet.subs[static_cast<std::size_t>(k - 1)];
+  return sub.rosterSub == 0 ? sub.name : league.subNames[sub.rosterSub];
+}
+
+const Figures& recordOnLine(const League& league, const TeamSheet& sheet, int n) {
+  const int k = n - league.bowlersPerTeam;
+  if (k < 1) return league.figures[sheet.team][n];
+  const SheetSub& sub = sheet.subs[static_cast<std::size_t>(k - 1)];
+  return sub.rosterSub == 0 ? sub.record : league.subFigures[sub.rosterSub];
+}
+
+void setTeamHandicap(TeamSheet& sheet, double typed) {
+  sheet.teamHandicap = static_cast<float>(std::fabs(typed));
+}
+
+float pinsOf(const SheetLine& line) {
+  float pins = 0;
+  for (int g = 1; g <= 3; ++g) pins += std::fabs(line.games[g]);
+  return pins;
+}
+
+float seriesOf(const SheetLine& line) {
+  float series = 0;
+  for (int g = 1; g <= 3; ++g) {
+    if (line.games[g] > 0) series += line.games[g];
+  }
+  return series;
+}
+
+float totalSheetLine(const League& league, SheetLine& line, std::optional<float>& held) {
+  const float pins = pinsOf(line);
+  if (!bowlerHandicapOnSheet(league)) return pins;
+  if (pins == 0) {
+    if (!held) held = line.handicap;
+    line.handicap = 0;
+  } else if (held) {
+    line.handicap = *held;
+    held.reset();
+  }
+  return pins;
+}
+
+SheetTotals sheetTotals(const League& league, const TeamSheet& sheet) {
+  SheetTotals totals;
+  for (int g = 1; g <= 3; ++g) {
+    for (const SheetLine& line : sheet.lines) totals.games[g] += std::fabs(line.games[g]);
+    totals.series += totals.games[g];
+  }
+  if (league.scratchLeague == "Y") return totals;
   if (teamHandicapOnSheet(league)) {
     const float h = sheet.teamHandicap;
-    auto& total = figures[0];
-    total[teamItem::handicapGame1] = h;
-    total[teamItem::handicapGame2] = h;
-    total[teamItem::handicapGame3] = h;
-    total[teamItem::seriesHandicap] = h + h + h;
+    totals.handicap = {0, h, h, h};
+  } else {
+    for (std::size_t n = 1; n <= sheet.lines.size(); ++n) {
+      const SheetLine& line = sheet.lines[n - 1];
+      for (int g = 1; g <= 3; ++g) {
+        totals.handicap[g] +=
+            gameHandicap(league, sheet.team, static_cast<int>(n), line.games[g], line.handicap);
+      }
+    }
   }
-  totalTeamSheet(league, team, lines);
+  totals.seriesHandicap = totals.handicap[1] + totals.handicap[2] + totals.handicap[3];
+  return totals;
+}
+
+void setTeamTotals(Figures& team, const SheetTotals& totals) {
+  team[teamItem::series] = totals.series;
+  team[teamItem::handicapGame1] = totals.handicap[1];
+  team[teamItem::handicapGame2] = totals.handicap[2];
+  team[teamItem::handicapGame3] = totals.handicap[3];
+  team[teamItem::seriesHandicap] = totals.seriesHandicap;
+}
+
+void keepEnteredAverage(const League& league, Figures& figures, float average) {
+  figures[item::averageMode] = 2;
+  figures[item::average] = average;
+  figures[item::handicapNextWeek] = bowlerHandicap(league, average);
+  if (league.night.open) figures[item::handicapThisWeek] = figures[item::handicapNextWeek];
+  figures[item::seriesHandicap] = 3 * figures[item::handicapThisWeek];
+}
+
+void putTeamSheet(League& league, const TeamSheet& sheet, int firstNewSub) {
+  putLines(league, sheet, firstNewSub, Totalled::everyLine);
+}
+
+void leaveTeamSheet(League& league, const TeamSheet& sheet, int firstNewSub) {
+  putLines(league, sheet, firstNewSub, Totalled::asTheSheetIs);
 }
 
 void commitTeamSheet(League& league, const TeamSheet& sheet, int firstNewSub) {

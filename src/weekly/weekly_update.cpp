@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 #include <string>
 
 #include "platform/errors.h"
@@ -94,6 +95,7 @@ void followAverage(const League& league, Figures& figures) {
 }
 
 void clearWeekScores(League& league) {
+  league.markChanged();
   for (int team = 1; team <= league.teamCount; ++team) {
     for (int slot = 1; slot <= league::maxSlot; ++slot) {
       for (int i = item::game1; i <= item::series; ++i) league.figures[team][slot][i] = 0;
@@ -128,39 +130,28 @@ bool teamHandicapOnSheet(const League& league) {
 }
 
 float totalSheetLine(const League& league, Figures& line) {
-  float pins = 0;
-  float series = 0;
-  for (int g = item::game1; g <= item::game3; ++g) {
-    pins += std::fabs(line[g]);
-    if (line[g] > 0) series += line[g];
-  }
-  line[item::series] = series;
-  if (pins == 0 && bowlerHandicapOnSheet(league)) line[item::handicapThisWeek] = 0;
+  league::SheetLine sheetLine = sheetLineOf(line);
+  std::optional<float> held;
+  const float pins = totalSheetLine(league, sheetLine, held);
+  line[item::series] = seriesOf(sheetLine);
+  line[item::handicapThisWeek] = sheetLine.handicap;
   return pins;
 }
 
 SheetTotals totalTeamSheet(League& league, int team, int lines) {
-  SheetTotals totals;
-  if (!validTeam(league, team)) return totals;
-  lines = std::clamp(lines, 0, league::maxSlot);
-  auto& sheet = league.figures[team];
-  Figures& total = sheet[0];
-  for (int g = 1; g <= 3; ++g) {
-    for (int n = 1; n <= lines; ++n) totals.games[g] += std::fabs(sheet[n][g]);
-    totals.series += totals.games[g];
+  if (!validTeam(league, team)) return {};
+  auto& figures = league.figures[team];
+  Figures& total = figures[0];
+  league::TeamSheet sheet{.team = team, .teamHandicap = total[teamItem::handicapGame1]};
+  for (int n = 1; n <= std::clamp(lines, 0, league::maxSlot); ++n) {
+    sheet.lines.push_back(sheetLineOf(figures[n]));
   }
-  total[teamItem::series] = totals.series;
-  if (teamHandicapOnSheet(league)) return totals;
-
-  for (int i = teamItem::handicapGame1; i <= teamItem::seriesHandicap; ++i) total[i] = 0;
-  if (league.scratchLeague == "Y") return totals;
-  for (int n = 1; n <= lines; ++n) {
-    for (int g = 1; g <= 3; ++g) {
-      total[teamItem::handicapGame1 + g - 1] += gameHandicap(league, team, n, g);
-    }
+  const SheetTotals totals = sheetTotals(league, sheet);
+  if (teamHandicapOnSheet(league)) {
+    total[teamItem::series] = totals.series;
+  } else {
+    setTeamTotals(total, totals);
   }
-  total[teamItem::seriesHandicap] = total[teamItem::handicapGame1] +
-                                    total[teamItem::handicapGame2] + total[teamItem::handicapGame3];
   return totals;
 }
 
@@ -175,6 +166,7 @@ void commitTeamWeek(League& league, int team) {
     throw platform::RunTimeError(platform::error::illegalFunctionCall,
                                  "commitTeamWeek: team " + std::to_string(team));
   }
+  league.markChanged();
   const int subs = subLineCount(league);
   const int lines = league.bowlersPerTeam + subs;
   auto& sheet = league.figures[team];

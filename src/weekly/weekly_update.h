@@ -5,9 +5,8 @@
 // precision, so the results are those of the stored figures. Averages and
 // handicaps are made whole by adding 0.001 and dropping the fraction.
 
-#include <array>
-
 #include "league/league.h"
+#include "weekly/team_sheet.h"
 
 namespace tallix::weekly {
 
@@ -22,7 +21,8 @@ float bowlerHandicap(const league::League& league, float average);
 // and the handicap follows the average. The commit and the editors use it.
 void followAverage(const league::League& league, league::Figures& figures);
 
-// Sets items 1 to 4 of lines 1 to 10 of every team and of every roster sub to 0.
+// Sets items 1 to 4 of lines 1 to 10 of every team and of every roster sub to
+// 0: the week's night begins, and the league is changed.
 void clearWeekScores(league::League& league);
 
 // This week's handicap is the one the average gave after last week: item 12
@@ -40,29 +40,25 @@ bool bowlerHandicapOnSheet(const league::League& league);
 // handicap league set up to do so.
 bool teamHandicapOnSheet(const league::League& league);
 
-// Totals a sheet line after its game 3: item 4 is the sum of the positive
-// games; a line with no pins at all has no handicap this week when handicaps
-// are on the sheet. Returns the line's pins, absentee scores counted.
+// The sheet's totals (team_sheet.h) on the team's lines, as the commit
+// reads them. totalSheetLine totals a line after its game 3: item 4 is the
+// sum of the positive games; a line with no pins at all has no handicap this
+// week when handicaps are on the sheet. Returns the line's pins, absentee
+// scores counted.
 float totalSheetLine(const league::League& league, league::Figures& line);
-
-struct SheetTotals {
-  std::array<float, 4> games{};  // 1..3: the team's scratch games
-  float series = 0;
-};
 
 // The team totals under the sheet's `lines` lines: team item 4 is the
 // scratch series; with a computed team handicap items 10 to 12 are the
-// handicaps of the lines that bowled each game (an absentee score counts,
-// a game not bowled does not) and item 13 their sum; a scratch league has
-// no team handicap; a manual one keeps what was entered.
+// handicaps of the lines that bowled each game and item 13 their sum; a
+// scratch league has no team handicap; a manual one keeps what was entered.
 SheetTotals totalTeamSheet(league::League& league, int team, int lines);
 
 // Empties a roster record (name and items 1 to 14) for a new sub.
 void clearSubRecord(league::League& league, int sub);
 
 // Turns the team's confirmed sheet into totals, averages, handicaps and highs,
-// and writes its sub lines back to the roster. The sub lines are those named in
-// subUsed, from entry 1 up to the first 0.
+// and writes its sub lines back to the roster; the league is changed. The sub
+// lines are those named in subUsed, from entry 1 up to the first 0.
 void commitTeamWeek(league::League& league, int team);
 
 // Settles game and series points for every pair of opponents in laneOrder,

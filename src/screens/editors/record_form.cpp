@@ -67,7 +67,7 @@ bool stepWithin(int& current, int step, int last) {
 }
 
 void beginEditing(forms::ScreenContext& ctx) {
-  ctx.league.dataChanged = "T";
+  ctx.league.markChanged();
   forms::showValidKeys(ctx);
 }
 

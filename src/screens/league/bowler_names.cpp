@@ -10,7 +10,7 @@
 #include "forms/prompts.h"
 #include "screens/editors/bowler_editor.h"
 #include "textwin/toolkit.h"
-#include "weekly/weekly_update.h"
+#include "weekly/team_sheet.h"
 
 namespace tallix::screens {
 namespace {
@@ -56,12 +56,9 @@ void askAverage(forms::ScreenContext& ctx, Figures& f) {
       const double average = basics::typedValue(entry);
       return average >= 0 && average <= highestAverage;
     };
-    if (!ask(ctx, " Average ", basics::trimmedDecimal(f[item::average]), anAverage,
-             f[item::average])) {
-      return;
-    }
-    f[item::handicapNextWeek] = weekly::bowlerHandicap(league, f[item::average]);
-    f[item::seriesHandicap] = f[item::handicapThisWeek] * 3;
+    float average = f[item::average];
+    if (!ask(ctx, " Average ", basics::trimmedDecimal(average), anAverage, average)) return;
+    weekly::keepEnteredAverage(league, f, average);
   }
   if (league.mixedLeague == "Y") {
     // A roster from a file offers the sex it gives, so that Enter keeps it.

@@ -22,7 +22,6 @@ void offerRosterImport(forms::ScreenContext& ctx) {
   if (roster.status() != 0) return;
   if (!askImportQuestion(ctx, "Use this roster (Y/N)?", reportHelpTopic)) return;
   weekly::fillRoster(ctx.league, roster);
-  ctx.league.dataChanged = "T";
   ctx.state.rosterFromFile = true;
 }
 

@@ -283,7 +283,7 @@ void editLeagueSetup(forms::ScreenContext& ctx) {
   w.openWindow(5, 15, 17, 50, forms::mainAttr(ctx), 2, 1, 1);
   w.windowTitle(2, "[ Startup Menu ]");
   for (int n = 1; n <= fieldCount; ++n) w.printInWindow(n, 2, fields[n].label);
-  league.dataChanged = "T";
+  league.markChanged();
   displayPass(ctx);
   editingPass(ctx);
   w.closeWindow();

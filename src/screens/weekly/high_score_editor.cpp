@@ -73,7 +73,7 @@ void editHighScores(forms::ScreenContext& ctx) {
   }
   windows.openWindow(2, 10, 20, 65, forms::mainAttr(ctx), 2, 1, 1);
   windows.windowTitle(2, "Edit High Games");
-  league.dataChanged = "T";
+  league.markChanged();
 
   for (int e = 1; e <= entries; ++e) {
     nameField(ctx, e, forms::Pass::display);

@@ -161,7 +161,7 @@ void assignLanes(forms::ScreenContext& ctx, const LaneProposer& propose) {
   auto& league = ctx.league;
   enterWeekDate(ctx);
   if (ctx.tk.lastKey == textwin::endKey::esc) return;
-  league.dataChanged = "T";
+  league.markChanged();  // the date and week are taken
   const LaneProposal proposal = propose ? propose(ctx, league.weekNumber) : LaneProposal{};
   if (!proposal.unused.empty()) {
     forms::messageBox(ctx, {proposal.unused + ":", proposal.why, "Type the team of every lane."});

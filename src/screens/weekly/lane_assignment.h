@@ -29,7 +29,7 @@ using LaneProposer = std::function<LaneProposal(forms::ScreenContext& ctx, int w
 
 // Fills laneOrder[1..teamCount] with every team once, or returns with
 // lastKey 27 when the secretary left the date, the week or a lane with Esc.
-// Sets dataChanged once the date and week are taken. The lanes the proposer
+// Marks the league changed once the date and week are taken. The lanes the proposer
 // gives for the week are offered first; without a proposer nothing is.
 void assignLanes(forms::ScreenContext& ctx, const LaneProposer& propose = {});
 

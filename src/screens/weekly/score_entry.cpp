@@ -4,6 +4,7 @@
 #include <array>
 #include <optional>
 #include <string>
+#include <utility>
 
 #include "basics/number_forms.h"
 #include "basics/plain_text.h"
@@ -38,26 +39,26 @@ enum class SubsEnd { chosen, again };
 class TeamEntry {
  public:
   TeamEntry(forms::ScreenContext& ctx, int team, Roster roster)
-      : ctx_(ctx), league_(ctx.league), team_(team), roster_(roster) {}
+      : ctx_(ctx),
+        league_(ctx.league),
+        roster_(roster),
+        sheet_(weekly::newTeamSheet(league_, team)) {}
 
   // The team from its subs question to its confirmed sheet.
   league::TeamSheet enter() { return *run(true); }
 
-  // The team's confirmed sheet on its lines again, every stored value shown
+  // The team's confirmed sheet entered again, every stored value shown
   // before the editing starts; nothing when it is left with Esc.
   std::optional<league::TeamSheet> correct(const league::TeamSheet& confirmed) {
+    weekly::checkTeamSheet(league_, confirmed, roster_.next(1));
     // A line without pins had its handicap taken away for the week: it comes
     // back when the line gets pins, as on the first sheet.
     std::array<float, league::maxSlot + 1> weekHandicap{};
-    for (int b = 1; b <= bowlers(); ++b) {
-      weekHandicap[b] = league_.figures[team_][b][item::handicapThisWeek];
+    for (std::size_t n = 1; n <= confirmed.lines.size(); ++n) {
+      weekHandicap[n] =
+          weekly::recordOnLine(league_, confirmed, static_cast<int>(n))[item::handicapThisWeek];
     }
-    for (std::size_t k = 1; k <= confirmed.subs.size(); ++k) {
-      const league::SheetSub& sub = confirmed.subs[k - 1];
-      const auto& record = sub.rosterSub == 0 ? sub.record : league_.subFigures[sub.rosterSub];
-      weekHandicap[bowlers() + static_cast<int>(k)] = record[item::handicapThisWeek];
-    }
-    sheet_.correcting = true;
+    memory_.correcting = true;
     return startFrom(confirmed, weekHandicap);
   }
 
@@ -69,6 +70,7 @@ class TeamEntry {
       forms::messageBox(ctx_, "The sub roster is full: type this team's scores");
       return enter();
     }
+    weekly::checkTeamSheet(league_, filled, roster_.next(1));
     std::array<float, league::maxSlot + 1> weekHandicap{};
     for (std::size_t n = 1; n <= filled.lines.size(); ++n) {
       weekHandicap[n] = filled.lines[n - 1].handicap;
@@ -77,48 +79,52 @@ class TeamEntry {
   }
 
  private:
-  // The sheet put on the team's lines, every value shown before the editing.
+  // The sheet as given, every value shown before the editing; a line
+  // without pins holds the week's handicap it will have once it has pins.
   std::optional<league::TeamSheet> startFrom(
       const league::TeamSheet& sheet, const std::array<float, league::maxSlot + 1>& weekHandicap) {
-    weekly::putTeamSheet(league_, sheet, roster_.next(1));
-    subs_ = static_cast<int>(sheet.subs.size());
-    newSubs_ = weekly::newSubsOf(sheet);
-    for (int n = 1; n <= bowlers() + subs_; ++n) {
-      const auto& games = sheet.lines[static_cast<std::size_t>(n - 1)].games;
-      if (games[1] == 0 && games[2] == 0 && games[3] == 0) sheet_.heldHandicap[n] = weekHandicap[n];
+    sheet_ = sheet;
+    for (std::size_t n = 1; n <= sheet_.lines.size(); ++n) {
+      league::SheetLine& line = sheet_.lines[n - 1];
+      if (weekly::pinsOf(line) != 0) continue;
+      auto& held = memory_.heldHandicap[n];
+      held = weekHandicap[n];
+      weekly::totalSheetLine(league_, line, held);
     }
-    sheet_.restartShown = true;
+    memory_.restartShown = true;
     return run(false);
   }
 
   std::optional<league::TeamSheet> run(bool askSubsFirst) {
-    for (bool ask = askSubsFirst;; ask = true) {
-      if (ask && askSubs() == SubsEnd::again) continue;
-      const int lines = league_.bowlersPerTeam + subs_;
-      switch (enterScoreSheet(ctx_, team_, lines, sheet_)) {
-        case SheetEnd::redoSubs:
-          continue;
-        case SheetEnd::left:
-          return std::nullopt;
-        case SheetEnd::confirmed:
-          return weekly::sheetOfTeam(league_, team_, lines, roster_.next(1));
+    try {
+      for (bool ask = askSubsFirst;; ask = true) {
+        if (ask && askSubs() == SubsEnd::again) continue;
+        switch (enterScoreSheet(ctx_, sheet_, memory_)) {
+          case SheetEnd::redoSubs:
+            continue;
+          case SheetEnd::left:
+            return std::nullopt;
+          case SheetEnd::confirmed:
+            return sheet_;
+        }
       }
+    } catch (...) {
+      // Cut short (ended from outside, a failure): what was typed stays on
+      // the team's lines, for the recovery copy and the night going on.
+      weekly::leaveTeamSheet(league_, sheet_, roster_.next(1));
+      throw;
     }
   }
 
   int bowlers() const { return league_.bowlersPerTeam; }
 
-  // Starts the team's subs afresh: no subs, no new ones, no sub lines left
-  // from an earlier attempt.
+  // Starts the team's subs afresh: no subs, no sub lines left from an
+  // earlier attempt.
   void forgetSubs() {
-    subs_ = 0;
-    newSubs_ = 0;
     ctx_.state.currentSub = 0;
-    std::fill(league_.subUsed.begin(), league_.subUsed.end(), 0);
+    weekly::clearSubLines(league_, sheet_);
     for (int slot = bowlers() + 1; slot <= league::maxSlot; ++slot) {
-      league_.bowlerNames[team_][slot].clear();
-      league_.figures[team_][slot].fill(0);
-      sheet_.heldHandicap[slot].reset();
+      memory_.heldHandicap[slot].reset();
     }
   }
 
@@ -134,29 +140,24 @@ class TeamEntry {
       auto& windows = ctx_.tk.windows;
       windows.openWindow(2, 30, 3, 20, forms::mainAttr(ctx_), 2, 0, 1);
       windows.printCentred(1, "Enter Sub # " + basics::signedDecimal(k));
-      const int sub = chooseSub(k);
+      std::optional<league::SheetSub> sub = chooseSub();
       windows.closeWindow();
-      if (sub == 0) {
+      if (!sub) {
         forgetSubs();
         return SubsEnd::again;
       }
-      const int slot = bowlers() + k;
-      league_.bowlerNames[team_][slot] = league_.subNames[sub];
-      for (int i = 1; i <= league::maxItem; ++i) {
-        league_.figures[team_][slot][i] = league_.subFigures[sub][i];
-      }
-      league_.subUsed[k] = sub;
-      subs_ = k;
+      weekly::putSubOnLine(league_, sheet_, std::move(*sub));
     }
     return SubsEnd::chosen;
   }
 
   int askSubCount() {
+    const int team = sheet_.team;
     auto& windows = ctx_.tk.windows;
     windows.openWindow(4, 20, bowlers() + 6, 45, forms::mainAttr(ctx_), 2, 1, 1);
-    windows.windowTitle(2, "[ " + league_.teamNames[team_] + " ]");
+    windows.windowTitle(2, "[ " + league_.teamNames[team] + " ]");
     for (int b = 1; b <= bowlers(); ++b) {
-      windows.printInWindow(b, 5, league_.bowlerNames[team_][b]);
+      windows.printInWindow(b, 5, league_.bowlerNames[team][b]);
     }
     windows.printInWindow(bowlers() + 3, 2, "Enter the number of subs for this team.");
     windows.printInWindow(bowlers() + 4, 2, "   Press ENTER if no sub bowled: ");
@@ -167,47 +168,43 @@ class TeamEntry {
     return basics::roundHalfEven(basics::typedValue(count.text));
   }
 
-  // The roster number for sub line k: a roster sub from the list or a new
-  // sub made here; 0 when the team's subs are to be asked again.
-  int chooseSub(int k) {
+  // The sub for the next line: a roster sub from the list or a new sub made
+  // here; nothing when the team's subs are to be asked again.
+  std::optional<league::SheetSub> chooseSub() {
     auto& state = ctx_.state;
     for (;;) {
       state.currentSub = 0;
       if (league_.subCount > 0) {
         pickSub(ctx_, SubList::withNewSub);
-        if (ctx_.tk.lastKey == textwin::endKey::esc) return 0;
+        if (ctx_.tk.lastKey == textwin::endKey::esc) return std::nullopt;
       }
       const int sub = state.currentSub;
       if (sub == 0) return newSub();
-      const auto chosen = league_.subUsed.begin();
-      // One roster record cannot take two lines' scores.
-      if (std::find(chosen + 1, chosen + k, sub) == chosen + k) return sub;
+      if (!weekly::subOnSheet(sheet_, sub)) return league::SheetSub{.rosterSub = sub};
       forms::errorTone(ctx_);
     }
   }
 
-  // Creates the next new sub; 0 when the roster is full or a question was
+  // A new sub, made here; nothing when the roster is full or a question was
   // left with Esc.
-  int newSub() {
-    const int sub = roster_.next(newSubs_ + 1);
-    if (sub > roster_.last) {
+  std::optional<league::SheetSub> newSub() {
+    if (roster_.next(weekly::newSubsOf(sheet_) + 1) > roster_.last) {
       forms::errorTone(ctx_);
-      return 0;
+      return std::nullopt;
     }
-    ++newSubs_;
-    weekly::clearSubRecord(league_, sub);
-    auto& figures = league_.subFigures[sub];
+    league::SheetSub made;
+    auto& figures = made.record;
 
     const forms::Entry name =
         forms::askInBox(ctx_, 15, 10, " New Sub's Name ", std::string(20, ' '), subsHelpTopic);
-    if (name.endKey == textwin::endKey::esc) return 0;
-    league_.subNames[sub] = basics::withoutBlanksAround(
+    if (name.endKey == textwin::endKey::esc) return std::nullopt;
+    made.name = basics::withoutBlanksAround(
         forms::capitaliseName(name.text, league_.nameCase, name.endKey));
 
     if (league_.mixedLeague == "Y") {
       const forms::Entry sex =
           forms::askInBox(ctx_, 15, 10, " 1 = Male 2 = Female  ", "1", subsHelpTopic);
-      if (sex.endKey == textwin::endKey::esc) return 0;
+      if (sex.endKey == textwin::endKey::esc) return std::nullopt;
       figures[item::sex] = static_cast<float>(basics::typedValue(sex.text));
     }
     if (league_.averageGames > 0) {
@@ -215,42 +212,34 @@ class TeamEntry {
       for (;;) {
         const forms::Entry entry =
             forms::askInBox(ctx_, 15, 10, " 1 = Calculate 2 = Keep average  ", "2", subsHelpTopic);
-        if (entry.endKey == textwin::endKey::esc) return 0;
+        if (entry.endKey == textwin::endKey::esc) return std::nullopt;
         mode = entry.text;
         if (std::string_view("12").find(mode) != std::string_view::npos) break;
         forms::errorTone(ctx_);
       }
-      if (basics::typedValue(mode) == 2) keepAverage(sub);
+      if (basics::typedValue(mode) == 2) {
+        weekly::keepEnteredAverage(league_, figures, askAverage());
+      }
     }
-    return sub;
+    return made;
   }
 
-  // A new sub bowls on the average he brings until he has bowled enough games.
-  void keepAverage(int sub) {
-    auto& figures = league_.subFigures[sub];
-    figures[item::averageMode] = 2;
+  // The average a new sub brings. The box has no way out: the average shown
+  // is taken.
+  float askAverage() {
     for (;;) {
-      // The box has no way out: the average shown is taken.
       const double average =
           basics::typedValue(forms::askInBox(ctx_, 15, 10, " Average ", "0", subsHelpTopic).text);
-      if (average >= 0 && average <= maxAverage) {
-        figures[item::average] = static_cast<float>(average);
-        break;
-      }
+      if (average >= 0 && average <= maxAverage) return static_cast<float>(average);
       forms::errorTone(ctx_);
     }
-    figures[item::handicapNextWeek] = weekly::bowlerHandicap(league_, figures[item::average]);
-    figures[item::handicapThisWeek] = figures[item::handicapNextWeek];
-    figures[item::seriesHandicap] = 3 * figures[item::handicapThisWeek];
   }
 
   forms::ScreenContext& ctx_;
   league::League& league_;
-  int team_;
   const Roster roster_;
-  int subs_ = 0;
-  int newSubs_ = 0;
-  SheetMemory sheet_;
+  league::TeamSheet sheet_;
+  SheetMemory memory_;
 };
 
 }  // namespace

@@ -9,13 +9,13 @@
 #include "forms/boxed_question.h"
 #include "forms/prompts.h"
 #include "screens/weekly/sheet_walk.h"
+#include "weekly/team_sheet.h"
 #include "weekly/weekly_update.h"
 
 namespace tallix::screens {
 namespace {
 
 namespace item = league::item;
-namespace teamItem = league::teamItem;
 
 constexpr int sheetHelpTopic = 27;
 constexpr int manualHelpTopic = 45;
@@ -45,11 +45,11 @@ SheetField fieldOf(int game) {
 
 class ScoreSheet {
  public:
-  ScoreSheet(forms::ScreenContext& ctx, int team, int lines, SheetMemory& memory)
+  ScoreSheet(forms::ScreenContext& ctx, league::TeamSheet& sheet, SheetMemory& memory)
       : ctx_(ctx),
         league_(ctx.league),
-        team_(team),
-        lines_(lines),
+        sheet_(sheet),
+        lines_(static_cast<int>(sheet.lines.size())),
         memory_(memory),
         handicapOnSheet_(weekly::bowlerHandicapOnSheet(ctx.league)) {}
 
@@ -77,45 +77,40 @@ class ScoreSheet {
   }
 
  private:
-  league::Figures& line(int n) { return league_.figures[team_][n]; }
+  league::SheetLine& line(int n) { return sheet_.lines[static_cast<std::size_t>(n - 1)]; }
   static int rowOf(int n) { return n + 5; }
 
   void open() {
     auto& windows = ctx_.tk.windows;
     windows.openWindow(3, 5, lines_ + 8, 70, forms::mainAttr(ctx_), 2, 1, 1);
-    windows.windowTitle(2, "[ " + league_.teamNames[team_] + " ]");
+    windows.windowTitle(2, "[ " + league_.teamNames[sheet_.team] + " ]");
     windows.windowTitle(5, "[ Pg Up to redo Subs ESC to total ]");
     windows.printInWindow(1, 2, heading);
     const std::string rule(68, '=');
     windows.printCentred(2, rule);
     windows.printCentred(lines_ + 3, rule);
     for (int n = 1; n <= lines_; ++n) {
-      windows.printInWindow(n + 2, 2, league_.bowlerNames[team_][n]);
+      windows.printInWindow(n + 2, 2, weekly::nameOnLine(league_, sheet_, n));
     }
   }
 
-  // The team's handicap for each game, entered by hand; a minus sign is
-  // dropped.
   // A new sheet offers 0; a sheet entered again, the handicap it had.
-  std::string offeredTeamHandicap() {
+  std::string offeredTeamHandicap() const {
     if (!memory_.correcting) return "  0";
-    std::string text = basics::trimmedDecimal(line(0)[teamItem::handicapGame1]);
-    return basics::rightAligned(text, 3);
+    return basics::rightAligned(basics::trimmedDecimal(sheet_.teamHandicap), 3);
   }
 
+  // The team's handicap for each game, typed by hand: up to 999, a minus
+  // sign taken.
   void askTeamHandicap() {
     for (;;) {
       const std::string text = forms::askInBox(ctx_, 20, 15, "Handicap Points Per Game",
                                                offeredTeamHandicap(), manualHelpTopic)
                                    .text;
-      const double value = std::fabs(basics::typedValue(text));
-      if (text.find_first_not_of(" 1234567890-") == std::string::npos && value <= maxTeamHandicap) {
-        auto& total = line(0);
-        const auto handicap = static_cast<float>(value);
-        total[teamItem::handicapGame1] = handicap;
-        total[teamItem::handicapGame2] = handicap;
-        total[teamItem::handicapGame3] = handicap;
-        total[teamItem::seriesHandicap] = handicap + handicap + handicap;
+      const double value = basics::typedValue(text);
+      if (text.find_first_not_of(" 1234567890-") == std::string::npos &&
+          std::fabs(value) <= maxTeamHandicap) {
+        weekly::setTeamHandicap(sheet_, value);
         return;
       }
       forms::errorTone(ctx_);
@@ -125,16 +120,16 @@ class ScoreSheet {
   int fieldCol(SheetField f) const {
     return f == SheetField::handicap ? handicapCol : gameCol[gameOf(f)];
   }
-  int itemOf(SheetField f) const {
-    return f == SheetField::handicap ? item::handicapThisWeek : gameOf(f);
+  float& valueOf(int n, SheetField f) {
+    auto& on = line(n);
+    return f == SheetField::handicap ? on.handicap : on.games[static_cast<std::size_t>(gameOf(f))];
   }
 
   // Shows the stored value of a field (display pass), or edits it.
   forms::Entry field(int n, SheetField f, forms::Pass pass) {
     const forms::FieldPlace place{rowOf(n), fieldCol(f), 4, sheetHelpTopic};
     const std::string_view allowed = f == SheetField::handicap ? "1234567890" : "1234567890-";
-    return forms::numberField(ctx_, place, basics::trimmedDecimal(line(n)[itemOf(f)]), allowed,
-                              pass);
+    return forms::numberField(ctx_, place, basics::trimmedDecimal(valueOf(n, f)), allowed, pass);
   }
   void show(int n, SheetField f) { field(n, f, forms::Pass::display); }
 
@@ -151,11 +146,10 @@ class ScoreSheet {
       const int n = at.line;
       const SheetField f = at.field;
       const bool handicap = f == SheetField::handicap;
-      auto& figures = line(n);
       if (handicap) {
         show(n, f);
         // A bowler with an average keeps his handicap unless the secretary goes back to it.
-        if (figures[item::average] != 0 && !reachedByUp) {
+        if (weekly::recordOnLine(league_, sheet_, n)[item::average] != 0 && !reachedByUp) {
           at.field = SheetField::game1;
           continue;
         }
@@ -187,13 +181,13 @@ class ScoreSheet {
           forms::errorTone(ctx_);
           continue;
         }
-        figures[item::handicapThisWeek] = static_cast<float>(value);
+        line(n).handicap = static_cast<float>(value);
         memory_.heldHandicap[n].reset();  // what is typed is the week's handicap
         show(n, f);
         at = step.to;
         continue;
       }
-      figures[gameOf(f)] = static_cast<float>(value);
+      valueOf(n, f) = static_cast<float>(value);
       show(n, f);
       if (step.to.line != n) {
         finishLine(n);
@@ -213,36 +207,30 @@ class ScoreSheet {
   }
 
   void finishLine(int n) {
-    auto& figures = line(n);
     auto& held = memory_.heldHandicap[n];
-    const float handicap = figures[item::handicapThisWeek];
-    const float pins = weekly::totalSheetLine(league_, figures);
+    const bool handicapHeld = held.has_value();
+    const float pins = weekly::totalSheetLine(league_, line(n), held);
     forms::showFigure(ctx_, n + 2, linePinsCol, 6, pins);
     if (!handicapOnSheet_) return;
     if (pins == 0) {
-      if (!held) held = handicap;
       ctx_.tk.windows.printInWindow(n + 2, 24, "  0");
-    } else if (held) {
-      figures[item::handicapThisWeek] = *held;
-      held.reset();
-      show(n, SheetField::handicap);
+    } else if (handicapHeld) {
+      show(n, SheetField::handicap);  // the handicap it had is back
     }
   }
 
   void showTotals() {
-    const weekly::SheetTotals totals = weekly::totalTeamSheet(league_, team_, lines_);
+    const weekly::SheetTotals totals = weekly::sheetTotals(league_, sheet_);
     const int row = lines_ + 4;
     for (int g = 1; g <= 3; ++g) forms::showFigure(ctx_, row, totalCol[g], 4, totals.games[g]);
     forms::showFigure(ctx_, row, seriesCol, 4, totals.series);
     if (league_.scratchLeague == "Y") return;
-    const auto& total = line(0);
     for (int g = 1; g <= 3; ++g) {
-      const float handicap = total[teamItem::handicapGame1 + g - 1];
-      forms::showFigure(ctx_, row + 1, totalCol[g], 4, handicap);
-      forms::showFigure(ctx_, row + 2, totalCol[g], 4, totals.games[g] + handicap);
+      forms::showFigure(ctx_, row + 1, totalCol[g], 4, totals.handicap[g]);
+      forms::showFigure(ctx_, row + 2, totalCol[g], 4, totals.games[g] + totals.handicap[g]);
     }
-    forms::showFigure(ctx_, row + 1, seriesCol, 4, total[teamItem::seriesHandicap]);
-    forms::showFigure(ctx_, row + 2, seriesCol, 4, totals.series + total[teamItem::seriesHandicap]);
+    forms::showFigure(ctx_, row + 1, seriesCol, 4, totals.seriesHandicap);
+    forms::showFigure(ctx_, row + 2, seriesCol, 4, totals.series + totals.seriesHandicap);
   }
 
   // No answer is offered: a team is committed only on a typed Y. A sheet
@@ -254,8 +242,8 @@ class ScoreSheet {
   }
 
   forms::ScreenContext& ctx_;
-  league::League& league_;
-  int team_;
+  const league::League& league_;
+  league::TeamSheet& sheet_;
   int lines_;
   SheetMemory& memory_;
   bool handicapOnSheet_;
@@ -263,8 +251,8 @@ class ScoreSheet {
 
 }  // namespace
 
-SheetEnd enterScoreSheet(forms::ScreenContext& ctx, int team, int lines, SheetMemory& memory) {
-  return ScoreSheet(ctx, team, lines, memory).run();
+SheetEnd enterScoreSheet(forms::ScreenContext& ctx, league::TeamSheet& sheet, SheetMemory& memory) {
+  return ScoreSheet(ctx, sheet, memory).run();
 }
 
 }  // namespace tallix::screens

@@ -1,7 +1,8 @@
 #pragma once
 // One team's score sheet: a line per regular bowler and per sub of the week,
 // each with its handicap (where it is entered) and three games, then the
-// team's totals, handicap and handicapped pins.
+// team's totals, handicap and handicapped pins. It edits the team's
+// TeamSheet; the rules of the sheet are weekly/team_sheet.h's.
 
 #include <array>
 #include <optional>
@@ -30,7 +31,7 @@ struct SheetMemory {
   bool correcting = false;
 };
 
-// Walks the first `lines` lines of `team`.
-SheetEnd enterScoreSheet(forms::ScreenContext& ctx, int team, int lines, SheetMemory& memory);
+// Walks the sheet's lines, storing what is typed into the sheet.
+SheetEnd enterScoreSheet(forms::ScreenContext& ctx, league::TeamSheet& sheet, SheetMemory& memory);
 
 }  // namespace tallix::screens

@@ -1,7 +1,6 @@
 #include "screens/weekly/sub_swap.h"
 
 #include <string>
-#include <utility>
 
 #include "forms/prompts.h"
 #include "screens/editors/record_pickers.h"
@@ -22,14 +21,6 @@ void openPairWindow(forms::ScreenContext& ctx, std::string_view title) {
   windows.windowTitle(5, title);
   windows.printCentred(1, league.bowlerNames[chosen.currentTeam][chosen.currentSlot]);
   windows.printCentred(2, league.subNames[chosen.currentSub]);
-}
-
-void swapRecords(league::League& league, const forms::ScreenState& chosen) {
-  auto& sub = league.subFigures[chosen.currentSub];
-  auto& bowler = league.figures[chosen.currentTeam][chosen.currentSlot];
-  std::swap(league.subNames[chosen.currentSub],
-            league.bowlerNames[chosen.currentTeam][chosen.currentSlot]);
-  for (int i = 1; i <= league::maxItem; ++i) std::swap(sub[i], bowler[i]);
 }
 
 }  // namespace
@@ -70,11 +61,10 @@ bool swapSubAndBowler(forms::ScreenContext& ctx) {
   ctx.tk.pc.screen.setCursorShape(platform::CursorShape::hidden);
   // Only a capital Y swaps; Enter and Esc leave the offered one.
   if (answer == "Y") {
-    swapRecords(league, chosen);
+    league::swapSubAndBowler(league, chosen.currentSub, chosen.currentTeam, chosen.currentSlot);
     openPairWindow(ctx, "[ Sub and bowler Swaped ]");
     forms::pressAnyKey(ctx);
     windows.closeWindow();
-    league.dataChanged = "T";
   }
   windows.closeWindow();
   return true;

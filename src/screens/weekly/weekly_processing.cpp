@@ -67,10 +67,9 @@ void runWeeklyProcessing(forms::ScreenContext& ctx) {
     if (!league.night.entered) goOnWithWeekScores(ctx);
   } else {
     league.night = {};
-    weekly::clearWeekScores(league);
-    // Clearing changed the league: a load or the end of the program must ask
+    // Clearing changes the league: a load or the end of the program asks
     // even when the night stops at the date.
-    league.dataChanged = "T";
+    weekly::clearWeekScores(league);
     std::optional<weekly::ScoreImport> fromFile;
     // Once the week is known: the night's scores from a file when the
     // secretary takes one, and the lanes from its Lane column, else from
