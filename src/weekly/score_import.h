@@ -6,8 +6,8 @@
 // Each row is matched to a team of the league by its number or name, and
 // by its name to a bowler of that team, a sub of the roster or a new sub;
 // a row that cannot be taken as it stands is refused with its reason.
-// Nothing of the league changes: a team's sheet is made from it and put
-// on the team's lines as a typed one is.
+// Nothing of the league changes: a team's sheet is made from it, to be
+// checked and committed as a typed one is.
 
 #include <array>
 #include <optional>

@@ -40,8 +40,9 @@ bool bowlerHandicapOnSheet(const league::League& league);
 // handicap league set up to do so.
 bool teamHandicapOnSheet(const league::League& league);
 
-// The sheet's totals (team_sheet.h) on the team's lines, as the commit
-// reads them. totalSheetLine totals a line after its game 3: item 4 is the
+// The sheet's totals (team_sheet.h) worked on a team's lines where they are
+// filled in place, without a TeamSheet. totalSheetLine totals a line after
+// its game 3: item 4 is the
 // sum of the positive games; a line with no pins at all has no handicap this
 // week when handicaps are on the sheet. Returns the line's pins, absentee
 // scores counted.

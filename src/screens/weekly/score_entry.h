@@ -26,10 +26,10 @@ void goOnWithWeekScores(forms::ScreenContext& ctx);
 
 // A team's confirmed sheet entered again to correct it, over ctx.league as
 // it stood when the team was entered (the night worked again up to the lane
-// before; see weekly::nightBeforeLane): the sheet on the team's lines with
-// its subs, every value shown, then edited with the score sheet's keys (PgUp
-// chooses the subs again; new subs numbered up to lastNewSub). The sheet as
-// confirmed with Y, or nothing when it is left with Esc at the confirmation.
+// before; see weekly::nightBeforeLane): the sheet with its subs, every value
+// shown, then edited with the score sheet's keys (PgUp chooses the subs
+// again; new subs numbered up to lastNewSub). The sheet as confirmed with Y,
+// or nothing when it is left with Esc at the confirmation.
 std::optional<league::TeamSheet> enterSheetAgain(forms::ScreenContext& ctx,
                                                  const league::TeamSheet& confirmed,
                                                  int lastNewSub);
