@@ -2,7 +2,7 @@
 // The program's context for one run: the machine, the one league, the
 // toolkit drawn over the machine, the screens' shared state, the menu tables,
 // the calculator's tape, the screen context every command works on and the
-// commands the subsystems supply. The toolkit's snowCheck and soundMode are
+// hooks through which the commands run their screens. The toolkit's snowCheck and soundMode are
 // the league's own settings. main creates one App; each scenario test creates
 // a fresh one over a headless machine.
 
@@ -33,7 +33,7 @@ struct App {
   textwin::MenuTables menus;
   textwin::CalculatorState calculator;
   forms::ScreenContext screen{tk, league, state, menus, calculator};
-  CommandHooks hooks = standardCommands();
+  CommandHooks hooks;
   RecoveryCopyState recoveryCopy;
   // Told at the top of every pass of the main loop, once the command before
   // it has ended or been recovered from: its choice and the error number the

@@ -5,6 +5,26 @@
 
 #include "forms/prompts.h"
 #include "league/league.h"
+#include "screens/editors/bowler_editor.h"
+#include "screens/editors/record_pickers.h"
+#include "screens/editors/sub_editor.h"
+#include "screens/editors/team_editor.h"
+#include "screens/league/bowler_names.h"
+#include "screens/league/data_directory.h"
+#include "screens/league/league_setup.h"
+#include "screens/league/load_league.h"
+#include "screens/league/save_league.h"
+#include "screens/league/sub_roster.h"
+#include "screens/league/team_names.h"
+#include "screens/printing/print_invoice_file.h"
+#include "screens/printing/print_recap.h"
+#include "screens/printing/print_standings.h"
+#include "screens/printing/season_view.h"
+#include "screens/printing/view_report.h"
+#include "screens/weekly/high_score_editor.h"
+#include "screens/weekly/make_schedule.h"
+#include "screens/weekly/sub_swap.h"
+#include "screens/weekly/team_correction.h"
 #include "screens/weekly/weekly_processing.h"
 #include "shell/app.h"
 #include "shell/colour_settings.h"
@@ -29,10 +49,25 @@ bool askNoYes(App& app, int col, std::string_view prompt) {
   return choice == 1;
 }
 
-// Load and weekly processing first ask when the league in memory is unsaved.
+// Load, weekly processing and the like first ask when the league in memory
+// is unsaved.
 bool continueAnyway(App& app) {
   if (app.league.dataChanged != "T") return true;
   return askNoYes(app, 10, "Data has not been saved, Continue anyway?");
+}
+
+bool hasWhatItNeeds(App& app, Needs needs) {
+  switch (needs) {
+    case Needs::nothing:
+      return true;
+    case Needs::league:
+      return app.league.present();
+    case Needs::leaveUnsaved:
+      return continueAnyway(app);
+    case Needs::leaveUnsavedUnlessNightGoesOn:
+      return screens::nightCanGoOn(app.league) || continueAnyway(app);
+  }
+  return false;
 }
 
 void changeToHomeDir(App& app) {
@@ -45,14 +80,17 @@ bool endedWithEsc(const App& app) {
   return app.tk.lastKey == textwin::endKey::esc;
 }
 
-void run(const CommandHooks::Step& step, App& app) {
-  if (step) step(app.screen);
+template <typename Result>
+Result run(CommandHooks::Screen<Result> screen, App& app) {
+  return app.hooks.run(screen, app.screen);
 }
 
-// Each command below runs one choice to its end and returns true, or false
-// when it stopped early in the way that skips the end-of-command resets (a
-// declined "Continue anyway?", the sub swap's early exits, Esc in the menu
-// colours).
+// A command that is one screen, run as it is.
+template <void (*screen)(forms::ScreenContext&)>
+bool runs(App& app) {
+  run(screen, app);
+  return true;
+}
 
 bool exitCommand(App& app) {
   confirmExit(app);
@@ -65,10 +103,8 @@ bool errorToneCommand(App& app) {
 }
 
 bool loadCommand(App& app) {
-  if (!continueAnyway(app)) return false;
-  if (!app.hooks.loadLeague) return true;
   auto& league = app.league;
-  const std::string fileName = app.hooks.loadLeague(app.screen);
+  const std::string fileName = run(screens::loadLeague, app);
   if (app.tk.lastKey == 0) {
     league.leagueFileName = leagueBaseName(fileName);
     league.leagueLoaded = "T";
@@ -83,19 +119,11 @@ bool loadCommand(App& app) {
 // its new subs not on the roster yet, and a week file cannot say where it
 // stopped.
 bool saveCommand(App& app) {
-  if (!app.league.present()) return false;
   if (app.league.night.open) {
     forms::messageBox(app.screen, "Finish the night first: League, Weekly processing goes on");
     return true;
   }
-  run(app.hooks.saveLeagueCommand, app);
-  return true;
-}
-
-// Going on with a night cut short loses nothing: no question then.
-bool weeklyCommand(App& app) {
-  if (!screens::nightCanGoOn(app.league) && !continueAnyway(app)) return false;
-  run(app.hooks.runWeeklyProcessing, app);
+  run(screens::saveLeagueCommand, app);
   return true;
 }
 
@@ -104,13 +132,11 @@ bool weeklyCommand(App& app) {
 // the form is done, last season's figures are cleared so that none of them
 // counts in the new season.
 bool newLeagueCommand(App& app) {
-  auto& hooks = app.hooks;
-  if (!hooks.editLeagueSetup) return true;
   auto& league = app.league;
   const bool replacing = league.present();
   const league::SavedLeague before = league;
   const std::string changedBefore = league.dataChanged;
-  run(hooks.editLeagueSetup, app);
+  run(screens::editLeagueSetup, app);
   if (endedWithEsc(app)) {
     if (replacing) {
       static_cast<league::SavedLeague&>(league) = before;
@@ -122,12 +148,13 @@ bool newLeagueCommand(App& app) {
   league.night = {};
   // Each roster step only while none before it ended with Esc; what each
   // step entered is kept in the recovery copy before the next one.
-  for (const auto* step : {&hooks.enterTeamNames, &hooks.enterBowlerNames, &hooks.enterSubRoster}) {
+  for (const auto step :
+       {screens::enterTeamNames, screens::enterBowlerNames, screens::enterSubRoster}) {
     keepRecoveryCopy(app, false);
-    run(*step, app);
+    run(step, app);
     if (endedWithEsc(app)) return true;
   }
-  if (app.state.midSeasonAnswer == "Y") run(hooks.editHighScores, app);
+  if (app.state.midSeasonAnswer == "Y") run(screens::editHighScores, app);
   league.leagueLoaded = "T";
   return true;
 }
@@ -142,31 +169,28 @@ bool choiceHelpCommand(App& app) {
 
 bool editBowlerCommand(App& app) {
   const auto& chosen = app.state;
-  auto& hooks = app.hooks;
-  if (!hooks.pickTeam) return true;
-  hooks.pickTeam(app.screen);
+  run(screens::pickTeam, app);
   if (chosen.currentTeam == 0) return true;
-  run(hooks.pickBowler, app);
+  run(screens::pickBowler, app);
   if (chosen.currentSlot == 0) return true;
-  run(hooks.editBowler, app);
+  run(screens::editBowler, app);
   return true;
 }
 
 bool editSubCommand(App& app) {
   app.tk.toolkitHelpTopic = editSubHelpTopic;
-  run(app.hooks.editSub, app);
+  run(screens::editSub, app);
   return true;
 }
 
 bool leagueSettingsCommand(App& app) {
-  if (!app.hooks.editLeagueSetup) return true;
-  app.hooks.editLeagueSetup(app.screen);
+  run(screens::editLeagueSetup, app);
   if (!endedWithEsc(app)) app.league.leagueLoaded = "T";
   return true;
 }
 
 bool subSwapCommand(App& app) {
-  return !app.hooks.swapSubAndBowler || app.hooks.swapSubAndBowler(app.screen);
+  return run(screens::swapSubAndBowler, app);
 }
 
 bool menuColoursCommand(App& app) {
@@ -214,54 +238,242 @@ bool toggleHelpPanel(App& app) {
   return true;
 }
 
-// A choice runs either a command of its own or one hook as it is.
-struct Command {
-  int choice;
-  bool needsLeague;  // without a league in memory: straight back to the menu
-  bool (*run)(App&);
-  CommandHooks::Step CommandHooks::*hook;
-  AfterCommand after;  // where the loop goes when the command ran to its end
-};
-
 using After = AfterCommand;
 
-// Every other choice (104, 200, 300, 404, ...) does nothing.
-constexpr std::array<Command, 32> commandTable{{
-    {0, false, exitCommand, nullptr, After::mainLoop},
-    {100, false, errorToneCommand, nullptr, After::mainLoop},
-    {101, false, loadCommand, nullptr, After::menuFile},
-    {102, false, saveCommand, nullptr, After::menuFile},  // tests for a league itself
-    {103, false, nullptr, &CommandHooks::chooseDataDirectory, After::mainLoop},
-    {105, false, exitCommand, nullptr, After::mainLoop},
-    {201, false, weeklyCommand, nullptr, After::mainLoop},
-    {202, false, newLeagueCommand, nullptr, After::mainLoop},
-    {203, false, choiceHelpCommand, nullptr, After::mainLoop},
-    {204, true, nullptr, &CommandHooks::correctTeam, After::mainLoop},
-    {205, true, nullptr, &CommandHooks::makeSchedule, After::mainLoop},
-    {301, true, nullptr, &CommandHooks::editTeam, After::mainLoop},
-    {302, true, editBowlerCommand, nullptr, After::mainLoop},
-    {303, true, editSubCommand, nullptr, After::mainLoop},
-    {304, true, nullptr, &CommandHooks::editHighScores, After::mainLoop},
-    {305, false, leagueSettingsCommand, nullptr, After::mainLoop},
-    {306, true, subSwapCommand, nullptr, After::mainLoop},
-    {401, true, nullptr, &CommandHooks::printStandings, After::mainLoop},
-    {402, true, nullptr, &CommandHooks::printRecap, After::mainLoop},
-    {403, false, nullptr, &CommandHooks::printInvoiceFile, After::mainLoop},
-    {405, true, nullptr, &CommandHooks::viewStandings, After::mainLoop},
-    {406, true, nullptr, &CommandHooks::viewRecap, After::mainLoop},
-    {407, false, nullptr, &CommandHooks::viewSeason, After::mainLoop},
-    {501, false, menuColoursCommand, nullptr, After::mainLoop},
-    {502, false, dialogColoursCommand, nullptr, After::mainLoop},
-    {503, false, toggleSnowCheck, nullptr, After::mainLoop},
-    {504, false, toggleRecapFormFeed, nullptr, After::mainLoop},
-    {505, false, properCaseNames, nullptr, After::mainLoop},
-    {506, false, upperCaseNames, nullptr, After::mainLoop},
-    {507, false, namesAsTyped, nullptr, After::mainLoop},
-    {508, false, toggleSound, nullptr, After::mainLoop},
-    {509, false, toggleHelpPanel, nullptr, After::mainLoop},
-}};
+// Every other choice (104 and 404 are separators; 200, 300, ...) does nothing.
+constexpr auto commandTable = std::to_array<MenuCommand>({
+    {.choice = 0, .line = MenuLine::none, .run = exitCommand},
+    {.choice = 100, .line = MenuLine::none, .run = errorToneCommand},
+
+    {.choice = 101,
+     .label = "Load a league",
+     .hotLetter = 'L',
+     .helpTopics = {1},
+     .needs = Needs::leaveUnsaved,
+     .run = loadCommand,
+     .after = After::menuFile},
+    {.choice = 102,
+     .label = "Save the week",
+     .hotLetter = 'S',
+     .helpTopics = {2},
+     .needs = Needs::league,
+     .withoutLeague = WithoutLeague::noHotLetter,
+     .run = saveCommand,
+     .after = After::menuFile},
+    {.choice = 103,
+     .label = "Data directory",
+     .hotLetter = 'D',
+     .helpTopics = {3},
+     .run = runs<screens::chooseDataDirectory>},
+    {.choice = 104, .line = MenuLine::separator},
+    {.choice = 105,
+     .label = "End program",
+     .hotLetter = 'E',
+     .helpTopics = {55},
+     .run = exitCommand},
+
+    {.choice = 201,
+     .label = "Weekly processing",
+     .hotLetter = 'W',
+     // The week, the lanes, the subs and the sheets, the scores from a file,
+     // the standings at the end.
+     .helpTopics = {56, 23, 48, 24, 25, 75, 26, 27, 45, 80, 81, 82, 83, 68},
+     .needs = Needs::leaveUnsavedUnlessNightGoesOn,
+     .withoutLeague = WithoutLeague::noHotLetter,
+     .run = runs<screens::runWeeklyProcessing>},
+    {.choice = 202,
+     .label = "New league",
+     .hotLetter = 'N',
+     // The set-up form, the team names (and the roster from a file), the
+     // bowlers, the subs, in mid season the high scores.
+     .helpTopics = {57, 28, 39, 40, 41, 42, 45, 44, 48, 29, 36, 84, 81, 85, 37, 38, 33},
+     .run = newLeagueCommand},
+    {.choice = 203,
+     .label = "Help",
+     .hotLetter = 'H',
+     .helpTopics = {choiceHelpTopic},
+     .run = choiceHelpCommand},
+    {.choice = 204,
+     .label = "Correct a team",
+     .hotLetter = 'C',
+     .helpTopics = {70, 26, 27, 45},
+     .needs = Needs::league,
+     .withoutLeague = WithoutLeague::noHotLetter,
+     .run = runs<screens::correctTeam>,
+     .added = true},
+    {.choice = 205,
+     .label = "Schedule",
+     .hotLetter = 'S',
+     .helpTopics = {72, 73, 74},
+     .needs = Needs::league,
+     .run = runs<screens::makeScheduleCommand>,
+     .added = true},
+
+    {.choice = 301,
+     .label = "Teams",
+     .hotLetter = 'T',
+     .helpTopics = {32},
+     .needs = Needs::league,
+     .withoutLeague = WithoutLeague::inactive,
+     .run = runs<screens::editTeam>},
+    {.choice = 302,
+     .label = "Bowlers",
+     .hotLetter = 'B',
+     .helpTopics = {35},
+     .needs = Needs::league,
+     .withoutLeague = WithoutLeague::inactive,
+     .run = editBowlerCommand},
+    {.choice = 303,
+     .label = "Subs",
+     .hotLetter = 'S',
+     .helpTopics = {editSubHelpTopic},
+     .needs = Needs::league,
+     .withoutLeague = WithoutLeague::inactive,
+     .run = editSubCommand},
+    {.choice = 304,
+     .label = "High scores",
+     .hotLetter = 'H',
+     .helpTopics = {33},
+     .needs = Needs::league,
+     .withoutLeague = WithoutLeague::inactive,
+     .run = runs<screens::editHighScores>},
+    {.choice = 305,
+     .label = "League settings",
+     .hotLetter = 'L',
+     .helpTopics = {28, 39, 40, 41, 42, 45, 44, 48},
+     .withoutLeague = WithoutLeague::inactive,
+     .run = leagueSettingsCommand},
+    {.choice = 306,
+     .label = "Swap a sub in",
+     .hotLetter = 'w',
+     .helpTopics = {12},
+     .needs = Needs::league,
+     .withoutLeague = WithoutLeague::inactive,
+     .run = subSwapCommand},
+
+    {.choice = 401,
+     .label = "Standings",
+     .hotLetter = 'S',
+     .helpTopics = {58, 43},
+     .needs = Needs::league,
+     .withoutLeague = WithoutLeague::noHotLetter,
+     .run = runs<screens::printStandings>},
+    {.choice = 402,
+     .label = "Recap sheet",
+     .hotLetter = 'R',
+     .helpTopics = {59, 43},
+     .needs = Needs::league,
+     .withoutLeague = WithoutLeague::noHotLetter,
+     .run = runs<screens::printRecap>},
+    {.choice = 403,
+     .label = "Invoice",
+     .hotLetter = 'I',
+     .helpTopics = {60, 43},
+     .withoutLeague = WithoutLeague::normal,
+     .run = runs<screens::printInvoiceFile>},
+    {.choice = 404, .line = MenuLine::separator, .added = true},
+    {.choice = 405,
+     .label = "View standings",
+     .hotLetter = 'V',
+     .helpTopics = {68, 71, 43},
+     .needs = Needs::league,
+     .withoutLeague = WithoutLeague::noHotLetter,
+     .run = runs<screens::viewStandings>,
+     .added = true},
+    {.choice = 406,
+     .label = "View recap sheet",
+     .hotLetter = 'c',
+     .helpTopics = {69, 71, 43},
+     .needs = Needs::league,
+     .withoutLeague = WithoutLeague::noHotLetter,
+     .run = runs<screens::viewRecap>,
+     .added = true},
+    {.choice = 407,
+     .label = "Season",
+     .hotLetter = 'a',
+     .helpTopics = {screens::seasonHelp::item, screens::seasonHelp::choice,
+                    screens::seasonHelp::weeks, screens::seasonHelp::honours},
+     .run = runs<screens::viewSeason>,
+     .added = true},
+
+    // Option texts start with a blank: the check mark of a marked item is
+    // printed on the first character of its text.
+    {.choice = 501,
+     .label = " Menu colors",
+     .hotLetter = 'M',
+     .helpTopics = {61},
+     .run = menuColoursCommand},
+    {.choice = 502,
+     .label = " Dialog colors",
+     .hotLetter = 'D',
+     .helpTopics = {62},
+     .run = dialogColoursCommand},
+    {.choice = 503,
+     .label = " Retrace wait",
+     .hotLetter = 'R',
+     .helpTopics = {63},
+     .run = toggleSnowCheck},
+    {.choice = 504,
+     .label = " Form feed after recap",
+     .hotLetter = 'F',
+     .helpTopics = {64},
+     .run = toggleRecapFormFeed},
+    {.choice = 505,
+     .label = " Proper case names",
+     .hotLetter = 'P',
+     .helpTopics = {65},
+     .run = properCaseNames},
+    {.choice = 506,
+     .label = " Upper case names",
+     .hotLetter = 'U',
+     .helpTopics = {65},
+     .run = upperCaseNames},
+    {.choice = 507,
+     .label = " Names as typed",
+     .hotLetter = 'N',
+     .helpTopics = {65},
+     .run = namesAsTyped},
+    {.choice = 508,
+     .label = " Window sound",
+     .hotLetter = 'W',
+     .helpTopics = {66},
+     .run = toggleSound},
+    {.choice = 509,
+     .label = " Help panel",
+     .hotLetter = 'H',
+     .helpTopics = {67},
+     .run = toggleHelpPanel},
+});
+
+// What the rows promise the menu file and the main loop.
+constexpr bool rowsAreSound() {
+  for (std::size_t k = 0; k < commandTable.size(); ++k) {
+    const MenuCommand& row = commandTable[k];
+    if (k > 0 && row.choice <= commandTable[k - 1].choice) return false;  // in order, once each
+    if ((row.line == MenuLine::separator) != (row.run == nullptr)) return false;  // a command runs
+    const bool item = row.line == MenuLine::command;
+    if (item != !row.label.empty() || item != (row.helpTopics.item() != 0)) return false;
+    if (item && row.label.find(row.hotLetter) == std::string_view::npos) return false;
+    const bool line = row.line != MenuLine::none;
+    if (line && (row.menu() < 1 || row.menu() > textwin::maxBarMenus)) return false;
+    if (line && (row.item() < 1 || row.item() > textwin::maxItemNumber)) return false;
+    if (!line && (row.withoutLeague != WithoutLeague::asItIs || row.added)) return false;
+  }
+  return true;
+}
+static_assert(rowsAreSound(),
+              "each choice once and in order; a command runs; an item has a text with its hot "
+              "letter and a help topic; a separator runs nothing");
+
+void setItem(textwin::MenuTables& menus, const MenuCommand& row, int code) {
+  textwin::setMenuItem(menus, row.menu(), row.item(), code, "");
+}
 
 }  // namespace
+
+std::span<const MenuCommand> menuCommands() {
+  return commandTable;
+}
 
 std::string leagueBaseName(std::string_view fileName) {
   const auto stem = fileName.substr(0, fileName.find('.'));
@@ -269,13 +481,9 @@ std::string leagueBaseName(std::string_view fileName) {
 }
 
 AfterCommand runCommand(App& app, int choice) {
-  const auto found = std::ranges::find(commandTable, choice, &Command::choice);
-  if (found == commandTable.end()) return AfterCommand::mainLoop;
-  if (found->needsLeague && !app.league.present()) return AfterCommand::withoutResets;
-  if (found->hook != nullptr) {
-    run(app.hooks.*(found->hook), app);
-    return found->after;
-  }
+  const auto found = std::ranges::find(commandTable, choice, &MenuCommand::choice);
+  if (found == commandTable.end() || found->run == nullptr) return AfterCommand::mainLoop;
+  if (!hasWhatItNeeds(app, found->needs)) return AfterCommand::withoutResets;
   return found->run(app) ? found->after : AfterCommand::withoutResets;
 }
 
@@ -293,17 +501,52 @@ void endInStartDirectory(App& app) {
 }
 
 bool menusHoldEveryCommand(const textwin::MenuTables& menus) {
-  return std::ranges::all_of(commandTable, [&](const Command& command) {
-    const int menu = command.choice / 100;
-    const int item = command.choice % 100;
-    if (menu == 0) return true;
+  return std::ranges::all_of(commandTable, [&](const MenuCommand& row) {
+    if (row.line != MenuLine::command) return true;
+    const int menu = row.menu();
+    const int item = row.item();
     if (menu > menus.barMenuCount) return false;
-    if (item == 0) return true;
     if (item > menus.menuShape[menu].lastItem) return false;
-    const std::uint8_t kind = menus.menuItemInfo[menu][item].itemKind;
-    return kind == textwin::itemKinds::normal || kind == textwin::itemKinds::marked ||
-           kind == textwin::itemKinds::inactive;
+    return textwin::holdsCommand(menus.menuItemInfo[menu][item].itemKind);
   });
+}
+
+std::vector<textwin::AddedMenuItem> menuItemsAddedSinceFirstVersion() {
+  std::vector<textwin::AddedMenuItem> added;
+  for (const MenuCommand& row : commandTable) {
+    if (!row.added) continue;
+    if (row.line == MenuLine::separator) {
+      added.push_back({row.menu(), row.item(), textwin::itemKinds::separator, "", ' ', 0});
+    } else {
+      added.push_back({row.menu(), row.item(), textwin::itemKinds::normal, row.label, row.hotLetter,
+                       row.helpTopics.item()});
+    }
+  }
+  return added;
+}
+
+void disableLeagueMenus(textwin::MenuTables& menus) {
+  for (const MenuCommand& row : commandTable) {
+    switch (row.withoutLeague) {
+      case WithoutLeague::asItIs:
+        break;
+      case WithoutLeague::noHotLetter:
+        setItem(menus, row, 5);
+        break;
+      case WithoutLeague::inactive:
+        setItem(menus, row, 0);
+        break;
+      case WithoutLeague::normal:
+        setItem(menus, row, 1);
+        break;
+    }
+  }
+}
+
+void enableLeagueMenus(textwin::MenuTables& menus) {
+  for (const MenuCommand& row : commandTable) {
+    if (row.withoutLeague != WithoutLeague::asItIs) setItem(menus, row, 1);
+  }
 }
 
 }  // namespace tallix::shell

@@ -4,12 +4,10 @@
 #include <filesystem>
 #include <string>
 #include <system_error>
-#include <utility>
 
 #include "basics/plain_text.h"
 #include "forms/prompts.h"
 #include "platform/errors.h"
-#include "shell/added_menu_items.h"
 #include "shell/app.h"
 #include "shell/command_table.h"
 #include "shell/error_recovery.h"
@@ -26,28 +24,6 @@ namespace tallix::shell {
 namespace {
 
 constexpr int helpPanelTopic = 46;
-
-// Menu items as (menu, item).
-using Item = std::pair<int, int>;
-
-// The items that need a league: 1.2, 2.1, 2.3, 3.1 to 3.6 and 4.1 to 4.3.
-constexpr Item leagueItems[] = {{1, 2}, {2, 1}, {2, 3}, {3, 1}, {3, 2}, {3, 3},
-                                {3, 4}, {3, 5}, {3, 6}, {4, 1}, {4, 2}, {4, 3}};
-
-void setItem(textwin::MenuTables& menus, Item item, int code) {
-  textwin::setMenuItem(menus, item.first, item.second, code, "");
-}
-
-// Until a league is in memory its commands lose their hot letters or are
-// made inactive.
-void disableLeagueMenus(textwin::MenuTables& menus) {
-  for (const Item& item :
-       {Item{1, 2}, Item{2, 1}, Item{2, 4}, Item{4, 1}, Item{4, 2}, Item{4, 5}, Item{4, 6}}) {
-    setItem(menus, item, 5);
-  }
-  for (int item = 1; item <= 6; ++item) setItem(menus, {3, item}, 0);
-  setItem(menus, {4, 3}, 1);
-}
 
 // What is wrong with the menu file that did not load, and what mends it.
 struct MenuFileTrouble {
@@ -121,7 +97,7 @@ void setOptionMarks(App& app) {
       league.nameCase == "U",  league.nameCase == "N",      league.soundMode == 1,
       league.helpPanelOn == 1,
   };
-  for (int k = 0; k < 7; ++k) setItem(app.menus, {5, 3 + k}, marked[k] ? 2 : 1);
+  for (int k = 0; k < 7; ++k) textwin::setMenuItem(app.menus, 5, 3 + k, marked[k] ? 2 : 1, "");
 }
 
 // The help panel stays open while the menu is; returns how many windows it opened.
@@ -175,10 +151,6 @@ AfterCommand mainLoopPass(App& app, int& choice) {
 }
 
 }  // namespace
-
-void enableLeagueMenus(textwin::MenuTables& menus) {
-  for (const Item& item : leagueItems) setItem(menus, item, 1);
-}
 
 void runMainLoop(App& app) {
   int choice = 0;

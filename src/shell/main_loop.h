@@ -6,14 +6,9 @@
 // loop goes on; only the confirmed exit (platform::ProgramEnd) and the fatal
 // errors leave it.
 
-#include "textwin/menu.h"
-
 namespace tallix::shell {
 
 struct App;
-
-// Makes the items that need a league in memory normal items.
-void enableLeagueMenus(textwin::MenuTables& menus);
 
 // Runs the loops until the program ends; never returns normally.
 [[noreturn]] void runMainLoop(App& app);

@@ -9,7 +9,6 @@
 #include "platform/atomic_file.h"
 #include "platform/errors.h"
 #include "platform/stale_temporaries.h"
-#include "shell/added_menu_items.h"
 #include "shell/command_table.h"
 #include "textwin/byte_source.h"
 #include "textwin/default_files.h"

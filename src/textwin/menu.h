@@ -30,6 +30,11 @@ inline constexpr std::uint8_t blank = 0x7F;
 inline constexpr std::uint8_t cleared = 0x20;
 }  // namespace itemKinds
 
+// The kinds of item that hold a command: a text, a hot letter and a help topic.
+inline constexpr bool holdsCommand(std::uint8_t kind) {
+  return kind == itemKinds::normal || kind == itemKinds::marked || kind == itemKinds::inactive;
+}
+
 // The words of menuColours.
 namespace menuColour {
 inline constexpr int bar = 0;             // the bar and its titles; fields after editing

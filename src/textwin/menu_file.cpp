@@ -140,11 +140,8 @@ int addMissingMenuItems(MenuTables& menus, std::span<const AddedMenuItem> added)
     std::string& text = menus.menuText[row.menu][row.item];
     const int lastItem = shape.lastItem;
     if (row.item <= lastItem) {
-      const std::uint8_t kind = info.itemKind;
-      if (kind == itemKinds::normal || kind == itemKinds::marked || kind == itemKinds::inactive) {
-        continue;  // the file's own command
-      }
-      if (kind == row.kind && text == row.text) continue;
+      if (holdsCommand(info.itemKind)) continue;  // the file's own command
+      if (info.itemKind == row.kind && text == row.text) continue;
     }
     for (int gap = lastItem + 1; gap < row.item; ++gap) {
       menus.menuText[row.menu][gap].clear();

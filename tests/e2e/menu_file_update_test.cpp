@@ -5,10 +5,13 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <set>
 #include <sstream>
 #include <string>
 
 #include "e2e/session.h"
+#include "platform/cp437.h"
+#include "shell/command_table.h"
 #include "textwin/default_resources.h"
 
 namespace tallix::shell {
@@ -28,6 +31,32 @@ class MenuFileUpdateTest : public ProgramTest {
   }
   std::string path() const { return (dir.path() / "TALLIX.MNU").string(); }
   std::string startDir() const { return dir.path().string() + "/"; }
+
+  // Every item the command table added since the first version shows in its
+  // pull-down, in the file's colours.
+  static void expectTheAddedItemsShown() {
+    std::set<int> menus;
+    for (const MenuCommand& row : menuCommands()) {
+      if (row.added && row.line == MenuLine::command) menus.insert(row.menu());
+    }
+    ASSERT_FALSE(menus.empty());
+    for (const int menu : menus) {
+      Session run;
+      run.app->league.helpPanelOn = 0;
+      std::string keys = std::string(pastTitle) + "{Enter}";
+      for (int k = 1; k < menu; ++k) keys += "{Right}";
+      run.start(keys);
+      EXPECT_FALSE(run.shows("Please insert disk"));
+      EXPECT_EQ(run.shownAttr(2, 79), 0x2F);
+      for (const MenuCommand& row : menuCommands()) {
+        if (!row.added || row.line != MenuLine::command || row.menu() != menu) continue;
+        // The pull-down's lines start under the framed bar, on row 4.
+        EXPECT_NE(run.shown(3 + row.item()).find(platform::cp437ToUtf8(row.label)),
+                  std::string::npos)
+            << row.choice;
+      }
+    }
+  }
 
   std::string old;
 };
@@ -50,12 +79,7 @@ TEST_F(MenuFileUpdateTest, TheFileGainsTheNewItemsAndKeepsItsColours) {
   EXPECT_EQ(again.str(), "");
   EXPECT_TRUE(readBytes(path()) == expected);
 
-  Session run;
-  run.app->league.helpPanelOn = 0;
-  run.start(std::string(pastTitle) + "P");
-  EXPECT_EQ(run.shownAttr(2, 79), 0x2F);
-  EXPECT_TRUE(run.shows("View standings"));
-  EXPECT_TRUE(run.shows("View recap sheet"));
+  expectTheAddedItemsShown();
 }
 
 // A file that cannot be written again gains the items each time it is read.
@@ -69,13 +93,7 @@ TEST_F(MenuFileUpdateTest, AReadOnlyFileGainsThemInMemory) {
                             startDir() + "; they are added each time it is read\n");
   EXPECT_TRUE(readBytes(path()) == old);
 
-  Session run;
-  run.app->league.helpPanelOn = 0;
-  run.start(std::string(pastTitle) + "L");
-  EXPECT_FALSE(run.shows("Please insert disk"));
-  EXPECT_EQ(run.shownAttr(2, 79), 0x2F);
-  EXPECT_TRUE(run.shows("Correct a team"));
-  EXPECT_TRUE(run.shows("Schedule"));
+  expectTheAddedItemsShown();
 }
 
 }  // namespace

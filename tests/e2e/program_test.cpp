@@ -14,6 +14,11 @@
 #include "e2e/session.h"
 #include "platform/atomic_file.h"
 #include "platform/errors.h"
+#include "screens/editors/team_editor.h"
+#include "screens/league/data_directory.h"
+#include "screens/league/save_league.h"
+#include "screens/printing/print_invoice_file.h"
+#include "screens/printing/print_standings.h"
 #include "shell/start_files.h"
 #include "textwin/default_resources.h"
 
@@ -155,9 +160,8 @@ TEST_F(ProgramTest, UnsavedDataAsksAgainAndNoKeepsTheLeague) {
 TEST_F(ProgramTest, TheEndGoesBackToTheStartDirectory) {
   std::filesystem::create_directory(dir.path() / "LEAGUE");
   Session run;
-  run.app->hooks.chooseDataDirectory = [](forms::ScreenContext& app) {
-    app.tk.dos.changeDir("LEAGUE");
-  };
+  run.app->hooks.replace(screens::chooseDataDirectory,
+                         [](forms::ScreenContext& app) { app.tk.dos.changeDir("LEAGUE"); });
   run.start(std::string(pastTitle) + "FD{Enter}" + "{Esc}{Esc}y");
   EXPECT_TRUE(run.ended);
   EXPECT_EQ(std::filesystem::current_path(), dir.path());
@@ -168,7 +172,9 @@ TEST_F(ProgramTest, LeagueCommandsDoNothingWithoutALeague) {
   int calls = 0;
   auto count = [&calls](forms::ScreenContext&) { ++calls; };
   auto& hooks = run.app->hooks;
-  hooks.editTeam = hooks.printStandings = hooks.saveLeagueCommand = count;
+  hooks.replace(screens::editTeam, count);
+  hooks.replace(screens::printStandings, count);
+  hooks.replace(screens::saveLeagueCommand, count);
   run.app->league.helpPanelOn = 0;
   // Edit has only inactive items: Enter chooses its first (301); Print's
   // first item is the standings (401); File's second is the save (102).
@@ -319,12 +325,12 @@ TEST_F(ProgramTest, FailuresInACommandEndInTheRecovery) {
     for (bool pressed : {false, true}) {
       Session run;
       run.app->league.helpPanelOn = 0;
-      run.app->hooks.printInvoiceFile = [&failure](forms::ScreenContext& app) {
+      run.app->hooks.replace(screens::printInvoiceFile, [&failure](forms::ScreenContext& app) {
         app.state.midSeasonAnswer = "Y";
         app.tk.windows.openWindow(5, 10, 10, 40, 0x70, 2, 1, 1);
         app.tk.windows.openWindow(8, 20, 5, 30, 0x4F, 1, 1, 1);
         failure.raise();
-      };
+      });
       run.start(std::string(pastTitle) + "PI{Enter}" + (pressed ? "x" : ""));
       if (!pressed) {
         EXPECT_EQ(run.shown(11), messageBoxLine(failure.message));
@@ -347,9 +353,9 @@ TEST_F(ProgramTest, FailuresInACommandEndInTheRecovery) {
 TEST_F(ProgramTest, AFileMessageNamesTheFileOfItsOwnFailure) {
   Session run;
   run.app->league.helpPanelOn = 0;
-  run.app->hooks.chooseDataDirectory = [](forms::ScreenContext& app) {
+  run.app->hooks.replace(screens::chooseDataDirectory, [](forms::ScreenContext& app) {
     platform::readWholeFile(app.tk.pc.files, app.league.homeDir + "ROSTER.CSV");
-  };
+  });
   std::vector<std::string> messages;
   run.console.beforeKey = [&] { messages.push_back(run.shown(11)); };
   run.start(std::string(pastTitle) + "PI{Enter}{Enter}x" + "{Esc}FD{Enter}");
@@ -360,9 +366,8 @@ TEST_F(ProgramTest, AFileMessageNamesTheFileOfItsOwnFailure) {
 TEST_F(ProgramTest, AMenuFileThatCannotBeWrittenIsReported) {
   Session run;
   run.app->league.helpPanelOn = 0;
-  run.app->hooks.chooseDataDirectory = [](forms::ScreenContext& app) {
-    app.league.homeDir = "/no/such/dir/";
-  };
+  run.app->hooks.replace(screens::chooseDataDirectory,
+                         [](forms::ScreenContext& app) { app.league.homeDir = "/no/such/dir/"; });
   run.start(std::string(pastTitle) + "FD{Enter}{Esc}" +
             "OM{Enter}{Enter}{Enter}{Enter}{Enter}{Enter}{Enter}");
   EXPECT_EQ(run.shown(11), messageBoxLine("Path Not Found"));

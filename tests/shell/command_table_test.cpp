@@ -3,12 +3,37 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <fstream>
+#include <iterator>
 #include <string>
 #include <vector>
 
 #include "platform/errors.h"
 #include "platform/headless_platform.h"
+#include "screens/editors/bowler_editor.h"
+#include "screens/editors/record_pickers.h"
+#include "screens/editors/sub_editor.h"
+#include "screens/editors/team_editor.h"
+#include "screens/league/bowler_names.h"
+#include "screens/league/data_directory.h"
+#include "screens/league/league_setup.h"
+#include "screens/league/load_league.h"
+#include "screens/league/save_league.h"
+#include "screens/league/sub_roster.h"
+#include "screens/league/team_names.h"
+#include "screens/printing/print_invoice_file.h"
+#include "screens/printing/print_recap.h"
+#include "screens/printing/print_standings.h"
+#include "screens/printing/view_report.h"
+#include "screens/weekly/high_score_editor.h"
+#include "screens/weekly/sub_swap.h"
+#include "screens/weekly/team_correction.h"
+#include "screens/weekly/weekly_processing.h"
 #include "shell/app.h"
+#include "shell/command_table_check.h"
+#include "textwin/byte_source.h"
+#include "textwin/default_resources.h"
+#include "textwin/menu_file.h"
 
 namespace tallix::shell {
 namespace {
@@ -27,47 +52,47 @@ class CommandTableTest : public ::testing::Test {
       };
     };
     auto& h = app.hooks;
-    h.loadLeague = [this](forms::ScreenContext& a) {
+    h.replace(screens::loadLeague, [this](forms::ScreenContext& a) {
       calls.push_back("loadLeague");
       a.tk.lastKey = loadEndKey;
       return std::string("05MAR02.TLX");
-    };
-    h.saveLeagueCommand = record("saveLeagueCommand");
-    h.chooseDataDirectory = record("chooseDataDirectory");
-    h.runWeeklyProcessing = record("runWeeklyProcessing");
-    h.editLeagueSetup = [this](forms::ScreenContext& a) {
+    });
+    h.replace(screens::saveLeagueCommand, record("saveLeagueCommand"));
+    h.replace(screens::chooseDataDirectory, record("chooseDataDirectory"));
+    h.replace(screens::runWeeklyProcessing, record("runWeeklyProcessing"));
+    h.replace(screens::editLeagueSetup, [this](forms::ScreenContext& a) {
       calls.push_back("editLeagueSetup");
       a.tk.lastKey = setupEndKey;
-    };
-    h.enterTeamNames = record("enterTeamNames");
-    h.enterBowlerNames = record("enterBowlerNames");
-    h.enterSubRoster = [this](forms::ScreenContext& a) {
+    });
+    h.replace(screens::enterTeamNames, record("enterTeamNames"));
+    h.replace(screens::enterBowlerNames, record("enterBowlerNames"));
+    h.replace(screens::enterSubRoster, [this](forms::ScreenContext& a) {
       calls.push_back("enterSubRoster");
       a.state.midSeasonAnswer = midSeason;
       a.tk.lastKey = 0;
-    };
-    h.editHighScores = record("editHighScores");
-    h.editTeam = record("editTeam");
-    h.pickTeam = [this](forms::ScreenContext& a) {
+    });
+    h.replace(screens::editHighScores, record("editHighScores"));
+    h.replace(screens::editTeam, record("editTeam"));
+    h.replace(screens::pickTeam, [this](forms::ScreenContext& a) {
       calls.push_back("pickTeam");
       a.state.currentTeam = pickedTeam;
-    };
-    h.pickBowler = [this](forms::ScreenContext& a) {
+    });
+    h.replace(screens::pickBowler, [this](forms::ScreenContext& a) {
       calls.push_back("pickBowler");
       a.state.currentSlot = pickedSlot;
-    };
-    h.editBowler = record("editBowler");
-    h.editSub = record("editSub");
-    h.swapSubAndBowler = [this](forms::ScreenContext&) {
+    });
+    h.replace(screens::editBowler, record("editBowler"));
+    h.replace(screens::editSub, record("editSub"));
+    h.replace(screens::swapSubAndBowler, [this](forms::ScreenContext&) {
       calls.push_back("swapSubAndBowler");
       return true;
-    };
-    h.printStandings = record("printStandings");
-    h.printRecap = record("printRecap");
-    h.printInvoiceFile = record("printInvoiceFile");
-    h.correctTeam = record("correctTeam");
-    h.viewStandings = record("viewStandings", 27);
-    h.viewRecap = record("viewRecap", 27);
+    });
+    h.replace(screens::printStandings, record("printStandings"));
+    h.replace(screens::printRecap, record("printRecap"));
+    h.replace(screens::printInvoiceFile, record("printInvoiceFile"));
+    h.replace(screens::correctTeam, record("correctTeam"));
+    h.replace(screens::viewStandings, record("viewStandings", 27));
+    h.replace(screens::viewRecap, record("viewRecap", 27));
   }
 
   void giveLeague() {
@@ -124,7 +149,7 @@ TEST_F(CommandTableTest, BowlerEditorNeedsATeamAndABowler) {
 
 TEST_F(CommandTableTest, AnEarlyExitOfTheSwapSkipsTheResets) {
   giveLeague();
-  app.hooks.swapSubAndBowler = [](forms::ScreenContext&) { return false; };
+  app.hooks.replace(screens::swapSubAndBowler, [](forms::ScreenContext&) { return false; });
   EXPECT_EQ(runCommand(app, 306), AfterCommand::withoutResets);
 }
 
@@ -205,10 +230,10 @@ TEST_F(CommandTableTest, ANewLeagueStartsWithoutLastSeasonsFigures) {
   auto& league = app.league;
   lastSeason(league);
   league::League seen;
-  app.hooks.enterTeamNames = [&seen](forms::ScreenContext& a) {
+  app.hooks.replace(screens::enterTeamNames, [&seen](forms::ScreenContext& a) {
     seen = a.league;
     a.tk.lastKey = 0;
-  };
+  });
   runCommand(app, 202);
   EXPECT_EQ(seen.figures[2][0][league::teamItem::gamesWon], 0);
   EXPECT_EQ(seen.figures[2][0][league::teamItem::totalPins], 0);
@@ -230,12 +255,12 @@ TEST_F(CommandTableTest, ANewLeagueLeftInItsSetUpFormLosesNothing) {
   lastSeason(league);
   const league::League before = league;
   auto& h = app.hooks;
-  h.editLeagueSetup = [](forms::ScreenContext& a) {
+  h.replace(screens::editLeagueSetup, [](forms::ScreenContext& a) {
     a.league.teamCount = 6;  // typed before the Esc
     a.league.leagueName = "By Mistake";
     a.league.dataChanged = "T";
     a.tk.lastKey = 27;
-  };
+  });
   runCommand(app, 202);
   EXPECT_TRUE(static_cast<const league::SavedLeague&>(league) == before);
   EXPECT_EQ(league.dataChanged, "F");
@@ -249,11 +274,11 @@ TEST_F(CommandTableTest, ANewLeagueLeftInItsSetUpFormLosesNothing) {
   // Esc in a roster step keeps what the new league has so far.
   league = league::League();
   lastSeason(league);
-  h.editLeagueSetup = [](forms::ScreenContext& a) {
+  h.replace(screens::editLeagueSetup, [](forms::ScreenContext& a) {
     a.league.leagueName = "New Season";
     a.tk.lastKey = 0;
-  };
-  h.enterTeamNames = [](forms::ScreenContext& a) { a.tk.lastKey = 27; };
+  });
+  h.replace(screens::enterTeamNames, [](forms::ScreenContext& a) { a.tk.lastKey = 27; });
   runCommand(app, 202);
   EXPECT_EQ(league.leagueName, "New Season");
   EXPECT_EQ(league.figures[2][3][league::item::totalPins], 0);
@@ -330,6 +355,54 @@ TEST_F(CommandTableTest, DeclinedExitReturns) {
   EXPECT_EQ(app.tk.windows.windowCount(), 0);
   EXPECT_EQ(machine.pc.screen.cursorRow(), 25);
   EXPECT_EQ(machine.pc.screen.cursorCol(), 1);
+}
+
+textwin::MenuTables menusOf(std::span<const std::uint8_t> bytes) {
+  textwin::MenuTables menus;
+  textwin::ListColours listColours{};
+  textwin::HelpSettings helpSettings;
+  textwin::MemorySource file(bytes);
+  textwin::readMenuFile(file, menus, listColours, helpSettings);
+  return menus;
+}
+
+// A file of the first version gains exactly the rows marked as added: it
+// holds the line of every other row as the row says it.
+TEST(MenuCommandsTest, TheRowsAddedAreThoseTheFirstVersionLacks) {
+  std::ifstream in(std::string(TALLIX_SOURCE_DIR) + "/tests/e2e/fixtures/menu_first_version.MNU",
+                   std::ios::binary);
+  const std::vector<std::uint8_t> bytes{std::istreambuf_iterator<char>(in),
+                                        std::istreambuf_iterator<char>()};
+  ASSERT_FALSE(bytes.empty());
+  const textwin::MenuTables first = menusOf(bytes);
+  for (const MenuCommand& row : menuCommands()) {
+    if (row.line == MenuLine::none) continue;
+    EXPECT_EQ(holdsLineOf(first, row), !row.added) << row.choice;
+  }
+}
+
+// Until a league is loaded the commands that need one lose their hot
+// letters or go inactive; with a league the inactive ones come back.
+TEST(MenuCommandsTest, WithoutALeagueItemsLoseTheirHotLettersOrGoInactive) {
+  const textwin::MenuTables shipped = menusOf(textwin::defaultMenuFile());
+  textwin::MenuTables menus = shipped;
+  disableLeagueMenus(menus);
+  const std::vector<int> noHotLetter{102, 201, 204, 401, 402, 405, 406};
+  for (int menu = 1; menu <= shipped.barMenuCount; ++menu) {
+    for (int item = 1; item <= shipped.menuShape[menu].lastItem; ++item) {
+      const int choice = menu * 100 + item;
+      const auto& was = shipped.menuItemInfo[menu][item];
+      const auto& is = menus.menuItemInfo[menu][item];
+      EXPECT_EQ(is.itemKind, menu == 3 ? textwin::itemKinds::inactive : was.itemKind) << choice;
+      EXPECT_EQ(is.hotLetter, std::ranges::count(noHotLetter, choice) ? ' ' : was.hotLetter)
+          << choice;
+      EXPECT_EQ(menus.menuText[menu][item], shipped.menuText[menu][item]) << choice;
+    }
+  }
+  enableLeagueMenus(menus);
+  for (int item = 1; item <= 6; ++item) {
+    EXPECT_EQ(menus.menuItemInfo[3][item].itemKind, textwin::itemKinds::normal) << item;
+  }
 }
 
 }  // namespace
