@@ -114,6 +114,11 @@ std::vector<std::string> commandTableDisagreements(std::span<const MenuCommand> 
     }
   }
   for (const MenuCommand& row : rows) {
+    if ((row.run == nullptr) != (row.line == MenuLine::separator)) {
+      found.push_back(
+          "the row of choice " + std::to_string(row.choice) +
+          (row.run == nullptr ? " runs nothing" : " is a separator that runs a command"));
+    }
     for (const int topic : row.helpTopics.all()) {
       if (hasText(helpFile, topic)) continue;
       found.push_back("the row of choice " + std::to_string(row.choice) + " names help topic " +

@@ -2,9 +2,9 @@
 // What the shipped menu and help files must hold for the command table, so
 // that the build stops when a row and resources/ disagree: each row's line
 // in its menu (an item with the row's text, hot letter and help topic, or a
-// separator), a row for every item and separator of the menus, and the text
-// of every help topic a row names. Blank and shaded lines are the menu's
-// own.
+// separator), a row for every item and separator of the menus, a command
+// for every row but a separator, and the text of every help topic a row
+// names. Blank and shaded lines are the menu's own.
 
 #include <span>
 #include <string>

@@ -74,6 +74,9 @@ TEST(CommandTableCheckTest, EachDisagreementIsSaidOnce) {
        },
        "menu 2 item 3: resources/menu.txt has item 3 normal \"Help\" hot H topic 49, but the "
        "command table has no row of choice 203"},
+      {"a row that runs nothing",
+       [](textwin::MenuTables&, std::vector<MenuCommand>& rows) { rowOf(rows, 205).run = nullptr; },
+       "the row of choice 205 runs nothing"},
       {"a help topic without its text",
        [](textwin::MenuTables&, std::vector<MenuCommand>& rows) {
          rowOf(rows, 101).helpTopics = {1, 47};
