@@ -7,6 +7,7 @@
 
 #include "platform/cell_screen.h"
 #include "platform/key.h"
+#include "platform/screen_view.h"
 
 namespace tallix::platform {
 
@@ -36,6 +37,10 @@ class Console {
     while (keyWaiting()) readKey();
   }
   virtual void sound(const Sound& sound) = 0;
+  // The rows the user works on and the desktop's colour, from the toolkit
+  // at every change of its windows: a display that shows fewer rows than the
+  // screen's keeps these in sight. Nothing to do for one that shows them all.
+  virtual void keepInSight(const Sight& sight) { static_cast<void>(sight); }
   // The pause between two steps of a window's opening animation.
   virtual void animationPause() = 0;
 };

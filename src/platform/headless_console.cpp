@@ -107,6 +107,27 @@ void HeadlessConsole::type(std::string_view script) {
 void HeadlessConsole::present(const CellScreen& screen) {
   presented_ = screen;
   ++presentCount_;
+  const ScreenView view = chooseView(size_, sight_.rows, screen);
+  const TerminalPicture next = composePicture(screen, view, size_, sight_.margin);
+  if (repaintAll_) {
+    picture_ = next;
+  } else {
+    // As the terminal gets it: the scroll, then only the runs sent.
+    const FramePlan plan = planFrame(picture_, next, viewScroll(view_, view));
+    if (plan.scroll) scrollPicture(picture_, *plan.scroll);
+    for (const CellRun& run : plan.runs) {
+      for (int col = run.first; col <= run.last; ++col) {
+        picture_.put(run.row, col, next.at(run.row, col));
+      }
+    }
+  }
+  view_ = view;
+  repaintAll_ = false;
+}
+
+void HeadlessConsole::resize(TerminalSize size) {
+  size_ = size;
+  repaintAll_ = true;
 }
 
 bool HeadlessConsole::keyWaiting() {
@@ -138,6 +159,14 @@ std::string rowText(const CellScreen& screen, int row, int first, int last) {
   std::string text;
   for (int col = first; col <= last; ++col) {
     appendUtf8(text, cp437ToUnicode(cellChar(screen.at(row, col))));
+  }
+  return text;
+}
+
+std::string rowText(const TerminalPicture& picture, int row, int first, int last) {
+  std::string text;
+  for (int col = first; col <= last; ++col) {
+    appendUtf8(text, cp437ToUnicode(cellChar(picture.at(row, col))));
   }
   return text;
 }

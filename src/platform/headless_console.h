@@ -11,6 +11,12 @@
 // The script stands for keys typed in answer to the screen, so discarding the
 // waiting keys drops only a key the program has already seen waiting (tested
 // with keyWaiting) without taking it: the rest are not typed yet.
+//
+// It stands for a terminal of 80x25 unless resized: at every present it
+// places the screen in the terminal's size as the terminal backend does and
+// keeps the terminal's picture up to date by the same frames (scrolls, then
+// the runs of changed cells), so a test sees what a terminal of that size
+// would show.
 
 #include <deque>
 #include <stdexcept>
@@ -20,6 +26,8 @@
 
 #include "platform/console.h"
 #include "platform/errors.h"
+#include "platform/screen_diff.h"
+#include "platform/screen_view.h"
 
 namespace tallix::platform {
 
@@ -48,6 +56,16 @@ class HeadlessConsole : public Console {
   void waitForKey();
   void sound(const Sound& sound) override { sounds_.push_back(sound); }
   void animationPause() override { ++pauses_; }
+  void keepInSight(const Sight& sight) override { sight_ = sight; }
+
+  // As a user resizes the terminal: the next present shows the screen anew.
+  void resize(TerminalSize size);
+  TerminalSize size() const { return size_; }
+  // What the toolkit last asked to keep in sight.
+  const Sight& sight() const { return sight_; }
+  // Where the screen stood at the last present, and what the terminal showed.
+  const ScreenView& view() const { return view_; }
+  const TerminalPicture& picture() const { return picture_; }
 
   // The screen as last presented (the keyboard presents before each key wait).
   const CellScreen& lastPresented() const { return presented_; }
@@ -63,6 +81,11 @@ class HeadlessConsole : public Console {
   std::vector<Sound> sounds_;
   int presentCount_ = 0;
   int pauses_ = 0;
+  TerminalSize size_;
+  Sight sight_;
+  ScreenView view_;
+  TerminalPicture picture_;
+  bool repaintAll_ = true;
 };
 
 // The screen's rows as UTF-8 text, one line each, for failure messages.
@@ -71,5 +94,7 @@ std::string screenDump(const CellScreen& screen);
 std::string rowText(const CellScreen& screen, int row);
 // Columns first..last of a row as UTF-8 text.
 std::string rowText(const CellScreen& screen, int row, int first, int last);
+// Columns first..last of a terminal's row as UTF-8 text.
+std::string rowText(const TerminalPicture& picture, int row, int first, int last);
 
 }  // namespace tallix::platform

@@ -39,6 +39,7 @@ class Viewer {
                            frameStyle, 0, 0);
     drawFrameLines();
     drawText();
+    keepLastLineInSight();
     for (;;) {
       const platform::Key key = waitKey(tk_);
       if (key == platform::plainKey(platform::keys::esc)) break;
@@ -49,6 +50,7 @@ class Viewer {
         } else if (move(key.scan)) {
           drawText();
           drawPosition();
+          keepLastLineInSight();
         }
         continue;
       }
@@ -130,6 +132,17 @@ class Viewer {
   }
 
   void drawPosition() { tk_.windows.windowTitle(6, position()); }
+
+  // On a terminal too short for the whole window the title row gives way at
+  // the end of the text, so that its last line is seen with the key line.
+  void keepLastLineInSight() {
+    auto& windows = tk_.windows;
+    const WindowRecord& w = windows.top();
+    const int lastShown = top_ + viewerRows - 1;
+    const bool lastLineOnLastRow = top_ == lastTop_ && lastShown < lineCount() &&
+                                   !view_.lines[static_cast<std::size_t>(lastShown)].empty();
+    windows.keepInSight(w.row + (lastLineOnLastRow ? 1 : 0), w.row + w.height - 1);
+  }
 
   Toolkit& tk_;
   const TextView& view_;

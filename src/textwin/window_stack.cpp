@@ -47,6 +47,16 @@ bool supportedVideoMode(int mode) {
   return mode == 2 || mode == 3 || mode == 7;
 }
 
+// The desktop: a window over the whole screen at the bottom of the stack.
+bool coversScreen(const WindowRecord& w) {
+  return w.row <= 1 && w.col <= 1 && w.row + w.height > platform::screenRows &&
+         w.col + w.width > platform::screenCols;
+}
+
+int rowCount(platform::RowSpan rows) {
+  return rows.last - rows.first + 1;
+}
+
 }  // namespace
 
 int centredColumn(int col, int width, int length) {
@@ -74,6 +84,9 @@ void WindowStack::openWindow(int row, int col, int height, int width, int colour
   saveArea(row, col, height, width, shadowType);
   table_[windowCount_].colour = colour;
   table_[windowCount_].border = borderStyle;
+  inSight_[windowCount_] = {row, row + height - 1};
+  // Before the drawing, so that the window opens where it is seen.
+  reportSight();
   openingSound();
   drawWindow(row, col, height, width, colour, borderStyle, shadowType, openingStyle);
 }
@@ -83,7 +96,33 @@ void WindowStack::closeWindow() {
   if (windowCount_ == 0) fatal("No window to remove.");
   restoreArea();
   --windowCount_;
+  reportSight();
   closingSound();
+}
+
+void WindowStack::keepInSight(int firstRow, int lastRow) {
+  if (windowCount_ == 0) return;
+  inSight_[windowCount_] = {firstRow, lastRow};
+  reportSight();
+}
+
+platform::Sight WindowStack::sight() const {
+  platform::Sight sight;
+  const bool desktop = windowCount_ >= 1 && coversScreen(table_[1]);
+  if (desktop) sight.margin = static_cast<std::uint8_t>(table_[1].colour);
+  if (windowCount_ == 0) return sight;
+  // The desktop counts only when nothing is over it.
+  const int lowest = desktop && windowCount_ > 1 ? 2 : 1;
+  platform::RowSpan all = inSight_[windowCount_];
+  for (int n = lowest; n < windowCount_; ++n) {
+    all = {std::min(all.first, inSight_[n].first), std::max(all.last, inSight_[n].last)};
+  }
+  sight.rows = rowCount(all) <= platform::smallestTerminal.rows ? all : inSight_[windowCount_];
+  return sight;
+}
+
+void WindowStack::reportSight() {
+  pc_.console.keepInSight(sight());
 }
 
 void WindowStack::clearWindow() {

@@ -6,6 +6,12 @@
 // bounds: an area that would not fit is kept uncompressed in a reserve made
 // once at construction, so closing always restores the screen exactly. An
 // area larger than the work buffer is saved as the whole screen.
+//
+// After every change of the stack the console is told what the user works
+// on (sight): the windows over the desktop while they fit on the smallest
+// terminal together (a menu's bar with its pull-down, a form with the field
+// being edited and its message), else the top one; a window may keep only
+// some of its rows in sight (keepInSight).
 
 #include <array>
 #include <cstdint>
@@ -59,6 +65,14 @@ class WindowStack {
   void drawFrame(int top, int left, int height, int width, int colour, int borderStyle);
   void drawShadow(int top, int left, int height, int width, int shadowType);
 
+  // The rows of the top window the user must see, where not all of them
+  // (a viewer at the end of its text); all its rows until it says otherwise.
+  void keepInSight(int firstRow, int lastRow);
+  // The rows the user works on and the desktop's colour, as told to the console.
+  platform::Sight sight() const;
+  // The rows level n keeps in sight.
+  platform::RowSpan rowsInSight(int n) const { return inSight_[n]; }
+
   int windowCount() const { return windowCount_; }
   // The record of level 1..windowCount.
   const WindowRecord& level(int n) const { return table_[n]; }
@@ -83,6 +97,7 @@ class WindowStack {
   void saveArea(int row, int col, int height, int width, int shadow);
   void restoreArea();
   void fillInterior(int top, int left, int height, int width, int colour, int borderStyle);
+  void reportSight();
 
   platform::Platform& pc_;
   int& snowCheck_;
@@ -96,6 +111,7 @@ class WindowStack {
   // One uncompressed area per level, for areas that would not fit in the pool.
   std::vector<platform::Cell> reserve_;
   std::array<bool, maxWindows + 2> inReserve_{};
+  std::array<platform::RowSpan, maxWindows + 2> inSight_{};
   unsigned char customFrameChar_ = ' ';
 };
 

@@ -77,6 +77,40 @@ TEST(HeadlessConsole, WaitForKeyLeavesTheKeyWaiting) {
   EXPECT_THROW(console.waitForKey(), ScriptExhausted);
 }
 
+// The picture kept by the frames a terminal would get is the picture of the
+// screen in the view, also after the view moved and after a resize.
+TEST(HeadlessConsole, ShowsWhatATerminalOfItsSizeShows) {
+  HeadlessConsole console;
+  CellScreen screen;
+  screen.setCursorShape(CursorShape::hidden);
+  for (int row = 1; row <= screenRows; ++row) {
+    for (int col = 1; col <= screenCols; ++col) {
+      screen.put(row, col, makeCell(static_cast<std::uint8_t>('A' + (row + col) % 26), 0x1F));
+    }
+  }
+  const auto expectShown = [&](const char* when) {
+    const TerminalPicture composed =
+        composePicture(screen, console.view(), console.size(), console.sight().margin);
+    EXPECT_TRUE(console.picture() == composed) << when;
+  };
+  console.present(screen);
+  EXPECT_EQ(console.view(), ScreenView{});
+  console.resize({24, 80});
+  console.keepInSight({{5, 21}, 0x1F});
+  console.present(screen);
+  EXPECT_EQ(console.view().firstRow, 2);
+  expectShown("from row 2");
+  console.keepInSight({{1, 3}, 0x1F});
+  screen.put(3, 3, makeCell('*', 0x4F));
+  console.present(screen);
+  EXPECT_EQ(console.view().firstRow, 1);
+  expectShown("back to row 1");
+  console.resize({43, 132});
+  console.present(screen);
+  EXPECT_EQ(console.view().top, 10);
+  expectShown("centred");
+}
+
 TEST(CellScreen, WritesRunOnLinearlyAndStopAtTheEnd) {
   CellScreen screen;
   screen.put(1, 81, makeCell('A', 7));  // the first cell of row 2

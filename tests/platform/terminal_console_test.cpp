@@ -111,15 +111,15 @@ bool refusedLeavingModes(const std::string& message) {
   return false;
 }
 
-TEST(TerminalConsole, RefusesATerminalSmallerThan80x25SayingItsSize) {
+TEST(TerminalConsole, RefusesATerminalSmallerThan80x24SayingItsSize) {
   const auto refused = [](const char* size) {
     return [size] {
       return refusedLeavingModes("Not a supported video mode.\nThe terminal is " +
-                                 std::string(size) + "; TALLIX needs at least 80x25.");
+                                 std::string(size) + "; TALLIX needs at least 80x24.");
     };
   };
   EXPECT_EQ(runOnPty(25, 79, "xterm-256color", "", refused("79x25")), childPassed);
-  EXPECT_EQ(runOnPty(24, 80, "xterm-256color", "", refused("80x24")), childPassed);
+  EXPECT_EQ(runOnPty(23, 80, "xterm-256color", "", refused("80x23")), childPassed);
 }
 
 TEST(TerminalConsole, RefusesInputThatIsNotATerminal) {
@@ -206,6 +206,31 @@ TEST(TerminalConsole, TurnsUnambiguousKeysOnWhereTheTerminalAnswersAndOffAtTheEn
   // Off while the program's screen is still there: the terminal keeps the
   // flags of each screen apart.
   EXPECT_LT(off, sent.find("\x1b[?1049l"));
+}
+
+// The title's windows open before the program first waits for a key: the
+// terminal's answer, already there, is taken during the first pause, so that
+// an Esc typed over the title comes unambiguous too.
+TEST(TerminalConsole, TakesTheKeyboardAnswerDuringAnOpeningAnimation) {
+  PtyTerminal terminal{"\x1b[27u", true, {}};
+  const auto body = [] {
+    TerminalConsole console;
+    // Time for the terminal's answer to arrive, read by nothing yet.
+    ::usleep(500'000);
+    // A step of the animation.
+    CellScreen screen;
+    console.present(screen);
+    console.animationPause();
+    constexpr std::string_view drawn = "[title drawn]";
+    [[maybe_unused]] const auto written = ::write(STDOUT_FILENO, drawn.data(), drawn.size());
+    const bool esc = console.readKey() == plainKey(keys::esc);
+    console.restore();
+    return esc;
+  };
+  EXPECT_EQ(runOnPty(24, 80, "xterm-256color", terminal, body), childPassed);
+  const std::size_t on = terminal.received.find("\x1b[>1u");
+  ASSERT_NE(on, std::string::npos);
+  EXPECT_LT(on, terminal.received.find("[title drawn]"));
 }
 
 TEST(TerminalConsole, TurnsUnambiguousKeysOffOnASignal) {

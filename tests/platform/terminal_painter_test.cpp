@@ -10,7 +10,8 @@ namespace {
 
 // Readable stand-ins for the control sequences: "<3,40>" moves the cursor,
 // "<f15>" and "<b4>" set colours, "<0>" resets, "<B>" bold, "<K>" blink,
-// "<R>" reverse, "<U>" underline, "<+2>" moves right, "<X12>" erases.
+// "<R>" reverse, "<U>" underline, "<+2>" moves right, "<X12>" erases,
+// "<r1-23>" sets the scroll region, "<ind>" and "<ri>" scroll.
 TerminalCodes readableCodes(bool erase) {
   TerminalCodes codes;
   codes.moveTo = [](int row, int col) {
@@ -18,6 +19,11 @@ TerminalCodes readableCodes(bool erase) {
   };
   codes.moveRight = [](int count) { return "<+" + std::to_string(count) + ">"; };
   if (erase) codes.eraseChars = [](int count) { return "<X" + std::to_string(count) + ">"; };
+  codes.scrollRegion = [](int top, int bottom) {
+    return "<r" + std::to_string(top) + "-" + std::to_string(bottom) + ">";
+  };
+  codes.scrollForward = "<ind>";
+  codes.scrollReverse = "<ri>";
   codes.clear = "<clear>";
   codes.reset = "<0>";
   codes.bold = "<B>";
@@ -103,6 +109,28 @@ TEST(TerminalPainter, TheLastCellIsLeftAloneWhereWritingItWouldScroll) {
   // The cursor waits to wrap at the last column: the next write moves it.
   painter.paint(25, 80, cells("c", 0x07));
   EXPECT_EQ(painter.take(), "<25,79>ab<25,80>c");
+}
+
+TEST(TerminalPainter, ScrollsTheWholeTerminalOrARegionOfIt) {
+  TerminalPainter painter = clearedPainter(ColourDepth::sixteen);
+  painter.setSize(24, 80, false);
+  painter.scroll({1, 24, 1});
+  EXPECT_EQ(painter.take(), "<24,1><ind>");
+  painter.scroll({1, 24, -1});
+  EXPECT_EQ(painter.take(), "<1,1><ri>");
+  // Rows 1 to 23 only, the region given back after; the cursor is not known.
+  painter.scroll({1, 23, 1});
+  painter.paint(23, 1, cells("x", 0x07));
+  EXPECT_EQ(painter.take(), "<r1-23><23,1><ind><r1-24><23,1>x");
+
+  TerminalCodes plain = readableCodes(false);
+  plain.scrollRegion = nullptr;
+  TerminalPainter noRegion(plain, ColourDepth::sixteen);
+  noRegion.setSize(24, 80, false);
+  EXPECT_TRUE(noRegion.canScroll({1, 24, 1}));
+  EXPECT_FALSE(noRegion.canScroll({1, 23, 1}));
+  plain.scrollReverse.clear();
+  EXPECT_FALSE(TerminalPainter(plain, ColourDepth::sixteen).canScroll({1, 25, -1}));
 }
 
 }  // namespace

@@ -180,6 +180,22 @@ TEST(TextViewer, CallersKeyRunsOverTheOpenViewerAndComesBack) {
   EXPECT_TRUE(plain.show("p{Esc}"));
 }
 
+// On a terminal of 24 rows the viewer is shown from its top with its key
+// line; at the end of a long text its title row gives way to the last line.
+TEST(TextViewer, KeepsTheLastLineInSightAtTheEndOfTheText) {
+  const struct {
+    int lines;
+    const char* keys;
+    int firstInSight;
+  } cases[] = {{40, "", 1}, {40, "{End}", 2}, {40, "{End}{Up}", 1}, {23, "", 2}, {10, "{End}", 1}};
+  for (const auto& c : cases) {
+    ViewerMachine m(numberedLines(c.lines));
+    EXPECT_FALSE(m.show(c.keys));
+    EXPECT_EQ(m.hp.console.sight().rows, (platform::RowSpan{c.firstInSight, 25}))
+        << c.lines << " lines, " << c.keys;
+  }
+}
+
 // Keeps the rows a display was sent, with their columns.
 class RecordingDisplay : public platform::CellDisplay {
  public:

@@ -357,6 +357,40 @@ TEST(Printing, TitlesSitOnTheFrame) {
   }
 }
 
+// What the console is told after each change of the stack: the windows over
+// the desktop while they fit on 24 rows together, else the top one.
+TEST(Sight, FollowsTheWindowsTheUserWorksOn) {
+  ToolkitMachine m;
+  auto& w = m.tk.windows;
+  const auto sight = [&] { return m.hp.console.sight(); };
+  w.openWindow(1, 1, 25, 80, 0x1F, 0, 0, 0);  // the desktop
+  EXPECT_EQ(sight(), (platform::Sight{{1, 25}, 0x1F}));
+  w.openWindow(1, 1, 3, 80, 0x70, 16, 0, 0);  // a menu bar
+  w.openWindow(3, 3, 7, 18, 0x70, 1, 1, 0);   // its pull-down, shadow to row 10
+  EXPECT_EQ(sight(), (platform::Sight{{1, 9}, 0x1F}));
+  w.closeWindow();
+  w.closeWindow();
+  w.openWindow(5, 15, 17, 50, 0x1E, 2, 1, 1);  // a form
+  w.openWindow(8, 40, 1, 20, 0x70, 0, 0, 0);   // the field edited on it
+  EXPECT_EQ(sight(), (platform::Sight{{5, 21}, 0x1F}));
+  w.openWindow(1, 10, 4, 60, 0x1E, 2, 0, 0);   // rows 1 to 4
+  w.openWindow(20, 10, 6, 40, 0x4F, 2, 0, 0);  // rows 20 to 25: too many together
+  EXPECT_EQ(sight().rows, (platform::RowSpan{20, 25}));
+  w.keepInSight(21, 25);
+  EXPECT_EQ(sight().rows, (platform::RowSpan{21, 25}));
+  w.closeWindow();
+  EXPECT_EQ(sight().rows, (platform::RowSpan{1, 21}));
+  w.closeWindow();
+  w.closeWindow();
+  w.closeWindow();
+  EXPECT_EQ(sight().rows, (platform::RowSpan{1, 25}));
+
+  // Without a desktop every window counts, and the margin is plain.
+  ToolkitMachine bare;
+  bare.tk.windows.openWindow(5, 5, 3, 20, 0x1F, 2, 0, 0);
+  EXPECT_EQ(bare.hp.console.sight(), (platform::Sight{{5, 7}, 0x07}));
+}
+
 TEST(Rounding, CentredTextsRoundHalvesToEven) {
   EXPECT_EQ(centredColumn(10, 30, 5), 22);
   EXPECT_EQ(centredColumn(1, 80, 6), 38);

@@ -17,7 +17,6 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <ctime>
 #include <optional>
 #include <span>
 #include <stdexcept>
@@ -54,7 +53,7 @@ constexpr std::string_view keyboardQuestion = "\x1b[?u";
 constexpr std::string_view unambiguousKeysOn = "\x1b[>1u";
 constexpr std::string_view unambiguousKeysOff = "\x1b[<u";
 constexpr std::array<std::string_view, 2> kTooSmallNotice = {"Please make the terminal at least",
-                                                             "80 columns by 25 rows to go on."};
+                                                             "80 columns by 24 rows to go on."};
 
 // Signals after which the terminal must be given back: the terminating ones
 // (the terminal does not send them in raw mode, but kill does) and the crashes.
@@ -143,10 +142,6 @@ std::optional<winsize> terminalSize() {
   return size;
 }
 
-bool largeEnough(int rows, int cols) {
-  return rows >= screenRows && cols >= screenCols;
-}
-
 // The video-mode message, then in a second line what was found.
 FatalError unsupportedMode(const std::string& found) {
   return FatalError(std::string(unsupportedVideoMode) + "\n" + found);
@@ -191,6 +186,13 @@ TerminalCodes terminalCodes(const Terminfo& info, ColourDepth depth) {
   if (std::string ech = info.text("ech"); !ech.empty() && info.flag("bce")) {
     codes.eraseChars = [ech](int count) { return Terminfo::format(ech, count); };
   }
+  if (std::string csr = info.text("csr"); !csr.empty()) {
+    codes.scrollRegion = [csr](int top, int bottom) {
+      return Terminfo::format(csr, top - 1, bottom - 1);
+    };
+  }
+  codes.scrollForward = info.text("ind");
+  codes.scrollReverse = info.text("ri");
   codes.clear = info.text("clear");
   codes.reset = info.text("sgr0");
   codes.bold = info.text("bold");
@@ -258,11 +260,14 @@ struct TerminalConsole::State {
   std::string shapeFormat;  // the terminfo Ss capability, or empty for DECSCUSR itself
   std::string shapeReset;
   std::optional<CursorShape> shownShape;
-  int rows = screenRows;
-  int cols = screenCols;
+  TerminalSize size;
   bool lastCellScrolls = false;
 
-  std::array<Cell, screenCells> shown{};
+  // What the toolkit keeps in sight, where the screen stood at the last
+  // paint, and what the terminal shows.
+  Sight sight;
+  ScreenView view;
+  TerminalPicture shown;
   CellScreen last;
   bool repaintAll = true;
   bool tooSmall = false;
@@ -280,9 +285,11 @@ struct TerminalConsole::State {
   void flush();
   void paint(const CellScreen& screen);
   void placeCursor(const CellScreen& screen);
+  std::uint8_t marginAttribute() const;
   void sendShape(CursorShape shape);
   void showNotice();
   void onResize();
+  bool takeInput(int timeoutMs);
   void pump(int timeoutMs);
   void throwIfEndRequested();
   bool fetch(bool block);
@@ -387,12 +394,26 @@ void TerminalConsole::State::flush() {
   writeToTerminal(painter->take());
 }
 
+// Without colour the margin is the terminal's own background, whatever the
+// desktop's colour would show as.
+std::uint8_t TerminalConsole::State::marginAttribute() const {
+  return painter->depth() == ColourDepth::none ? 0 : sight.margin;
+}
+
 void TerminalConsole::State::paint(const CellScreen& screen) {
-  std::array<Cell, screenCells> visible{};
-  std::transform(screen.cells().begin(), screen.cells().end(), visible.begin(), shownCell);
-  const auto runs = repaintAll ? wholeScreenRuns() : changedRuns(shown, visible);
-  paintRuns(runs, visible, *painter);
-  shown = visible;
+  const ScreenView next = chooseView(size, sight.rows, screen);
+  const TerminalPicture picture = composePicture(screen, next, size, marginAttribute());
+  if (repaintAll) {
+    paintRuns(wholeScreenRuns(size), picture, *painter);
+  } else {
+    std::optional<Scroll> scroll = viewScroll(view, next);
+    if (scroll && !painter->canScroll(*scroll)) scroll.reset();
+    const FramePlan plan = planFrame(shown, picture, scroll);
+    if (plan.scroll) painter->scroll(*plan.scroll);
+    paintRuns(plan.runs, picture, *painter);
+  }
+  shown = picture;
+  view = next;
   repaintAll = false;
   placeCursor(screen);
   flush();
@@ -401,10 +422,14 @@ void TerminalConsole::State::paint(const CellScreen& screen) {
 void TerminalConsole::State::placeCursor(const CellScreen& screen) {
   const bool visible = screen.cursorShape() != CursorShape::hidden;
   // A hidden cursor stays where the painting left it; a terminal that cannot
-  // hide it gets it where the program put it.
+  // hide it gets it where the program put it, or the nearest row shown.
   if (visible || hideCursor.empty()) {
-    painter->moveCursor(std::clamp(screen.cursorRow(), 1, screenRows),
-                        std::clamp(screen.cursorCol(), 1, screenCols));
+    const int row = std::clamp(screen.cursorRow(), 1, screenRows);
+    int shownRow = view.terminalRow(row);
+    if (shownRow == 0) {
+      shownRow = row < view.firstRow ? view.top : view.top + view.shownRows - 1;
+    }
+    painter->moveCursor(shownRow, view.left + std::clamp(screen.cursorCol(), 1, screenCols) - 1);
   }
   if (cursorShown != visible) {
     painter->sendControl(visible ? showCursor : hideCursor);
@@ -423,11 +448,11 @@ void TerminalConsole::State::sendShape(CursorShape shape) {
 
 void TerminalConsole::State::showNotice() {
   painter->clearScreen();
-  const int top = std::max(1, (rows - static_cast<int>(kTooSmallNotice.size())) / 2 + 1);
+  const int top = std::max(1, (size.rows - static_cast<int>(kTooSmallNotice.size())) / 2 + 1);
   for (std::size_t i = 0; i < kTooSmallNotice.size(); ++i) {
     const std::string_view text = kTooSmallNotice[i].substr(
-        0, static_cast<std::size_t>(std::min<int>(cols, kTooSmallNotice[i].size())));
-    const int left = std::max(1, (cols - static_cast<int>(text.size())) / 2 + 1);
+        0, static_cast<std::size_t>(std::min<int>(size.cols, kTooSmallNotice[i].size())));
+    const int left = std::max(1, (size.cols - static_cast<int>(text.size())) / 2 + 1);
     painter->moveCursor(top + static_cast<int>(i), left);
     painter->sendRaw(text);
   }
@@ -442,12 +467,11 @@ void TerminalConsole::State::onResize() {
   char drain[64];
   while (::read(wakeRead, drain, sizeof drain) > 0) {
   }
-  const auto size = terminalSize();
-  if (!size) return;
-  rows = size->ws_row;
-  cols = size->ws_col;
-  painter->setSize(rows, cols, lastCellScrolls);
-  if (!largeEnough(rows, cols)) {
+  const auto found = terminalSize();
+  if (!found) return;
+  size = TerminalSize{found->ws_row, found->ws_col};
+  painter->setSize(size.rows, size.cols, lastCellScrolls);
+  if (!largeEnough(size)) {
     // Keys typed at the notice would act on a screen nobody sees.
     tooSmall = true;
     decoder.clear();
@@ -467,23 +491,31 @@ void TerminalConsole::State::throwIfEndRequested() {
   }
 }
 
-void TerminalConsole::State::pump(int timeoutMs) {
-  throwIfEndRequested();
+// Waits up to timeoutMs for the terminal, takes a resize and what it sent;
+// false when it is closed. The answer to the keyboard question turns the
+// unambiguous keys on as soon as it is read, whenever that is.
+bool TerminalConsole::State::takeInput(int timeoutMs) {
   std::array<pollfd, 2> fds = {{{STDIN_FILENO, POLLIN, 0}, {wakeRead, POLLIN, 0}}};
-  if (::poll(fds.data(), fds.size(), timeoutMs) <= 0) return;
+  if (::poll(fds.data(), fds.size(), timeoutMs) <= 0) return true;
   if ((fds[1].revents & POLLIN) != 0) onResize();
-  if ((fds[0].revents & (POLLIN | POLLHUP | POLLERR)) == 0) return;
+  if ((fds[0].revents & (POLLIN | POLLHUP | POLLERR)) == 0) return true;
   std::array<char, 256> bytes{};
   const auto got = ::read(STDIN_FILENO, bytes.data(), bytes.size());
-  if (got < 0 && (errno == EINTR || errno == EAGAIN)) return;
-  if (got <= 0) {
-    throwIfEndRequested();
-    throw EndRequested("The terminal was closed.", 0);
-  }
-  if (tooSmall) return;
+  if (got < 0 && (errno == EINTR || errno == EAGAIN)) return true;
+  if (got <= 0) return false;
+  if (tooSmall) return true;
   decoder.feed(std::string_view(bytes.data(), static_cast<std::size_t>(got)));
   if (decoder.takeKeyboardAnswer()) useUnambiguousKeys();
   if (decoder.incomplete()) heldSince = Clock::now();
+  return true;
+}
+
+void TerminalConsole::State::pump(int timeoutMs) {
+  throwIfEndRequested();
+  if (!takeInput(timeoutMs)) {
+    throwIfEndRequested();
+    throw EndRequested("The terminal was closed.", 0);
+  }
 }
 
 // Brings decoded keys in; with `block`, waits until there is one.
@@ -539,10 +571,12 @@ TerminalCheck TerminalConsole::check() {
   }
   const auto size = terminalSize();
   if (!size) throw unsupportedMode("The terminal does not tell its size.");
-  if (!largeEnough(size->ws_row, size->ws_col)) {
+  if (!largeEnough(TerminalSize{size->ws_row, size->ws_col})) {
     // Short: it must fit the small terminal it is shown on.
     throw unsupportedMode("The terminal is " + std::to_string(size->ws_col) + "x" +
-                          std::to_string(size->ws_row) + "; TALLIX needs at least 80x25.");
+                          std::to_string(size->ws_row) + "; TALLIX needs at least " +
+                          std::to_string(smallestTerminal.cols) + "x" +
+                          std::to_string(smallestTerminal.rows) + ".");
   }
   std::setlocale(LC_CTYPE, "");
   const std::string_view codeset = nl_langinfo(CODESET);
@@ -599,12 +633,10 @@ void TerminalConsole::present(const CellScreen& screen) {
   if (!s.open) return;
   s.bell.interrupt();
   s.last = screen;
-  // A resize noted since the last key wait is taken first.
-  std::array<pollfd, 1> wake = {{{s.wakeRead, POLLIN, 0}}};
-  if (::poll(wake.data(), wake.size(), 0) > 0) {
-    s.onResize();
-    return;
-  }
+  // A resize noted since the last key wait is taken first, and what the
+  // terminal sent meanwhile: the title's animation does not wait for a key.
+  // A closed terminal is met at the next key wait.
+  s.takeInput(0);
   if (!s.tooSmall) s.paint(screen);
 }
 
@@ -633,9 +665,20 @@ void TerminalConsole::sound(const Sound& sound) {
 }
 
 void TerminalConsole::animationPause() {
-  state_->bell.interrupt();
-  const timespec pause{0, animationPauseNanoseconds};
-  ::nanosleep(&pause, nullptr);
+  State& s = *state_;
+  s.bell.interrupt();
+  // The pause listens to the terminal, so that its answer is taken at once.
+  const auto end = Clock::now() + std::chrono::nanoseconds(animationPauseNanoseconds);
+  while (s.open) {
+    const auto left = std::chrono::ceil<std::chrono::milliseconds>(end - Clock::now());
+    if (left.count() <= 0) break;
+    // A closed terminal ends the pause; the next key wait says so.
+    if (!s.takeInput(static_cast<int>(left.count()))) break;
+  }
+}
+
+void TerminalConsole::keepInSight(const Sight& sight) {
+  state_->sight = sight;
 }
 
 }  // namespace tallix::platform

@@ -7,9 +7,16 @@
 // restore(), and the terminating and crash signals (the handler writes the
 // saved terminal modes back and re-raises). A terminal that answers the
 // keyboard question of the progressive keyboard enhancement protocol at start
-// is told to send unambiguous keys (Esc whole, without the escape delay)
-// until the terminal is given back; a terminal without a screen of its own
-// to give back is left cleared.
+// is told to send unambiguous keys (Esc whole, without the escape delay) as
+// soon as the answer comes (the terminal is read during the opening
+// animations too), until the terminal is given back; a terminal without a
+// screen of its own to give back is left cleared.
+//
+// The program's 80x25 screen is placed on the terminal as chooseView says:
+// whole and centred on a larger one, the margin in the desktop's background
+// (the terminal's own without colour), 24 of its rows on one of 24 rows,
+// following what the toolkit keeps in sight; a move of those rows is a
+// scroll of the terminal's rows where that sends less.
 //
 // Only one TerminalConsole may be open at a time.
 
@@ -31,7 +38,7 @@ class TerminalConsole : public Console {
   // Whether the program can run on standard input and output, touching
   // nothing: throws FatalError "Not a supported video mode." with a second
   // line saying what was found when they are not a terminal of at least 80
-  // columns by 25 rows, and FatalError naming TERM when terminfo does not know
+  // columns by 24 rows, and FatalError naming TERM when terminfo does not know
   // it or it cannot place the cursor (dumb). A locale that is not UTF-8 is a
   // warning: the screen is drawn in UTF-8 all the same.
   static TerminalCheck check();
@@ -52,6 +59,7 @@ class TerminalConsole : public Console {
   Key readKey() override;
   void sound(const Sound& sound) override;
   void animationPause() override;
+  void keepInSight(const Sight& sight) override;
 
   struct State;
 

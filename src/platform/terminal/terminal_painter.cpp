@@ -1,5 +1,6 @@
 #include "platform/terminal/terminal_painter.h"
 
+#include <cstdlib>
 #include <utility>
 
 #include "platform/cp437.h"
@@ -119,6 +120,30 @@ void TerminalPainter::paint(int row, int first, std::span<const Cell> cells) {
     }
     ++i;
   }
+}
+
+bool TerminalPainter::canScroll(const Scroll& scroll) const {
+  if (scroll.lines == 0 || scroll.top < 1 || scroll.bottom > rows_ || scroll.top >= scroll.bottom)
+    return false;
+  const bool wholeHeight = scroll.top == 1 && scroll.bottom == rows_;
+  const std::string& step = scroll.lines > 0 ? codes_.scrollForward : codes_.scrollReverse;
+  return !step.empty() && (wholeHeight || codes_.scrollRegion);
+}
+
+void TerminalPainter::scroll(const Scroll& scroll) {
+  if (!canScroll(scroll)) return;
+  const bool wholeHeight = scroll.top == 1 && scroll.bottom == rows_;
+  // Setting the region homes the cursor on most terminals.
+  if (!wholeHeight) {
+    out_ += codes_.scrollRegion(scroll.top, scroll.bottom);
+    cursor_.reset();
+  }
+  moveCursor(scroll.lines > 0 ? scroll.bottom : scroll.top, 1);
+  const std::string& step = scroll.lines > 0 ? codes_.scrollForward : codes_.scrollReverse;
+  for (int k = 0; k < std::abs(scroll.lines); ++k) out_ += step;
+  if (!wholeHeight) out_ += codes_.scrollRegion(1, rows_);
+  // A line feed may also go to the first column, and the region's reset homes it.
+  cursor_.reset();
 }
 
 void TerminalPainter::clearScreen() {

@@ -25,8 +25,12 @@ struct TerminalCodes {
   // Blanks count cells in the current background, leaving the cursor; empty
   // when the terminal would erase them in its own default colour.
   std::function<std::string(int count)> eraseChars;
-  std::string clear;  // the whole screen, cursor home, in the current colours
-  std::string reset;  // every attribute and colour off
+  // Limits scrolling to rows top..bottom (1-based); may be empty.
+  std::function<std::string(int top, int bottom)> scrollRegion;
+  std::string scrollForward;  // at the bottom row: the rows move up one
+  std::string scrollReverse;  // at the top row: the rows move down one
+  std::string clear;          // the whole screen, cursor home, in the current colours
+  std::string reset;          // every attribute and colour off
   std::string bold;
   std::string blink;
   std::string reverse;
@@ -38,6 +42,7 @@ struct TerminalCodes {
 class TerminalPainter : public CellDisplay {
  public:
   TerminalPainter(TerminalCodes codes, ColourDepth depth);
+  ColourDepth depth() const { return depth_; }
 
   // The terminal's size; with `lastCellScrolls` (automatic margins without the
   // newline glitch) writing its bottom right cell would scroll it, so that
@@ -45,6 +50,11 @@ class TerminalPainter : public CellDisplay {
   void setSize(int rows, int cols, bool lastCellScrolls);
 
   void paint(int row, int first, std::span<const Cell> cells) override;
+  // Whether the terminal has the sequences for the scroll.
+  bool canScroll(const Scroll& scroll) const;
+  // Moves the rows as planned; the rows it brings in show the current
+  // background (or the terminal's own), to be painted.
+  void scroll(const Scroll& scroll);
   // Clears the whole terminal to light grey on black, the colours of the
   // area beyond the 80x25 cells.
   void clearScreen();
