@@ -20,6 +20,7 @@
 #include "shell/run_program.h"
 #include "shell/start_files.h"
 #include "support/faulty_file_system.h"
+#include "support/hooked_console.h"
 #include "support/scratch_directory.h"
 #include "support/screen_snapshot.h"
 #include "support/test_printer.h"
@@ -54,15 +55,7 @@ inline std::string messageBoxLine(const std::string& text) {
   return line;
 }
 
-// The headless console, able to do something just before a key is taken.
-class HookedConsole : public platform::HeadlessConsole {
- public:
-  platform::Key readKey() override {
-    if (beforeKey) beforeKey();
-    return HeadlessConsole::readKey();
-  }
-  std::function<void()> beforeKey;
-};
+using testing::HookedConsole;
 
 // One run of the program on a fresh machine.
 struct Session {

@@ -1,6 +1,7 @@
 #pragma once
 // A headless machine with the desktop open and the prompts over a fresh league
-// and fresh screen state.
+// and fresh screen state; the fixture of the screen tests, and the machine of
+// a test that runs their scripts on another terminal.
 
 #include <gtest/gtest.h>
 
@@ -13,6 +14,7 @@
 #include "platform/errors.h"
 #include "platform/headless_platform.h"
 #include "support/faulty_file_system.h"
+#include "support/hooked_console.h"
 #include "support/test_printer.h"
 #include "textwin/calculator.h"
 #include "textwin/menu.h"
@@ -22,7 +24,7 @@ namespace tallix::forms {
 
 // The headless console, able to fail once when the program next waits for a
 // key; it keeps the screen as it was shown at every key wait.
-class FlakyConsole : public platform::HeadlessConsole {
+class FlakyConsole : public testing::HookedConsole {
  public:
   platform::Key readKey() override {
     shown.push_back(lastPresented());
@@ -30,7 +32,7 @@ class FlakyConsole : public platform::HeadlessConsole {
       const int number = std::exchange(failNext_, 0);
       throw platform::RunTimeError(number, "key wait failed");
     }
-    return HeadlessConsole::readKey();
+    return HookedConsole::readKey();
   }
   void failNextKeyWait(int number) { failNext_ = number; }
 
@@ -40,14 +42,17 @@ class FlakyConsole : public platform::HeadlessConsole {
   int failNext_ = 0;
 };
 
-class PromptsTest : public ::testing::Test {
- protected:
-  PromptsTest() {
+// The machine of the screen tests: on a terminal of `size`, the desktop open.
+struct PromptsMachine {
+  explicit PromptsMachine(platform::TerminalSize size = {}) {
+    console.resize(size);
     league.soundMode = 0;  // only the error tone sounds
     menus.menuColours[0] = 0x1F;
     menus.menuColours[1] = 0x70;
     tk.windows.openWindow(1, 1, 25, 80, 0x1F, 0, 0, 0);
   }
+  PromptsMachine(const PromptsMachine&) = delete;
+  PromptsMachine& operator=(const PromptsMachine&) = delete;
 
   void type(std::string_view script) { console.type(script); }
   // Error tones so far: each sweeps down from 3500 Hz.
@@ -75,5 +80,7 @@ class PromptsTest : public ::testing::Test {
   textwin::CalculatorState calculator;
   ScreenContext screen{tk, league, state, menus, calculator};
 };
+
+class PromptsTest : public ::testing::Test, public PromptsMachine {};
 
 }  // namespace tallix::forms

@@ -39,6 +39,59 @@ League handicapLeague(int teams, int bowlers) {
   return league;
 }
 
+League scoreSheetLeague(int bowlers) {
+  League league = handicapLeague(2, bowlers);
+  league.teamNames[1] = "Alley Cats";
+  league.teamNames[2] = "Pin Pals";
+  const char* names[3][7] = {{},
+                             {"", "Ann Lee", "Bob Ray", "Cy Hart", "Al Bo", "Di Cu", "Ev Dd"},
+                             {"", "Dee Fox", "Ed Moss", "Flo Gray", "Gi Ee", "Hu Ff", "Io Gg"}};
+  const float averages[7] = {0, 150, 175, 0, 0, 0, 0};
+  for (int t = 1; t <= 2; ++t) {
+    for (int b = 1; b <= bowlers; ++b) {
+      auto& f = league.figures[t][b];
+      league.bowlerNames[t][b] = names[t][b];
+      f[item::average] = averages[b];
+      f[item::gamesBowled] = averages[b] == 0 ? 0 : 9;
+      f[item::totalPins] = averages[b] * f[item::gamesBowled];
+      f[item::handicapNextWeek] = weekly::bowlerHandicap(league, averages[b]);
+    }
+  }
+  return league;
+}
+
+void setRosterLeague(League& league) {
+  league.teamCount = 4;
+  league.bowlersPerTeam = 3;
+  league.weekNumber = 5;
+  league.handicapBase = 200;
+  league.handicapPercent = 0.8f;
+  league.averageGames = 9;
+  league.mixedLeague = "Y";
+  for (int t = 1; t <= 4; ++t) league.teamNames[t] = "Team " + std::to_string(t);
+}
+
+league::SavedLeague setupFormLeague() {
+  league::SavedLeague l;
+  l.leagueName = "Tuesday Nite Mixed";
+  l.presidentName = "Ann Kovacs";
+  l.secretaryName = "Bob Lee";
+  l.associationName = "Metro";
+  l.mixedLeague = "Y";
+  l.scratchLeague = "N";
+  l.handicapPercent = 0.8f;
+  l.handicapBase = 200;
+  l.pointsPerGame = 2;
+  l.pointsPerSeries = 1;
+  l.manualTeamHandicap = "N";
+  l.teamCount = 8;
+  l.bowlersPerTeam = 4;
+  l.averageGames = 9;
+  l.weekNumber = 5;
+  l.soundMode = 0;
+  return l;
+}
+
 void enterGames(League& league, int team, int slot, float g1, float g2, float g3) {
   auto& line = league.figures[team][slot];
   line[item::game1] = g1;

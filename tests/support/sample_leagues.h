@@ -17,6 +17,22 @@ using league::League;
 // averages kept for 9 games; the lanes in team order.
 League handicapLeague(int teams = 2, int bowlers = 3);
 
+// The score sheet's league: handicapLeague(2, bowlers), bowlers 1 to 6; team
+// 1 the Alley Cats with Ann Lee (average 150), Bob Ray (175) and Cy Hart, new
+// this week without an average, team 2 the Pin Pals (Dee Fox, Ed Moss, Flo
+// Gray), the bowlers after the third without averages.
+League scoreSheetLeague(int bowlers);
+
+// The set-up form's league, one that every check of the form lets through:
+// Tuesday Nite Mixed, a mixed handicap league (80 % of 200) of 8 teams of 4,
+// week 5.
+league::SavedLeague setupFormLeague();
+
+// The rosters' settings on the league: 4 teams of 3 named "Team 1" to
+// "Team 4", week 5, a mixed league with handicap (80 % of 200) and averages
+// kept for 9 games.
+void setRosterLeague(League& league);
+
 // 36 teams of 6 bowlers and 10 subs with names, season figures, averages and
 // handicaps; team t bowls on lane 37 - t.
 League fullLeague();

@@ -5,34 +5,13 @@
 #include <string>
 
 #include "screens/league/screens_fixture.h"
+#include "support/sample_leagues.h"
 #include "support/screen_snapshot.h"
 
 namespace tallix::screens {
 namespace {
 
 using league::SavedLeague;
-
-// A league that every check of the form lets through.
-SavedLeague sampleSetup() {
-  SavedLeague l;
-  l.leagueName = "Tuesday Nite Mixed";
-  l.presidentName = "Ann Kovacs";
-  l.secretaryName = "Bob Lee";
-  l.associationName = "Metro";
-  l.mixedLeague = "Y";
-  l.scratchLeague = "N";
-  l.handicapPercent = 0.8f;
-  l.handicapBase = 200;
-  l.pointsPerGame = 2;
-  l.pointsPerSeries = 1;
-  l.manualTeamHandicap = "N";
-  l.teamCount = 8;
-  l.bowlersPerTeam = 4;
-  l.averageGames = 9;
-  l.weekNumber = 5;
-  l.soundMode = 0;
-  return l;
-}
 
 // Enter on each field before field n, from field 1.
 std::string to(int n) {
@@ -43,7 +22,7 @@ std::string to(int n) {
 
 class SetupTest : public ScreensTest {
  protected:
-  SetupTest() { static_cast<SavedLeague&>(league) = sampleSetup(); }
+  SetupTest() { static_cast<SavedLeague&>(league) = testing::setupFormLeague(); }
 };
 
 struct SetupCase {
@@ -145,7 +124,7 @@ TEST_F(SetupTest, RulesOfTheFields) {
   };
   for (const SetupCase& c : cases) {
     SCOPED_TRACE(c.what);
-    SavedLeague start = sampleSetup();
+    SavedLeague start = testing::setupFormLeague();
     c.start(start);
     static_cast<SavedLeague&>(league) = start;
     league.dataChanged = "F";

@@ -6,6 +6,7 @@
 #include "screens/league/screens_fixture.h"
 #include "screens/league/sub_roster.h"
 #include "screens/league/team_names.h"
+#include "support/sample_leagues.h"
 #include "support/screen_snapshot.h"
 
 namespace tallix::screens {
@@ -20,16 +21,7 @@ constexpr std::string_view weekDate = "{Enter}{Enter}";
 
 class RostersTest : public ScreensTest {
  protected:
-  RostersTest() {
-    league.teamCount = 4;
-    league.bowlersPerTeam = 3;
-    league.weekNumber = 5;
-    league.handicapBase = 200;
-    league.handicapPercent = 0.8f;
-    league.averageGames = 9;
-    league.mixedLeague = "Y";
-    for (int t = 1; t <= 4; ++t) league.teamNames[t] = "Team " + std::to_string(t);
-  }
+  RostersTest() { testing::setRosterLeague(league); }
   Figures& bowler(int team, int slot) { return league.figures[team][slot]; }
 };
 

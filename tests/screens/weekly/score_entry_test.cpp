@@ -42,24 +42,8 @@ class ScoreEntryTest : public WeeklyScreenTest {
   ScoreEntryTest() { makeLeague(3); }
 
   void makeLeague(int bowlers) {
-    static_cast<league::League&>(league) = testing::handicapLeague(2, bowlers);
+    static_cast<league::League&>(league) = testing::scoreSheetLeague(bowlers);
     league.soundMode = 0;
-    league.teamNames[1] = "Alley Cats";
-    league.teamNames[2] = "Pin Pals";
-    const char* names[3][7] = {{},
-                               {"", "Ann Lee", "Bob Ray", "Cy Hart", "Al Bo", "Di Cu", "Ev Dd"},
-                               {"", "Dee Fox", "Ed Moss", "Flo Gray", "Gi Ee", "Hu Ff", "Io Gg"}};
-    const float averages[7] = {0, 150, 175, 0, 0, 0, 0};
-    for (int t = 1; t <= 2; ++t) {
-      for (int b = 1; b <= bowlers; ++b) {
-        auto& f = league.figures[t][b];
-        league.bowlerNames[t][b] = names[t][b];
-        f[item::average] = averages[b];
-        f[item::gamesBowled] = averages[b] == 0 ? 0 : 9;
-        f[item::totalPins] = averages[b] * f[item::gamesBowled];
-        f[item::handicapNextWeek] = weekly::bowlerHandicap(league, averages[b]);
-      }
-    }
   }
   void addSub(int sub, const char* name, float average) {
     league.subCount = std::max(league.subCount, sub);
