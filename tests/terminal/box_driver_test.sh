@@ -19,7 +19,7 @@ tmux_wait_for "keys: 97 130 0,72 0,59 0,68 0,71 0,81 8 9 1 27"
 
 # Too small: a notice, keys ignored; large enough again: the screen is back.
 tmux_resize 60 20
-tmux_wait_for "80 columns by 25 rows"
+tmux_wait_for "80 columns by 24 rows"
 tmux_type "z"
 tmux_resize 80 25
 tmux_wait_for "╔══════════════════════════════════════╗"

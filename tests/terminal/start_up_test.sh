@@ -2,7 +2,7 @@
 # Runs the built program in a real terminal (tmux, 80x25, UTF-8): the title
 # windows with their box-drawing frames, the large title after a key, the
 # desktop, Esc and Yes to end, and the terminal as it was afterwards. Then the
-# terminals it refuses before writing any file: one smaller than 80x25 (the
+# terminals it refuses before writing any file: one smaller than 80x24 (the
 # video-mode message with the size found and needed) and one that cannot place
 # the cursor (TERM=dumb); and a locale that is not UTF-8, which it says. At
 # start the temporaries of saves cut short by a kill are removed.
@@ -64,7 +64,7 @@ refused() {
 }
 TMUX_TEST_COLS=60 TMUX_TEST_ROWS=20 refused small "$binary"
 tmux_wait_for "tallix: Not a supported video mode."
-tmux_wait_for "The terminal is 60x20; TALLIX needs at least 80x25."
+tmux_wait_for "The terminal is 60x20; TALLIX needs at least 80x24."
 TMUX_TEST_TERM=dumb refused dumb "$binary"
 tmux_wait_for 'tallix: no terminal: TERM is "dumb", a terminal that cannot place the cursor'
 

@@ -183,13 +183,15 @@ tmux_enter() {
   tmux_send Enter
 }
 
-# TALLIX: past the title windows to the menu bar and its status line.
+# TALLIX: past the title windows to the menu bar and its status line (on a
+# terminal of 24 rows the bar is shown, and the status line below it is not).
 tmux_past_title() {
   tmux_wait_for "║      TALLIX      ║"
   tmux_send Space
   tmux_wait_for "[ TALLIX "
   tmux_send Space
-  tmux_wait_for "Press F1 for help F2 for Calculator"
+  tmux_wait_for "║ File  League  Edit  Print  Options"
+  [ "${TMUX_TEST_ROWS:-25}" -lt 25 ] || tmux_wait_for "Press F1 for help F2 for Calculator"
 }
 
 # TALLIX at the menu bar: League, New league, to the set-up form.
