@@ -11,6 +11,13 @@
 // protocol on, Esc comes as "CSI 27 u", whole). The backend runs in a child
 // process on the slave side; the parent types, counts and times on the
 // master side, and plays the terminal's part of the keyboard protocol.
+//
+// Last, the whole program through a pseudo-terminal of 80x25 and of 80x24:
+// a league night typed key by key (the first night of the season's scenario:
+// lanes, scores with subs, the save, the standings and the recap printed),
+// each key sent once the program waits for it; the bytes it sends per key on
+// 24 rows against 25 say what showing 24 rows of its 25 costs (the scrolls
+// of the rows shown, less a row painted).
 
 #include <benchmark/benchmark.h>
 #include <poll.h>
@@ -23,16 +30,24 @@
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
+#include <fstream>
 #include <map>
+#include <sstream>
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "platform/clock.h"
+#include "platform/headless_console.h"
 #include "platform/platform.h"
 #include "platform/printer.h"
 #include "platform/terminal/terminal_console.h"
 #include "ratio_reporter.h"
+#include "shell/app.h"
+#include "shell/run_program.h"
+#include "shell/start_files.h"
 #include "textwin/screen_primitives.h"
 #include "textwin/window_stack.h"
 
@@ -269,6 +284,222 @@ class PtyBackend {
   int acks_ = -1;
 };
 
+// The season's first night, and the week before it.
+const std::filesystem::path seasonFixtures =
+    std::filesystem::path(TALLIX_SOURCE_DIR) / "tests/e2e/fixtures/season/new";
+
+// The keys of a scenario's steps ("keys SCRIPT" lines), one by one.
+std::vector<platform::Key> stepKeys(const std::filesystem::path& steps) {
+  std::ifstream in(steps);
+  if (!in) throw std::runtime_error("no " + steps.string());
+  std::vector<platform::Key> keys;
+  for (std::string line; std::getline(in, line);) {
+    if (!line.starts_with("keys ")) continue;
+    for (const platform::Key key : platform::parseKeyScript(line.substr(5))) keys.push_back(key);
+  }
+  return keys;
+}
+
+// What an xterm sends for the key, Esc as the unambiguous keys have it.
+std::string terminalBytes(platform::Key key) {
+  namespace scan = platform::scan;
+  if (!key.extended()) {
+    if (key.code == platform::keys::esc) return "\x1b[27u";
+    if (key.code == platform::keys::backspace) return "\x7f";
+    if (key.code < 0x80) return std::string(1, static_cast<char>(key.code));
+    throw std::runtime_error("no terminal bytes for key " + std::to_string(key.code));
+  }
+  switch (key.scan) {
+    case scan::up:
+      return "\x1b[A";
+    case scan::down:
+      return "\x1b[B";
+    case scan::right:
+      return "\x1b[C";
+    case scan::left:
+      return "\x1b[D";
+    case scan::home:
+      return "\x1b[H";
+    case scan::end:
+      return "\x1b[F";
+    case scan::pgUp:
+      return "\x1b[5~";
+    case scan::pgDn:
+      return "\x1b[6~";
+    case scan::f1:
+      return "\x1bOP";
+    case scan::f2:
+      return "\x1bOQ";
+    default:
+      throw std::runtime_error("no terminal bytes for scan code " + std::to_string(key.scan));
+  }
+}
+
+// The terminal console, saying on a pipe when the program is about to take a key.
+class SignallingConsole : public platform::Console {
+ public:
+  SignallingConsole(platform::TerminalConsole& terminal, int keyWaits)
+      : terminal_(terminal), keyWaits_(keyWaits) {}
+  void present(const platform::CellScreen& screen) override { terminal_.present(screen); }
+  bool keyWaiting() override { return terminal_.keyWaiting(); }
+  platform::Key readKey() override {
+    const char wait = 'k';
+    [[maybe_unused]] const auto written = ::write(keyWaits_, &wait, 1);
+    return terminal_.readKey();
+  }
+  void sound(const platform::Sound& sound) override { terminal_.sound(sound); }
+  void animationPause() override { terminal_.animationPause(); }
+  void keepInSight(const platform::Sight& sight) override { terminal_.keepInSight(sight); }
+
+ private:
+  platform::TerminalConsole& terminal_;
+  int keyWaits_;
+};
+
+// The child: the whole program in the start directory, on the pty.
+[[noreturn]] void runProgram(const std::filesystem::path& startDir, int keyWaits) {
+  int status = 0;
+  try {
+    std::filesystem::current_path(startDir);
+    platform::TerminalConsole terminal;
+    SignallingConsole console(terminal, keyWaits);
+    platform::SystemClock clock;
+    platform::RecordingPrinter printer;
+    platform::SystemFileSystem files;
+    platform::Platform pc{console, clock, printer, files};
+    const auto app = std::make_unique<shell::App>(pc);
+    shell::runProgram(*app);
+  } catch (const platform::ProgramEnd&) {
+  } catch (const std::exception& e) {
+    std::fprintf(stderr, "terminal bench program: %s\n", e.what());
+    status = 1;
+  }
+  ::_exit(status);
+}
+
+// One night typed into the program on a pty of `rows` rows, in a fresh start
+// directory holding the week before.
+class NightOnPty {
+ public:
+  explicit NightOnPty(int rows) {
+    char pattern[] = "/tmp/tallix-bench-XXXXXX";
+    if (::mkdtemp(pattern) == nullptr) throw std::runtime_error("mkdtemp");
+    dir_ = pattern;
+    std::filesystem::copy_file(seasonFixtures / "01Metro.TLX", dir_ / "01Metro.TLX");
+    std::ostringstream quiet;
+    platform::SystemFileSystem files;
+    shell::provideStartFiles(dir_.string() + "/", quiet, files);
+    std::array<int, 2> waits{};
+    if (::pipe(waits.data()) != 0) throw std::runtime_error("pipe");
+    winsize size{};
+    size.ws_row = static_cast<unsigned short>(rows);
+    size.ws_col = platform::screenCols;
+    child_ = ::forkpty(&master_, nullptr, nullptr, &size);
+    if (child_ < 0) throw std::runtime_error("forkpty");
+    if (child_ == 0) {
+      ::close(waits[0]);
+      ::setenv("TERM", benchTerm, 1);
+      ::setenv("LC_ALL", "C.UTF-8", 1);
+      runProgram(dir_, waits[1]);
+    }
+    ::close(waits[1]);
+    waits_ = waits[0];
+  }
+  ~NightOnPty() {
+    if (child_ > 0) {
+      ::kill(child_, SIGKILL);
+      ::waitpid(child_, nullptr, 0);
+    }
+    ::close(waits_);
+    ::close(master_);
+    std::error_code ignored;
+    std::filesystem::remove_all(dir_, ignored);
+  }
+  NightOnPty(const NightOnPty&) = delete;
+  NightOnPty& operator=(const NightOnPty&) = delete;
+
+  // Types the keys one by one, each once the program waits for it; returns
+  // the bytes the program sent in answer to them.
+  std::size_t type(const std::vector<platform::Key>& keys) {
+    awaitKeyWait();  // the title's
+    bytes_ = 0;
+    for (std::size_t k = 0; k < keys.size(); ++k) {
+      const std::string bytes = terminalBytes(keys[k]);
+      if (::write(master_, bytes.data(), bytes.size()) != std::ssize(bytes)) {
+        throw std::runtime_error("typing");
+      }
+      // The last key ends the program.
+      if (k + 1 < keys.size()) awaitKeyWait();
+    }
+    int status = 0;
+    while (::waitpid(child_, &status, WNOHANG) == 0) drain(10);
+    child_ = -1;
+    while (drain(0)) {
+    }
+    if (!WIFEXITED(status) || WEXITSTATUS(status) != 0)
+      throw std::runtime_error("the night failed");
+    return bytes_;
+  }
+
+ private:
+  void awaitKeyWait() {
+    for (;;) {
+      std::array<pollfd, 2> fds = {{{master_, POLLIN, 0}, {waits_, POLLIN, 0}}};
+      if (::poll(fds.data(), fds.size(), 10'000) <= 0) throw std::runtime_error("no key wait");
+      if ((fds[0].revents & POLLIN) != 0) drain(0);
+      if ((fds[1].revents & POLLIN) != 0) {
+        char wait = 0;
+        if (::read(waits_, &wait, 1) != 1) throw std::runtime_error("the program ended");
+        // What it wrote before it waited is on the master already.
+        while (drain(0)) {
+        }
+        return;
+      }
+      if ((fds[0].revents & (POLLHUP | POLLERR)) != 0) throw std::runtime_error("the pty closed");
+    }
+  }
+  // Reads what is there within timeoutMs; false when nothing was.
+  bool drain(int timeoutMs) {
+    pollfd fd{master_, POLLIN, 0};
+    if (::poll(&fd, 1, timeoutMs) <= 0 || (fd.revents & POLLIN) == 0) return false;
+    std::array<char, 4096> buffer{};
+    const auto got = ::read(master_, buffer.data(), buffer.size());
+    if (got <= 0) return false;
+    const std::string_view bytes(buffer.data(), static_cast<std::size_t>(got));
+    bytes_ += bytes.size();
+    // The terminal's part: it has the unambiguous keys.
+    seen_.erase(0, seen_.size() > 8 ? seen_.size() - 8 : 0);
+    seen_ += bytes;
+    if (!answered_ && seen_.find("\x1b[?u") != std::string::npos) {
+      constexpr std::string_view answer = "\x1b[?0u";
+      answered_ = ::write(master_, answer.data(), answer.size()) == std::ssize(answer);
+    }
+    return true;
+  }
+
+  std::filesystem::path dir_;
+  pid_t child_ = -1;
+  int master_ = -1;
+  int waits_ = -1;
+  std::size_t bytes_ = 0;
+  bool answered_ = false;
+  std::string seen_;
+};
+
+void measureNight(benchmark::State& state, int rows) {
+  const std::vector<platform::Key> keys = stepKeys(seasonFixtures / "run1.steps");
+  std::size_t bytes = 0;
+  std::size_t typed = 0;
+  for (auto _ : state) {
+    state.PauseTiming();
+    NightOnPty night(rows);
+    state.ResumeTiming();
+    bytes += night.type(keys);
+    typed += keys.size();
+  }
+  state.counters["bytes"] = static_cast<double>(bytes) / static_cast<double>(typed);
+}
+
 void measureBytes(benchmark::State& state, PtyBackend& backend, char command, char undo) {
   std::size_t bytes = 0;
   std::size_t operations = 0;
@@ -328,6 +559,12 @@ int main(int argc, char** argv) {
     key("rawEchoAnswering", answering, 'e', "a");
     key("keyEscAnswering", answering, 'k', "");
     key("keyUpAnswering", answering, 'k', "\x1b[A");
+    for (const int rows : {25, 24}) {
+      benchmark::RegisterBenchmark(("nightKeys/80x" + std::to_string(rows)).c_str(),
+                                   [rows](benchmark::State& state) { measureNight(state, rows); })
+          ->Iterations(1)
+          ->Unit(benchmark::kMillisecond);
+    }
     benchmark::RunSpecifiedBenchmarks(&reporter);
   }
   benchmark::Shutdown();
@@ -352,5 +589,12 @@ int main(int argc, char** argv) {
   };
   keys("a terminal that does not answer the keyboard question", "rawEcho", {"keyEsc", "keyUp"});
   keys("a terminal that answers it", "rawEchoAnswering", {"keyEscAnswering", "keyUpAnswering"});
+  const auto perKey = [&](const char* name) { return reporter.figure(name, Figure::bytes); };
+  if (const auto r = reporter.ratio("nightKeys/80x24", "nightKeys/80x25", Figure::bytes)) {
+    std::printf(
+        "\nbytes sent per key of a league night, 80x24 against 80x25 (at most 1.1 wanted):\n");
+    std::printf("  80x25 %8.1f bytes, 80x24 %8.1f bytes: %6.3f\n", *perKey("nightKeys/80x25"),
+                *perKey("nightKeys/80x24"), *r);
+  }
   return 0;
 }
