@@ -5,6 +5,7 @@
 # around them (the capture with attributes shows a change of attributes
 # between a hot letter and the rest of its word), and no colour is sent; and
 # at the end the terminal is left clean, also where it has no second screen.
+# On a larger terminal the margin around the screen is plain.
 set -euo pipefail
 
 binary=$(realpath "$1")
@@ -67,5 +68,18 @@ check_terminal() {
 TMUX_TEST_TERM=vt100 check_terminal vt100 "$binary"
 TMUX_TEST_TERM=xterm-mono check_terminal xterm-mono "$binary"
 check_terminal NO_COLOR env NO_COLOR=1 "$binary"
+
+# A larger terminal with NO_COLOR: around the centred screen the terminal's
+# own background, no attribute at all (the desktop's blue would show as
+# nothing else, a light one as reverse video).
+TMUX_TEST_COLS=132 TMUX_TEST_ROWS=43 tmux_start_program env NO_COLOR=1 "$binary"
+tmux_past_title
+attributed_screen | sed -n '1,9p;35,43p' | grep -q . && tmux_fail "the margin above or below shows something"
+attributed_screen | sed -n '10,34p' | grep -qvE '^ {26}' && tmux_fail "the margin on the left shows something"
+tmux_send Escape
+tmux_wait_for "End program?"
+tmux_type "y"
+status=$(tmux_wait_exit)
+[ "$status" = 0 ] || tmux_fail "exit status $status (NO_COLOR, 132x43)"
 
 echo "1 passed, 0 failed"

@@ -55,8 +55,8 @@ class TerminalPainter : public CellDisplay {
   // Moves the rows as planned; the rows it brings in show the current
   // background (or the terminal's own), to be painted.
   void scroll(const Scroll& scroll);
-  // Clears the whole terminal to light grey on black, the colours of the
-  // area beyond the 80x25 cells.
+  // Clears the whole terminal to light grey on black, before it is painted
+  // anew.
   void clearScreen();
   // Puts the cursor at (row, col) unless it is there already.
   void moveCursor(int row, int col);
