@@ -171,11 +171,38 @@ void openPullDown(textwin::WindowStack& windows, platform::CellScreen& screen) {
   ::_exit(status);
 }
 
+// The terminal's part of the keyboard protocol, on the master side: the
+// answer to the keyboard question, where it has the protocol, and whether it
+// was then told to send unambiguous keys. A sequence may be split between reads.
+class KeyboardProtocol {
+ public:
+  explicit KeyboardProtocol(bool answers) : answers_(answers) {}
+
+  // Takes what the program sent to the terminal on `master`.
+  void take(int master, std::string_view bytes) {
+    constexpr std::size_t kept = 8;
+    seen_.erase(0, seen_.size() > kept ? seen_.size() - kept : 0);
+    seen_ += bytes;
+    if (answers_ && !answered_ && seen_.find("\x1b[?u") != std::string::npos) {
+      constexpr std::string_view answer = "\x1b[?0u";
+      answered_ = ::write(master, answer.data(), answer.size()) == std::ssize(answer);
+    }
+    if (answered_ && seen_.find("\x1b[>1u") != std::string::npos) unambiguous_ = true;
+  }
+  bool unambiguous() const { return unambiguous_; }
+
+ private:
+  bool answers_ = false;
+  bool answered_ = false;
+  bool unambiguous_ = false;
+  std::string seen_;
+};
+
 // The backend in a child process on a pseudo-terminal of 80x25, behind a
 // terminal that answers the keyboard question or not.
 class PtyBackend {
  public:
-  explicit PtyBackend(bool answersKeyboardQuestion) : answers_(answersKeyboardQuestion) {
+  explicit PtyBackend(bool answersKeyboardQuestion) : protocol_(answersKeyboardQuestion) {
     std::array<int, 2> commands{};
     std::array<int, 2> acks{};
     if (::pipe(commands.data()) != 0 || ::pipe(acks.data()) != 0) throw std::runtime_error("pipe");
@@ -214,7 +241,7 @@ class PtyBackend {
 
   // What the terminal sends for the Esc key: the unambiguous form once the
   // backend has turned it on.
-  std::string_view escKey() const { return unambiguous_ ? "\x1b[27u" : "\x1b"; }
+  std::string_view escKey() const { return protocol_.unambiguous() ? "\x1b[27u" : "\x1b"; }
 
   // Sends `command` (0: none, only waits for the start) and returns the
   // bytes the terminal received until the child had done it.
@@ -253,20 +280,8 @@ class PtyBackend {
     std::array<char, 4096> buffer{};
     const auto got = ::read(master_, buffer.data(), buffer.size());
     if (got <= 0) return 0;
-    playTerminal(std::string_view(buffer.data(), static_cast<std::size_t>(got)));
+    protocol_.take(master_, std::string_view(buffer.data(), static_cast<std::size_t>(got)));
     return static_cast<std::size_t>(got);
-  }
-  // The terminal's part: the answer to the keyboard question, and the
-  // encoding of Esc it is told to use. A sequence may be split between reads.
-  void playTerminal(std::string_view bytes) {
-    constexpr std::size_t kept = 8;
-    seen_.erase(0, seen_.size() > kept ? seen_.size() - kept : 0);
-    seen_ += bytes;
-    if (answers_ && !answered_ && seen_.find("\x1b[?u") != std::string::npos) {
-      constexpr std::string_view answer = "\x1b[?0u";
-      answered_ = ::write(master_, answer.data(), answer.size()) == std::ssize(answer);
-    }
-    if (answered_ && seen_.find("\x1b[>1u") != std::string::npos) unambiguous_ = true;
   }
   void drainUntilClosed() {
     while (waitReadable(master_, 1000)) {
@@ -274,10 +289,7 @@ class PtyBackend {
     }
   }
 
-  bool answers_ = false;
-  bool answered_ = false;
-  bool unambiguous_ = false;
-  std::string seen_;
+  KeyboardProtocol protocol_;
   pid_t child_ = -1;
   int master_ = -1;
   int commands_ = -1;
@@ -467,13 +479,7 @@ class NightOnPty {
     if (got <= 0) return false;
     const std::string_view bytes(buffer.data(), static_cast<std::size_t>(got));
     bytes_ += bytes.size();
-    // The terminal's part: it has the unambiguous keys.
-    seen_.erase(0, seen_.size() > 8 ? seen_.size() - 8 : 0);
-    seen_ += bytes;
-    if (!answered_ && seen_.find("\x1b[?u") != std::string::npos) {
-      constexpr std::string_view answer = "\x1b[?0u";
-      answered_ = ::write(master_, answer.data(), answer.size()) == std::ssize(answer);
-    }
+    protocol_.take(master_, bytes);
     return true;
   }
 
@@ -482,8 +488,8 @@ class NightOnPty {
   int master_ = -1;
   int waits_ = -1;
   std::size_t bytes_ = 0;
-  bool answered_ = false;
-  std::string seen_;
+  // The terminal has the unambiguous keys.
+  KeyboardProtocol protocol_{true};
 };
 
 void measureNight(benchmark::State& state, int rows) {
