@@ -70,6 +70,16 @@ Key namedKey(std::string_view name) {
   throw std::invalid_argument("unknown key in script: {" + std::string(name) + "}");
 }
 
+// Columns first..last of a row of cells as UTF-8 text.
+template <typename Cells>
+std::string cellsText(const Cells& cells, int row, int first, int last) {
+  std::string text;
+  for (int col = first; col <= last; ++col) {
+    appendUtf8(text, cp437ToUnicode(cellChar(cells.at(row, col))));
+  }
+  return text;
+}
+
 }  // namespace
 
 std::vector<Key> parseKeyScript(std::string_view script) {
@@ -156,19 +166,11 @@ Key HeadlessConsole::readKey() {
 }
 
 std::string rowText(const CellScreen& screen, int row, int first, int last) {
-  std::string text;
-  for (int col = first; col <= last; ++col) {
-    appendUtf8(text, cp437ToUnicode(cellChar(screen.at(row, col))));
-  }
-  return text;
+  return cellsText(screen, row, first, last);
 }
 
 std::string rowText(const TerminalPicture& picture, int row, int first, int last) {
-  std::string text;
-  for (int col = first; col <= last; ++col) {
-    appendUtf8(text, cp437ToUnicode(cellChar(picture.at(row, col))));
-  }
-  return text;
+  return cellsText(picture, row, first, last);
 }
 
 std::string rowText(const CellScreen& screen, int row) {

@@ -6,8 +6,9 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <functional>
-#include <sstream>
+#include <set>
 #include <stdexcept>
 #include <string>
 
@@ -209,6 +210,17 @@ TEST(OtherTerminals, TheGoldenScreensScriptsKeepWhatTheUserWorksOnInSight) {
 
 // The whole program from its start to the menu bar, the golden screen of the
 // scenario tests.
+// A golden screen added later gets its script in the table.
+TEST(OtherTerminals, EveryGoldenScreenHasItsScriptHere) {
+  std::set<std::string> scripted{"start_up_menu_bar"};
+  for (const GoldenScript& script : goldenScripts) scripted.insert(script.golden);
+  const auto dir = std::filesystem::path(TALLIX_SOURCE_DIR) / "tests/golden";
+  for (const auto& entry : std::filesystem::directory_iterator(dir)) {
+    if (entry.path().extension() != ".txt") continue;
+    EXPECT_TRUE(scripted.contains(entry.path().stem().string())) << entry.path();
+  }
+}
+
 using shell::ProgramTest;
 
 TEST_F(ProgramTest, TheStartUpScriptKeepsWhatTheUserWorksOnInSight) {
