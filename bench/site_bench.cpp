@@ -16,7 +16,7 @@
 #include "platform/atomic_file.h"
 #include "platform/file_system.h"
 #include "ratio_reporter.h"
-#include "reports/site.h"
+#include "season/site.h"
 #include "support/full_season.h"
 #include "support/scratch_directory.h"
 
@@ -60,9 +60,8 @@ void BM_SiteOfTheSeason(benchmark::State& state) {
   tallix::platform::SystemFileSystem files;
   std::size_t written = 0;
   for (auto _ : state) {
-    written =
-        tallix::reports::writeSite(season.dir.file("data"), season.dir.file("site"), {}, files)
-            .files;
+    written = tallix::season::writeSite(season.dir.file("data"), season.dir.file("site"), {}, files)
+                  .files;
   }
   state.counters["files"] = static_cast<double>(written);
 }

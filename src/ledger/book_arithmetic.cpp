@@ -49,12 +49,12 @@ bool personOrder(const PersonAccount& a, const PersonAccount& b) {
 
 }  // namespace
 
-std::vector<OwedWeek> owedWeeks(const reports::Season& season, const FeeSettings& settings) {
+std::vector<OwedWeek> owedWeeks(const season::Season& season, const FeeSettings& settings) {
   std::vector<OwedWeek> owed;
-  for (const reports::PersonLine& line : season.people) {
-    for (const reports::PersonWeek& week : line.weeks) {
+  for (const season::PersonLine& line : season.people) {
+    for (const season::PersonWeek& week : line.weeks) {
       const int number = season.weeks[week.week].number;
-      if (line.kind == reports::PersonKind::sub) {
+      if (line.kind == season::PersonKind::sub) {
         if (week.bowled()) owed.push_back({Party::rosterSub(line.place, line.name), number});
       } else if (week.bowled() || settings.absentRegularsPay) {
         owed.push_back({Party::bowler(line.team, line.place, line.name), number});
@@ -224,7 +224,7 @@ std::optional<PrizeStatement> prizeStatement(const FeeSettings& settings,
   return statement;
 }
 
-bool onLatestRoster(const reports::Season& season, const Party& party) {
+bool onLatestRoster(const season::Season& season, const Party& party) {
   if (season.weeks.empty()) return false;
   const league::League& latest = season.latest();
   if (party.isBowler()) {

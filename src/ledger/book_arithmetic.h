@@ -18,7 +18,7 @@
 
 #include "ledger/book_entries.h"
 #include "ledger/money.h"
-#include "reports/season.h"
+#include "season/season.h"
 
 namespace tallix::ledger {
 
@@ -31,7 +31,7 @@ struct OwedWeek {
 };
 
 // Who owes which week, from the season's week files.
-std::vector<OwedWeek> owedWeeks(const reports::Season& season, const FeeSettings& settings);
+std::vector<OwedWeek> owedWeeks(const season::Season& season, const FeeSettings& settings);
 
 struct PersonAccount {
   Party party;
@@ -111,7 +111,7 @@ std::optional<PrizeStatement> prizeStatement(const FeeSettings& settings,
 
 // Whether the bowler or sub is on the roster of the season's latest week
 // file: one who is not has withdrawn.
-bool onLatestRoster(const reports::Season& season, const Party& party);
+bool onLatestRoster(const season::Season& season, const Party& party);
 
 // The payout of a prize share: the whole share for one still on the
 // roster, else (he withdrew) the share of the weeks he paid, with the

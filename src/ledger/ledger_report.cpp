@@ -198,7 +198,7 @@ std::string partyText(const Party& party, const std::vector<std::string>& teamNa
   return party.name;
 }
 
-LedgerReport ledgerReport(const reports::Season& season, const BookSeason& bookSeason,
+LedgerReport ledgerReport(const season::Season& season, const BookSeason& bookSeason,
                           const FeeSettings& settings, const std::vector<Entry>& entries,
                           std::optional<int> toWeek) {
   LedgerReport report;
@@ -214,7 +214,7 @@ LedgerReport ledgerReport(const reports::Season& season, const BookSeason& bookS
   for (const Entry& entry : entries) latestWeek = std::max(latestWeek, entry.week);
   report.toWeek = toWeek.value_or(std::max(latestWeek, 1));
   std::set<int> present;
-  for (const reports::SeasonWeek& week : season.weeks) present.insert(week.number);
+  for (const season::SeasonWeek& week : season.weeks) present.insert(week.number);
   const int lastFile = season.weeks.empty() ? 0 : season.weeks.back().number;
   for (int week = 1; week <= std::min(report.toWeek, lastFile); ++week) {
     if (!present.contains(week)) report.missingWeeks.push_back(week);

@@ -15,7 +15,7 @@
 #include "ledger/book_arithmetic.h"
 #include "platform/paper.h"
 #include "reports/report_page.h"
-#include "reports/season.h"
+#include "season/season.h"
 
 namespace tallix::ledger {
 
@@ -32,7 +32,7 @@ struct LedgerReport {
 };
 
 // The report to week toWeek (the season's latest week when none is given).
-LedgerReport ledgerReport(const reports::Season& season, const BookSeason& bookSeason,
+LedgerReport ledgerReport(const season::Season& season, const BookSeason& bookSeason,
                           const FeeSettings& settings, const std::vector<Entry>& entries,
                           std::optional<int> toWeek);
 

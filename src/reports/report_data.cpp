@@ -28,4 +28,9 @@ std::string figureText(double value, int decimals) {
   return first == std::string::npos ? text : text.substr(first);
 }
 
+std::string weekSpan(int first, int last) {
+  return first == last ? "week " + std::to_string(first)
+                       : "weeks " + std::to_string(first) + " to " + std::to_string(last);
+}
+
 }  // namespace tallix::reports

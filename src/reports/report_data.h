@@ -148,4 +148,7 @@ ReportWeek reportWeek(const league::League& league);
 // the page's masks round, without blanks in front and never cut.
 std::string figureText(double value, int decimals = 0);
 
+// "week 5" for one week, "weeks 5 to 9" for more.
+std::string weekSpan(int first, int last);
+
 }  // namespace tallix::reports

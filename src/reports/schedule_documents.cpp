@@ -9,8 +9,8 @@
 #include "reports/html_document.h"
 #include "reports/html_writer.h"
 #include "reports/pdf_document.h"
+#include "reports/report_data.h"
 #include "reports/report_output.h"
-#include "reports/season.h"
 
 namespace tallix::reports {
 namespace {
@@ -39,8 +39,6 @@ std::string lanePair(const Schedule& schedule, int lane) {
 std::string numberedTeam(const ScheduleReport& report, int team) {
   return std::to_string(team) + " " + report.teamNames[static_cast<std::size_t>(team)];
 }
-
-// ---- The printed page.
 
 void weekBlock(ReportPage& page, const ScheduleReport& report, const ScheduleWeek& week) {
   page.at(1, "Week " + std::to_string(week.week));

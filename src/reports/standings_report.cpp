@@ -29,8 +29,6 @@ double rankKey(const TeamStanding& team) {
   return static_cast<double>(team.won) * 100000.0 + team.pins;
 }
 
-// ---- The figures.
-
 PersonSeason personSeason(const std::string& name, const league::Figures& f, PersonId id) {
   return {name,
           f[item::handicapNextWeek],
@@ -80,8 +78,6 @@ HighScoreBlock highScoreBlock(const League& league, std::string_view holders, in
   }
   return block;
 }
-
-// ---- The page.
 
 void header(ReportPage& page, const ReportWeek& week) {
   page.at(18, "League Name     : ");

@@ -177,17 +177,17 @@ TEST(BookArithmetic, WhatATeamAndItsBowlersOwe) {
 TEST(BookArithmetic, WhoOwesForAWeek) {
   // Two weeks of one team of two and a roster sub: bowler 1 bowls both,
   // bowler 2 misses week 2, the sub bowls week 2 only.
-  reports::Season season;
+  season::Season season;
   season.weeks.resize(2);
   season.weeks[0].number = 1;
   season.weeks[1].number = 2;
   const auto weekOf = [](std::size_t week, float series) {
-    reports::PersonWeek out;
+    season::PersonWeek out;
     out.week = week;
     out.series = series;
     return out;
   };
-  using reports::PersonKind;
+  using season::PersonKind;
   season.people = {
       {PersonKind::bowler, 1, 1, "Ann", false, {weekOf(0, 450), weekOf(1, 480)}},
       {PersonKind::bowler, 1, 2, "Bob", false, {weekOf(0, 500), weekOf(1, 0)}},

@@ -8,7 +8,7 @@
 #include "ledger/book.h"
 #include "ledger_season.h"
 #include "platform/clock.h"
-#include "reports/season.h"
+#include "season/season.h"
 #include "support/readers.h"
 #include "support/scratch_directory.h"
 
@@ -24,7 +24,7 @@ class LedgerReportTest : public ::testing::Test {
     Book book = Book::open(bookPath(dir_.dir()), BookAccess::write, clock_);
     testing::postCashBook(book);
     entries_ = book.entries();
-    season_ = reports::readSeason(dir_.path().string(), files_);
+    season_ = season::readSeason(dir_.path().string(), files_);
     bookSeason_ = *book.season();
     settings_ = *book.feeSettings();
   }
@@ -40,7 +40,7 @@ class LedgerReportTest : public ::testing::Test {
   platform::SystemFileSystem files_;
   platform::FixedClock clock_{{31, 1, 2027, 0, 22, 30}};
   std::vector<Entry> entries_;
-  reports::Season season_;
+  season::Season season_;
   BookSeason bookSeason_;
   FeeSettings settings_;
 };

@@ -1,7 +1,8 @@
 #pragma once
 // The real readers the document tests read their files back with (poppler's
 // tools, Python's html.parser and csv module in tests/reports/readers, a
-// headless browser): run as a command line, their standard output taken.
+// headless browser driven from tests/season/readers): run as a command line,
+// their standard output taken.
 
 #include <stdio.h>
 #include <sys/wait.h>
@@ -29,9 +30,10 @@ inline CommandOutput runCommand(const std::string& command) {
   return output;
 }
 
-// The command line of a reader of tests/reports/readers, followed by a blank.
-inline std::string readerCommand(const std::string& name) {
-  return "python3 '" + std::string(TALLIX_SOURCE_DIR) + "/tests/reports/readers/" + name + "' ";
+// The command line of a reader of tests/FOLDER/readers, followed by a blank.
+inline std::string readerCommand(const std::string& name, const std::string& folder = "reports") {
+  return "python3 '" + std::string(TALLIX_SOURCE_DIR) + "/tests/" + folder + "/readers/" + name +
+         "' ";
 }
 
 }  // namespace tallix::testing

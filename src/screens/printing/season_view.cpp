@@ -6,18 +6,24 @@
 #include <vector>
 
 #include "forms/prompts.h"
-#include "reports/honours.h"
-#include "reports/season.h"
-#include "reports/season_text.h"
 #include "screens/editors/record_pickers.h"
+#include "season/honours.h"
+#include "season/season.h"
+#include "season/season_text.h"
 #include "textwin/pick_list.h"
 #include "textwin/text_viewer.h"
 
 namespace tallix::screens {
 namespace {
 
-using reports::PersonKind;
-using reports::Season;
+using season::honoursLines;
+using season::PersonKind;
+using season::placeLines;
+using season::readSeason;
+using season::Season;
+using season::seasonHonours;
+using season::seasonNoteLines;
+using season::teamLines;
 
 enum Choice { bowler = 1, sub, team, honours, weeks };
 
@@ -93,25 +99,23 @@ std::optional<View> viewOf(forms::ScreenContext& ctx, const Season& season, int 
       const int slot = picks.slot();
       if (slot == 0) return std::nullopt;
       return View{"Season - " + latest.teamNames[t] + ", bowler " + std::to_string(slot),
-                  reports::placeLines(season, PersonKind::bowler, t, slot)};
+                  placeLines(season, PersonKind::bowler, t, slot)};
     }
     case sub: {
       const int s = picks.sub();
       if (s == 0) return std::nullopt;
-      return View{"Season - sub " + std::to_string(s),
-                  reports::placeLines(season, PersonKind::sub, 0, s)};
+      return View{"Season - sub " + std::to_string(s), placeLines(season, PersonKind::sub, 0, s)};
     }
     case team: {
       const int t = picks.team();
       if (t == 0) return std::nullopt;
-      return View{"Season - " + latest.teamNames[t], reports::teamLines(season, t)};
+      return View{"Season - " + latest.teamNames[t], teamLines(season, t)};
     }
     case honours:
-      return View{"Season - Honours",
-                  reports::honoursLines(season, reports::seasonHonours(season, {})),
+      return View{"Season - Honours", honoursLines(season, seasonHonours(season, {})),
                   seasonHelp::honours};
     case weeks:
-      return View{"Season - The weeks read", reports::seasonNoteLines(season)};
+      return View{"Season - The weeks read", seasonNoteLines(season)};
     default:
       return std::nullopt;
   }
@@ -125,7 +129,7 @@ void viewSeason(forms::ScreenContext& ctx) {
   w.printCentred(1, "Reading the week files");
   // A directory that cannot be read goes to the error recovery, which
   // closes this window with the rest.
-  const Season season = reports::readSeason(".", ctx.tk.pc.files);
+  const Season season = readSeason(".", ctx.tk.pc.files);
   w.closeWindow();
   if (season.weeks.empty()) {
     forms::messageBox(ctx, "No league files in this directory");

@@ -11,7 +11,7 @@
 #include "ledger/book.h"
 #include "ledger/ledger_report.h"
 #include "platform/errors.h"
-#include "reports/season.h"
+#include "season/season.h"
 #include "shell/command_line/argument_scanner.h"
 #include "shell/command_line/command_files.h"
 #include "shell/command_line/document_options.h"
@@ -99,7 +99,7 @@ int runLedgerCommand(std::span<const std::string> args, platform::FileSystem& fi
       return exitStatus::failed;
     }
     const std::vector<ledger::Entry> entries = book.entries();
-    report = ledger::ledgerReport(reports::readSeason(request.dataDir, files), *season, *fees,
+    report = ledger::ledgerReport(season::readSeason(request.dataDir, files), *season, *fees,
                                   entries, request.week);
   } catch (const ledger::BookProblem& problem) {
     reportProblem(err, problem.path(), problem.problem());

@@ -7,7 +7,8 @@
 #include "basics/plain_text.h"
 #include "platform/cp437.h"
 #include "platform/errors.h"
-#include "reports/site.h"
+#include "reports/report_data.h"
+#include "season/site.h"
 #include "shell/command_line/argument_scanner.h"
 #include "shell/command_line/problem_report.h"
 
@@ -17,7 +18,7 @@ namespace {
 struct Request {
   std::string dataDir;
   std::string outDir;
-  reports::SiteSettings settings;
+  season::SiteSettings settings;
 };
 
 using ParsedRequest = ParsedWords<Request>;
@@ -37,7 +38,7 @@ ParsedRequest parseRequest(std::span<const std::string> args) {
     } else if (scan.option("--honours")) {
       if (!scan.value()) return {std::nullopt, "--honours needs its thresholds"};
       const std::string problem =
-          reports::parseHonourThresholds(*scan.value(), request.settings.thresholds);
+          season::parseHonourThresholds(*scan.value(), request.settings.thresholds);
       if (!problem.empty()) return {std::nullopt, problem};
     } else if (scan.word().starts_with("-") && scan.word() != "-") {
       return {std::nullopt, "unknown site option '" + scan.word() + "'"};
@@ -59,10 +60,10 @@ int runSiteCommand(std::span<const std::string> args, platform::FileSystem& file
   const ParsedRequest parsed = parseRequest(args);
   if (!parsed.request) return usageFailure(err, parsed.problem, siteUsage);
   const Request& request = *parsed.request;
-  reports::SiteWritten written;
+  season::SiteWritten written;
   try {
-    written = reports::writeSite(request.dataDir, request.outDir, request.settings, files);
-  } catch (const reports::SiteProblem& problem) {
+    written = season::writeSite(request.dataDir, request.outDir, request.settings, files);
+  } catch (const season::SiteProblem& problem) {
     err << "tallix: " << problem.what() << '\n';
     return exitStatus::failed;
   } catch (const platform::RunTimeError& failure) {

@@ -11,7 +11,7 @@
 #include "ledger/ledger_report.h"
 #include "ledger/ledger_season.h"
 #include "platform/clock.h"
-#include "reports/season.h"
+#include "season/season.h"
 #include "support/scratch_directory.h"
 
 namespace tallix::shell {
@@ -36,7 +36,7 @@ class LedgerCommandTest : public ::testing::Test {
   // What the report of the book and the season gives in a form.
   std::string expected(std::optional<int> week, ledger::LedgerFormat format) {
     ledger::Book book = ledger::Book::open(book_, ledger::BookAccess::read, clock_);
-    const reports::Season season = reports::readSeason(dir_.path().string(), files_);
+    const season::Season season = season::readSeason(dir_.path().string(), files_);
     return ledger::ledgerOutput(
         ledger::ledgerReport(season, *book.season(), *book.feeSettings(), book.entries(), week),
         format, platform::Paper::a4);

@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "reports/season_fixture.h"
+#include "season/season_fixture.h"
 
 namespace tallix::shell {
 namespace {

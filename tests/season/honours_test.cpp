@@ -1,7 +1,7 @@
 // The season's honours: the highs as the weekly tables count them, with the
 // week each place was taken in, and the achievements at their thresholds.
 
-#include "reports/honours.h"
+#include "season/honours.h"
 
 #include <gtest/gtest.h>
 
@@ -12,15 +12,18 @@
 #include <vector>
 
 #include "league/league_file.h"
-#include "reports/season_fixture.h"
 #include "reports/standings_report.h"
+#include "season/season_fixture.h"
 #include "support/readers.h"
 #include "support/sample_leagues.h"
 
-namespace tallix::reports {
+namespace tallix::season {
 namespace {
 
 using league::League;
+using reports::HighScoreBlock;
+using reports::highScoreBlocks;
+using reports::HighScorePlace;
 using testing::SeasonDirectory;
 
 // In a season that began with empty tables the honours are the tables of
@@ -223,4 +226,4 @@ TEST(Honours, CsvIsOneTableForASpreadsheet) {
 }
 
 }  // namespace
-}  // namespace tallix::reports
+}  // namespace tallix::season

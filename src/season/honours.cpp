@@ -1,4 +1,4 @@
-#include "reports/honours.h"
+#include "season/honours.h"
 
 #include <algorithm>
 #include <numeric>
@@ -12,7 +12,15 @@
 #include "reports/standings_report.h"
 #include "weekly/high_scores.h"
 
-namespace tallix::reports {
+namespace tallix::season {
+
+using reports::csvRecord;
+using reports::figureText;
+using reports::HighScoreBlock;
+using reports::highScoreBlocks;
+using reports::HighScoreCategory;
+using reports::HighScorePlace;
+
 namespace {
 
 using league::League;
@@ -292,4 +300,4 @@ std::vector<std::string> honoursLines(const Season& season, const Honours& honou
   return lines;
 }
 
-}  // namespace tallix::reports
+}  // namespace tallix::season

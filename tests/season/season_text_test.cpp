@@ -1,15 +1,15 @@
 // The season's weeks as lines for the screen's viewer.
 
-#include "reports/season_text.h"
+#include "season/season_text.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
-#include "reports/season_fixture.h"
+#include "season/season_fixture.h"
 
-namespace tallix::reports {
+namespace tallix::season {
 namespace {
 
 using testing::SeasonDirectory;
@@ -57,4 +57,4 @@ TEST(SeasonText, ATeamShowsItsPlaceAndPointsByWeek) {
 }
 
 }  // namespace
-}  // namespace tallix::reports
+}  // namespace tallix::season

@@ -1,4 +1,4 @@
-#include "reports/season.h"
+#include "season/season.h"
 
 #include <sys/stat.h>
 
@@ -20,7 +20,14 @@
 #include "platform/errors.h"
 #include "reports/standings_report.h"
 
-namespace tallix::reports {
+namespace tallix::season {
+
+using reports::PersonId;
+using reports::rankStandings;
+using reports::TeamStanding;
+using reports::teamStanding;
+using reports::weekSpan;
+
 namespace {
 
 using league::League;
@@ -62,8 +69,6 @@ std::string weekAndDate(const League& league) {
   if (!date.empty()) text += ", " + date;
   return text;
 }
-
-// ---- The lines.
 
 PersonWeek personWeek(std::size_t week, const league::Figures& f) {
   PersonWeek out;
@@ -171,8 +176,6 @@ void followPeople(Season& season) {
                             std::tuple(b.kind, b.team, b.place, b.weeks.front().week);
                    });
 }
-
-// ---- The teams.
 
 // The week's points: the season's points less last week's. Where last week's
 // file is missing, they are known only when no other games came between.
@@ -353,9 +356,4 @@ Season readSeason(const std::string& dataDir, platform::FileSystem& files) {
   return buildSeason(std::move(weekFiles), std::move(notes));
 }
 
-std::string weekSpan(int first, int last) {
-  return first == last ? "week " + std::to_string(first)
-                       : "weeks " + std::to_string(first) + " to " + std::to_string(last);
-}
-
-}  // namespace tallix::reports
+}  // namespace tallix::season

@@ -1,4 +1,4 @@
-#include "reports/svg_chart.h"
+#include "season/svg_chart.h"
 
 #include <algorithm>
 #include <cmath>
@@ -7,7 +7,11 @@
 #include "reports/html_writer.h"
 #include "reports/report_data.h"
 
-namespace tallix::reports {
+namespace tallix::season {
+
+using reports::figureText;
+using reports::Html;
+
 namespace {
 
 constexpr double kWidth = 640;
@@ -155,4 +159,4 @@ std::string svgChart(const std::vector<ChartSeries>& series, int firstWeek, int 
   return svg.take();
 }
 
-}  // namespace tallix::reports
+}  // namespace tallix::season

@@ -10,7 +10,7 @@
 #include "league/league.h"
 #include "league/league_file.h"
 #include "platform/file_system.h"
-#include "reports/season.h"
+#include "season/season.h"
 #include "support/scratch_directory.h"
 #include "support/season_plan.h"
 
@@ -31,9 +31,9 @@ class SeasonDirectory {
 
   std::string data() const { return scratch_.file("data"); }
   // The season the data directory holds now.
-  reports::Season read() const {
+  tallix::season::Season read() const {
     platform::SystemFileSystem files;
-    return reports::readSeason(data(), files);
+    return tallix::season::readSeason(data(), files);
   }
   std::string path(const std::string& name) const { return data() + "/" + name; }
   const ScratchDirectory& scratch() const { return scratch_; }

@@ -1,11 +1,11 @@
-#include "reports/season_text.h"
+#include "season/season_text.h"
 
 #include <string_view>
 
 #include "basics/number_forms.h"
 #include "basics/plain_text.h"
 
-namespace tallix::reports {
+namespace tallix::season {
 namespace {
 
 std::string figure(float value, std::string_view mask) {
@@ -85,4 +85,4 @@ std::vector<std::string> seasonNoteLines(const Season& season) {
   return lines;
 }
 
-}  // namespace tallix::reports
+}  // namespace tallix::season

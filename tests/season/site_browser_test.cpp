@@ -3,7 +3,7 @@
 // console error, no failed request, no page wider than the window, no link
 // to a missing page, each bowler's and sub's chart with one point per week
 // bowled at that week's average and handicap, and a screenshot of each kind
-// of page that is not blank (tests/reports/readers/site_browser.py). The
+// of page that is not blank (tests/season/readers/site_browser.py). The
 // screenshots are kept where TALLIX_SITE_SHOTS names a directory.
 
 #include <gtest/gtest.h>
@@ -12,11 +12,11 @@
 #include <filesystem>
 
 #include "platform/file_system.h"
-#include "reports/season_fixture.h"
-#include "reports/site.h"
+#include "season/season_fixture.h"
+#include "season/site.h"
 #include "support/readers.h"
 
-namespace tallix::reports {
+namespace tallix::season {
 namespace {
 
 TEST(SiteInABrowser, EveryPageLoadsAtAPhonesWidthAndADesks) {
@@ -34,9 +34,9 @@ TEST(SiteInABrowser, EveryPageLoadsAtAPhonesWidthAndADesks) {
   const std::string shots = kept != nullptr ? kept : dir.scratch().file("shots");
   std::filesystem::create_directories(shots);
   const testing::CommandOutput browser = testing::runCommand(
-      testing::readerCommand("site_browser.py") + "'" + site + "' '" + shots + "'");
+      testing::readerCommand("site_browser.py", "season") + "'" + site + "' '" + shots + "'");
   EXPECT_EQ(browser.status, 0) << browser.text;
 }
 
 }  // namespace
-}  // namespace tallix::reports
+}  // namespace tallix::season

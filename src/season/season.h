@@ -26,7 +26,7 @@
 #include "platform/file_system.h"
 #include "reports/report_data.h"
 
-namespace tallix::reports {
+namespace tallix::season {
 
 // A week file as it was found in the directory.
 struct WeekFile {
@@ -73,7 +73,7 @@ struct PersonLine {
 
 struct TeamWeek {
   std::size_t week = 0;
-  TeamStanding standing;             // its place shared with the teams level with it
+  reports::TeamStanding standing;    // its place shared with the teams level with it
   int row = 0;                       // its line in the week's standings, from 1
   std::optional<float> wonThisWeek;  // unknown where the week before is missing
   std::array<float, 3> games{};      // the week's games with handicap
@@ -93,7 +93,7 @@ struct Season {
 
   const league::League& latest() const { return weeks.back().league; }
   // The line of a bowler (team, slot) or sub (0, roster number) in a week.
-  const PersonLine* personAt(std::size_t week, const PersonId& id) const;
+  const PersonLine* personAt(std::size_t week, const reports::PersonId& id) const;
   // The line's weeks as their numbers say them: "week 5", "weeks 5 to 9".
   std::string weeksOf(const PersonLine& line) const;
 };
@@ -105,12 +105,9 @@ Season buildSeason(std::vector<WeekFile> files, std::vector<std::string> notes =
 // into the season. A directory that cannot be listed raises RunTimeError.
 Season readSeason(const std::string& dataDir, platform::FileSystem& files);
 
-// "week 5" for one week, "weeks 5 to 9" for more.
-std::string weekSpan(int first, int last);
-
 // The week's date as a day number (year, month, day) when the text is a
 // date as the documents' names read it, a year of two digits too: "March 8
 // 1989", "8 March 1989", "Mar 8, 1989", "December 31 88".
 std::optional<int> weekDateDay(std::string_view weekDate);
 
-}  // namespace tallix::reports
+}  // namespace tallix::season

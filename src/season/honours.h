@@ -12,9 +12,9 @@
 #include <string_view>
 #include <vector>
 
-#include "reports/season.h"
+#include "season/season.h"
 
-namespace tallix::reports {
+namespace tallix::season {
 
 // The thresholds of the achievements; 0 leaves that kind out.
 struct HonourThresholds {
@@ -73,4 +73,4 @@ std::string honoursCsv(const Season& season, const Honours& honours);
 // The honours as lines of text (code page 437), for a viewer on the screen.
 std::vector<std::string> honoursLines(const Season& season, const Honours& honours);
 
-}  // namespace tallix::reports
+}  // namespace tallix::season

@@ -23,10 +23,10 @@
 
 #include "platform/atomic_directory.h"
 #include "platform/file_system.h"
-#include "reports/honours.h"
-#include "reports/season.h"
+#include "season/honours.h"
+#include "season/season.h"
 
-namespace tallix::reports {
+namespace tallix::season {
 
 struct SiteSettings {
   std::string title;  // UTF-8; empty for the league's name
@@ -62,4 +62,4 @@ struct SiteWritten {
 SiteWritten writeSite(const std::string& dataDir, const std::string& outDir,
                       const SiteSettings& settings, platform::FileSystem& files);
 
-}  // namespace tallix::reports
+}  // namespace tallix::season

@@ -4,7 +4,7 @@
 // of the site), the site written whole or not at all, and the output
 // directories it must not replace.
 
-#include "reports/site.h"
+#include "season/site.h"
 
 #include <gtest/gtest.h>
 #include <sys/stat.h>
@@ -17,11 +17,11 @@
 #include <vector>
 
 #include "platform/errors.h"
-#include "reports/season_fixture.h"
+#include "season/season_fixture.h"
 #include "support/faulty_file_system.h"
 #include "support/readers.h"
 
-namespace tallix::reports {
+namespace tallix::season {
 namespace {
 
 using league::League;
@@ -215,4 +215,4 @@ TEST(Site, NeedsALeagueFileToMakeItOf) {
 }
 
 }  // namespace
-}  // namespace tallix::reports
+}  // namespace tallix::season

@@ -2,7 +2,7 @@
 // league-night test support: every week's figures as the week files hold
 // them, lines followed across weeks, and the files left out.
 
-#include "reports/season.h"
+#include "season/season.h"
 
 #include <gtest/gtest.h>
 
@@ -12,11 +12,11 @@
 
 #include "league/league_file.h"
 #include "platform/errors.h"
-#include "reports/season_fixture.h"
+#include "season/season_fixture.h"
 #include "support/faulty_file_system.h"
 #include "support/sample_leagues.h"
 
-namespace tallix::reports {
+namespace tallix::season {
 namespace {
 
 using league::League;
@@ -287,4 +287,4 @@ TEST(Season, WeekDatesAreReadAsDays) {
 }
 
 }  // namespace
-}  // namespace tallix::reports
+}  // namespace tallix::season

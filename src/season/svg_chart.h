@@ -9,7 +9,7 @@
 #include <string_view>
 #include <vector>
 
-namespace tallix::reports {
+namespace tallix::season {
 
 struct ChartPoint {
   int week = 0;
@@ -27,4 +27,4 @@ struct ChartSeries {
 std::string svgChart(const std::vector<ChartSeries>& series, int firstWeek, int lastWeek,
                      std::string_view caption);
 
-}  // namespace tallix::reports
+}  // namespace tallix::season

@@ -1,4 +1,4 @@
-#include "reports/site.h"
+#include "season/site.h"
 
 #include <sys/stat.h>
 #include <unistd.h>
@@ -20,9 +20,26 @@
 #include "reports/html_document.h"
 #include "reports/recap_sheet.h"
 #include "reports/standings_report.h"
-#include "reports/svg_chart.h"
+#include "season/svg_chart.h"
 
-namespace tallix::reports {
+namespace tallix::season {
+
+using reports::figureText;
+using reports::Html;
+using reports::htmlOfficers;
+using reports::htmlRecapTable;
+using reports::htmlReportStyle;
+using reports::htmlStandingsTables;
+using reports::htmlText;
+using reports::htmlUtf8Text;
+using reports::PersonId;
+using reports::recapReport;
+using reports::ReportLinks;
+using reports::reportWeek;
+using reports::StandingsReport;
+using reports::standingsReport;
+using reports::weekSpan;
+
 namespace {
 
 using league::League;
@@ -478,8 +495,6 @@ std::string WeekLinks::person(const PersonId& id) const {
   return line == nullptr ? std::string() : site_.personPage(*line);
 }
 
-// ---- Writing.
-
 std::string withoutTrailingSlashes(std::string path) {
   while (path.size() > 1 && path.back() == '/') path.pop_back();
   return path;
@@ -592,4 +607,4 @@ SiteWritten writeSite(const std::string& dataDir, const std::string& outDirGiven
   return {content.size(), season.weeks.front().number, season.weeks.back().number, season.notes};
 }
 
-}  // namespace tallix::reports
+}  // namespace tallix::season

@@ -6,9 +6,9 @@
 #include <string>
 #include <vector>
 
-#include "reports/season.h"
+#include "season/season.h"
 
-namespace tallix::reports {
+namespace tallix::season {
 
 // Every line that held the place (a team's slot, or team 0 and a sub's
 // roster number), oldest first: a heading, then a row per week.
@@ -20,4 +20,4 @@ std::vector<std::string> teamLines(const Season& season, int team);
 // The season's weeks (the files they come from) and its notes.
 std::vector<std::string> seasonNoteLines(const Season& season);
 
-}  // namespace tallix::reports
+}  // namespace tallix::season
