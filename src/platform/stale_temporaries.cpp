@@ -1,16 +1,14 @@
 #include "platform/stale_temporaries.h"
 
 #include <signal.h>
-#include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <cerrno>
 #include <charconv>
-#include <filesystem>
-#include <system_error>
 
 #include "basics/plain_text.h"
+#include "platform/directory_files.h"
 
 namespace tallix::platform {
 namespace {
@@ -51,15 +49,16 @@ std::vector<std::string> removeStaleTemporaries(
     FileSystem& files, const std::string& directory,
     const std::function<bool(std::string_view target)>& isOwn) {
   std::vector<std::string> removed;
-  std::error_code failure;
-  std::filesystem::directory_iterator entries(directory, failure);
-  for (; !failure && entries != std::filesystem::directory_iterator(); entries.increment(failure)) {
-    const std::string name = entries->path().filename().string();
+  std::vector<DirectoryEntry> entries;
+  if (files.listDirectory(directory, entries) != 0) return removed;
+  for (const DirectoryEntry& entry : entries) {
+    const std::string& name = entry.name;
     const auto temporary = temporaryNamed(name);
     if (!temporary || !isOwn(temporary->target) || !processGone(temporary->pid)) continue;
-    struct stat info {};
-    const std::string path = entries->path().string();
-    if (::lstat(path.c_str(), &info) != 0 || !S_ISREG(info.st_mode)) continue;
+    // Only a file of its own goes: a link of that name is left, wherever it leads.
+    FileStatus info;
+    const std::string path = pathInDirectory(directory, name);
+    if (files.linkStatus(path, info) != 0 || info.kind != FileKind::regular) continue;
     if (files.unlink(path) == 0) removed.push_back(name);
   }
   std::sort(removed.begin(), removed.end());

@@ -1,14 +1,9 @@
 #include "season/season.h"
 
-#include <sys/stat.h>
-
 #include <algorithm>
-#include <cerrno>
 #include <cmath>
-#include <filesystem>
 #include <map>
 #include <string_view>
-#include <system_error>
 #include <tuple>
 #include <utility>
 
@@ -17,6 +12,7 @@
 #include "league/league_file.h"
 #include "platform/atomic_file.h"
 #include "platform/cp437.h"
+#include "platform/directory_files.h"
 #include "platform/errors.h"
 #include "reports/standings_report.h"
 
@@ -320,32 +316,23 @@ Season buildSeason(std::vector<WeekFile> files, std::vector<std::string> notes) 
 }
 
 Season readSeason(const std::string& dataDir, platform::FileSystem& files) {
-  std::error_code failure;
-  std::filesystem::directory_iterator entries(dataDir, failure);
-  if (failure) {
-    throw platform::RunTimeError(platform::errorNumberForPath(failure.value(), dataDir + "/."),
-                                 dataDir, dataDir);
+  std::vector<platform::ListedFile> found;
+  const int failure = platform::regularFiles(files, dataDir, found, league::isLeagueFileName);
+  if (failure != 0) {
+    throw platform::RunTimeError(platform::errorNumberForPath(failure, dataDir + "/."), dataDir,
+                                 dataDir);
   }
-  std::vector<std::string> names;
-  for (; entries != std::filesystem::directory_iterator(); entries.increment(failure)) {
-    if (failure) break;
-    const std::string name = entries->path().filename().string();
-    if (!league::isLeagueFileName(name)) continue;
-    names.push_back(name);
-  }
-  std::sort(names.begin(), names.end());
+  std::sort(
+      found.begin(), found.end(),
+      [](const platform::ListedFile& a, const platform::ListedFile& b) { return a.name < b.name; });
   std::vector<WeekFile> weekFiles;
   std::vector<std::string> notes;
-  for (const std::string& name : names) {
-    const std::string path = (std::filesystem::path(dataDir) / name).string();
-    struct stat info {};
-    if (::stat(path.c_str(), &info) != 0 || !S_ISREG(info.st_mode)) continue;
+  for (const platform::ListedFile& listed : found) {
+    const std::string& name = listed.name;
     WeekFile file{
-        name,
-        {},
-        static_cast<std::int64_t>(info.st_mtim.tv_sec) * 1000000000 + info.st_mtim.tv_nsec};
+        name, {}, listed.status.modifiedSeconds * 1000000000 + listed.status.modifiedNanoseconds};
     try {
-      file.bytes = platform::readWholeFile(files, path);
+      file.bytes = platform::readWholeFile(files, platform::pathInDirectory(dataDir, name));
     } catch (const platform::RunTimeError& failed) {
       notes.push_back(
           leftOut(name, "it cannot be read (" + platform::problemText(failed.number()) + ")"));

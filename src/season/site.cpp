@@ -1,10 +1,8 @@
 #include "season/site.h"
 
-#include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
-#include <cerrno>
 #include <filesystem>
 #include <map>
 #include <string_view>
@@ -15,6 +13,7 @@
 #include "league/league_file.h"
 #include "platform/atomic_file.h"
 #include "platform/cp437.h"
+#include "platform/directory_files.h"
 #include "platform/errors.h"
 #include "reports/csv_tables.h"
 #include "reports/html_document.h"
@@ -514,7 +513,8 @@ bool inside(const std::filesystem::path& inner, const std::filesystem::path& out
 }
 
 // Refuses an output directory that the site must not replace.
-void checkOutput(const std::string& dataDir, const std::string& outDir) {
+void checkOutput(const std::string& dataDir, const std::string& outDir,
+                 platform::FileSystem& files) {
   std::error_code unknown;
   // Made absolute first: a relative name whose first directory is not there
   // yet would stay relative and seem to lie outside the data directory.
@@ -528,33 +528,37 @@ void checkOutput(const std::string& dataDir, const std::string& outDir) {
                        "; the site goes into a directory of its own outside it");
   }
   if (inside(data, out)) refuse(outDir, "holds the data directory " + dataDir);
-  struct stat info {};
-  if (::stat(outDir.c_str(), &info) == 0) {
-    if (!S_ISDIR(info.st_mode)) {
+  platform::FileStatus info;
+  if (files.status(outDir, info) == 0) {
+    if (info.kind != platform::FileKind::directory) {
       refuse(outDir, league::isLeagueFileName(outDir)
                          ? "a league file, not a directory for the site"
                          : "a file, not a directory for the site");
     }
-    std::filesystem::directory_iterator entries(outDir, unknown);
-    for (; !unknown && entries != std::filesystem::directory_iterator();
-         entries.increment(unknown)) {
-      const std::string name = entries->path().filename().string();
-      if (!entries->is_regular_file(unknown) || !isSiteFileName(name)) {
-        refuse(outDir, "holds " + basics::quotedForMessage(name) +
+    // What cannot be listed may hold anything, and is not replaced.
+    std::vector<platform::ListedFile> entries;
+    if (const int failure = platform::listFiles(files, outDir, entries); failure != 0) {
+      refuse(outDir, "cannot be read (" +
+                         platform::problemText(platform::errorNumberForPath(failure, outDir)) +
+                         ")");
+    }
+    for (const platform::ListedFile& entry : entries) {
+      if (!entry.isRegular() || !isSiteFileName(entry.name)) {
+        refuse(outDir, "holds " + basics::quotedForMessage(entry.name) +
                            ", which is not a page of a site: give a new or empty directory");
       }
     }
-    if ((info.st_mode & 0222) == 0 || ::access(outDir.c_str(), W_OK) != 0) {
+    if ((info.permissions & 0222) == 0 || ::access(outDir.c_str(), W_OK) != 0) {
       refuse(outDir, "cannot be written (permission denied)");
     }
   } else if (league::isLeagueFileName(outDir)) {
     refuse(outDir, "a league file's name, not a directory for the site");
   }
   const std::string parent = platform::directoryOf(outDir);
-  if (::stat(parent.c_str(), &info) != 0 || !S_ISDIR(info.st_mode)) {
+  if (files.status(parent, info) != 0 || info.kind != platform::FileKind::directory) {
     refuse(outDir, "cannot be written (directory " + parent + " not found)");
   }
-  if ((info.st_mode & 0222) == 0 || ::access(parent.c_str(), W_OK) != 0) {
+  if ((info.permissions & 0222) == 0 || ::access(parent.c_str(), W_OK) != 0) {
     refuse(outDir, "cannot be written (permission denied in " + parent + ")");
   }
 }
@@ -592,7 +596,7 @@ SiteWritten writeSite(const std::string& dataDir, const std::string& outDirGiven
             (season.notes.size() > 1 ? " (and " + std::to_string(season.notes.size() - 1) + " more)"
                                      : std::string()));
   }
-  checkOutput(dataDir, outDir);
+  checkOutput(dataDir, outDir, files);
   const std::vector<NamedFile> content = siteFiles(season, settings);
   // A link to the site's directory stays a link: the directory it leads to
   // is the one replaced.

@@ -1,13 +1,12 @@
 #include "shell/main_loop.h"
 
 #include <array>
-#include <filesystem>
 #include <string>
-#include <system_error>
 
 #include "basics/plain_text.h"
 #include "forms/prompts.h"
 #include "platform/errors.h"
+#include "platform/file_system.h"
 #include "shell/app.h"
 #include "shell/command_table.h"
 #include "shell/error_recovery.h"
@@ -31,16 +30,16 @@ struct MenuFileTrouble {
   std::string remedy;
 };
 
-MenuFileTrouble menuFileTrouble(const std::string& homeDir, const std::string& path, int dosError) {
+MenuFileTrouble menuFileTrouble(platform::FileSystem& files, const std::string& homeDir,
+                                const std::string& path, int dosError) {
   constexpr std::size_t room = 40;
   const std::string removeIt = "Remove it, and the shipped menu file is written again.";
-  std::error_code failed;
-  const auto status = std::filesystem::status(path, failed);
-  if (!std::filesystem::exists(status)) {
+  const platform::FileKind kind = platform::fileKind(files, path);
+  if (kind == platform::FileKind::missing || kind == platform::FileKind::unknown) {
     return {"There is no TALLIX.MNU in " + basics::shortenedAtFront(homeDir, room) + ",",
             "and the shipped one cannot be written there."};
   }
-  if (std::filesystem::is_directory(status)) {
+  if (kind == platform::FileKind::directory) {
     return {basics::shortenedAtFront(path, room) + " is a directory.", removeIt};
   }
   if (dosError != 0) {
@@ -69,7 +68,8 @@ void loadMenus(App& app) {
     if (dosError == 0) textwin::addMissingMenuItems(app.menus, menuItemsAddedSinceFirstVersion());
     if (dosError == 0 && menusHoldEveryCommand(app.menus)) break;
 
-    const MenuFileTrouble trouble = menuFileTrouble(league.homeDir, menuFile, dosError);
+    const MenuFileTrouble trouble =
+        menuFileTrouble(app.pc.files, league.homeDir, menuFile, dosError);
     auto& windows = app.tk.windows;
     windows.openWindow(14, 5, 5, 72, forms::dialogAttr(app.screen), 2, 1, 1);
     windows.printCentred(1, trouble.reason);

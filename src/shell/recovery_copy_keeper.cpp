@@ -1,10 +1,8 @@
 #include "shell/recovery_copy_keeper.h"
 
 #include <cerrno>
-#include <filesystem>
 #include <memory>
 #include <string>
-#include <system_error>
 #include <vector>
 
 #include "basics/month_names.h"
@@ -14,6 +12,7 @@
 #include "league/recovery_copy_file.h"
 #include "platform/atomic_file.h"
 #include "platform/errors.h"
+#include "platform/file_system.h"
 #include "shell/app.h"
 #include "shell/error_recovery.h"
 #include "textwin/choice_field.h"
@@ -72,8 +71,8 @@ std::string setAside(App& app) {
   for (int n = 1; n < 1000; ++n) {
     const std::string name = "TALLIX-" + basics::trimmedDecimal(n) + ".RCV";
     const std::string path = app.league.homeDir + name;
-    std::error_code error;
-    if (std::filesystem::exists(path, error) || error) continue;
+    // A name that may be taken is passed over: nothing is written over it.
+    if (platform::fileKind(app.pc.files, path) != platform::FileKind::missing) continue;
     if (app.pc.files.rename(copyPath(app), path) == 0) return name;
     break;
   }

@@ -12,6 +12,7 @@
 #include <system_error>
 
 #include "basics/plain_text.h"
+#include "platform/directory_files.h"
 #include "platform/errors.h"
 
 namespace tallix::textwin {
@@ -42,11 +43,12 @@ std::string untilNul(std::string_view text) {
 
 // The DOS code for a failed open or create of name: a missing directory on
 // the way is "path not found", where POSIX says only that something is missing.
-int openFailure(const std::string& name, int errnoValue) {
+int openFailure(platform::FileSystem& files, const std::string& name, int errnoValue) {
   if (errnoValue == ENOENT) {
-    const std::filesystem::path parent = std::filesystem::path(name).parent_path();
-    std::error_code ignored;
-    if (!parent.empty() && !std::filesystem::is_directory(parent, ignored)) return pathNotFound;
+    const std::string parent = std::filesystem::path(name).parent_path().string();
+    if (!parent.empty() && platform::fileKind(files, parent) != platform::FileKind::directory) {
+      return pathNotFound;
+    }
   }
   return platform::dosErrorForErrno(errnoValue);
 }
@@ -83,11 +85,11 @@ std::uint16_t dosTime(const std::tm& t) {
   return static_cast<std::uint16_t>((t.tm_hour << 11) | (t.tm_min << 5) | (t.tm_sec / 2));
 }
 
-SearchRecord recordFor(const std::string& name, const struct stat& info) {
+SearchRecord recordFor(const std::string& name, const platform::FileStatus& info) {
   SearchRecord record;
   record.name = basics::padded(name, nameWidth);
   std::tm local{};
-  const std::time_t modified = info.st_mtime;
+  const auto modified = static_cast<std::time_t>(info.modifiedSeconds);
   if (localtime_r(&modified, &local) != nullptr && local.tm_year >= 80) {
     record.date = dosDate(local);
     record.time = dosTime(local);
@@ -95,9 +97,9 @@ SearchRecord recordFor(const std::string& name, const struct stat& info) {
     record.date = (1 << 5) | 1;  // 1 January 1980, the first date DOS can hold
   }
   record.size = static_cast<std::uint32_t>(
-      std::min<long long>(info.st_size, std::numeric_limits<std::uint32_t>::max()));
+      std::min<std::uint64_t>(info.size, std::numeric_limits<std::uint32_t>::max()));
   record.attribute = fileAttribute::archive;
-  if ((info.st_mode & S_IWUSR) == 0) record.attribute |= fileAttribute::readOnly;
+  if ((info.permissions & S_IWUSR) == 0) record.attribute |= fileAttribute::readOnly;
   if (name.starts_with('.')) record.attribute |= fileAttribute::hidden;
   return record;
 }
@@ -223,7 +225,7 @@ int DosServices::createFile(std::string_view name, int attribute) {
   const std::string path = untilNul(name);
   platform::FileDescriptor file(
       files_, files_.open(path, O_RDWR | O_CREAT | O_TRUNC | O_CLOEXEC, static_cast<int>(mode)));
-  if (!file.isOpen()) return fail(openFailure(path, errno));
+  if (!file.isOpen()) return fail(openFailure(files_, path, errno));
   *slot = std::move(file);
   lastError_ = 0;
   return firstHandle + static_cast<int>(slot - open_.data());
@@ -248,11 +250,11 @@ int DosServices::openFile(std::string_view name, int accessMode) {
   if (slot == nullptr) return fail(tooManyOpenFiles);
   const std::string path = untilNul(name);
   platform::FileDescriptor file(files_, files_.open(path, flags | O_CLOEXEC, 0));
-  if (!file.isOpen()) return fail(openFailure(path, errno));
+  if (!file.isOpen()) return fail(openFailure(files_, path, errno));
   // A directory opens for reading here; DOS refuses it.
-  struct stat info {};
-  if (::fstat(file.get(), &info) != 0) return fail(platform::dosErrorForErrno(errno));
-  if (S_ISDIR(info.st_mode)) return fail(accessDenied);
+  platform::FileStatus info;
+  if (files_.openFileStatus(file.get(), info) != 0) return fail(platform::dosErrorForErrno(errno));
+  if (info.kind == platform::FileKind::directory) return fail(accessDenied);
   *slot = std::move(file);
   lastError_ = 0;
   return firstHandle + static_cast<int>(slot - open_.data());
@@ -338,24 +340,19 @@ int DosServices::openFileCount() const {
 int DosServices::findFirst(std::string_view pattern, int attribute, SearchRecord& record) {
   found_.clear();
   nextFound_ = 0;
-  std::error_code failure;
-  std::filesystem::directory_iterator entries(".", failure);
-  if (failure) return platform::dosErrorForErrno(failure.value());
   const std::string wanted = untilNul(pattern);
-  std::vector<std::string> names;
-  for (; entries != std::filesystem::directory_iterator(); entries.increment(failure)) {
-    if (failure) return platform::dosErrorForErrno(failure.value());
-    std::string name = entries->path().filename().string();
-    if (name.starts_with('.') && (attribute & fileAttribute::hidden) == 0) continue;
-    if (matchesWildcard(wanted, name)) names.push_back(std::move(name));
-  }
-  if (failure) return platform::dosErrorForErrno(failure.value());
-  std::sort(names.begin(), names.end(), nameOrder);
-  for (const std::string& name : names) {
-    struct stat info {};
-    if (::stat(name.c_str(), &info) != 0 || !S_ISREG(info.st_mode)) continue;
-    found_.push_back(recordFor(name, info));
-  }
+  const bool hidden = (attribute & fileAttribute::hidden) != 0;
+  std::vector<platform::ListedFile> files;
+  const int failure = platform::regularFiles(files_, ".", files, [&](std::string_view name) {
+    return (hidden || !name.starts_with('.')) && matchesWildcard(wanted, name);
+  });
+  if (failure != 0) return platform::dosErrorForErrno(failure);
+  std::sort(files.begin(), files.end(),
+            [](const platform::ListedFile& a, const platform::ListedFile& b) {
+              return nameOrder(a.name, b.name);
+            });
+  for (const platform::ListedFile& file : files)
+    found_.push_back(recordFor(file.name, file.status));
   if (found_.empty()) return fileNotFound;
   return findNext(record);
 }

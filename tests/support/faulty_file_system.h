@@ -1,21 +1,24 @@
 #pragma once
 // A file system that fails on purpose: the chosen call (the n-th open, write,
-// fsync, close, rename or unlink) fails with the chosen errno, writes can be
-// limited to a number of bytes, after which the disk is full, and each write
-// can be made to move at most one block, as a disk takes them. Everything
-// else goes to the system's own calls, so that a test forces a refused write,
-// a full disk or an I/O error whoever runs it.
+// fsync, close, rename, unlink, status, link status or directory listing)
+// fails with the chosen errno, writes can be limited to a number of bytes,
+// after which the disk is full, and each write can be made to move at most
+// one block, as a disk takes them. Everything else goes to the system's own
+// calls, so that a test forces a refused write, a full disk, an I/O error or
+// a directory that cannot be read whoever runs it.
 
 #include <cerrno>
 #include <cstddef>
 #include <map>
 #include <string>
+#include <vector>
 
 #include "platform/file_system.h"
 
 namespace tallix::testing {
 
-enum class FileCall { open, read, write, fsync, close, rename, unlink };
+// status counts the status of a name and of an open file alike.
+enum class FileCall { open, read, write, fsync, close, rename, unlink, status, linkStatus, list };
 
 class FaultyFileSystem : public platform::FileSystem {
  public:
@@ -69,6 +72,19 @@ class FaultyFileSystem : public platform::FileSystem {
   }
   int unlink(const std::string& path) override {
     return fails(FileCall::unlink) ? -1 : system_.unlink(path);
+  }
+  int status(const std::string& path, platform::FileStatus& status) override {
+    return fails(FileCall::status) ? -1 : system_.status(path, status);
+  }
+  int openFileStatus(int fd, platform::FileStatus& status) override {
+    return fails(FileCall::status) ? -1 : system_.openFileStatus(fd, status);
+  }
+  int linkStatus(const std::string& path, platform::FileStatus& status) override {
+    return fails(FileCall::linkStatus) ? -1 : system_.linkStatus(path, status);
+  }
+  int listDirectory(const std::string& dir,
+                    std::vector<platform::DirectoryEntry>& entries) override {
+    return fails(FileCall::list) ? -1 : system_.listDirectory(dir, entries);
   }
 
  private:

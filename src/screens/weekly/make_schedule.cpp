@@ -1,7 +1,5 @@
 #include "screens/weekly/make_schedule.h"
 
-#include <sys/stat.h>
-
 #include <algorithm>
 #include <string>
 #include <vector>
@@ -10,6 +8,7 @@
 #include "basics/plain_text.h"
 #include "forms/prompts.h"
 #include "platform/atomic_file.h"
+#include "platform/file_system.h"
 #include "reports/schedule_documents.h"
 #include "textwin/key_input.h"
 #include "textwin/text_viewer.h"
@@ -116,9 +115,9 @@ bool askRequest(forms::ScreenContext& ctx, weekly::ScheduleRequest& request) {
   return done;
 }
 
-bool fileIsThere(const std::string& path) {
-  struct stat info {};
-  return ::stat(path.c_str(), &info) == 0;
+bool fileIsThere(platform::FileSystem& files, const std::string& path) {
+  platform::FileStatus status;
+  return files.status(path, status) == 0;
 }
 
 // Esc keeps the file.
@@ -153,7 +152,7 @@ void makeScheduleCommand(forms::ScreenContext& ctx) {
   const reports::ScheduleReport report =
       reports::scheduleReport(league, weekly::makeSchedule(request));
   const std::string path(weekly::scheduleFileName);
-  const bool kept = !fileIsThere(path) || replaceAllowed(ctx);
+  const bool kept = !fileIsThere(ctx.tk.pc.files, path) || replaceAllowed(ctx);
   if (kept) platform::writeFileAtomically(ctx.tk.pc.files, path, reports::scheduleCsv(report));
 
   textwin::TextView view;

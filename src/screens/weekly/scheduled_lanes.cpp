@@ -1,12 +1,11 @@
 #include "screens/weekly/scheduled_lanes.h"
 
-#include <sys/stat.h>
-
 #include <string>
 
 #include "basics/csv_reader.h"
 #include "platform/atomic_file.h"
 #include "platform/errors.h"
+#include "platform/file_system.h"
 #include "weekly/schedule_file.h"
 
 namespace tallix::screens {
@@ -15,10 +14,10 @@ LaneProposal scheduledLanes(forms::ScreenContext& ctx, int week) {
   const std::string path(weekly::scheduleFileName);
   LaneProposal proposal;
   const std::string unused = path + " is not used for week " + std::to_string(week);
-  struct stat info {};
-  if (::stat(path.c_str(), &info) != 0) return proposal;
+  platform::FileStatus info;
+  if (ctx.tk.pc.files.status(path, info) != 0) return proposal;
   // A directory, a pipe or a device of that name is no schedule.
-  if (!S_ISREG(info.st_mode)) return {1, {}, unused, "it is not a file"};
+  if (info.kind != platform::FileKind::regular) return {1, {}, unused, "it is not a file"};
   std::string bytes;
   try {
     bytes = platform::readWholeFile(ctx.tk.pc.files, path);

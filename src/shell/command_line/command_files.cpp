@@ -1,10 +1,5 @@
 #include "shell/command_line/command_files.h"
 
-#include <sys/stat.h>
-
-#include <filesystem>
-#include <system_error>
-
 #include "basics/plain_text.h"
 #include "league/league_file.h"
 #include "platform/atomic_file.h"
@@ -17,28 +12,25 @@ namespace {
 // What stands at path that is no file to read a `kind` from ("a directory,
 // not a league file"; "not a regular file" for a pipe or a device), or ""
 // for a file or nothing at all.
-std::string notAFileToRead(const std::string& path, std::string_view kind) {
-  std::error_code unknown;
-  const auto status = std::filesystem::status(path, unknown);
-  if (std::filesystem::is_directory(status)) return "a directory, not a " + std::string(kind);
-  if (std::filesystem::exists(status) && !std::filesystem::is_regular_file(status)) {
-    return "not a regular file";
+std::string notAFileToRead(platform::FileSystem& files, const std::string& path,
+                           std::string_view kind) {
+  switch (platform::fileKind(files, path)) {
+    case platform::FileKind::directory:
+      return "a directory, not a " + std::string(kind);
+    case platform::FileKind::regular:
+    case platform::FileKind::missing:
+    case platform::FileKind::unknown:
+      return {};
+    default:
+      return "not a regular file";
   }
-  return {};
-}
-
-bool sameFile(const std::string& a, const std::string& b) {
-  struct stat first {};
-  struct stat second {};
-  return ::stat(a.c_str(), &first) == 0 && ::stat(b.c_str(), &second) == 0 &&
-         first.st_dev == second.st_dev && first.st_ino == second.st_ino;
 }
 
 }  // namespace
 
-bool readForCommand(const std::string& path, std::string_view kind,
+bool readForCommand(platform::FileSystem& files, const std::string& path, std::string_view kind,
                     const std::function<void()>& read, std::ostream& err) {
-  if (const std::string what = notAFileToRead(path, kind); !what.empty()) {
+  if (const std::string what = notAFileToRead(files, path, kind); !what.empty()) {
     reportProblem(err, path, what);
     return false;
   }
@@ -57,16 +49,17 @@ bool readForCommand(const std::string& path, std::string_view kind,
 bool readLeagueForCommand(const std::string& path, league::League& league,
                           platform::FileSystem& files, std::ostream& err) {
   return readForCommand(
-      path, "league file", [&] { league::loadLeagueFile(path, league, files); }, err);
+      files, path, "league file", [&] { league::loadLeagueFile(path, league, files); }, err);
 }
 
-std::string refusedOutput(const std::string& output, const std::string& leagueFile,
-                          std::string_view what) {
-  if (league::isLeagueFileName(output) || sameFile(output, leagueFile)) {
+std::string refusedOutput(platform::FileSystem& files, const std::string& output,
+                          const std::string& leagueFile, std::string_view what) {
+  if (league::isLeagueFileName(output) || platform::sameFile(files, output, leagueFile)) {
     return "a league file is not replaced by a " + std::string(what);
   }
-  std::error_code unknown;
-  if (std::filesystem::is_directory(output, unknown)) return "a directory, not a file";
+  if (platform::fileKind(files, output) == platform::FileKind::directory) {
+    return "a directory, not a file";
+  }
   return {};
 }
 

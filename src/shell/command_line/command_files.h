@@ -22,7 +22,7 @@ namespace tallix::shell {
 // Reads the file at path, a `kind` ("CSV file"), by read(); false, with the
 // problem said, when it is no file to read (a directory, a pipe or a
 // device) or read() fails or runs out of memory.
-bool readForCommand(const std::string& path, std::string_view kind,
+bool readForCommand(platform::FileSystem& files, const std::string& path, std::string_view kind,
                     const std::function<void()>& read, std::ostream& err);
 
 // Reads the league file as readForCommand does.
@@ -32,8 +32,8 @@ bool readLeagueForCommand(const std::string& path, league::League& league,
 // Why the output (a `what`: "report", "schedule") must not be written to the
 // file `output`, or "": it never takes the place of a league file (one named
 // .TLX, or the file the command read) nor of a directory.
-std::string refusedOutput(const std::string& output, const std::string& leagueFile,
-                          std::string_view what);
+std::string refusedOutput(platform::FileSystem& files, const std::string& output,
+                          const std::string& leagueFile, std::string_view what);
 
 // The bytes make() builds, or nothing with the failure said on err: a
 // document that cannot be made (a PDF without its font) or memory run out.

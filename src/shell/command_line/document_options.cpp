@@ -30,9 +30,9 @@ bool pdfToTerminal(bool pdf, const DocumentOptions& options, const CommandSettin
 }
 
 bool outputRefused(const DocumentOptions& options, const std::string& leagueFile,
-                   std::string_view what, std::ostream& err) {
+                   std::string_view what, platform::FileSystem& files, std::ostream& err) {
   if (!options.output) return false;
-  const std::string refused = refusedOutput(*options.output, leagueFile, what);
+  const std::string refused = refusedOutput(files, *options.output, leagueFile, what);
   if (refused.empty()) return false;
   reportProblem(err, *options.output, refused);
   return true;

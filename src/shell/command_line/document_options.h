@@ -8,6 +8,7 @@
 #include <string>
 #include <string_view>
 
+#include "platform/file_system.h"
 #include "platform/paper.h"
 #include "shell/command_line/argument_scanner.h"
 #include "shell/command_line/subcommands.h"
@@ -30,6 +31,6 @@ bool pdfToTerminal(bool pdf, const DocumentOptions& options, const CommandSettin
 // True, with the reason said, when the output file must not be written:
 // a league file (one named .TLX, or leagueFile) or a directory.
 bool outputRefused(const DocumentOptions& options, const std::string& leagueFile,
-                   std::string_view what, std::ostream& err);
+                   std::string_view what, platform::FileSystem& files, std::ostream& err);
 
 }  // namespace tallix::shell

@@ -67,7 +67,7 @@ int runImportCommand(std::span<const std::string> args, platform::FileSystem& fi
   const std::string& csv = request.csvPath;
   basics::CsvTable table;
   if (!readForCommand(
-          csv, "CSV file", [&] { table = weekly::readImportFile(files, csv); }, err)) {
+          files, csv, "CSV file", [&] { table = weekly::readImportFile(files, csv); }, err)) {
     return exitStatus::failed;
   }
   int status = 0;

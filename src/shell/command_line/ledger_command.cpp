@@ -1,9 +1,7 @@
 #include "shell/command_line/ledger_command.h"
 
-#include <filesystem>
 #include <new>
 #include <optional>
-#include <system_error>
 #include <vector>
 
 #include "basics/number_forms.h"
@@ -11,6 +9,7 @@
 #include "ledger/book.h"
 #include "ledger/ledger_report.h"
 #include "platform/errors.h"
+#include "platform/file_system.h"
 #include "season/season.h"
 #include "shell/command_line/argument_scanner.h"
 #include "shell/command_line/command_files.h"
@@ -64,12 +63,6 @@ ParsedRequest parseRequest(std::span<const std::string> args) {
   return {request, {}};
 }
 
-// The report is never written over the book it is made from.
-bool isTheBook(const std::string& output, const std::string& book) {
-  std::error_code unknown;
-  return std::filesystem::equivalent(output, book, unknown);
-}
-
 }  // namespace
 
 int runLedgerCommand(std::span<const std::string> args, platform::FileSystem& files,
@@ -81,12 +74,13 @@ int runLedgerCommand(std::span<const std::string> args, platform::FileSystem& fi
     return exitStatus::usage;
   }
   const std::string bookPath = ledger::bookPath(request.dataDir);
-  if (request.document.output && isTheBook(*request.document.output, bookPath)) {
+  // The report is never written over the book it is made from.
+  if (request.document.output && platform::sameFile(files, *request.document.output, bookPath)) {
     reportProblem(err, *request.document.output,
                   "the treasurer's book is not replaced by a report");
     return exitStatus::failed;
   }
-  if (outputRefused(request.document, "", "ledger report", err)) return exitStatus::failed;
+  if (outputRefused(request.document, "", "ledger report", files, err)) return exitStatus::failed;
 
   std::optional<ledger::LedgerReport> report;
   const platform::SystemClock clock;

@@ -86,7 +86,8 @@ int runReportCommand(std::span<const std::string> args, platform::FileSystem& fi
   }
   league::League league;
   if (!readLeagueForCommand(request.path, league, files, err)) return exitStatus::failed;
-  if (outputRefused(request.document, request.path, "report", err)) return exitStatus::failed;
+  if (outputRefused(request.document, request.path, "report", files, err))
+    return exitStatus::failed;
 
   const std::optional<std::string> bytes = commandBytes(
       [&] {

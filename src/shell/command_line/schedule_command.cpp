@@ -100,7 +100,8 @@ int runScheduleCommand(std::span<const std::string> args, platform::FileSystem& 
       return exitStatus::usage;
     }
   }
-  if (outputRefused(request.document, request.path, "schedule", err)) return exitStatus::failed;
+  if (outputRefused(request.document, request.path, "schedule", files, err))
+    return exitStatus::failed;
   const std::optional<std::string> bytes = commandBytes(
       [&] {
         return reports::scheduleOutput(
