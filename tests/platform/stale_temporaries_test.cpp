@@ -11,6 +11,7 @@
 
 #include "platform/atomic_file.h"
 #include "platform/file_system.h"
+#include "support/faulty_file_system.h"
 #include "support/scratch_directory.h"
 
 namespace tallix::platform {
@@ -67,6 +68,29 @@ TEST(StaleTemporaries, OnlyTheProgramsOwnOfEndedProcessesAreRemoved) {
   EXPECT_TRUE(std::filesystem::is_directory(dir.path() / temporaryOf("06MAR09.TLX", ended)));
 
   EXPECT_TRUE(removeStaleTemporaries(files, dir.file("missing"), isOwn).empty());
+}
+
+// A link of a temporary's name may lead anywhere: it is left, and so is
+// what it leads to. A directory that cannot be listed is left as it is.
+TEST(StaleTemporaries, ALinkStaysAndAListingThatFailsRemovesNothing) {
+  ScratchDirectory dir;
+  const long ended = endedProcess();
+  dir.write("letter.txt", "Dear members");
+  const std::string link = temporaryOf("05MAR02.TLX", ended);
+  std::filesystem::create_symlink("letter.txt", dir.path() / link);
+  const std::string stale = temporaryOf("06MAR09.TLX", ended);
+  dir.write(stale, "cut short");
+  const auto isOwn = [](std::string_view target) { return target.ends_with(".TLX"); };
+
+  testing::FaultyFileSystem files;
+  files.failCall(testing::FileCall::list, 1, EACCES);
+  EXPECT_TRUE(removeStaleTemporaries(files, dir.path().string(), isOwn).empty());
+  EXPECT_TRUE(std::filesystem::exists(dir.path() / stale));
+
+  EXPECT_EQ(removeStaleTemporaries(files, dir.path().string(), isOwn),
+            std::vector<std::string>{stale});
+  EXPECT_TRUE(std::filesystem::is_symlink(dir.path() / link));
+  EXPECT_TRUE(std::filesystem::exists(dir.path() / "letter.txt"));
 }
 
 }  // namespace

@@ -5,14 +5,18 @@
 #include "season/season.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <algorithm>
+#include <cerrno>
+#include <filesystem>
 #include <string>
 #include <vector>
 
 #include "league/league_file.h"
 #include "platform/errors.h"
 #include "season/season_fixture.h"
+#include "support/error_number.h"
 #include "support/faulty_file_system.h"
 #include "support/sample_leagues.h"
 
@@ -226,6 +230,35 @@ TEST(Season, ADirectoryWithoutWeekFilesHasNoWeeksAndAMissingOneCannotBeRead) {
   platform::SystemFileSystem files;
   EXPECT_TRUE(readSeason(dir.scratch().file("none"), files).weeks.empty());
   EXPECT_THROW(readSeason(dir.scratch().file("missing"), files), platform::RunTimeError);
+}
+
+// A directory that cannot be listed is a failure of the directory, never a
+// season of the files that happened to be read.
+TEST(Season, ADirectoryThatCannotBeListedRaisesItsError) {
+  const SeasonDirectory dir;
+  testing::FaultyFileSystem files;
+  files.failEvery(testing::FileCall::list, EACCES);
+  const testing::RaisedError raised = testing::errorOf([&] { readSeason(dir.data(), files); });
+  EXPECT_EQ(raised.number, platform::error::permissionDenied);
+  EXPECT_EQ(raised.file, dir.data());
+  EXPECT_EQ(files.calls(testing::FileCall::open), 0);
+}
+
+// Files reached through a link count as the file; a pipe or a directory
+// named as a week is passed over, never opened.
+TEST(Season, WhatIsNoWeekFileIsPassedOver) {
+  const SeasonDirectory dir;
+  ASSERT_EQ(::mkfifo(dir.path("07Metro.TLX").c_str(), 0600), 0);
+  std::filesystem::create_directory(dir.path("08Metro.TLX"));
+  const std::string last = dir.fileName(dir.weeks() - 1);
+  std::filesystem::rename(dir.path(last), dir.scratch().file(last));
+  std::filesystem::create_symlink(dir.scratch().file(last), dir.path(last));
+  testing::FaultyFileSystem files;
+  const Season season = readSeason(dir.data(), files);
+  EXPECT_EQ(season.weeks.size(), dir.weeks());
+  EXPECT_EQ(season.weeks.back().fileName, last);
+  EXPECT_TRUE(season.notes.empty());
+  EXPECT_EQ(files.calls(testing::FileCall::open), static_cast<int>(dir.weeks()));
 }
 
 // A week file missing from the middle: the points of the week after it are

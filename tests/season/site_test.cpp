@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
+#include <cerrno>
 #include <filesystem>
 #include <fstream>
 #include <map>
@@ -18,6 +19,7 @@
 
 #include "platform/errors.h"
 #include "season/season_fixture.h"
+#include "support/error_number.h"
 #include "support/faulty_file_system.h"
 #include "support/readers.h"
 
@@ -189,6 +191,34 @@ TEST(Site, RefusesAnOutputItMustNotReplace) {
                  std::filesystem::exists(dir.path("new")));
     ::chmod(dir.scratch().file("locked").c_str(), 0755);
   }
+}
+
+// A site directory that cannot be listed may hold anything: it is not
+// replaced. A data directory that cannot be listed is its failure.
+TEST(Site, ADirectoryThatCannotBeListedStopsTheSite) {
+  const SeasonDirectory dir;
+  const std::string out = dir.scratch().file("site");
+  platform::SystemFileSystem system;
+  writeSite(dir.data(), out, {}, system);
+  const auto before = filesOf(out);
+
+  testing::FaultyFileSystem files;
+  files.failCall(testing::FileCall::list, 2, EACCES);  // the site's, after the data's
+  try {
+    writeSite(dir.data(), out, {}, files);
+    ADD_FAILURE() << "written";
+  } catch (const SiteProblem& problem) {
+    EXPECT_EQ(std::string(problem.what()), out + ": cannot be read (permission denied)");
+  }
+  EXPECT_TRUE(filesOf(out) == before);
+
+  files.failCall(testing::FileCall::list, 3, EACCES);  // the data directory's
+  const testing::RaisedError raised =
+      testing::errorOf([&] { writeSite(dir.data(), out, {}, files); });
+  EXPECT_EQ(raised.number, platform::error::permissionDenied);
+  EXPECT_EQ(raised.file, dir.data());
+  EXPECT_TRUE(filesOf(out) == before);
+  EXPECT_EQ(dir.scratch().names(), (std::vector<std::string>{"data", "site"}));
 }
 
 TEST(Site, NeedsALeagueFileToMakeItOf) {

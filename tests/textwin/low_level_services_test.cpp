@@ -1,17 +1,21 @@
 #include "textwin/low_level_services.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <filesystem>
 #include <string>
 #include <vector>
 
 #include "platform/headless_platform.h"
+#include "support/faulty_file_system.h"
 #include "toolkit_fixture.h"
 
 namespace tallix::textwin {
 namespace {
 
+using tallix::testing::FaultyFileSystem;
+using tallix::testing::FileCall;
 using testing::ScratchDirectory;
 
 TEST(LowLevelServices, OpenMissingFileGivesMinusFileNotFound) {
@@ -85,6 +89,10 @@ TEST(LowLevelServices, FindListsMatchingFilesInNameOrderThenNoMoreFiles) {
   dir.write("NOTES.TXT");
   dir.write(".HIDDEN.TLX");
   std::filesystem::create_directory(dir.path() / "OLD.TLX");
+  // A pipe is no file to list; a link is listed as the file it leads to.
+  ASSERT_EQ(::mkfifo((dir.path() / "PIPE.TLX").c_str(), 0600), 0);
+  std::filesystem::create_symlink("05MAR02.TLX", dir.path() / "LINKED.TLX");
+  std::filesystem::create_symlink("NOWHERE.TLX", dir.path() / "GONE.TLX");
   platform::SystemFileSystem files;
   DosServices dos{files};
   SearchRecord record;
@@ -95,8 +103,8 @@ TEST(LowLevelServices, FindListsMatchingFilesInNameOrderThenNoMoreFiles) {
     result = dos.findNext(record);
   }
   EXPECT_EQ(result, 18);
-  EXPECT_EQ(names,
-            (std::vector<std::string>{"05MAR02.TLX ", "12mar03.tlx ", "A LONG LEAGUE NAME.TLX"}));
+  EXPECT_EQ(names, (std::vector<std::string>{"05MAR02.TLX ", "12mar03.tlx ",
+                                             "A LONG LEAGUE NAME.TLX", "LINKED.TLX  "}));
   EXPECT_EQ(dos.findNext(record), 18);
 
   EXPECT_EQ(dos.findFirst("*.xyz", 0, record), 2);
@@ -104,6 +112,27 @@ TEST(LowLevelServices, FindListsMatchingFilesInNameOrderThenNoMoreFiles) {
   EXPECT_EQ(record.name, "05MAR02.TLX ");
   EXPECT_EQ(dos.findFirst("*.TLX", fileAttribute::hidden, record), 0);
   EXPECT_EQ(record.name, ".HIDDEN.TLX ");
+}
+
+// A directory that cannot be listed, or a file whose status cannot be had,
+// is a DOS error, never a file list of what happened to be read.
+TEST(LowLevelServices, AFailingListingOrStatusIsTheDosError) {
+  ScratchDirectory dir;
+  dir.write("05MAR02.TLX");
+  FaultyFileSystem files;
+  DosServices dos{files};
+  SearchRecord record;
+  files.failCall(FileCall::list, 1, EACCES);
+  EXPECT_EQ(dos.findFirst("*.TLX", 0, record), 5);
+  EXPECT_EQ(dos.findNext(record), 18);
+  files.failCall(FileCall::list, 2, EIO);  // the second listing
+  EXPECT_EQ(dos.findFirst("*.TLX", 0, record), 31);
+  EXPECT_EQ(dos.findFirst("*.TLX", 0, record), 0);
+
+  files.failEvery(FileCall::status, EACCES);
+  EXPECT_EQ(dos.findFirst("*.TLX", 0, record), 2);
+  EXPECT_EQ(dos.openFile("05MAR02.TLX", 0), -5);
+  EXPECT_EQ(dos.openFileCount(), 0);
 }
 
 TEST(LowLevelServices, WildcardMatching) {

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <fstream>
 #include <sstream>
 #include <string>
@@ -77,6 +78,18 @@ TEST_F(LoadTest, EscAndAnEmptyDirectoryReadNothing) {
   EXPECT_EQ(tk.lastKey, 27);
   EXPECT_TRUE(static_cast<const SavedLeague&>(league) == before);
   EXPECT_EQ(league.dataChanged, "T");
+  EXPECT_EQ(windows(), 1);
+}
+
+// A data directory that cannot be listed is one without files, its DOS
+// error in lastKey: nothing is shown and no key is read.
+TEST_F(LoadTest, ADirectoryThatCannotBeListedReadsNothing) {
+  dir.write("05MAR02.TLX", fixture());
+  const League before = league;
+  files.failEvery(testing::FileCall::list, EACCES);
+  EXPECT_EQ(loadLeague(screen), "");
+  EXPECT_EQ(tk.lastKey, 5);
+  EXPECT_TRUE(static_cast<const SavedLeague&>(league) == before);
   EXPECT_EQ(windows(), 1);
 }
 

@@ -8,11 +8,13 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <string>
 #include <vector>
 
 #include "league/league_file.h"
 #include "screens/printing/print_fixture.h"
+#include "support/error_number.h"
 #include "support/season_plan.h"
 
 namespace tallix::screens {
@@ -91,6 +93,18 @@ TEST_F(SeasonViewTest, SaysSoWhenTheDirectoryHoldsNoLeagueFile) {
   EXPECT_NE(shownRow(11).find("No league files in this directory"), std::string::npos);
   EXPECT_EQ(tones(), 1);
   EXPECT_EQ(windows(), 1);
+}
+
+// A data directory that cannot be listed goes to the error recovery, with
+// the window saying what was being done left for it to close.
+TEST_F(SeasonViewTest, ADirectoryThatCannotBeListedGoesToTheRecovery) {
+  writeSeason();
+  files.failEvery(testing::FileCall::list, EACCES);
+  const testing::RaisedError raised = testing::errorOf([this] { viewSeason(screen); });
+  EXPECT_EQ(raised.number, platform::error::permissionDenied);
+  EXPECT_EQ(raised.file, ".");
+  EXPECT_EQ(windows(), 2);
+  EXPECT_NE(row(13).find("Reading the week files"), std::string::npos);
 }
 
 }  // namespace

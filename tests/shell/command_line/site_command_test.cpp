@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -12,6 +13,7 @@
 #include <vector>
 
 #include "season/season_fixture.h"
+#include "support/faulty_file_system.h"
 
 namespace tallix::shell {
 namespace {
@@ -125,6 +127,21 @@ TEST(SiteCommand, SaysWhatIsWrongInOneLine) {
     EXPECT_EQ(run.out, "") << words;
     EXPECT_FALSE(std::filesystem::exists(out)) << words;
   }
+}
+
+// A data directory that cannot be listed: one line naming it, exit status 1.
+TEST(SiteCommand, ADirectoryThatCannotBeListedIsSaid) {
+  const testing::SeasonDirectory dir;
+  const std::string out = dir.scratch().file("site");
+  testing::FaultyFileSystem files;
+  files.failEvery(testing::FileCall::list, EACCES);
+  std::ostringstream stdOut;
+  std::ostringstream stdErr;
+  const std::vector<std::string> args{dir.data(), "-o", out};
+  EXPECT_EQ(runSiteCommand(args, files, stdOut, stdErr), exitStatus::failed);
+  EXPECT_EQ(stdErr.str(), "tallix: " + dir.data() + ": permission denied\n");
+  EXPECT_EQ(stdOut.str(), "");
+  EXPECT_FALSE(std::filesystem::exists(out));
 }
 
 }  // namespace
