@@ -34,4 +34,16 @@ int regularFiles(FileSystem& files, const std::string& dir, std::vector<ListedFi
   return failure;
 }
 
+bool leadsOutside(FileSystem& files, const std::string& dir, const ListedFile& file) {
+  if (!file.throughLink()) return false;
+  std::string home;
+  std::string end;
+  if (files.resolvedPath(dir.empty() ? "." : dir, home) != 0 ||
+      files.resolvedPath(pathInDirectory(dir, file.name), end) != 0) {
+    return true;
+  }
+  if (home.back() != '/') home += '/';
+  return !end.starts_with(home) || end.size() == home.size();
+}
+
 }  // namespace tallix::platform

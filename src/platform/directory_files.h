@@ -40,4 +40,8 @@ int listFiles(FileSystem& files, const std::string& dir, std::vector<ListedFile>
 int regularFiles(FileSystem& files, const std::string& dir, std::vector<ListedFile>& found,
                  const NameFilter& wanted = {});
 
+// True when the entry of dir is a link whose end, every link followed,
+// lies outside dir (or cannot be found: then it is not known to be inside).
+bool leadsOutside(FileSystem& files, const std::string& dir, const ListedFile& file);
+
 }  // namespace tallix::platform

@@ -7,6 +7,7 @@
 
 #include <cerrno>
 #include <cstdio>
+#include <cstdlib>
 #include <string_view>
 #include <utility>
 
@@ -120,6 +121,14 @@ int SystemFileSystem::listDirectory(const std::string& dir, std::vector<Director
     return -1;
   }
   entries = std::move(found);
+  return 0;
+}
+
+int SystemFileSystem::resolvedPath(const std::string& path, std::string& resolved) {
+  char* found = ::realpath(path.c_str(), nullptr);
+  if (found == nullptr) return -1;
+  resolved = found;
+  std::free(found);
   return 0;
 }
 

@@ -66,6 +66,8 @@ class FileSystem {
   // Every entry of the directory but "." and "..", in the system's order.
   // Nothing is kept from a listing that fails part way.
   virtual int listDirectory(const std::string& dir, std::vector<DirectoryEntry>& entries) = 0;
+  // The absolute path of what path leads to, every link followed (realpath).
+  virtual int resolvedPath(const std::string& path, std::string& resolved) = 0;
 };
 
 // The real calls; it holds no state of its own.
@@ -82,6 +84,7 @@ class SystemFileSystem : public FileSystem {
   int openFileStatus(int fd, FileStatus& status) override;
   int linkStatus(const std::string& path, FileStatus& status) override;
   int listDirectory(const std::string& dir, std::vector<DirectoryEntry>& entries) override;
+  int resolvedPath(const std::string& path, std::string& resolved) override;
 };
 
 // What stands at path, links followed: missing when nothing does, unknown

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <filesystem>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -139,6 +140,49 @@ TEST(DirectoryFiles, WhatANameIsAndWhetherTwoNamesAreOneFile) {
   FileStatus link;
   ASSERT_EQ(files.linkStatus("LINK.TLX", link), 0);
   EXPECT_EQ(link.kind, FileKind::symbolicLink);
+}
+
+// Where each link of a directory ends, every link followed: inside the
+// directory or outside it (or nowhere, which is not known to be inside).
+TEST(DirectoryFiles, ALinkIsToldWhetherItLeadsOutOfItsDirectory) {
+  ScratchDirectory scratch;
+  std::filesystem::create_directories(scratch.path() / "data" / "old");
+  std::filesystem::create_directory(scratch.path() / "elsewhere");
+  scratch.write("data/WEEK.TLX");
+  scratch.write("data/old/WEEK.TLX");
+  scratch.write("elsewhere/WEEK.TLX");
+  const std::filesystem::path data = scratch.path() / "data";
+  const std::pair<const char*, std::string> links[] = {
+      {"NEXT.TLX", "WEEK.TLX"},
+      {"BACK.TLX", "old/../WEEK.TLX"},
+      {"DEEP.TLX", "old/WEEK.TLX"},
+      {"WHOLE.TLX", (data / "WEEK.TLX").string()},
+      {"UP.TLX", "../elsewhere/WEEK.TLX"},
+      {"AWAY.TLX", (scratch.path() / "elsewhere" / "WEEK.TLX").string()},
+      {"CHAIN.TLX", "UP.TLX"},
+      {"GONE.TLX", "NOWHERE.TLX"},
+      {"HERE", "."},
+  };
+  for (const auto& [name, target] : links) std::filesystem::create_symlink(target, data / name);
+  std::filesystem::create_directory_symlink("data", scratch.path() / "published");
+  const std::map<std::string, bool> outside = {
+      {"NEXT.TLX", false}, {"BACK.TLX", false}, {"DEEP.TLX", false}, {"WHOLE.TLX", false},
+      {"WEEK.TLX", false}, {"old", false},      {"UP.TLX", true},    {"AWAY.TLX", true},
+      {"CHAIN.TLX", true}, {"GONE.TLX", true},  {"HERE", true},
+  };
+  FaultyFileSystem files;
+  for (const std::string& dir : {data.string(), std::string("data"), std::string("published/")}) {
+    std::vector<ListedFile> found;
+    ASSERT_EQ(listFiles(files, dir, found), 0);
+    ASSERT_EQ(found.size(), outside.size());
+    for (const ListedFile& file : found) {
+      EXPECT_EQ(leadsOutside(files, dir, file), outside.at(file.name)) << dir << " " << file.name;
+    }
+  }
+  std::vector<ListedFile> found;
+  ASSERT_EQ(listFiles(files, "data", found, [](std::string_view n) { return n == "NEXT.TLX"; }), 0);
+  files.failEvery(FileCall::resolve, EACCES);
+  EXPECT_TRUE(leadsOutside(files, "data", found.at(0)));
 }
 
 }  // namespace

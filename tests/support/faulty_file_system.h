@@ -1,6 +1,7 @@
 #pragma once
 // A file system that fails on purpose: the chosen call (the n-th open, write,
-// fsync, close, rename, unlink, status, link status or directory listing)
+// fsync, close, rename, unlink, status, link status, directory listing or
+// resolved path)
 // fails with the chosen errno, writes can be limited to a number of bytes,
 // after which the disk is full, and each write can be made to move at most
 // one block, as a disk takes them. Everything else goes to the system's own
@@ -18,7 +19,19 @@
 namespace tallix::testing {
 
 // status counts the status of a name and of an open file alike.
-enum class FileCall { open, read, write, fsync, close, rename, unlink, status, linkStatus, list };
+enum class FileCall {
+  open,
+  read,
+  write,
+  fsync,
+  close,
+  rename,
+  unlink,
+  status,
+  linkStatus,
+  list,
+  resolve,
+};
 
 class FaultyFileSystem : public platform::FileSystem {
  public:
@@ -85,6 +98,9 @@ class FaultyFileSystem : public platform::FileSystem {
   int listDirectory(const std::string& dir,
                     std::vector<platform::DirectoryEntry>& entries) override {
     return fails(FileCall::list) ? -1 : system_.listDirectory(dir, entries);
+  }
+  int resolvedPath(const std::string& path, std::string& resolved) override {
+    return fails(FileCall::resolve) ? -1 : system_.resolvedPath(path, resolved);
   }
 
  private:
