@@ -89,7 +89,8 @@ void BM_MatchAndFillTheNight(benchmark::State& state) {
       const int team = import.laneOrder[lane];
       startTeamWeek(league, team);
       // Every sub of the night is on the roster.
-      putTeamSheet(league, sheetFromFile(league, team, import.teams[team]), league.subCount + 1);
+      putTeamSheet(league, sheetFromFile(league, team, import.teams[team]).sheet,
+                   league.subCount + 1);
     }
     benchmark::DoNotOptimize(league);
   }

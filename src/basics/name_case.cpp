@@ -34,4 +34,15 @@ std::string capitalisedName(std::string_view name, std::string_view nameCase) {
   return text;
 }
 
+std::string nameFromFile(std::string_view name, std::string_view nameCase) {
+  bool capitals = false;
+  bool small = false;
+  for (const char c : name) {
+    if (!isLetter(c)) continue;
+    (upperCase(c) == c ? capitals : small) = true;
+  }
+  if (capitals && small) return withoutTrailingBlanks(name);
+  return capitalisedName(name, nameCase);
+}
+
 }  // namespace tallix::basics

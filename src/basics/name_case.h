@@ -13,4 +13,9 @@ namespace tallix::basics {
 // The name by nameCase, without its trailing blanks.
 std::string capitalisedName(std::string_view name, std::string_view nameCase);
 
+// A name from a file: by nameCase when it is written in one case (no
+// letter, or a to z all capitals or all small), as the file spells it when
+// it mixes them ("Ann O'Brien", "USBC Stars"); without its trailing blanks.
+std::string nameFromFile(std::string_view name, std::string_view nameCase);
+
 }  // namespace tallix::basics

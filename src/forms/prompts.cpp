@@ -132,12 +132,16 @@ std::string askIsCorrect(ScreenContext& ctx, std::string preset, int helpTopic, 
   return askYesNo(ctx, "Is this correct (Y/N)?", std::move(preset), helpTopic, esc);
 }
 
-Entry textField(ScreenContext& ctx, const FieldPlace& place, std::string value, Pass pass) {
+Entry textField(ScreenContext& ctx, const FieldPlace& place, std::string value, Pass pass,
+                Spelling spelling) {
   ctx.tk.pc.screen.setCursor(place.row, place.col);
   value = basics::fittedLeft(value, widthOf(place));
   if (pass == Pass::edit) {
+    const std::string shown = value;
     editInPlace(ctx, place, place.row, place.col, value);
-    value = capitaliseName(std::move(value), ctx.league.nameCase, ctx.tk.lastKey);
+    if (spelling == Spelling::nameCase || value != shown) {
+      value = capitaliseName(std::move(value), ctx.league.nameCase, ctx.tk.lastKey);
+    }
     // A comma would split the text in the league file.
     std::ranges::replace(value, ',', '-');
   }

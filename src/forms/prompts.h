@@ -59,11 +59,15 @@ std::string askYesNo(ScreenContext& ctx, std::string_view question, std::string 
 // askYesNo with "Is this correct (Y/N)?".
 std::string askIsCorrect(ScreenContext& ctx, std::string preset, int helpTopic,
                          EscAtQuestion esc = EscAtQuestion::keepsAnswer);
+// How a text field writes a name: in the league's name case, or, for a
+// name as a file spelt it ("Ann O'Brien"), so only when the secretary
+// changes the text.
+enum class Spelling { nameCase, keptUnlessChanged };
 // Edits a text at the place, capitalises it by the league's name case and
 // turns every "," into "-"; F2 opens the calculator and then edits the
 // field again. The text comes back without blanks around it.
 Entry textField(ScreenContext& ctx, const FieldPlace& place, std::string value,
-                Pass pass = Pass::edit);
+                Pass pass = Pass::edit, Spelling spelling = Spelling::nameCase);
 // Edits a right-aligned number; a character outside allowedChars sounds the
 // tone and the field is edited again from "0", unless the field was left
 // with Esc or holds the value it started with, which are never refused. The

@@ -1,9 +1,11 @@
 #include "weekly/import_columns.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 
 #include "basics/cp437.h"
+#include "basics/name_case.h"
 #include "basics/number_forms.h"
 #include "basics/plain_letters.h"
 #include "basics/plain_text.h"
@@ -104,6 +106,17 @@ std::string givenName(const basics::CsvRecord& record, const NameColumns& column
   return written.front();
 }
 
+std::string leagueName(const basics::CsvRecord& record, const NameColumns& columns,
+                       std::string_view nameCase) {
+  const auto cased = [&](int column) {
+    return basics::nameFromFile(cellOf(record, column), nameCase);
+  };
+  if (columns.bowler >= 0) return cased(columns.bowler);
+  const std::string first = cased(columns.first);
+  const std::string last = cased(columns.last);
+  return first.empty() || last.empty() ? first + last : first + " " + last;
+}
+
 std::string cellOf(const basics::CsvRecord& record, int column) {
   if (column < 0 || static_cast<std::size_t>(column) >= record.cells.size()) return {};
   std::string cell = record.cells[static_cast<std::size_t>(column)];
@@ -136,16 +149,22 @@ std::optional<float> sexOf(std::string_view cell) {
   return std::nullopt;
 }
 
-std::optional<double> numberOf(std::string_view cell) {
+std::optional<double> numberOf(std::string_view cell, char separator) {
+  std::string text(cell);
+  // One comma and no point: the comma is the decimal one.
+  if (separator != ',' && std::ranges::count(text, ',') == 1 &&
+      text.find('.') == std::string::npos) {
+    std::ranges::replace(text, ',', '.');
+  }
   double value = 0;
-  if (cell.empty() || !basics::isDigit(cell.back()) || !basics::parseNumber(cell, value)) {
+  if (text.empty() || !basics::isDigit(text.back()) || !basics::parseNumber(text, value)) {
     return std::nullopt;
   }
   return value;
 }
 
-std::optional<long> wholeNumber(std::string_view cell) {
-  const auto value = numberOf(cell);
+std::optional<long> wholeNumber(std::string_view cell, char separator) {
+  const auto value = numberOf(cell, separator);
   if (!value || *value != std::floor(*value) || std::fabs(*value) > 1e6) return std::nullopt;
   return static_cast<long>(*value);
 }

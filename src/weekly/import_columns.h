@@ -56,6 +56,11 @@ inline constexpr std::string_view noNameColumns =
 // "Smith Bob" too.
 std::string givenName(const basics::CsvRecord& record, const NameColumns& columns,
                       std::vector<std::string>* forms = nullptr);
+// The name a row gives as the league writes it: each of its cells as the
+// file spells it, or by the league's name case when the cell is written in
+// one case ("ann" and "LEE": "Ann Lee"; "Zoe O'Brien" as it stands).
+std::string leagueName(const basics::CsvRecord& record, const NameColumns& columns,
+                       std::string_view nameCase);
 
 // A cell as the imports read it: its blanks around it taken off and any
 // control character (a line end in a quoted cell, a tab) as a blank; ""
@@ -71,9 +76,13 @@ std::optional<bool> yesOrNo(std::string_view cell);
 // M, Male or 1 (1); F, Female or 2 (2); nothing (0); none for anything else.
 std::optional<float> sexOf(std::string_view cell);
 
-// A number ("150", "-150", "152.67", "+7"); none for anything else.
-std::optional<double> numberOf(std::string_view cell);
-// A whole number ("150", "-150", "150.0"); none for anything else.
-std::optional<long> wholeNumber(std::string_view cell);
+// A number ("150", "-150", "152.67", "+7"); none for anything else. In a
+// file whose cells the semicolon or the tab separates (separator), as a
+// spreadsheet of a comma-decimal locale writes it, a decimal comma is read
+// too: "151,5".
+std::optional<double> numberOf(std::string_view cell, char separator = ',');
+// A whole number ("150", "-150", "150.0", "150,0" as numberOf reads it);
+// none for anything else.
+std::optional<long> wholeNumber(std::string_view cell, char separator = ',');
 
 }  // namespace tallix::weekly

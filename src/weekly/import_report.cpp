@@ -30,8 +30,8 @@ std::vector<std::string> ImportReport::lines(const std::string& countLine,
   lines.push_back(heading + "Taken as");
   for (const auto& row : rows) {
     const std::string start = basics::rightAligned(std::to_string(row.line), 4) + " " +
-                              basics::padded(row.team, nameWidth) + " " +
-                              basics::padded(row.name, nameWidth) + " ";
+                              basics::fittedLeft(row.team, nameWidth) + " " +
+                              basics::fittedLeft(row.name, nameWidth) + " ";
     add(start + row.outcome, std::min(start.size(), heading.size()));
   }
   lines.push_back("");
@@ -59,7 +59,7 @@ std::vector<std::string> wrapped(const std::string& line, std::size_t width, std
 
 int ImportReport::status() const {
   if (!problem.empty() || count(RowResult::refused) > 0) return 1;
-  return count(RowResult::flagged) > 0 ? 3 : 0;
+  return count(RowResult::flagged) > 0 || noteToLookAt ? 3 : 0;
 }
 
 std::size_t ImportReport::count(RowResult result) const {

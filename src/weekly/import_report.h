@@ -35,15 +35,21 @@ struct ImportReport {
   int problemLine = 0;  // 0 when the problem is no line's
   std::vector<ImportRow> rows;
   std::vector<std::string> notes;
+  // A note says something to look at that is no row's (the file's lanes
+  // against the schedule's): the check's status is then 3, as for a
+  // flagged row.
+  bool noteToLookAt = false;
 
   // The file's problem; or "Line Team ... Name in the file ... Taken as", a
-  // line per row, the count line and the notes. A line wider than width
-  // goes on under itself (a row's under what it was taken as).
+  // line per row (its team and name each cut to its column), the count line
+  // and the notes. A line wider than width goes on under itself (a row's
+  // under what it was taken as).
   std::vector<std::string> lines(const std::string& countLine,
                                  std::size_t width = unlimitedWidth) const;
-  // 0 when every row was taken as it stands, 3 when some were flagged, 1
-  // when one was refused or the file cannot be used: the exit status of an
-  // import's check.
+  // 0 when every row was taken as it stands, 3 when some were flagged (or a
+  // note is to look at), 1 when one was refused or the file cannot be used:
+  // the exit status of an import's check. Only at 0 is the file offered to
+  // be taken as it is.
   int status() const;
   std::size_t count(RowResult result) const;
 

@@ -37,15 +37,9 @@ class RosterReader {
 
   void run(const basics::CsvTable& table) {
     if (!out_.readable(table)) return;
+    separator_ = table.separator;
     if (!findColumns(table.records.front()) || !out_.holdsRows(table)) return;
-    // Teams given by number keep it; a team given by name takes the number
-    // its name has in the league already, or else the first one free.
-    for (std::size_t r = 1; r < table.records.size(); ++r) {
-      const auto number = wholeNumber(cellOf(table.records[r], c_.team));
-      if (number && *number >= 1 && *number <= league_.teamCount) {
-        numbered_.insert(static_cast<int>(*number));
-      }
-    }
+    knowTeams(table);
     for (std::size_t r = 1; r < table.records.size(); ++r) {
       const auto& record = table.records[r];
       if (!blankRecord(record)) readRow(record);
@@ -81,10 +75,47 @@ class RosterReader {
     return out_.problem.empty();
   }
 
+  // A team's number as the Team column gives it; 0 for none of the set-up's.
+  int numberIn(const basics::CsvRecord& record) const {
+    const auto number = wholeNumber(cellOf(record, c_.team), separator_);
+    if (!number || *number < 1 || *number > league_.teamCount) return 0;
+    return static_cast<int>(*number);
+  }
+
+  // Teams given by number keep it, and the Team name column may name them;
+  // a team given by name is the team of that name (the file's, else the
+  // set-up's), whatever the rows before it, so that a number and its
+  // team's name are one team. Another name takes the first number that no
+  // row gives.
+  void knowTeams(const basics::CsvTable& table) {
+    for (std::size_t r = 1; r < table.records.size(); ++r) {
+      const auto& record = table.records[r];
+      const int number = numberIn(record);
+      if (number == 0) continue;
+      numbered_.insert(number);
+      const std::string name = cellOf(record, c_.teamName);
+      if (!name.empty()) fileNames_.emplace(foldedName(name), number);
+    }
+    for (std::size_t r = 1; r < table.records.size(); ++r) {
+      const std::string given = cellOf(table.records[r], c_.team);
+      if (numberIn(table.records[r]) != 0 || given.empty()) continue;
+      if (const int team = knownTeam(foldedName(given)); team != 0) known_.insert(team);
+    }
+  }
+
+  // The team a folded name names in the file or in the set-up; 0 for none.
+  int knownTeam(const std::string& folded) const {
+    if (const auto it = fileNames_.find(folded); it != fileNames_.end()) return it->second;
+    for (int team = 1; team <= league_.teamCount; ++team) {
+      if (foldedName(league_.teamNames[team]) == folded) return team;
+    }
+    return 0;
+  }
+
   // A bowler's own values: name, average, sex.
   bool readBowler(const basics::CsvRecord& record, RosterBowler& bowler,
                   std::string& reason) const {
-    bowler.name = givenName(record, c_.name);
+    bowler.name = leagueName(record, c_.name, league_.nameCase);
     if (bowler.name.empty()) {
       reason = "no name";
       return false;
@@ -94,7 +125,7 @@ class RosterReader {
       return false;
     }
     if (const std::string cell = cellOf(record, c_.average); !cell.empty()) {
-      const auto average = numberOf(cell);
+      const auto average = numberOf(cell, separator_);
       if (!average || *average < 0 || *average > highestAverage) {
         reason = "the average is not a number from 0 to 300";
         return false;
@@ -118,18 +149,19 @@ class RosterReader {
       reason = "no team";
       return 0;
     }
-    if (const auto number = wholeNumber(given)) {
+    if (const auto number = wholeNumber(given, separator_)) {
       if (*number >= 1 && *number <= league_.teamCount) return static_cast<int>(*number);
       reason = "no team " + given + ": the set-up has " +
                counted(static_cast<std::size_t>(league_.teamCount), "team", "teams");
       return 0;
     }
+    if (given.size() > longestName) {
+      reason = "the team's name is longer than 20 characters";
+      return 0;
+    }
     const std::string folded = foldedName(given);
     if (const auto it = named_.find(folded); it != named_.end()) return it->second;
-    int team = 0;
-    for (int t = 1; t <= league_.teamCount && team == 0; ++t) {
-      if (!taken(t) && foldedName(league_.teamNames[t]) == folded) team = t;
-    }
+    int team = knownTeam(folded);
     for (int t = 1; t <= league_.teamCount && team == 0; ++t) {
       if (!taken(t)) team = t;
     }
@@ -138,12 +170,14 @@ class RosterReader {
       return 0;
     }
     named_[folded] = team;
-    out_.teams[team].name = given;
+    // A team given by number is named by the Team name column, or keeps
+    // the set-up's name.
+    if (!numbered_.contains(team) && out_.teams[team].name.empty()) out_.teams[team].name = given;
     return team;
   }
 
   bool taken(int team) const {
-    return numbered_.contains(team) ||
+    return numbered_.contains(team) || known_.contains(team) ||
            std::ranges::any_of(named_, [team](const auto& entry) { return entry.second == team; });
   }
 
@@ -151,6 +185,10 @@ class RosterReader {
   bool nameFits(const basics::CsvRecord& record, int team, std::string& reason) {
     const std::string name = cellOf(record, c_.teamName);
     if (name.empty() || !numbered_.contains(team)) return true;
+    if (name.size() > longestName) {
+      reason = "the team's name is longer than 20 characters";
+      return false;
+    }
     auto& given = out_.teams[team].name;
     if (given.empty()) {
       given = name;
@@ -162,10 +200,11 @@ class RosterReader {
     return false;
   }
 
-  bool twice(const std::string& where, const RosterBowler& bowler, int line, std::string& reason) {
-    const auto [it, added] = names_.emplace(where + "\n" + foldedName(bowler.name), line);
+  // The same name (as the file gives it) twice on a team or on the subs.
+  bool twice(const std::string& where, const std::string& name, int line, std::string& reason) {
+    const auto [it, added] = names_.emplace(where + "\n" + foldedName(name), line);
     if (added) return false;
-    reason = bowler.name + " is in the file already (line " + std::to_string(it->second) + ")";
+    reason = name + " is in the file already (line " + std::to_string(it->second) + ")";
     return true;
   }
 
@@ -176,14 +215,14 @@ class RosterReader {
     RosterBowler bowler;
     std::string reason;
     const bool readable = readBowler(record, bowler, reason);
-    row.name = bowler.name;
+    row.name = givenName(record, c_.name);
     if (!readable) return out_.refuse(row, reason);
     const auto sub = yesOrNo(cellOf(record, c_.sub));
     if (!sub) return out_.refuse(row, "Sub is not Y or N");
     std::string outcome;
     if (*sub) {
       row.team = "(sub)";
-      if (twice("sub", bowler, row.line, reason)) return out_.refuse(row, reason);
+      if (twice("sub", row.name, row.line, reason)) return out_.refuse(row, reason);
       if (out_.subs.size() == league::maxSubs) return out_.refuse(row, "more than 10 subs");
       out_.subs.push_back(bowler);
       outcome = "sub " + std::to_string(out_.subs.size());
@@ -191,7 +230,7 @@ class RosterReader {
       const int team = teamOf(record, reason);
       if (team == 0 || !nameFits(record, team, reason)) return out_.refuse(row, reason);
       auto& bowlers = out_.teams[team].bowlers;
-      if (twice(std::to_string(team), bowler, row.line, reason)) return out_.refuse(row, reason);
+      if (twice(std::to_string(team), row.name, row.line, reason)) return out_.refuse(row, reason);
       if (static_cast<int>(bowlers.size()) == league_.bowlersPerTeam) {
         return out_.refuse(row, "more than " +
                                     counted(static_cast<std::size_t>(league_.bowlersPerTeam),
@@ -210,16 +249,18 @@ class RosterReader {
   const league::League& league_;
   RosterImport& out_;
   Columns c_;
+  char separator_ = ',';
   std::set<int> numbered_;
-  std::map<std::string, int> named_;  // folded team name: team
+  std::map<std::string, int> fileNames_;  // folded Team name of a team given by number: team
+  std::set<int> known_;                   // teams that a row gives by a name they have
+  std::map<std::string, int> named_;      // folded team name: team
   std::map<int, int> nameLine_;
   std::map<std::string, int> names_;  // team and folded name: line
 };
 
-// A name as the roster's fields store it when it is typed: in the league's
-// name case, a "," as "-", a single letter in upper case.
-std::string fieldName(const league::League& league, const std::string& name) {
-  std::string text = basics::capitalisedName(name, league.nameCase);
+// A name as the roster's fields store it: a "," as "-", a single letter
+// in upper case, no blanks around it.
+std::string fieldName(std::string text) {
   std::ranges::replace(text, ',', '-');
   if (text.size() == 1) text[0] = basics::upperCase(text[0]);
   return basics::withoutBlanksAround(text);
@@ -259,7 +300,9 @@ void fillRoster(league::League& league, const RosterImport& roster) {
   for (int team = 1; team <= league.teamCount; ++team) {
     const auto& given = roster.teams[team];
     if (!given.inFile) continue;
-    if (!given.name.empty()) league.teamNames[team] = fieldName(league, given.name);
+    if (!given.name.empty()) {
+      league.teamNames[team] = fieldName(basics::nameFromFile(given.name, league.nameCase));
+    }
     for (int slot = 1; slot <= league.bowlersPerTeam; ++slot) {
       auto& name = league.bowlerNames[team][slot];
       if (static_cast<std::size_t>(slot) > given.bowlers.size()) {
@@ -267,7 +310,7 @@ void fillRoster(league::League& league, const RosterImport& roster) {
         continue;
       }
       const auto& bowler = given.bowlers[static_cast<std::size_t>(slot - 1)];
-      name = fieldName(league, bowler.name);
+      name = fieldName(bowler.name);
       fillPerson(league, bowler, league.figures[team][slot]);
     }
   }
@@ -276,7 +319,7 @@ void fillRoster(league::League& league, const RosterImport& roster) {
   for (int sub = 1; sub <= league.subCount; ++sub) {
     const auto& given = roster.subs[static_cast<std::size_t>(sub - 1)];
     clearSubRecord(league, sub);
-    league.subNames[sub] = fieldName(league, given.name);
+    league.subNames[sub] = fieldName(given.name);
     fillPerson(league, given, league.subFigures[sub]);
   }
 }

@@ -18,7 +18,7 @@
 namespace tallix::weekly {
 
 struct RosterBowler {
-  std::string name;   // as the file gives it
+  std::string name;   // as the league writes it (leagueName)
   float average = 0;  // 0 when the file gives none
   float sex = 0;      // 1 male, 2 female; 0 when the file gives none
 };

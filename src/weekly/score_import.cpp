@@ -5,11 +5,11 @@
 #include <map>
 #include <utility>
 
-#include "basics/name_case.h"
 #include "basics/number_forms.h"
 #include "basics/plain_text.h"
 #include "weekly/import_columns.h"
 #include "weekly/name_matching.h"
+#include "weekly/sheet_fillings.h"
 #include "weekly/team_sheet.h"
 #include "weekly/weekly_update.h"
 
@@ -27,6 +27,7 @@ constexpr int closeLetters = 2;
 constexpr std::size_t longestName = 20;
 
 struct Columns {
+  char separator = ',';
   int team = -1;
   NameColumns name;
   std::map<int, int> games;
@@ -48,6 +49,7 @@ struct Found {
 struct RowValues {
   int team = 0;
   std::vector<std::string> nameForms;  // folded
+  std::string leagueName;              // as a new sub's is written
   ImportedLine scores;
   bool sub = false;
   int lane = 0;
@@ -64,6 +66,35 @@ std::string onLine(const std::string& what, int line) {
   return what + " (line " + std::to_string(line) + ")";
 }
 
+bool noGames(const ImportedLine& given) {
+  return std::ranges::all_of(given.games, [](float game) { return game == 0; });
+}
+
+// What a line the file fills leaves to type, for the record its bowler
+// brings: an absentee's games that the league's rule does not give (the
+// rule's score when it does), and where the sheet asks the handicap of a
+// line without an average, that handicap when the file does not give it.
+struct LeftToType {
+  std::optional<float> absenteeScore;
+  bool games = false;
+  bool handicap = false;
+};
+
+LeftToType leftToType(const league::League& league, const league::Figures& record,
+                      const ImportedLine& given) {
+  LeftToType left;
+  const bool withoutGames = noGames(given);
+  if (given.absent && withoutGames) {
+    left.absenteeScore = absenteeScore(league.side.rules, record[item::average]);
+    left.games = !left.absenteeScore;
+  }
+  // A line that did not bowl has no handicap this week.
+  const bool bowls = !withoutGames || given.absent;
+  left.handicap =
+      bowls && bowlerHandicapOnSheet(league) && record[item::average] == 0 && !given.handicap;
+  return left;
+}
+
 class Matcher {
  public:
   Matcher(const league::League& league, ScoreImport& out) : league_(league), out_(out) {}
@@ -71,6 +102,7 @@ class Matcher {
   void run(const basics::CsvTable& table) {
     if (!out_.readable(table)) return;
     const auto& header = table.records.front();
+    c_.separator = table.separator;
     if (!findColumns(header) || !out_.holdsRows(table)) return;
     for (std::size_t r = 1; r < table.records.size(); ++r) {
       const auto& record = table.records[r];
@@ -109,7 +141,7 @@ class Matcher {
       reason = "no team";
       return 0;
     }
-    if (const auto number = wholeNumber(given)) {
+    if (const auto number = wholeNumber(given, c_.separator)) {
       if (*number >= 1 && *number <= league_.teamCount) return static_cast<int>(*number);
       reason = "no team " + given + " in a league of " + std::to_string(league_.teamCount);
       return 0;
@@ -137,7 +169,7 @@ class Matcher {
       const std::string cell = cellOf(record, column);
       if (cell.empty()) continue;
       const std::string which = "game " + std::to_string(game);
-      const auto score = wholeNumber(cell);
+      const auto score = wholeNumber(cell, c_.separator);
       if (!score) {
         reason = which + " is not a number";
         return false;
@@ -157,16 +189,19 @@ class Matcher {
         values.scores.games[game] = static_cast<float>(*score);
       }
     }
-    if (filled != gamesPerNight || outside) {
-      reason = std::to_string(filled) + (filled == 1 ? " game" : " games") +
-               ", the league bowls 3 (Game 1 to Game 3)";
-      return false;
-    }
-
     const std::string absentCell = cellOf(record, c_.absent);
     const auto absent = columnKey(absentCell) == "absent" ? true : yesOrNo(absentCell);
     if (!absent) {
       reason = "Absent is not Y or N";
+      return false;
+    }
+    values.scores.absent = *absent;
+    // A lane system writes an absentee without games (or with 0s): the
+    // sheet gives them.
+    const bool absentWithoutGames = *absent && !outside && noGames(values.scores);
+    if ((filled != gamesPerNight || outside) && !absentWithoutGames) {
+      reason = std::to_string(filled) + (filled == 1 ? " game" : " games") +
+               ", the league bowls 3 (Game 1 to Game 3)";
       return false;
     }
     // An absentee's score counts for the team only, as a minus sign typed says.
@@ -184,7 +219,7 @@ class Matcher {
     values.sub = *sub;
 
     if (const std::string cell = cellOf(record, c_.handicap); !cell.empty()) {
-      const auto handicap = wholeNumber(cell);
+      const auto handicap = wholeNumber(cell, c_.separator);
       if (!handicap || *handicap < 0 || *handicap > maxScore) {
         reason = "the handicap is not a number from 0 to 300";
         return false;
@@ -199,7 +234,7 @@ class Matcher {
     // A new sub's sex box offers 1.
     values.sex = *sex == 0 ? 1 : *sex;
     if (const std::string cell = cellOf(record, c_.lane); !cell.empty()) {
-      const auto lane = wholeNumber(cell);
+      const auto lane = wholeNumber(cell, c_.separator);
       if (!lane || *lane < 1 || *lane > lastLane) {
         reason = "the lane is not a number from 1 to 99";
         return false;
@@ -336,35 +371,57 @@ class Matcher {
     return true;
   }
 
-  std::string outcomeOf(const Found& found, const RowValues& values) const {
-    std::string outcome;
-    float handicap = 0;
-    float average = 0;
+  // The record the row's bowler brings to his line: a new sub's is clean.
+  const league::Figures& recordOf(const Found& found, int team) const {
     switch (found.kind) {
-      case Found::Kind::bowler: {
-        const auto& figures = league_.figures[values.team][found.number];
-        outcome = league_.bowlerNames[values.team][found.number];
-        handicap = figures[item::handicapNextWeek];
-        average = figures[item::average];
-        break;
-      }
-      case Found::Kind::rosterSub: {
-        const auto& figures = league_.subFigures[found.number];
-        outcome = "sub " + league_.subNames[found.number];
-        handicap = figures[item::handicapNextWeek];
-        average = figures[item::average];
-        break;
-      }
+      case Found::Kind::bowler:
+        return league_.figures[team][found.number];
+      case Found::Kind::rosterSub:
+        return league_.subFigures[found.number];
       case Found::Kind::newSub:
-        return "new sub";
+        break;
+    }
+    return newSubRecord_;
+  }
+
+  // Whom the row was taken as, and what of it the sheet leaves to type.
+  std::string outcomeOf(const Found& found, const RowValues& values, const LeftToType& left) const {
+    std::string outcome;
+    switch (found.kind) {
+      case Found::Kind::bowler:
+        outcome = league_.bowlerNames[values.team][found.number];
+        break;
+      case Found::Kind::rosterSub:
+        outcome = "sub " + league_.subNames[found.number];
+        break;
+      case Found::Kind::newSub:
+        outcome = "new sub";
+        break;
     }
     if (found.close) outcome += " (close match)";
-    // The sheet takes a handicap only for a line without an average.
-    const auto& given = values.scores.handicap;
-    if (given && bowlerHandicapOnSheet(league_) && average != 0 && *given != handicap) {
-      outcome += "; handicap " + basics::trimmedDecimal(handicap) + " kept, not " +
-                 basics::trimmedDecimal(*given);
+    // What follows a new sub says what he is; a named bowler's, what of him.
+    const char* const after = found.kind == Found::Kind::newSub ? ": " : "; ";
+    std::vector<std::string> remarks;
+    if (left.absenteeScore) {
+      remarks.push_back("absent: " + basics::trimmedDecimal(*left.absenteeScore) +
+                        " a game by the league's rule");
+    } else if (left.games) {
+      remarks.emplace_back("absent: games to type");
+    } else if (values.scores.absent) {
+      remarks.emplace_back("absent");
     }
+    if (left.handicap) remarks.emplace_back("no average, handicap to type");
+    // The sheet takes a handicap only for a line without an average.
+    const auto& record = recordOf(found, values.team);
+    const float handicap = record[item::handicapNextWeek];
+    const auto& given = values.scores.handicap;
+    if (given && bowlerHandicapOnSheet(league_) && record[item::average] != 0 &&
+        *given != handicap) {
+      remarks.push_back("handicap " + basics::trimmedDecimal(handicap) + " kept, not " +
+                        basics::trimmedDecimal(*given));
+    }
+    for (std::size_t i = 0; i < remarks.size(); ++i)
+      outcome += (i == 0 ? after : "; ") + remarks[i];
     return outcome;
   }
 
@@ -374,6 +431,7 @@ class Matcher {
     row.team = cellOf(record, c_.team);
     RowValues values;
     row.name = givenName(record, c_.name, &values.nameForms);
+    values.leagueName = leagueName(record, c_.name, league_.nameCase);
     std::string reason;
     values.team = teamOf(row.team, reason);
     if (values.team == 0) return out_.refuse(row, reason);
@@ -387,9 +445,11 @@ class Matcher {
       return out_.refuse(row, reason);
     }
 
-    row.outcome = outcomeOf(*found, values);
-    row.result =
-        found->close || found->kind == Found::Kind::newSub ? RowResult::flagged : RowResult::exact;
+    const LeftToType left = leftToType(league_, recordOf(*found, values.team), values.scores);
+    row.outcome = outcomeOf(*found, values, left);
+    const bool toLookAt =
+        found->close || found->kind == Found::Kind::newSub || left.games || left.handicap;
+    row.result = toLookAt ? RowResult::flagged : RowResult::exact;
     auto& team = out_.teams[values.team];
     team.inFile = true;
     if (values.lane != 0 && team.lane == 0) {
@@ -407,7 +467,7 @@ class Matcher {
         subsTaken_[foldedName(league_.subNames[found->number])] = taken;
         break;
       case Found::Kind::newSub:
-        team.subs.push_back({0, row.name, values.sex, values.scores});
+        team.subs.push_back({0, values.leagueName, values.sex, values.scores});
         subsTaken_[foldedName(row.name)] = taken;
         ++newSubs_;
         break;
@@ -459,6 +519,7 @@ class Matcher {
   std::map<std::string, Taken> subsTaken_;
   std::map<int, int> laneLine_;
   int newSubs_ = 0;
+  const league::Figures newSubRecord_{};
 };
 
 }  // namespace
@@ -468,7 +529,8 @@ std::vector<std::string> ScoreImport::report(std::size_t width) const {
   const std::size_t refused = count(RowResult::refused);
   return lines(counted(rows.size(), "row", "rows") + ": " +
                    std::to_string(rows.size() - flagged - refused) + " matched, " +
-                   std::to_string(flagged) + " to look at (close matches, new subs), " +
+                   std::to_string(flagged) +
+                   " to look at (close matches, new subs, games or handicaps to type), " +
                    std::to_string(refused) + " refused.",
                width);
 }
@@ -479,18 +541,51 @@ ScoreImport matchScores(const league::League& league, const basics::CsvTable& ta
   return result;
 }
 
-league::TeamSheet sheetFromFile(const league::League& league, int team,
-                                const ImportedTeam& scores) {
-  league::TeamSheet sheet = newTeamSheet(league, team);
+void compareWithSchedule(ScoreImport& scores, const league::League& league, int week, int firstLane,
+                         const std::vector<int>& lanes) {
+  if (scores.startingLane == 0 || lanes.empty()) return;
+  const int teams = std::clamp(league.teamCount, 0, league::maxTeams);
+  std::string difference;
+  if (firstLane != scores.startingLane) {
+    difference = "the file's from lane " + std::to_string(scores.startingLane) +
+                 ", the schedule's from lane " + std::to_string(firstLane);
+  } else {
+    for (int n = 1; n <= teams && difference.empty(); ++n) {
+      const auto at = static_cast<std::size_t>(n - 1);
+      const int scheduled = at < lanes.size() ? lanes[at] : 0;
+      const int inFile = scores.laneOrder[static_cast<std::size_t>(n)];
+      if (scheduled == inFile) continue;
+      const auto nameOf = [&league, teams](int team) {
+        return team >= 1 && team <= teams ? league.teamNames[team] : std::string("no team");
+      };
+      difference = "lane " + std::to_string(firstLane + n - 1) + ": " + nameOf(inFile) +
+                   " in the file, " + nameOf(scheduled) + " in the schedule";
+    }
+  }
+  if (difference.empty()) return;
+  scores.notes.push_back("SCHEDULE.CSV has other lanes for week " + std::to_string(week) + " (" +
+                         difference + "): the file's are used.");
+  scores.noteToLookAt = true;
+}
+
+FilledSheet sheetFromFile(const league::League& league, int team, const ImportedTeam& scores) {
+  FilledSheet filled{.sheet = newTeamSheet(league, team)};
+  league::TeamSheet& sheet = filled.sheet;
   const bool handicapOnSheet = bowlerHandicapOnSheet(league);
   // The line as it stands, with the file's games and handicap on it.
   const auto fill = [&](int n, const std::optional<ImportedLine>& given) {
     if (!given) return;
     league::SheetLine& line = sheet.lines[static_cast<std::size_t>(n - 1)];
+    const league::Figures& record = recordOnLine(league, sheet, n);
     line.games = given->games;
-    if (handicapOnSheet && given->handicap && recordOnLine(league, sheet, n)[item::average] == 0) {
+    if (handicapOnSheet && given->handicap && record[item::average] == 0) {
       line.handicap = *given->handicap;
     }
+    const LeftToType left = leftToType(league, record, *given);
+    if (left.absenteeScore) {
+      for (int g = 1; g <= gamesPerNight; ++g) line.games[g] = -*left.absenteeScore;
+    }
+    if ((left.games || left.handicap) && filled.firstToType == 0) filled.firstToType = n;
   };
   for (int slot = 1; slot <= league.bowlersPerTeam; ++slot) fill(slot, scores.bowlers[slot]);
   for (const auto& given : scores.subs) {
@@ -498,13 +593,13 @@ league::TeamSheet sheetFromFile(const league::League& league, int team,
     if (given.rosterSub == 0) {
       // As the subs question makes a new sub: a clean record with his name
       // and, in a mixed league, his sex; his average is calculated.
-      sub.name = basics::withoutBlanksAround(basics::capitalisedName(given.name, league.nameCase));
+      sub.name = basics::withoutBlanksAround(given.name);
       if (league.mixedLeague == "Y") sub.record[item::sex] = given.sex;
     }
     putSubOnLine(league, sheet, std::move(sub));
     fill(static_cast<int>(sheet.lines.size()), given.scores);
   }
-  return sheet;
+  return filled;
 }
 
 }  // namespace tallix::weekly

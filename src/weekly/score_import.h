@@ -24,11 +24,14 @@ namespace tallix::weekly {
 struct ImportedLine {
   std::array<float, 4> games{};   // 1..3 as the sheet takes them: an absentee's negative
   std::optional<float> handicap;  // when the file gives one
+  // An absentee: his games, when the file gives none, are the league's
+  // absentee score where its rule gives one, else typed on the sheet.
+  bool absent = false;
 };
 
 struct ImportedSub {
   int rosterSub = 0;  // the sub's roster number, or 0 for a new sub
-  std::string name;   // a new sub's name, as the file gives it
+  std::string name;   // a new sub's name, as the league writes it (leagueName)
   float sex = 1;      // a new sub's sex, for a mixed league
   ImportedLine scores;
 };
@@ -60,13 +63,29 @@ struct ScoreImport : ImportReport {
 // entry (its roster of subs included).
 ScoreImport matchScores(const league::League& league, const basics::CsvTable& table);
 
+// When the file gives the night's lanes and the schedule gives the week
+// others (from firstLane, the team on each lane), a note says so and that
+// the file's are used, and the report is to look at.
+void compareWithSchedule(ScoreImport& scores, const league::League& league, int week, int firstLane,
+                         const std::vector<int>& lanes);
+
+struct FilledSheet {
+  league::TeamSheet sheet;
+  // The first line that holds something to type, where the sheet's editing
+  // starts (an absentee's games the league's rule does not give, the
+  // handicap of a line without an average that the file does not give); 0
+  // when the file gave it all.
+  int firstToType = 0;
+};
+
 // The team's score sheet as the file fills it, for the league as it stands
 // at the start of the team's entry: the file's subs on the sub lines (a
-// roster sub by number; a new sub with his name in the league's name case,
-// his sex in a mixed league and his average calculated), every line's
-// three games, and each line's handicap: the file's where the sheet asks
-// for one (a line without an average), else the week's handicap the line
-// has. Lines the file does not have keep what they have.
-league::TeamSheet sheetFromFile(const league::League& league, int team, const ImportedTeam& scores);
+// roster sub by number; a new sub with his name, his sex in a mixed league
+// and his average calculated), every line's three games (an
+// absentee's without games by the league's rule where it has one), and each
+// line's handicap: the file's where the sheet asks for one (a line without
+// an average), else the week's handicap the line has. Lines the file does
+// not have keep what they have.
+FilledSheet sheetFromFile(const league::League& league, int team, const ImportedTeam& scores);
 
 }  // namespace tallix::weekly

@@ -163,6 +163,10 @@ TEST_F(ImportTest, WithoutLanesInTheFileTheScheduleGivesThem) {
 TEST_F(ImportTest, TheReportSaysHowTheFileMatched) {
   dir.write("04TUE01.TLX", readBytes(fixtures + "night_handicap_before.TLX"));
   dir.write("NIGHT.CSV", nightFile);
+  // The schedule has the Alley Cats on lane 1, where the file has the Strikers.
+  dir.write("SCHEDULE.CSV",
+            "Week,Lane,Team,Team name\r\n5,1,1,Alley Cats\r\n5,2,3,Strikers\r\n"
+            "5,3,4,Gutter Kings\r\n5,4,2,Pin Pals\r\n");
   Session run;
   run.app->league.helpPanelOn = 0;
   run.start(std::string(pastTitle) + loadAndStartTheNight + "Y{Enter}{Enter}");
@@ -171,8 +175,10 @@ TEST_F(ImportTest, TheReportSaysHowTheFileMatched) {
   EXPECT_EQ(run.shown(5, 1, 70),
             "║   4 Strikers             Ivy Coles            Ivy Cole (close match)");
   EXPECT_EQ(run.shown(13, 1, 55), "║  12 Gutter Kings         VIC AMES             new sub");
-  EXPECT_TRUE(run.shows("14 rows: 12 matched, 2 to look at (close matches, new subs), 0 refused."));
+  EXPECT_TRUE(run.shows("14 rows: 12 matched, 2 to look at (close matches, new subs, games or"));
   EXPECT_TRUE(run.shows("Lanes 1 to 4 from the file."));
+  EXPECT_TRUE(run.shows("SCHEDULE.CSV has other lanes for week 5 (lane 1: Strikers in the file,"))
+      << platform::screenDump(run.console.lastPresented());
 }
 
 TEST_F(ImportTest, AFileFarLargerThanANightIsRefusedWithItsName) {
@@ -216,6 +222,57 @@ TEST_F(ImportTest, ARosterFromAFileIsSavedAsTheSameLeagueTyped) {
                     saveAsMar02);
   ASSERT_TRUE(importedRun.ended) << platform::screenDump(importedRun.console.lastPresented());
   EXPECT_EQ(readBytes(dir.path() / "04MAR02.TLX"), typed);
+}
+
+// After a report with nothing refused and nothing to look at, Enter takes
+// the scores; after one with something to look at, Enter types the night.
+TEST_F(ImportTest, UseTheseScoresOffersYOnlyAfterACleanReport) {
+  struct Case {
+    std::string row;
+    std::string offered;
+  };
+  const std::vector<Case> cases = {{"1,Ann Lee,160,150,170", "Y"},
+                                   {"1,Ann Lea,160,150,170", "N"}};  // a close match
+  for (const auto& c : cases) {
+    dir.write("04TUE01.TLX", readBytes(fixtures + "night_handicap_before.TLX"));
+    dir.write("NIGHT.CSV", "Team,Bowler,G1,G2,G3\r\n" + c.row + "\r\n");
+    Session run;
+    run.app->league.helpPanelOn = 0;
+    run.start(std::string(pastTitle) + loadAndStartTheNight + "Y{Enter}{Enter}{Esc}");
+    ASSERT_TRUE(run.shows("Use these scores (Y/N)? :" + c.offered + ":"))
+        << platform::screenDump(run.console.lastPresented());
+    std::filesystem::remove(dir.path() / "TALLIX.RCV");
+  }
+}
+
+// A roster's names as the file spells them when it mixes cases, through
+// every roster step taken with Enter; Enter takes the clean roster too.
+TEST_F(ImportTest, ARosterKeepsTheFilesSpellingThroughTheRosterSteps) {
+  dir.write("ROSTER.CSV",
+            "Team;Bowler;Average;Sex\r\n"
+            "USBC Stars;Zo\xC3\xAB O'Brien;150;M\r\n"
+            "USBC Stars;ann kovacs;;F\r\n"
+            "gutter kings;P\xC3\xA9rez-N\xC3\xBA\xC3\xB1"
+            "ez;180;M\r\n"
+            "Gutter Kings;Di McNeil-Smith;120,5;F\r\n");
+  Session run;
+  run.start(std::string(pastTitle) + setUp + "Y{Enter}{Enter}{Esc}{Enter}" +
+            "{Enter}{Enter}"
+            "{Enter}{Enter}{Enter}{Enter}"
+            "{Enter}{Enter}{Enter}"
+            "{Enter}{Enter}{Enter}{Enter}"
+            "{Enter}{Enter}{Enter}{Enter}");
+  EXPECT_TRUE(run.shows("New league")) << platform::screenDump(run.console.lastPresented());
+  const auto& league = run.app->league;
+  EXPECT_EQ(league.teamNames[1], "USBC Stars");
+  EXPECT_EQ(league.teamNames[2], "Gutter Kings");
+  EXPECT_EQ(league.bowlerNames[1][1], "Zo\x89 O'Brien");
+  EXPECT_EQ(league.bowlerNames[1][2], "Ann Kovacs");
+  EXPECT_EQ(league.bowlerNames[2][1],
+            "P\x82rez-N\xA3\xA4"
+            "ez");
+  EXPECT_EQ(league.bowlerNames[2][2], "Di McNeil-Smith");
+  EXPECT_EQ(league.figures[2][2][league::item::average], 120);
 }
 
 TEST_F(ImportTest, ARosterThatDoesNotFitIsNotTaken) {

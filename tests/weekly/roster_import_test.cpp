@@ -85,6 +85,77 @@ TEST(RosterImport, TeamsByNumberAndByName) {
                                       "refused: the team is named Strikers (line 6)"}));
 }
 
+// A name the set-up knows is that team, and a number and its team's name
+// are one team, whichever row comes first.
+TEST(RosterImport, ATeamGivenByNumberAndByNameIsOneTeam) {
+  League league = newLeague();
+  league.bowlersPerTeam = 3;
+  league.teamNames = {"",
+                      "Les Quilles Dor\x82"
+                      "es",
+                      "Pin Pals", "Alley Cats", "Split Ends"};
+  struct Case {
+    std::string rows;
+    std::vector<std::string> outcomes;
+  };
+  const std::vector<Case> cases = {
+      {"1,,Carl Fox\nLes Quilles Dor\xC3\xA9"
+       "es,,Ann Lee\nNew Team,,Bob Ray\n",
+       {"team 1, bowler 1", "team 1, bowler 2", "team 2, bowler 1"}},
+      {"les quilles dorees,,Ann Lee\n1,,Carl Fox\n", {"team 1, bowler 1", "team 1, bowler 2"}},
+      // Every number given, and teams given by their names too.
+      {"1,,A1\n2,,A2\n3,,A3\n4,,A4\nPin Pals,,B2\nSplit Ends,,B4\n",
+       {"team 1, bowler 1", "team 2, bowler 1", "team 3, bowler 1", "team 4, bowler 1",
+        "team 2, bowler 2", "team 4, bowler 2"}},
+      // The file's own name for a team given by number is that team too.
+      {"Strikers,,Dee Wu\n3,Strikers,Eve Ng\n", {"team 3, bowler 1", "team 3, bowler 2"}},
+  };
+  for (const auto& c : cases) {
+    const RosterImport roster = read(league, "Team,Team name,Bowler\n" + c.rows);
+    EXPECT_EQ(outcomes(roster), c.outcomes) << c.rows;
+    EXPECT_EQ(roster.status(), 0) << c.rows;
+  }
+  // A team given by number keeps the set-up's name unless Team name gives one.
+  League filled = league;
+  fillRoster(filled, read(league, "Team,Bowler\n1,Carl Fox\nLES QUILLES DOREES,Ann Lee\n"));
+  EXPECT_EQ(filled.teamNames[1],
+            "Les Quilles Dor\x82"
+            "es");
+  EXPECT_EQ(filled.bowlerNames[1][2], "Ann Lee");
+}
+
+// Names as the file spells them when it mixes cases, the league's name case
+// for a name written in one case; a decimal comma where the comma does not
+// separate.
+TEST(RosterImport, KeepsTheFilesSpellingAndReadsDecimalCommas) {
+  League league = newLeague();
+  league.bowlersPerTeam = 3;
+  const RosterImport roster = read(league,
+                                   "Team;Bowler;Average;Sub\n"
+                                   "USBC Stars;Zo\xC3\xAB O'Brien;151,5;\n"
+                                   "USBC Stars;P\xC3\xA9rez-N\xC3\xBA\xC3\xB1"
+                                   "ez;;\n"
+                                   "USBC Stars;ANN MACDONALD;140,0;\n"
+                                   "the spares;bob o'neil;;\n"
+                                   ";Di McNeil-Smith;120;Y\n");
+  ASSERT_EQ(roster.status(), 0) << roster.report()[1];
+  fillRoster(league, roster);
+  EXPECT_EQ(league.teamNames[1], "USBC Stars");
+  EXPECT_EQ(league.teamNames[2], "The Spares");
+  EXPECT_EQ(league.bowlerNames[1][1], "Zo\x89 O'Brien");
+  EXPECT_EQ(league.bowlerNames[1][2],
+            "P\x82rez-N\xA3\xA4"
+            "ez");
+  EXPECT_EQ(league.bowlerNames[1][3], "Ann MacDonald");
+  EXPECT_EQ(league.bowlerNames[2][1], "Bob O'neil");
+  EXPECT_EQ(league.subNames[1], "Di McNeil-Smith");
+  EXPECT_EQ(league.figures[1][1][item::average], 151);
+  EXPECT_EQ(league.figures[1][3][item::average], 140);
+
+  const RosterImport commaFile = read(league, "Team,Bowler,Average\n1,Ann Lee,\"151,5\"\n");
+  EXPECT_EQ(commaFile.rows[0].outcome, "refused: the average is not a number from 0 to 300");
+}
+
 TEST(RosterImport, WhatDoesNotFitTheSetUpIsSaidAndNothingIsTaken) {
   std::string subs;
   for (int s = 1; s <= 11; ++s) subs += "x,Sub " + std::string(1, char('A' + s)) + ",Y\n";
@@ -100,6 +171,8 @@ TEST(RosterImport, WhatDoesNotFitTheSetUpIsSaidAndNothingIsTaken) {
       {subs, "refused: more than 10 subs", 12},
       {"1,Al\n1,AL\n", "refused: AL is in the file already (line 2)", 3},
       {"1,A Name Of Twenty-One C\n", "refused: the name is longer than 20 characters", 2},
+      {"1,Al\nTwenty-One Characters,Bo\n", "refused: the team's name is longer than 20 characters",
+       3},
       {"1,Al,N,301\n", "refused: the average is not a number from 0 to 300", 2},
       {"1,Al,N,,X\n", "refused: Sex is not M or F (or 1 or 2)", 2},
       {"1,Al,maybe\n", "refused: Sub is not Y or N", 2},

@@ -115,12 +115,13 @@ TEST(ScoreImport, MatchesTeamsAndNamesAsTheSecretaryWroteThem) {
       {"  ALLEY   cats ,ann   LEE", "Alley Cats", "Ann Lee", RowResult::exact},
       {"alley cats,JOSE MUNOZ", "Alley Cats", "Jos\x82 Mu\xA4oz", RowResult::exact},
       {"\"Smith, Jones\",\"Smith, Bob\"", "Smith- Jones", "Smith- Bob", RowResult::exact},
-      {"Pin Pals,Karl Foxx", "Pin Pals", "Carl Fox (close match)", RowResult::flagged},
+      {"Pin Pals,Karl Foxx", "Pin Pals", "Carl Fox (close match); no average, handicap to type",
+       RowResult::flagged},
       {"Pin Pals,Jen Smith", "Pin Pals", "refused: not matched: close to Jon Smith and Jan Smith",
        RowResult::refused},
       {"4,Sue Ray", "Split Ends", "sub Sue Ray", RowResult::exact},
       {"4,Sue Rey", "Split Ends", "sub Sue Ray (close match)", RowResult::flagged},
-      {"4,Pat Kelly", "Split Ends", "new sub", RowResult::flagged},
+      {"4,Pat Kelly", "Split Ends", "new sub: no average, handicap to type", RowResult::flagged},
       {"9,Al Po", "9", "refused: no team 9 in a league of 4", RowResult::refused},
       {"Bowling Stones,Al Po", "Bowling Stones", "refused: no team of this name",
        RowResult::refused},
@@ -148,7 +149,9 @@ TEST(ScoreImport, ASubColumnOfYMatchesTheRosterOnly) {
                                      "1,Ann Lee,N,1,2,3\n"
                                      "2,Ann Lee,Y,1,2,3\n"
                                      "3,Bob Smith,Y,1,2,3\n");
-  EXPECT_EQ(outcomes(import), (std::vector<std::string>{"Ann Lee", "sub Ann Lee", "new sub"}));
+  EXPECT_EQ(outcomes(import),
+            (std::vector<std::string>{"Ann Lee", "sub Ann Lee; no average, handicap to type",
+                                      "new sub: no average, handicap to type"}));
 }
 
 TEST(ScoreImport, RowsThatCannotBeTakenAreRefusedWithTheirReason) {
@@ -194,17 +197,20 @@ TEST(ScoreImport, ASubBowlsForOneTeamANight) {
                                      "2,sue ray,1,2,3\n"
                                      "3,Pat Kelly,1,2,3\n"
                                      "4,PAT KELLY,1,2,3\n");
-  EXPECT_EQ(
-      outcomes(import),
-      (std::vector<std::string>{"sub Sue Ray", "refused: Sue Ray is in the file already (line 2)",
-                                "new sub", "refused: Pat Kelly is in the file already (line 4)"}));
+  EXPECT_EQ(outcomes(import), (std::vector<std::string>{
+                                  "sub Sue Ray", "refused: Sue Ray is in the file already (line 2)",
+                                  "new sub: no average, handicap to type",
+                                  "refused: Pat Kelly is in the file already (line 4)"}));
 }
 
 TEST(ScoreImport, TheRosterAndTheSheetHaveTheirLimits) {
   League league = testing::handicapLeague(2, 6);
   league.teamNames = {"", "Alley Cats", "Pin Pals"};
   league.subCount = 9;
-  for (int s = 1; s <= 9; ++s) league.subNames[s] = "Sub " + std::string(1, char('A' + s - 1));
+  for (int s = 1; s <= 9; ++s) {
+    league.subNames[s] = "Sub " + std::string(1, char('A' + s - 1));
+    league.subFigures[s][item::average] = 150;
+  }
   const ScoreImport import = matched(league,
                                      "Team,Bowler,G1,G2,G3\n"
                                      "1,Sub A,1,2,3\n"
@@ -213,10 +219,11 @@ TEST(ScoreImport, TheRosterAndTheSheetHaveTheirLimits) {
                                      "1,Pat Kelly,1,2,3\n"
                                      "1,Sub D,1,2,3\n"
                                      "2,Max Power,1,2,3\n");
-  EXPECT_EQ(outcomes(import),
-            (std::vector<std::string>{"sub Sub A", "sub Sub B", "sub Sub C", "new sub",
-                                      "refused: Ten subs and bowlers only",
-                                      "refused: the sub roster is full (10 subs)"}));
+  EXPECT_EQ(
+      outcomes(import),
+      (std::vector<std::string>{
+          "sub Sub A", "sub Sub B", "sub Sub C", "new sub: no average, handicap to type",
+          "refused: Ten subs and bowlers only", "refused: the sub roster is full (10 subs)"}));
 }
 
 TEST(ScoreImport, AbsenteesAndHandicaps) {
@@ -226,15 +233,16 @@ TEST(ScoreImport, AbsenteesAndHandicaps) {
                                      "1,Bob Smith,absent,,130,0,130\n"
                                      "2,Carl Fox,N,55,150,160,170\n"
                                      "2,Jon Smith,n,40,150,160,170\n");
-  EXPECT_EQ(outcomes(import), (std::vector<std::string>{"Ann Lee; handicap 40 kept, not 35",
-                                                        "Bob Smith", "Carl Fox", "Jon Smith"}));
+  EXPECT_EQ(outcomes(import),
+            (std::vector<std::string>{"Ann Lee; absent; handicap 40 kept, not 35",
+                                      "Bob Smith; absent", "Carl Fox", "Jon Smith"}));
   EXPECT_EQ(import.teams[1].bowlers[1]->games, (std::array<float, 4>{0, -140, -140, -140}));
   EXPECT_EQ(import.teams[1].bowlers[3]->games, (std::array<float, 4>{0, -130, 0, -130}));
   EXPECT_EQ(import.status(), 0);
 
   League league = fourTeams();
   startTeamWeek(league, 2);
-  const league::TeamSheet sheet = sheetFromFile(league, 2, import.teams[2]);
+  const league::TeamSheet sheet = sheetFromFile(league, 2, import.teams[2]).sheet;
   ASSERT_EQ(sheet.lines.size(), 3U);
   EXPECT_TRUE(sheet.subs.empty());
   // The sheet asks a handicap only of a bowler without an average.
@@ -281,16 +289,207 @@ TEST(ScoreImport, TheReportHasALinePerRowAndTheCounts) {
             (std::vector<std::string>{
                 "Line Team                 Name in the file     Taken as",
                 "   2 Alley Cats           Ann Lee              Ann Lee",
-                "   5 Pin Pals             Karl Foxx            Carl Fox (close match)",
-                "   6 Smith- Jones         Pat Kelly            new sub",
+                "   5 Pin Pals             Karl Foxx            Carl Fox (close match); no "
+                "average, handicap to type",
+                "   6 Smith- Jones         Pat Kelly            new sub: no average, handicap to "
+                "type",
                 "   7 Split Ends           Al Po                refused: 2 games, the league "
                 "bowls 3 (Game 1 to Game 3)",
                 "",
-                "4 rows: 1 matched, 2 to look at (close matches, new subs), 1 refused.",
+                "4 rows: 1 matched, 2 to look at (close matches, new subs, games or handicaps to "
+                "type), 1 refused.",
                 "Not in the file, typed as usual: Split Ends.",
             }));
   EXPECT_EQ(import.status(), 1);
+  // A long team or name is cut to its column, so that the columns stand.
+  const std::string walt = "Walt Fontaine Fontaine Fontaine";
+  const ScoreImport longNames =
+      matched(fourTeams(), "Team,Bowler,G1,G2,G3\n" + walt + " Stars," + walt + ",1,2,3\n");
+  EXPECT_EQ(longNames.report()[1],
+            "   2 Walt Fontaine Fontai Walt Fontaine Fontai refused: no team of this name");
   EXPECT_EQ(matched(fourTeams(), "Team,Bowler,G1,G2,G3\n2,Karl Foxx,1,2,3\n").status(), 3);
+}
+
+// A lane system writes an absent bowler as "Absent" and no games (or 0s):
+// his games are the league's absentee score where its rule gives one, else
+// typed on the sheet, which starts its editing on his line.
+TEST(ScoreImport, AnAbsentBowlerWithoutGamesIsTakenAndHisGamesGivenOrTyped) {
+  using league::AbsenteeScore;
+  struct Case {
+    std::string row;
+    AbsenteeScore rule;
+    std::string outcome;
+    RowResult result;
+    std::array<float, 4> games;
+    int firstToType;
+  };
+  const std::array<float, 4> none{};
+  const std::vector<Case> cases = {
+      {"1,Bob Smith,Y,,,", AbsenteeScore::typed, "Bob Smith; absent: games to type",
+       RowResult::flagged, none, 3},
+      {"1,Bob Smith,absent,0,0,0", AbsenteeScore::typed, "Bob Smith; absent: games to type",
+       RowResult::flagged, none, 3},
+      {"1,Bob Smith,Y,,,",
+       AbsenteeScore::averageLess,
+       "Bob Smith; absent: 160 a game by the league's rule",
+       RowResult::exact,
+       {0, -160, -160, -160},
+       0},
+      {"1,Bob Smith,Y,150,140,", AbsenteeScore::averageLess,
+       "refused: 2 games, the league bowls 3 (Game 1 to Game 3)", RowResult::refused, none, 0},
+      {"1,Bob Smith,,,,", AbsenteeScore::averageLess,
+       "refused: 0 games, the league bowls 3 (Game 1 to Game 3)", RowResult::refused, none, 0},
+      // Without an average the rule gives nothing: games and handicap typed.
+      {"2,Carl Fox,Y,,,", AbsenteeScore::averageLess,
+       "Carl Fox; absent: games to type; no average, handicap to type", RowResult::flagged, none,
+       3},
+      {"2,Pat Kelly,Y,,,", AbsenteeScore::averageLess,
+       "new sub: absent: games to type; no average, handicap to type", RowResult::flagged, none, 4},
+  };
+  for (const auto& c : cases) {
+    League league = fourTeams();
+    league.side.rules.absenteeScore = c.rule;
+    const ScoreImport import = matched(league, "Team,Bowler,Absent,G1,G2,G3\n" + c.row + "\n");
+    ASSERT_EQ(import.rows.size(), 1U) << c.row;
+    EXPECT_EQ(import.rows[0].outcome, c.outcome) << c.row;
+    EXPECT_EQ(import.rows[0].result, c.result) << c.row;
+    if (c.result == RowResult::refused) continue;
+    const int team = import.teams[1].inFile ? 1 : 2;
+    startSubsWeek(league);
+    startTeamWeek(league, team);
+    const FilledSheet filled = sheetFromFile(league, team, import.teams[team]);
+    EXPECT_EQ(filled.sheet.lines.back().games, c.games) << c.row;
+    EXPECT_EQ(filled.firstToType, c.firstToType) << c.row;
+  }
+}
+
+// Where a typed sheet stops on the handicap of a line without an average,
+// the filled one does: the file's Handicap column gives it, or it is typed.
+TEST(ScoreImport, AHandicapNotInTheFileIsLeftToTypeForALineWithoutAnAverage) {
+  const std::string header = "Team,Bowler,Handicap,G1,G2,G3\n";
+  League league = fourTeams();
+  ScoreImport import = matched(league, header +
+                                           "2,Jon Smith,,150,160,170\n"
+                                           "2,Pat Kelly,,120,130,140\n"
+                                           "2,Carl Fox,,0,0,0\n");
+  // Carl did not bowl: he has no handicap this week.
+  EXPECT_EQ(
+      outcomes(import),
+      (std::vector<std::string>{"Jon Smith", "new sub: no average, handicap to type", "Carl Fox"}));
+  startSubsWeek(league);
+  startTeamWeek(league, 2);
+  FilledSheet filled = sheetFromFile(league, 2, import.teams[2]);
+  EXPECT_EQ(filled.firstToType, 4);
+  EXPECT_EQ(filled.sheet.lines[3].handicap, 0);
+
+  import = matched(league, header + "2,Pat Kelly,25,120,130,140\n2,Carl Fox,30,1,2,3\n");
+  EXPECT_EQ(outcomes(import), (std::vector<std::string>{"new sub", "Carl Fox"}));
+  filled = sheetFromFile(league, 2, import.teams[2]);
+  EXPECT_EQ(filled.firstToType, 0);
+  EXPECT_EQ(filled.sheet.lines[3].handicap, 25);
+  EXPECT_EQ(filled.sheet.lines[2].handicap, 30);
+
+  import = matched(league, header + "2,Carl Fox,,1,2,3\n");
+  EXPECT_EQ(outcomes(import), std::vector<std::string>{"Carl Fox; no average, handicap to type"});
+  EXPECT_EQ(import.status(), 3);
+  // A league whose sheet asks no bowler's handicap asks none of him.
+  league.scratchLeague = "Y";
+  import = matched(league, header + "2,Carl Fox,,1,2,3\n");
+  EXPECT_EQ(outcomes(import), std::vector<std::string>{"Carl Fox"});
+  EXPECT_EQ(import.status(), 0);
+}
+
+// A spreadsheet of a comma-decimal locale writes "150,0" in a file that the
+// semicolon or the tab separates.
+TEST(ScoreImport, DecimalCommasWhereTheCommaDoesNotSeparate) {
+  struct Case {
+    std::string file;
+    std::string outcome;
+  };
+  const std::vector<Case> cases = {
+      {"Team;Bowler;Lane;Handicap;G1;G2;G3\n1;Ann Lee;1,0;40,0;150,0;160;170,0\n", "Ann Lee"},
+      {"Team\tBowler\tG1\tG2\tG3\n1,0\tAnn Lee\t150,0\t160\t170\n", "Ann Lee"},
+      {"Team;Bowler;G1;G2;G3\n1;Ann Lee;150,5;160;170\n", "refused: game 1 is not a number"},
+      {"Team,Bowler,G1,G2,G3\n1,Ann Lee,\"150,0\",160,170\n", "refused: game 1 is not a number"},
+  };
+  for (const auto& c : cases) {
+    const ScoreImport import = matched(fourTeams(), c.file);
+    ASSERT_EQ(import.rows.size(), 1U) << c.file;
+    EXPECT_EQ(import.rows[0].outcome, c.outcome) << c.file;
+    if (import.rows[0].result == RowResult::refused) continue;
+    EXPECT_EQ(import.teams[1].bowlers[1]->games, (std::array<float, 4>{0, 150, 160, 170}));
+  }
+}
+
+// A new sub's name is in the league's name case only when the file writes
+// it in one case; a name the file spells in mixed case is kept.
+TEST(ScoreImport, ANewSubKeepsTheFilesSpellingOfAMixedCaseName) {
+  struct Case {
+    std::string given;
+    std::string nameCase;
+    std::string name;
+  };
+  const std::vector<Case> cases = {
+      {"Zo\xC3\xAB O'Brien", "P", "Zo\x89 O'Brien"},
+      {"P\xC3\xA9rez-N\xC3\xBA\xC3\xB1"
+       "ez",
+       "P",
+       "P\x82rez-N\xA3\xA4"
+       "ez"},
+      {"USBC Champ", "P", "USBC Champ"},
+      {"PAT MACDONALD", "P", "Pat MacDonald"},
+      {"pat o'neil", "P", "Pat O'neil"},
+      {"pat o'neil", "U", "PAT O'NEIL"},
+      {"Pat O'Neil", "U", "Pat O'Neil"},
+  };
+  for (const auto& c : cases) {
+    League league = fourTeams();
+    league.nameCase = c.nameCase;
+    const ScoreImport import = matched(league, "Team,Bowler,G1,G2,G3\n1," + c.given + ",1,2,3\n");
+    startSubsWeek(league);
+    startTeamWeek(league, 1);
+    const FilledSheet filled = sheetFromFile(league, 1, import.teams[1]);
+    ASSERT_EQ(filled.sheet.subs.size(), 1U) << c.given;
+    EXPECT_EQ(filled.sheet.subs[0].name, c.name) << c.given;
+  }
+}
+
+// The file's lanes are used; where the schedule gives the week others, the
+// report says so, and it is to look at.
+TEST(ScoreImport, LanesThatDifferFromTheSchedulesAreSaid) {
+  const std::string file =
+      "Lane,Team,Bowler,G1,G2,G3\n1,2,Jon Smith,1,2,3\n2,1,Ann Lee,1,2,3\n"
+      "3,4,Al Po,1,2,3\n4,3,Dee Wu,1,2,3\n";
+  struct Case {
+    int firstLane;
+    std::vector<int> lanes;
+    std::string note;
+  };
+  const std::vector<Case> cases = {
+      {1, {2, 1, 4, 3}, ""},
+      {1, {}, ""},  // the schedule has no such week
+      {1,
+       {2, 1, 3, 4},
+       "SCHEDULE.CSV has other lanes for week 5 (lane 3: Split Ends in the file, Smith- Jones in "
+       "the schedule): the file's are used."},
+      {11,
+       {2, 1, 4, 3},
+       "SCHEDULE.CSV has other lanes for week 5 (the file's from lane 1, the schedule's from lane "
+       "11): the file's are used."},
+  };
+  const League league = fourTeams();
+  for (const auto& c : cases) {
+    ScoreImport import = matched(league, file);
+    ASSERT_EQ(import.status(), 0);
+    compareWithSchedule(import, league, 5, c.firstLane, c.lanes);
+    EXPECT_EQ(import.startingLane, 1);
+    EXPECT_EQ(import.notes.back(), c.note.empty() ? "Lanes 1 to 4 from the file." : c.note);
+    EXPECT_EQ(import.status(), c.note.empty() ? 0 : 3) << c.note;
+  }
+  // Without the file's lanes the schedule's are used: nothing to compare.
+  ScoreImport typed = matched(league, "Team,Bowler,G1,G2,G3\n1,Ann Lee,1,2,3\n");
+  compareWithSchedule(typed, league, 5, 1, {2, 1, 4, 3});
+  EXPECT_EQ(typed.status(), 0);
 }
 
 // The sheet filled from the file, put on the team's lines, holds what the
@@ -305,7 +504,7 @@ TEST(ScoreImport, ASheetFromTheFileHasItsSubsAsTheSubsQuestionMakesThem) {
                                      "1,Sue Ray,,100,110,120\n");
   startSubsWeek(league);
   startTeamWeek(league, 1);
-  const league::TeamSheet sheet = sheetFromFile(league, 1, import.teams[1]);
+  const league::TeamSheet sheet = sheetFromFile(league, 1, import.teams[1]).sheet;
   ASSERT_EQ(sheet.subs.size(), 2U);
   EXPECT_EQ(sheet.subs[0].name, "Pat MacDonald");
   EXPECT_EQ(sheet.subs[0].rosterSub, 0);

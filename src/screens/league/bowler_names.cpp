@@ -9,6 +9,7 @@
 #include "forms/boxed_question.h"
 #include "forms/prompts.h"
 #include "screens/editors/bowler_editor.h"
+#include "screens/league/import_roster.h"
 #include "textwin/toolkit.h"
 #include "weekly/team_sheet.h"
 
@@ -94,8 +95,9 @@ TeamEnd teamBowlers(forms::ScreenContext& ctx, int team) {
   for (;;) {
     int slot = 1;
     while (slot <= league.bowlersPerTeam) {
-      const forms::Entry name = forms::textField(ctx, {slot + 5, 29, 20, bowlerNamesHelpTopic},
-                                                 league.bowlerNames[team][slot], pass);
+      const forms::Entry name =
+          forms::textField(ctx, {slot + 5, 29, 20, bowlerNamesHelpTopic},
+                           league.bowlerNames[team][slot], pass, rosterSpelling(ctx));
       const int key = name.endKey;
       if (key == textwin::endKey::esc) {
         w.closeWindow();

@@ -19,10 +19,15 @@ void offerRosterImport(forms::ScreenContext& ctx) {
   showImportReport(ctx, "How " + file->name + " fits the set-up",
                    roster.report(textwin::viewerCols), reportHelpTopic);
   // A roster that does not fit is not taken at all: its report says why.
+  // One that fits is offered: Enter takes it.
   if (roster.status() != 0) return;
-  if (!askImportQuestion(ctx, "Use this roster (Y/N)?", reportHelpTopic)) return;
+  if (!askImportQuestion(ctx, "Use this roster (Y/N)?", reportHelpTopic, "Y")) return;
   weekly::fillRoster(ctx.league, roster);
   ctx.state.rosterFromFile = true;
+}
+
+forms::Spelling rosterSpelling(const forms::ScreenContext& ctx) {
+  return ctx.state.rosterFromFile ? forms::Spelling::keptUnlessChanged : forms::Spelling::nameCase;
 }
 
 }  // namespace tallix::screens

@@ -61,7 +61,8 @@ int teamField(forms::ScreenContext& ctx, int team, forms::Pass pass) {
   const int windowCol = first ? 5 : 40;
   ctx.tk.windows.printInWindow(windowRow, windowCol, basics::signedDecimal(team) + "...");
   const forms::FieldPlace place{windowRow + 3, windowCol + 7, 20, teamNamesHelpTopic};
-  const forms::Entry name = forms::textField(ctx, place, league.teamNames[team], pass);
+  const forms::Entry name =
+      forms::textField(ctx, place, league.teamNames[team], pass, rosterSpelling(ctx));
   league.teamNames[team] = name.text;
   return name.endKey;
 }

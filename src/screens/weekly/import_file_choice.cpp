@@ -22,8 +22,10 @@ bool importable(std::string_view name) {
 
 }  // namespace
 
-bool askImportQuestion(forms::ScreenContext& ctx, std::string_view question, int helpTopic) {
-  return forms::askYesNo(ctx, question, "N", helpTopic, forms::EscAtQuestion::leaves) == "Y";
+bool askImportQuestion(forms::ScreenContext& ctx, std::string_view question, int helpTopic,
+                       std::string offered) {
+  return forms::askYesNo(ctx, question, std::move(offered), helpTopic,
+                         forms::EscAtQuestion::leaves) == "Y";
 }
 
 std::optional<ImportFile> chooseImportFile(forms::ScreenContext& ctx, std::string_view question,

@@ -30,7 +30,9 @@ std::optional<ImportFile> chooseImportFile(forms::ScreenContext& ctx, std::strin
 void showImportReport(forms::ScreenContext& ctx, std::string title,
                       const std::vector<std::string>& lines, int helpTopic);
 
-// A Y/N question of the imports, N offered (Esc: N); true for Y.
-bool askImportQuestion(forms::ScreenContext& ctx, std::string_view question, int helpTopic);
+// A Y/N question of the imports, the answer offered N unless told (Esc:
+// N); true for Y.
+bool askImportQuestion(forms::ScreenContext& ctx, std::string_view question, int helpTopic,
+                       std::string offered = "N");
 
 }  // namespace tallix::screens

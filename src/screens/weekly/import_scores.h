@@ -12,8 +12,12 @@
 namespace tallix::screens {
 
 // The night's scores matched from the file the secretary chose to use;
-// none when the night is typed as it always is.
-std::optional<weekly::ScoreImport> offerScoreImport(forms::ScreenContext& ctx);
+// none when the night is typed as it always is. The schedule's lanes for
+// the week (none when it has none) are compared with the file's in the
+// report. Y is offered when the report holds nothing refused and nothing
+// to look at.
+std::optional<weekly::ScoreImport> offerScoreImport(forms::ScreenContext& ctx, int week,
+                                                    const LaneProposal& scheduled);
 
 // The lanes the file's Lane column gives every team, proposed for the lane
 // step: filled in, then taken with Y or typed after N.

@@ -63,19 +63,22 @@ class TeamEntry {
   }
 
   // The team from its sheet as a file filled it, shown whole before the
-  // secretary checks it; its subs asked as usual when the file's new subs
-  // no longer fit the roster.
-  league::TeamSheet enterFromFile(const league::TeamSheet& filled) {
-    if (roster_.next(weekly::newSubsOf(filled)) > roster_.last) {
+  // secretary checks it, the editing from the first line that holds
+  // something to type, as a typed sheet stops there; its subs asked as
+  // usual when the file's new subs no longer fit the roster.
+  league::TeamSheet enterFromFile(const weekly::FilledSheet& filled) {
+    const league::TeamSheet& sheet = filled.sheet;
+    if (roster_.next(weekly::newSubsOf(sheet)) > roster_.last) {
       forms::messageBox(ctx_, "The sub roster is full: type this team's scores");
       return enter();
     }
-    weekly::checkTeamSheet(league_, filled, roster_.next(1));
+    weekly::checkTeamSheet(league_, sheet, roster_.next(1));
     std::array<float, league::maxSlot + 1> weekHandicap{};
-    for (std::size_t n = 1; n <= filled.lines.size(); ++n) {
-      weekHandicap[n] = filled.lines[n - 1].handicap;
+    for (std::size_t n = 1; n <= sheet.lines.size(); ++n) {
+      weekHandicap[n] = sheet.lines[n - 1].handicap;
     }
-    return *startFrom(filled, weekHandicap);
+    if (filled.firstToType != 0) memory_.firstEditLine = filled.firstToType;
+    return *startFrom(sheet, weekHandicap);
   }
 
  private:

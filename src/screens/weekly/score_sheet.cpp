@@ -1,5 +1,6 @@
 #include "screens/weekly/score_sheet.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <string>
@@ -140,7 +141,8 @@ class ScoreSheet {
   // The walk that reads keys, from line 1's first field.
   WalkEnd editWalk() {
     using Kind = SheetStep::Kind;
-    SheetPlace at{1, firstField()};
+    SheetPlace at{std::clamp(memory_.firstEditLine, 1, std::max(lines_, 1)), firstField()};
+    memory_.firstEditLine = 1;
     bool reachedByUp = false;
     for (;;) {
       const int n = at.line;

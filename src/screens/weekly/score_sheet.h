@@ -29,6 +29,10 @@ struct SheetMemory {
   // A confirmed sheet entered again to correct it: the team's handicap typed
   // by hand is offered as it was, and Esc at the confirmation leaves it.
   bool correcting = false;
+  // The line the next editing walk starts on (its first field): a sheet a
+  // file filled starts at its first value to type; every walk after it at
+  // line 1.
+  int firstEditLine = 1;
 };
 
 // Walks the sheet's lines, storing what is typed into the sheet.

@@ -75,9 +75,10 @@ void runWeeklyProcessing(forms::ScreenContext& ctx) {
     // secretary takes one, and the lanes from its Lane column, else from
     // the schedule.
     assignLanes(ctx, [&fromFile](forms::ScreenContext& c, int week) {
-      fromFile = offerScoreImport(c);
+      LaneProposal scheduled = scheduledLanes(c, week);
+      fromFile = offerScoreImport(c, week, scheduled);
       if (fromFile && fromFile->startingLane != 0) return lanesFromFile(c, *fromFile);
-      return scheduledLanes(c, week);
+      return scheduled;
     });
     if (ctx.tk.lastKey == textwin::endKey::esc) return;
     enterWeekScores(ctx, fromFile ? &*fromFile : nullptr);

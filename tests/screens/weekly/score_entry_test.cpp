@@ -411,6 +411,26 @@ TEST_F(FileEntryTest, PgUpOnAFilledSheetAsksTheSubsByHand) {
   EXPECT_EQ(league.subUsed[1], 0);
 }
 
+// Where a typed sheet stops (an absentee's games the league's rule does not
+// give, the handicap of a line without an average), the filled sheet's
+// editing starts, and goes on from there as on a typed sheet: what is typed
+// goes to Bob's games (he has an average) and Cy's handicap (he has none),
+// not into line 1.
+TEST_F(FileEntryTest, AFilledSheetStartsWhereSomethingIsLeftToType) {
+  const weekly::ScoreImport scores = fromFile(
+      "Team,Bowler,Absent,G1,G2,G3\n"
+      "1,Ann Lee,,180,170,160\n"
+      "1,Bob Ray,Y,,,\n"
+      "1,Cy Hart,,120,130,140\n");
+  type("-150{Enter}-150{Enter}-150{Enter}30{Enter}{Esc}" + yes);
+  EXPECT_THROW(enterWeekScores(screen, &scores), platform::ScriptExhausted);
+  EXPECT_EQ(line(1, 1)[item::game1], 180);
+  EXPECT_EQ(line(1, 3)[item::handicapThisWeek], 30);
+  // Bob's absentee games count for the team only.
+  EXPECT_EQ(line(1, 0)[teamItem::game1], 180 + 150 + 120);
+  EXPECT_EQ(line(1, 0)[teamItem::series], 510 + 450 + 390);
+}
+
 TEST_F(ScoreEntryTest, ScratchLeagueHasNoHandicapAnywhere) {
   league.scratchLeague = "Y";
   league.handicapBase = 0;

@@ -20,9 +20,12 @@ namespace {
 
 using league::League;
 
-// Two teams of two, one bowler's name with accents.
+// Two teams of two with their averages, one bowler's name with accents.
 League twoTeams() {
   League league = testing::handicapLeague(2, 2);
+  for (int team = 1; team <= 2; ++team) {
+    for (int slot = 1; slot <= 2; ++slot) league.figures[team][slot][league::item::average] = 150;
+  }
   league.teamNames[1] = "Pin Pals";
   league.teamNames[2] = "Spares";
   league.bowlerNames[1][1] = "Al Adams";
@@ -88,7 +91,8 @@ TEST_F(ImportCommandTest, PrintsTheMatchingReportAsUtf8) {
             "   2 Pin Pals             JOSE MUNOZ           Jos\xC3\xA9 Mu\xC3\xB1oz\n"
             "   3 3                    Al Adams             refused: no team 3 in a league of 2\n"
             "\n"
-            "2 rows: 1 matched, 0 to look at (close matches, new subs), 1 refused.\n"
+            "2 rows: 1 matched, 0 to look at (close matches, new subs, games or handicaps to "
+            "type), 1 refused.\n"
             "Not in the file, typed as usual: Spares.\n");
 }
 
