@@ -132,6 +132,10 @@ std::string askIsCorrect(ScreenContext& ctx, std::string preset, int helpTopic, 
   return askYesNo(ctx, "Is this correct (Y/N)?", std::move(preset), helpTopic, esc);
 }
 
+Spelling rosterSpelling(const ScreenContext& ctx) {
+  return ctx.state.rosterFromFile ? Spelling::keptUnlessChanged : Spelling::nameCase;
+}
+
 Entry textField(ScreenContext& ctx, const FieldPlace& place, std::string value, Pass pass,
                 Spelling spelling) {
   ctx.tk.pc.screen.setCursor(place.row, place.col);

@@ -63,6 +63,9 @@ std::string askIsCorrect(ScreenContext& ctx, std::string preset, int helpTopic,
 // name as a file spelt it ("Ann O'Brien"), so only when the secretary
 // changes the text.
 enum class Spelling { nameCase, keptUnlessChanged };
+// The names' spelling of the roster's steps and editors: a roster from a
+// file, while it is checked, keeps the file's.
+Spelling rosterSpelling(const ScreenContext& ctx);
 // Edits a text at the place, capitalises it by the league's name case and
 // turns every "," into "-"; F2 opens the calculator and then edits the
 // field again. The text comes back without blanks around it.

@@ -38,7 +38,8 @@ void openForm(forms::ScreenContext& ctx, const FormLayout& layout, FormRecord& r
 int editName(forms::ScreenContext& ctx, const FormLayout& layout, FormRecord& record) {
   const forms::FieldPlace place{windowRow + 1, windowCol + nameCol - 1, nameWidth,
                                 layout.helpTopic};
-  const forms::Entry entry = forms::textField(ctx, place, record.name());
+  const forms::Entry entry =
+      forms::textField(ctx, place, record.name(), forms::Pass::edit, forms::rosterSpelling(ctx));
   if (entry.endKey != textwin::endKey::esc) record.name() = entry.text;
   return entry.endKey;
 }

@@ -9,7 +9,6 @@
 #include "forms/boxed_question.h"
 #include "forms/prompts.h"
 #include "screens/editors/bowler_editor.h"
-#include "screens/league/import_roster.h"
 #include "textwin/toolkit.h"
 #include "weekly/team_sheet.h"
 
@@ -97,7 +96,7 @@ TeamEnd teamBowlers(forms::ScreenContext& ctx, int team) {
     while (slot <= league.bowlersPerTeam) {
       const forms::Entry name =
           forms::textField(ctx, {slot + 5, 29, 20, bowlerNamesHelpTopic},
-                           league.bowlerNames[team][slot], pass, rosterSpelling(ctx));
+                           league.bowlerNames[team][slot], pass, forms::rosterSpelling(ctx));
       const int key = name.endKey;
       if (key == textwin::endKey::esc) {
         w.closeWindow();

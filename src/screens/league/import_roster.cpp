@@ -26,8 +26,4 @@ void offerRosterImport(forms::ScreenContext& ctx) {
   ctx.state.rosterFromFile = true;
 }
 
-forms::Spelling rosterSpelling(const forms::ScreenContext& ctx) {
-  return ctx.state.rosterFromFile ? forms::Spelling::keptUnlessChanged : forms::Spelling::nameCase;
-}
-
 }  // namespace tallix::screens

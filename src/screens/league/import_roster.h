@@ -5,7 +5,6 @@
 // (Y/N)?" and only when the whole file fits the set-up. The roster steps then
 // show and ask every filled value as they do for a typed roster.
 
-#include "forms/prompts.h"
 #include "forms/screen_context.h"
 
 namespace tallix::screens {
@@ -13,9 +12,5 @@ namespace tallix::screens {
 // Fills the roster from the file the secretary chose; sets
 // ctx.state.rosterFromFile when it did.
 void offerRosterImport(forms::ScreenContext& ctx);
-
-// How the roster steps write a name they show: a roster from a file keeps
-// the file's spelling unless the secretary changes the name.
-forms::Spelling rosterSpelling(const forms::ScreenContext& ctx);
 
 }  // namespace tallix::screens

@@ -62,7 +62,7 @@ int teamField(forms::ScreenContext& ctx, int team, forms::Pass pass) {
   ctx.tk.windows.printInWindow(windowRow, windowCol, basics::signedDecimal(team) + "...");
   const forms::FieldPlace place{windowRow + 3, windowCol + 7, 20, teamNamesHelpTopic};
   const forms::Entry name =
-      forms::textField(ctx, place, league.teamNames[team], pass, rosterSpelling(ctx));
+      forms::textField(ctx, place, league.teamNames[team], pass, forms::rosterSpelling(ctx));
   league.teamNames[team] = name.text;
   return name.endKey;
 }
