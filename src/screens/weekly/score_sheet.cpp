@@ -195,6 +195,9 @@ class ScoreSheet {
         finishLine(n);
         if (n == lines_) return WalkEnd::passedLastLine;
         reachedByUp = false;
+      } else if (totalShown_[static_cast<std::size_t>(n)]) {
+        // A line that shows its total keeps it true to the games shown.
+        finishLine(n);
       }
       at = step.to;
     }
@@ -209,6 +212,7 @@ class ScoreSheet {
   }
 
   void finishLine(int n) {
+    totalShown_[static_cast<std::size_t>(n)] = true;
     auto& held = memory_.heldHandicap[n];
     const bool handicapHeld = held.has_value();
     const float pins = weekly::totalSheetLine(league_, line(n), held);
@@ -249,6 +253,7 @@ class ScoreSheet {
   int lines_;
   SheetMemory& memory_;
   bool handicapOnSheet_;
+  std::array<bool, league::maxSlot + 1> totalShown_{};
 };
 
 }  // namespace

@@ -109,6 +109,23 @@ TEST_F(TeamCorrectionTest, TheSheetComesBackAsConfirmedAndEscAtTheQuestionLeaves
   EXPECT_EQ(tk.lastKey, 27);
 }
 
+// Cy's 290 in game 2 made 190: his total shows 600 from the key that stores
+// it, not only once the line is left, whichever way the line is left.
+TEST_F(TeamCorrectionTest, TheLineTotalFollowsAGameAsItIsStored) {
+  for (const char* leaving : {"{Enter}{Enter}", "{Up}{Up}", "{Esc}"}) {
+    useNight(wrongNight(1, [](league::TeamSheet& s) { s.lines[0].games[2] = 290; }));
+    console.shown.clear();
+    type(std::string("{Down}{Enter}{Enter}190{Enter}") + leaving + "{Esc}{Esc}");
+    correctTeam(screen);
+    EXPECT_NE(waitsShowing("Cy Cole                16      200      290      210          700"), 0u)
+        << leaving;
+    EXPECT_EQ(waitsShowing("Cy Cole                16      200      190      210          700"), 0u)
+        << leaving;
+    EXPECT_NE(waitsShowing("Cy Cole                16      200      190      210          600"), 0u)
+        << leaving;
+  }
+}
+
 TEST_F(TeamCorrectionTest, ASheetCorrectedOnTheScreenGivesTheNightTypedRight) {
   struct Case {
     const char* what;
