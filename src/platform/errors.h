@@ -80,10 +80,21 @@ class EndRequested : public InputClosed {
   int signalNumber_;
 };
 
-// The user confirmed the end of the program.
+// The user confirmed the end of the program. An end for a fault (no menu
+// file to run with) carries a failure status and the reason, for the line on
+// standard error; a plain end neither.
 class ProgramEnd : public std::exception {
  public:
+  ProgramEnd() = default;
+  ProgramEnd(int exitStatus, std::string reason)
+      : exitStatus_(exitStatus), reason_(std::move(reason)) {}
   const char* what() const noexcept override { return "program ended"; }
+  int exitStatus() const { return exitStatus_; }
+  const std::string& reason() const { return reason_; }
+
+ private:
+  int exitStatus_ = 0;
+  std::string reason_;
 };
 
 // The program's error number for a failed system call's errno.

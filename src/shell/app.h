@@ -35,6 +35,9 @@ struct App {
   forms::ScreenContext screen{tk, league, state, menus, calculator};
   CommandHooks hooks;
   RecoveryCopyState recoveryCopy;
+  // The menus came from the program itself: the start directory has no menu
+  // file and none could be written there, so colours cannot be saved.
+  bool builtInMenus = false;
   // Told at the top of every pass of the main loop, once the command before
   // it has ended or been recovered from: its choice and the error number the
   // recovery showed (0 when none). Scenario tests check the program there.

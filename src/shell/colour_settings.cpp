@@ -1,8 +1,13 @@
 #include "shell/colour_settings.h"
 
 #include <array>
+#include <filesystem>
+#include <string>
+#include <system_error>
 
 #include "forms/prompts.h"
+#include "platform/atomic_file.h"
+#include "platform/errors.h"
 #include "textwin/attributes.h"
 #include "textwin/colour_picker.h"
 #include "textwin/menu_file.h"
@@ -112,7 +117,8 @@ bool chooseMenuColours(Samples& s, std::array<int, 6>& chosen) {
 
 }  // namespace
 
-void setMenuColours(forms::ScreenContext& ctx, const std::string& menuFile) {
+void setMenuColours(forms::ScreenContext& ctx, const std::string& menuFile,
+                    std::span<const std::uint8_t> builtInMenus) {
   Samples samples{ctx, ctx.menus.menuColours};
   std::array<int, 6> chosen{};
   if (!chooseMenuColours(samples, chosen)) return;
@@ -121,7 +127,21 @@ void setMenuColours(forms::ScreenContext& ctx, const std::string& menuFile) {
     colours[askedWords[step]] = chosen[step];
   }
   // Into the file first: a failed write changes nothing.
-  textwin::saveMenuColours(ctx.tk, colours, menuFile);
+  std::error_code unknown;
+  if (builtInMenus.empty() || std::filesystem::exists(menuFile, unknown)) {
+    textwin::saveMenuColours(ctx.tk, colours, menuFile);
+  } else {
+    try {
+      platform::writeFileAtomically(
+          ctx.tk.pc.files, menuFile,
+          textwin::withMenuColours(std::string(builtInMenus.begin(), builtInMenus.end()), colours,
+                                   menuFile));
+    } catch (const platform::RunTimeError& failure) {
+      forms::messageBox(ctx, "Colours not saved: TALLIX.MNU cannot be written (" +
+                                 platform::problemText(failure.number()) + ")");
+      return;
+    }
+  }
   ctx.menus.menuColours = colours;
 }
 

@@ -32,6 +32,7 @@
 #include "shell/run_program.h"
 #include "shell/start_files.h"
 #include "textwin/choice_field.h"
+#include "textwin/default_resources.h"
 #include "textwin/help_viewer.h"
 
 namespace tallix::shell {
@@ -194,7 +195,8 @@ bool subSwapCommand(App& app) {
 }
 
 bool menuColoursCommand(App& app) {
-  setMenuColours(app.screen, app.league.homeDir + menuFileName);
+  setMenuColours(app.screen, app.league.homeDir + menuFileName,
+                 app.builtInMenus ? textwin::defaultMenuFile() : std::span<const std::uint8_t>());
   return !endedWithEsc(app);
 }
 
@@ -488,17 +490,17 @@ AfterCommand runCommand(App& app, int choice) {
   return found->run(app) ? found->after : AfterCommand::withoutResets;
 }
 
-void confirmExit(App& app) {
+void confirmExit(App& app, const platform::ProgramEnd& end) {
   const bool unsaved = app.league.dataChanged == "T";
   const bool yes = unsaved ? askNoYes(app, 20, "Data has not been saved, End anyway?")
                            : askNoYes(app, 27, "End program?");
   if (!yes) return;
-  endInStartDirectory(app);
+  endInStartDirectory(app, end);
 }
 
-void endInStartDirectory(App& app) {
+void endInStartDirectory(App& app, const platform::ProgramEnd& end) {
   changeToHomeDir(app);
-  endProgram(app);
+  endProgram(app, end);
 }
 
 bool menusHoldEveryCommand(const textwin::MenuTables& menus) {

@@ -17,6 +17,7 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/errors.h"
 #include "textwin/menu.h"
 #include "textwin/menu_file.h"
 
@@ -101,11 +102,11 @@ std::span<const MenuCommand> menuCommands();
 AfterCommand runCommand(App& app, int choice);
 
 // The end-of-program question; returns when the user declines, otherwise the
-// desktop is closed and the program ends (platform::ProgramEnd).
-void confirmExit(App& app);
+// desktop is closed and the program ends (platform::ProgramEnd, `end`).
+void confirmExit(App& app, const platform::ProgramEnd& end = {});
 
 // Ends the program in its start directory, as a confirmed exit does.
-[[noreturn]] void endInStartDirectory(App& app);
+[[noreturn]] void endInStartDirectory(App& app, const platform::ProgramEnd& end = {});
 
 // Whether the menus hold the item of every row with a command, each a
 // normal, marked or inactive item of a menu on the bar: a menu file cut

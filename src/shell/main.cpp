@@ -13,6 +13,7 @@
 #include <string_view>
 #include <vector>
 
+#include "basics/plain_text.h"
 #include "platform/clock.h"
 #include "platform/console.h"
 #include "platform/errors.h"
@@ -71,9 +72,12 @@ int runInteractive(const shell::Options& options) {
     platform::Platform pc{*console, clock, *printer, files};
     const auto app = std::make_unique<shell::App>(pc);
     shell::runProgram(*app);
-  } catch (const platform::ProgramEnd&) {
+  } catch (const platform::ProgramEnd& end) {
     console.reset();
-    return EXIT_SUCCESS;
+    if (!end.reason().empty()) {
+      std::cerr << basics::controlsEscaped("tallix: " + end.reason()) << '\n';
+    }
+    return end.exitStatus();
   } catch (const platform::EndRequested& e) {
     // The recovery copy is kept; the terminal is given back, then the
     // signal ends the program as it would have without it.

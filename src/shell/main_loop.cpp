@@ -8,11 +8,13 @@
 #include "platform/errors.h"
 #include "platform/file_system.h"
 #include "shell/app.h"
+#include "shell/command_line/subcommands.h"
 #include "shell/command_table.h"
 #include "shell/error_recovery.h"
 #include "shell/recovery_copy_keeper.h"
 #include "shell/start_files.h"
 #include "textwin/attributes.h"
+#include "textwin/byte_source.h"
 #include "textwin/default_files.h"
 #include "textwin/default_resources.h"
 #include "textwin/help_viewer.h"
@@ -25,67 +27,91 @@ namespace {
 constexpr int helpPanelTopic = 46;
 
 // What is wrong with the menu file that did not load, and what mends it.
+// The file is named in front of the problem: cut on the screen, whole on
+// standard error when the program ends for it.
 struct MenuFileTrouble {
-  std::string reason;
+  std::string problem;
   std::string remedy;
+  std::string reason(const std::string& path, std::size_t room = std::string::npos) const {
+    return basics::shortenedAtFront(path, room) + " " + problem + ".";
+  }
 };
 
-MenuFileTrouble menuFileTrouble(platform::FileSystem& files, const std::string& homeDir,
-                                const std::string& path, int dosError) {
-  constexpr std::size_t room = 40;
+MenuFileTrouble menuFileTrouble(platform::FileSystem& files, const std::string& path,
+                                int dosError) {
   const std::string removeIt = "Remove it, and the shipped menu file is written again.";
   const platform::FileKind kind = platform::fileKind(files, path);
+  // Gone again since the shipped one was written.
   if (kind == platform::FileKind::missing || kind == platform::FileKind::unknown) {
-    return {"There is no TALLIX.MNU in " + basics::shortenedAtFront(homeDir, room) + ",",
-            "and the shipped one cannot be written there."};
+    return {"is not there", "Any key writes the shipped one and tries again."};
   }
-  if (kind == platform::FileKind::directory) {
-    return {basics::shortenedAtFront(path, room) + " is a directory.", removeIt};
-  }
+  if (kind == platform::FileKind::directory) return {"is a directory", removeIt};
   if (dosError != 0) {
     const std::string why = dosError == platform::dosError::accessDenied
                                 ? "access denied"
                                 : "DOS error " + std::to_string(dosError);
-    return {basics::shortenedAtFront(path, room) + " cannot be read (" + why + ").",
+    return {"cannot be read (" + why + ")",
             "Make it readable, or remove it: the shipped one is written again."};
   }
-  return {basics::shortenedAtFront(path, room) + " lacks menus TALLIX needs.", removeIt};
+  return {"lacks menus TALLIX needs", removeIt};
+}
+
+// The program's own menus, for a start directory that has no menu file and
+// cannot take one (read-only).
+void loadBuiltInMenus(App& app) {
+  textwin::clearMenus(app.menus, 1);
+  textwin::MemorySource shipped(textwin::defaultMenuFile());
+  textwin::readMenuFile(shipped, app.menus, app.tk.listColours, app.tk.helpSettings);
+  app.tk.lastKey = 0;
+  app.builtInMenus = true;
 }
 
 // Loads the menu file, asking for the disk until it loads. A file that lacks
-// an item of the command table counts as not loaded. The message says what
-// is wrong; another key tries again (writing the shipped file first where
-// none is there), Esc ends the program.
+// an item of the command table counts as not loaded. Where there is none,
+// the shipped one is written, or where it cannot be, the program runs with
+// its own menus. The message says what is wrong; another key tries again,
+// Esc ends the program, with a failure status.
 void loadMenus(App& app) {
   auto& league = app.league;
   const std::string menuFile = league.homeDir + menuFileName;
+  app.builtInMenus = false;
   for (;;) {
     app.tk.lastKey = 0;
     textwin::clearMenus(app.menus, 1);
     textwin::loadMenuFile(app.tk, app.menus, menuFile);
     const int dosError = app.tk.lastKey < 0 ? -app.tk.lastKey : 0;
+    const platform::FileKind kind = platform::fileKind(app.pc.files, menuFile);
+    if (dosError != 0 &&
+        (kind == platform::FileKind::missing || kind == platform::FileKind::unknown)) {
+      if (textwin::writeFileIfMissing(app.pc.files, league.homeDir, menuFileName,
+                                      textwin::defaultMenuFile()) ==
+          textwin::DefaultFile::written) {
+        continue;
+      }
+      loadBuiltInMenus(app);
+      break;
+    }
     // A file of an earlier version gains the items added since.
     if (dosError == 0) textwin::addMissingMenuItems(app.menus, menuItemsAddedSinceFirstVersion());
     if (dosError == 0 && menusHoldEveryCommand(app.menus)) break;
 
-    const MenuFileTrouble trouble =
-        menuFileTrouble(app.pc.files, league.homeDir, menuFile, dosError);
+    const MenuFileTrouble trouble = menuFileTrouble(app.pc.files, menuFile, dosError);
     auto& windows = app.tk.windows;
     windows.openWindow(14, 5, 5, 72, forms::dialogAttr(app.screen), 2, 1, 1);
-    windows.printCentred(1, trouble.reason);
+    windows.printCentred(1, trouble.reason(menuFile, 40));
     windows.printCentred(2, trouble.remedy);
     windows.printCentred(3, "Esc ends TALLIX; any other key tries again.");
     const platform::Key key = forms::messageBox(app.screen, "Please insert disk with TALLIX.MNU");
     windows.closeWindow();
     if (key == platform::plainKey(platform::keys::esc)) {
+      const platform::ProgramEnd fault(exitStatus::failed,
+                                       "ended without a menu file: " + trouble.reason(menuFile));
       if (league.dataChanged == "T") {
-        confirmExit(app);
+        confirmExit(app, fault);
       } else {
-        endInStartDirectory(app);
+        endInStartDirectory(app, fault);
       }
     }
-    textwin::writeFileIfMissing(app.pc.files, league.homeDir, menuFileName,
-                                textwin::defaultMenuFile());
   }
   if (league.leagueLoaded == "F") disableLeagueMenus(app.menus);
 }

@@ -8,6 +8,7 @@
 #include "shell/main_loop.h"
 #include "shell/recovery_copy_keeper.h"
 #include "textwin/attributes.h"
+#include "textwin/default_resources.h"
 #include "textwin/screen_primitives.h"
 
 namespace tallix::shell {
@@ -100,6 +101,8 @@ void startUp(App& app) {
   // The whole start directory: a path cut to the old 52 characters would name
   // a directory that does not exist, and help would never open.
   help.helpDir = app.league.homeDir;
+  // Help is there also where the start directory could not take its file.
+  help.builtInFile = textwin::defaultHelpFile();
 }
 
 void runProgram(App& app) {
@@ -113,10 +116,10 @@ void runProgram(App& app) {
   }
 }
 
-void endProgram(App& app) {
+void endProgram(App& app, const platform::ProgramEnd& end) {
   while (app.tk.windows.windowCount() > 0) app.tk.windows.closeWindow();
   app.pc.screen.setCursor(platform::screenRows, 1);
-  throw platform::ProgramEnd();
+  throw end;
 }
 
 }  // namespace tallix::shell

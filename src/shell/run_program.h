@@ -5,6 +5,7 @@
 
 #include <string>
 
+#include "platform/errors.h"
 #include "shell/app.h"
 
 namespace tallix::shell {
@@ -17,8 +18,9 @@ void startUp(App& app);
 [[noreturn]] void runProgram(App& app);
 
 // Ends the program: closes every window down to the screen the program found,
-// puts the cursor at the start of the last row and throws platform::ProgramEnd.
-[[noreturn]] void endProgram(App& app);
+// puts the cursor at the start of the last row and throws `end` (a plain end
+// unless it says otherwise).
+[[noreturn]] void endProgram(App& app, const platform::ProgramEnd& end = {});
 
 // The current directory as an absolute path ending in "/".
 std::string currentDirectoryPath();

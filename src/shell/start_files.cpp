@@ -71,7 +71,7 @@ void provideStartFiles(const std::string& startDir, std::ostream& messages,
         break;
       case textwin::DefaultFile::failed:
         messages << "tallix: could not write the default " << file.name << " into " << startDir
-                 << '\n';
+                 << "; the built-in one is used\n";
         break;
       case textwin::DefaultFile::present:
         break;

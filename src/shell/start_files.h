@@ -15,8 +15,8 @@ inline constexpr const char* menuFileName = "TALLIX.MNU";
 inline constexpr const char* helpFileName = "TALLIX.HLP";
 
 // Writes each missing file into startDir (ending in "/") and says so in one
-// line on messages; a file that cannot be written is left to the menu-file
-// loop ("Please insert disk with TALLIX.MNU"). A menu file of an earlier
+// line on messages; where one cannot be written, the program runs with its
+// built-in copy (one line says so). A menu file of an earlier
 // version is written again with the items added since (one line says so);
 // when it cannot be, the items are added each time it is loaded.
 void provideStartFiles(const std::string& startDir, std::ostream& messages,

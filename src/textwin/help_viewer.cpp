@@ -1,6 +1,9 @@
 #include "textwin/help_viewer.h"
 
 #include <algorithm>
+#include <filesystem>
+#include <string>
+#include <system_error>
 
 #include "textwin/byte_source.h"
 #include "textwin/help_file.h"
@@ -20,13 +23,31 @@ struct Geometry {
 
 // Opens the topic's file and reads its record. Returns 0, the DOS error code
 // of a file that cannot be opened, or -1 for a damaged record.
-int loadTopic(DosServices& dos, const HelpSettings& settings, int topic, HelpTopicHead& head,
+int readTopic(ByteSource& file, const HelpSettings& settings, int topic, HelpTopicHead& head,
               HelpBuffers& buffers) {
-  DosFileSource file(dos);
-  if (const int error = file.open(helpFilePath(settings, topic)); error != 0) return error;
   std::uint32_t offset = 0;
   if (settings.perTopicFiles == 0 && !findTopic(file, topic, offset)) return -1;
   return readTopicRecord(file, offset, head, buffers) ? 0 : -1;
+}
+
+// A single help file that is not there is read from the built-in bytes, when
+// there are some; a file that is there but cannot be read is said so.
+bool readsBuiltIn(const HelpSettings& settings, const std::string& path) {
+  std::error_code unknown;
+  return settings.perTopicFiles == 0 && !settings.builtInFile.empty() &&
+         !std::filesystem::exists(path, unknown);
+}
+
+int loadTopic(DosServices& dos, const HelpSettings& settings, int topic, HelpTopicHead& head,
+              HelpBuffers& buffers) {
+  const std::string path = helpFilePath(settings, topic);
+  DosFileSource file(dos);
+  if (const int error = file.open(path); error != 0) {
+    if (!readsBuiltIn(settings, path)) return error;
+    MemorySource builtIn(settings.builtInFile);
+    return readTopic(builtIn, settings, topic, head, buffers);
+  }
+  return readTopic(file, settings, topic, head, buffers);
 }
 
 bool framed(const HelpTopicHead& head) {

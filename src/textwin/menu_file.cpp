@@ -205,15 +205,21 @@ void saveMenuFile(Toolkit& tk, const MenuTables& menus, const std::string& fileN
       std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()));
 }
 
-void saveMenuColours(Toolkit& tk, const MenuColours& colours, const std::string& fileName) {
-  std::string bytes = platform::readWholeFile(tk.pc.files, fileName);
+std::string withMenuColours(std::string bytes, const MenuColours& colours,
+                            const std::string& fileName) {
   std::vector<std::uint8_t> words;
   for (const int word : colours) appendWord(words, word);
   if (bytes.size() < menuColoursAt + words.size()) {
     throw platform::RunTimeError(platform::error::inputPastEnd, fileName, fileName);
   }
   std::copy(words.begin(), words.end(), bytes.begin() + menuColoursAt);
-  platform::writeFileAtomically(tk.pc.files, fileName, bytes);
+  return bytes;
+}
+
+void saveMenuColours(Toolkit& tk, const MenuColours& colours, const std::string& fileName) {
+  platform::writeFileAtomically(
+      tk.pc.files, fileName,
+      withMenuColours(platform::readWholeFile(tk.pc.files, fileName), colours, fileName));
 }
 
 }  // namespace tallix::textwin

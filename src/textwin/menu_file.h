@@ -41,6 +41,10 @@ void saveMenuFile(Toolkit& tk, const MenuTables& menus, const std::string& fileN
 // file too short to hold the colours raises error 62; like saveMenuFile, the
 // old file stays as it was on any failure.
 void saveMenuColours(Toolkit& tk, const MenuColours& colours, const std::string& fileName);
+// A menu file's bytes with the menu colours put in, every other byte as it
+// is; bytes too short to hold them raise error 62 (about fileName).
+std::string withMenuColours(std::string bytes, const MenuColours& colours,
+                            const std::string& fileName);
 
 // An item that a later version of the program added to its menus. A menu
 // file written before it lacks the item, and is brought up to date with it.

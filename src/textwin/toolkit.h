@@ -7,6 +7,8 @@
 // of each.
 
 #include <array>
+#include <cstdint>
+#include <span>
 #include <string>
 
 #include "platform/key.h"
@@ -22,6 +24,9 @@ struct HelpSettings {
   std::string helpFileName;  // 12 characters
   std::string helpDir;       // 52 characters
   std::string topicExt;      // 4 characters
+  // A help file's own bytes, read in place of a single help file that is not
+  // there (a start directory it could not be written into); empty for none.
+  std::span<const std::uint8_t> builtInFile;
 };
 
 // The words of listColours (2 and 4 are not used by the lists).

@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <functional>
 #include <new>
+#include <optional>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -44,14 +45,15 @@ TEST_F(ProgramTest, StartsAtTheMenuBarWithTheStatusLine) {
 }
 
 TEST(MenuFile, AskedForUntilItLoads) {
-  testing::ScratchDirectory empty;
+  testing::ScratchDirectory dir;
+  dir.write("TALLIX.MNU", textwin::defaultMenuFile());
   Session run;
-  // The start directory can be neither written nor read.
+  // The menu file is there but cannot be read.
   run.files.failEvery(testing::FileCall::open, EACCES);
   int keys = 0;
   bool explained = false;
   run.console.beforeKey = [&] {
-    explained = explained || run.shows("There is no TALLIX.MNU in ");
+    explained = explained || run.shows("TALLIX.MNU cannot be read (access denied).");
     // The user mends the directory while the second request is on the screen.
     if (++keys == 4) run.files.heal();
   };
@@ -65,11 +67,44 @@ TEST(MenuFile, AskedForUntilItLoads) {
             2);  // two requests, each with its error tone
 }
 
-TEST(MenuFile, RequestShowsTheFileName) {
+TEST(MenuFile, AMissingOneIsWrittenAtOnce) {
   testing::ScratchDirectory empty;
   Session run;
   run.start(std::string(pastTitle));
-  EXPECT_EQ(run.shown(11, 21, 58), "║ Please insert disk with TALLIX.MNU ║");
+  EXPECT_EQ(run.shown(2), menuBar);
+  const auto shipped = textwin::defaultMenuFile();
+  EXPECT_EQ(empty.read("TALLIX.MNU"), std::vector<std::uint8_t>(shipped.begin(), shipped.end()));
+  EXPECT_FALSE(run.app->builtInMenus);
+}
+
+// A read-only start directory without the program's files: the built-in
+// menu and help, and the colours chosen say why they cannot be kept.
+TEST(MenuFile, AStartDirectoryThatCannotBeWrittenRunsOnTheBuiltInMenuAndHelp) {
+  testing::ScratchDirectory readOnly;
+  Session run;
+  run.files.makeReadOnly();
+  const auto colours = [&] { return run.app->menus.menuColours; };
+  std::optional<textwin::MenuColours> before;
+  bool help = false;
+  run.console.beforeKey = [&] {
+    if (!before && run.shows("Load a league")) before = colours();
+    help = help || run.shows("The File menu");
+  };
+  run.start(std::string(pastTitle) + "{F1}{Esc}O{Enter}" +
+            "{F3}{Enter}{F3}{Enter}{F3}{Enter}{F3}{Enter}{F3}{Enter}{F3}{Enter}");
+  EXPECT_TRUE(run.app->builtInMenus);
+  EXPECT_TRUE(help);
+  EXPECT_EQ(run.shown(11),
+            messageBoxLine("Colours not saved: TALLIX.MNU cannot be written (permission denied)"));
+  ASSERT_TRUE(before);
+  EXPECT_EQ(colours(), *before);
+  EXPECT_TRUE(std::filesystem::is_empty(readOnly.path()));
+
+  Session ending;
+  ending.files.makeReadOnly();
+  ending.start(std::string(pastTitle) + std::string(endProgramKeys));
+  EXPECT_TRUE(ending.ended);
+  EXPECT_EQ(ending.exitStatus, 0);
 }
 
 // The text on a row of the menu-file message's explanation box, without
@@ -94,10 +129,13 @@ TEST(MenuFile, EscInTheRequestEndsTheProgram) {
   EXPECT_EQ(troubleText(run, 16), "Remove it, and the shipped menu file is written again.");
   EXPECT_EQ(troubleText(run, 17), "Esc ends TALLIX; any other key tries again.");
 
+  // An end for a fault: a failure status and the reason.
   Session ending;
   ending.start(std::string(pastTitle) + "{Esc}");
   EXPECT_TRUE(ending.ended);
   EXPECT_EQ(ending.app->tk.windows.windowCount(), 0);
+  EXPECT_EQ(ending.exitStatus, 1);
+  EXPECT_EQ(ending.endReason, "ended without a menu file: " + path + " is a directory.");
 }
 
 TEST(MenuFile, AnEmptyOrCutFileIsAskedForAndRemovingItMendsIt) {

@@ -66,6 +66,8 @@ struct Session {
   platform::Platform pc{console, clock, printer, files};
   std::unique_ptr<App> app = std::make_unique<App>(pc);
   bool ended = false;
+  int exitStatus = -1;    // once ended
+  std::string endReason;  // the line main writes for an end for a fault
 
   explicit Session(int soundMode = 0) { app->league.soundMode = soundMode; }
 
@@ -75,8 +77,10 @@ struct Session {
     console.type(script);
     try {
       runProgram(*app);
-    } catch (const platform::ProgramEnd&) {
+    } catch (const platform::ProgramEnd& end) {
       ended = true;
+      exitStatus = end.exitStatus();
+      endReason = end.reason();
     } catch (const platform::ScriptExhausted&) {
     }
   }

@@ -82,6 +82,30 @@ TEST_F(ColourSettingsTest, ASaveChangesOnlyTheColourWordsOfTheFile) {
   EXPECT_EQ(readBytes(menuFile), expected);
 }
 
+// No menu file was there to load, the program runs on its own menus: the
+// colours make a menu file of them where one can be written, and where none
+// can, a message says why and nothing changes.
+TEST_F(ColourSettingsTest, WithTheBuiltInMenusTheColoursMakeAMenuFileOrSayWhyNot) {
+  std::filesystem::remove(menuFile);
+  const auto colours = menus.menuColours;
+  files.makeReadOnly();
+  for (int step = 0; step < 6; ++step) type("{F3}{Enter}");
+  type("x");
+  setMenuColours(screen, menuFile, textwin::defaultMenuFile());
+  EXPECT_NE(
+      shownRow(11).find("Colours not saved: TALLIX.MNU cannot be written (permission denied)"),
+      std::string::npos)
+      << shownRow(11);
+  EXPECT_EQ(menus.menuColours, colours);
+  EXPECT_FALSE(std::filesystem::exists(menuFile));
+
+  files.heal();
+  for (int step = 0; step < 6; ++step) type("{F3}{Enter}");
+  setMenuColours(screen, menuFile, textwin::defaultMenuFile());
+  EXPECT_NE(menus.menuColours, colours);
+  EXPECT_EQ(readBytes(menuFile), textwin::withMenuColours(shippedBytes(), menus.menuColours, ""));
+}
+
 TEST_F(ColourSettingsTest, EachStepShowsItsSampleAndTheColoursChosenBefore) {
   const platform::CellScreen before = pc.screen;
   // At every step the foreground goes one on (F3), then Enter.

@@ -8,6 +8,8 @@
 // calls, so that a test forces a refused write, a full disk, an I/O error or
 // a directory that cannot be read whoever runs it.
 
+#include <fcntl.h>
+
 #include <cerrno>
 #include <cstddef>
 #include <map>
@@ -43,9 +45,13 @@ class FaultyFileSystem : public platform::FileSystem {
   void limitWrites(std::size_t bytes) { room_ = bytes; }
   // Each write moves at most this many bytes (0: as many as asked).
   void splitWrites(std::size_t block) { block_ = block; }
+  // Every open that could write or make a file fails as on a read-only disk;
+  // reading goes on as before.
+  void makeReadOnly() { readOnly_ = true; }
   void heal() {
     faults_.clear();
     room_ = unlimited;
+    readOnly_ = false;
   }
   int calls(FileCall call) const {
     const auto found = counts_.find(call);
@@ -54,6 +60,10 @@ class FaultyFileSystem : public platform::FileSystem {
 
   int open(const std::string& path, int flags, int mode) override {
     if (fails(FileCall::open)) return -1;
+    if (readOnly_ && ((flags & O_ACCMODE) != O_RDONLY || (flags & O_CREAT) != 0)) {
+      errno = EROFS;
+      return -1;
+    }
     return system_.open(path, flags, mode);
   }
   ssize_t read(int fd, void* buffer, std::size_t size) override {
@@ -125,6 +135,7 @@ class FaultyFileSystem : public platform::FileSystem {
   std::map<FileCall, int> counts_;
   std::size_t room_ = unlimited;
   std::size_t block_ = 0;
+  bool readOnly_ = false;
 };
 
 }  // namespace tallix::testing

@@ -68,7 +68,8 @@ tmux_wait_for "The terminal is 60x20; TALLIX needs at least 80x24."
 TMUX_TEST_TERM=dumb refused dumb "$binary"
 tmux_wait_for 'tallix: no terminal: TERM is "dumb", a terminal that cannot place the cursor'
 
-# TALLIX.MNU is a directory: the request says so, and Esc ends the program.
+# TALLIX.MNU is a directory: the request says so, and Esc ends the program
+# for that fault, with status 1 and the reason on standard error.
 mkdir -p "$TMUX_TEST_DIR/broken/TALLIX.MNU"
 tmux_start_program env -C "$TMUX_TEST_DIR/broken" "$binary"
 tmux_wait_for "TALLIX"
@@ -80,7 +81,8 @@ tmux_wait_for "TALLIX.MNU is a directory."
 tmux_wait_for "Esc ends TALLIX; any other key tries again."
 tmux_send Escape
 status=$(tmux_wait_exit)
-[ "$status" = 0 ] || tmux_fail "exit status $status after Esc at the menu file request"
+[ "$status" = 1 ] || tmux_fail "exit status $status after Esc at the menu file request"
+tmux_wait_for "tallix: ended without a menu file:"
 tmux_expect_restored
 
 # A locale that is not UTF-8: the program runs and says why the screen may look wrong.

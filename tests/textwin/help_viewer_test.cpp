@@ -266,6 +266,29 @@ TEST(ShowHelp, MissingFileShowsNothing) {
   EXPECT_EQ(m.tk.lastKey, -3);
 }
 
+// Built-in bytes stand in for a help file that is not there, never for one
+// that is there and cannot be used (a directory by that name, here), nor for
+// one file per topic.
+TEST(ShowHelp, BuiltInBytesStandInForAMissingFileOnly) {
+  const std::vector<Bytes> topics = {numberedTopic(1, 1, 12, 0), numberedTopic(2, 2, 12, 0)};
+  const Bytes builtIn = helpFileBytes(topics);
+  HelpMachine shown;
+  shown.tk.helpSettings.builtInFile = builtIn;
+  EXPECT_FALSE(shown.show(1, ""));  // waits on the topic
+  EXPECT_TRUE(shown.screenHas("Line 2"));
+
+  HelpMachine m;
+  m.tk.helpSettings.builtInFile = builtIn;
+  int result = 0;
+  std::filesystem::create_directory(m.temp.path() / "TALLIX.HLP");
+  EXPECT_TRUE(m.show(1, "", &result));
+  EXPECT_EQ(result, -1);
+  std::filesystem::remove(m.temp.path() / "TALLIX.HLP");
+  m.tk.helpSettings.perTopicFiles = 1;
+  EXPECT_TRUE(m.show(1, "", &result));
+  EXPECT_EQ(result, -1);
+}
+
 // Damaged records: topic 0 is shown in their place; when topic 0 is damaged
 // too, nothing is shown (-1, lastKey -1).
 TEST(ShowHelp, DamagedTopicShowsTopicZeroInstead) {
