@@ -112,19 +112,16 @@ int main(int argc, char** argv) {
     std::cerr << "tallix: " << parsed.error << '\n';
     return shell::exitStatus::usage;
   }
-  if (parsed.options.help) {
-    std::cout << shell::usageText();
-    return EXIT_SUCCESS;
-  }
-  if (parsed.options.version) {
-    std::cout << shell::versionText();
-    return EXIT_SUCCESS;
+  if (parsed.options.help || parsed.options.version) {
+    std::cout << (parsed.options.help ? shell::usageText() : shell::versionText());
+    return shell::finishOutput(std::cout, std::cerr, shell::exitStatus::done);
   }
   if (const shell::Subcommand* command = shell::findSubcommand(parsed.options.command)) {
     platform::SystemFileSystem files;
     const shell::CommandSettings settings{parsed.options.printerEncoding, paperOf(parsed.options),
                                           ::isatty(STDOUT_FILENO) == 1};
-    return command->run(parsed.options.commandArgs, files, std::cout, std::cerr, settings);
+    return shell::runSubcommand(*command, parsed.options.commandArgs, files, std::cout, std::cerr,
+                                settings);
   }
   return runInteractive(parsed.options);
 }

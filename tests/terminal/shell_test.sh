@@ -5,6 +5,7 @@
 # picker of the dialog colours and leaves it, and ends through "End program?"
 # with the terminal as it was. No field prompt is reachable from the menu
 # without a league, so the picker stands in for the calculator's pop-up.
+# Then the commands' --help, and the help written to a full disk.
 set -euo pipefail
 
 binary=$(realpath "$1")
@@ -44,5 +45,18 @@ tmux_wait_gone "[ Select Colors ]"
 
 # Out of the pull-down, Esc on the bar, and Yes.
 tmux_end_program "Dialog colors"
+
+# Without the screen: a command's --help is its usage, status 0; the help
+# written to a full disk is a failure, said in one line.
+for command in report site schedule import ledger; do
+  usage=$("$binary" "$command" --help) || tmux_fail "$command --help: exit status $?"
+  [[ "$usage" == "usage: tallix "*"$command "* ]] || tmux_fail "$command --help printed: $usage"
+done
+status=0
+"$binary" --help >/dev/full 2>"$TMUX_TEST_DIR/full.err" || status=$?
+[ "$status" = 1 ] || tmux_fail "--help to a full disk: exit status $status"
+[ "$(cat "$TMUX_TEST_DIR/full.err")" = \
+  "tallix: standard output could not be written: no space left on device" ] ||
+  tmux_fail "--help to a full disk said: $(cat "$TMUX_TEST_DIR/full.err")"
 
 echo "1 passed, 0 failed"

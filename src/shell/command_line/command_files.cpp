@@ -72,8 +72,7 @@ void sayBuildFailure(std::ostream& err, const std::exception& failure) {
 }
 
 int writeCommandOutput(const std::string& bytes, const std::optional<std::string>& output,
-                       std::string_view what, platform::FileSystem& files, std::ostream& out,
-                       std::ostream& err) {
+                       platform::FileSystem& files, std::ostream& out, std::ostream& err) {
   if (output) {
     try {
       platform::writeFileAtomically(files, *output, bytes);
@@ -83,12 +82,8 @@ int writeCommandOutput(const std::string& bytes, const std::optional<std::string
     }
     return exitStatus::done;
   }
+  // Standard output is checked once the command is done (runSubcommand).
   out << bytes;
-  out.flush();
-  if (!out) {
-    err << "tallix: the " << what << " could not be written\n";
-    return exitStatus::failed;
-  }
   return exitStatus::done;
 }
 

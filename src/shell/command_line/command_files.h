@@ -50,10 +50,10 @@ std::optional<std::string> commandBytes(Make make, std::ostream& err) {
   return std::nullopt;
 }
 
-// Writes the bytes whole to the file `output`, or else to out. Returns the
-// exit status, the failure said on err.
+// Writes the bytes whole to the file `output`, or else to out (which
+// runSubcommand checks once the command is done). Returns the exit status,
+// a failure said on err.
 int writeCommandOutput(const std::string& bytes, const std::optional<std::string>& output,
-                       std::string_view what, platform::FileSystem& files, std::ostream& out,
-                       std::ostream& err);
+                       platform::FileSystem& files, std::ostream& out, std::ostream& err);
 
 }  // namespace tallix::shell

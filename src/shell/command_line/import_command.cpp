@@ -80,11 +80,6 @@ int runImportCommand(std::span<const std::string> args, platform::FileSystem& fi
     printReport(out, scores.report());
     status = scores.status();
   }
-  out.flush();
-  if (!out) {
-    err << "tallix: the report could not be written\n";
-    return exitStatus::failed;
-  }
   return status;
 }
 

@@ -31,4 +31,12 @@ inline constexpr std::string_view importUsage =
     "usage: tallix import FILE.TLX SCORES.CSV --check\n"
     "       tallix import --roster SETUP.TLX ROSTER.CSV --check";
 
+// The command's lines of the program's help, shown also by "import --help".
+inline constexpr std::string_view importHelp =
+    "  import FILE.TLX SCORES.CSV --check\n"
+    "                              how a night's scores file matches the league:\n"
+    "                              a line per row, nothing written\n"
+    "  import --roster SETUP.TLX ROSTER.CSV --check\n"
+    "                              how a roster file fits a new league's set-up\n";
+
 }  // namespace tallix::shell

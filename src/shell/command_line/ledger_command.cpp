@@ -112,7 +112,7 @@ int runLedgerCommand(std::span<const std::string> args, platform::FileSystem& fi
       },
       err);
   if (!bytes) return exitStatus::failed;
-  return writeCommandOutput(*bytes, request.document.output, "ledger report", files, out, err);
+  return writeCommandOutput(*bytes, request.document.output, files, out, err);
 }
 
 }  // namespace tallix::shell

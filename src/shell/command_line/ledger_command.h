@@ -29,4 +29,15 @@ inline constexpr std::string_view ledgerUsage =
     "usage: tallix ledger DIR [--week N] [--format text|csv|pdf|html] [--paper a4|letter] "
     "[-o OUT]";
 
+// The command's lines of the program's help, shown also by "ledger --help".
+inline constexpr std::string_view ledgerHelp =
+    "  ledger DIR                  the treasurer's book of DIR (LEDGER.DB) to\n"
+    "                              the latest week: arrears by team and\n"
+    "                              bowler, each part of the fee collected,\n"
+    "                              paid out and its balance; the book is\n"
+    "                              only read\n"
+    "  --week N                    to week N instead\n"
+    "  --format FORMAT             text (the default), csv, pdf or html;\n"
+    "                              -o OUT as for report\n";
+
 }  // namespace tallix::shell

@@ -96,7 +96,7 @@ int runReportCommand(std::span<const std::string> args, platform::FileSystem& fi
       },
       err);
   if (!bytes) return exitStatus::failed;
-  return writeCommandOutput(*bytes, request.document.output, "report", files, out, err);
+  return writeCommandOutput(*bytes, request.document.output, files, out, err);
 }
 
 }  // namespace tallix::shell

@@ -34,4 +34,19 @@ inline constexpr std::string_view reportUsage =
     "usage: tallix [--printer-encoding utf8|cp437] report [--as-printed] standings|recap "
     "FILE.TLX [--format text|pdf|html|csv] [--teams] [--paper a4|letter] [-o OUT]";
 
+// The command's lines of the program's help, shown also by "report --help".
+inline constexpr std::string_view reportHelp =
+    "  report standings FILE.TLX   the week's standings report, or\n"
+    "  report recap FILE.TLX       its recap sheet, on standard output for\n"
+    "                              scripts: UTF-8 text with LF line ends and\n"
+    "                              no form feed at the end\n"
+    "  report --as-printed ...     the exact bytes the printer gets: CR LF\n"
+    "                              line ends, the closing form feed when the\n"
+    "                              league asks for one, in the printer\n"
+    "                              encoding\n"
+    "  --format FORMAT             text (the default), pdf, html, or csv (one\n"
+    "                              row per bowler; with --teams, per team)\n"
+    "  -o OUT                      the report into the file OUT, whole or not\n"
+    "                              at all (never over a league file)\n";
+
 }  // namespace tallix::shell

@@ -110,7 +110,7 @@ int runScheduleCommand(std::span<const std::string> args, platform::FileSystem& 
       },
       err);
   if (!bytes) return exitStatus::failed;
-  return writeCommandOutput(*bytes, request.document.output, "schedule", files, out, err);
+  return writeCommandOutput(*bytes, request.document.output, files, out, err);
 }
 
 }  // namespace tallix::shell

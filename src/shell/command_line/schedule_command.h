@@ -30,4 +30,16 @@ inline constexpr std::string_view scheduleUsage =
     "usage: tallix schedule FILE.TLX [--weeks N] [--first-lane L] [--format csv|text|pdf|html] "
     "[--paper a4|letter] [-o OUT]";
 
+// The command's lines of the program's help, shown also by "schedule --help".
+inline constexpr std::string_view scheduleHelp =
+    "  schedule FILE.TLX           the season's schedule of the league's teams\n"
+    "                              from the week after the file's: who bowls\n"
+    "                              whom on which lanes, week by week\n"
+    "  --weeks N                   1 to 99 weeks (default: one round, a week\n"
+    "                              fewer than there are teams)\n"
+    "  --first-lane L              the first lane (default 1); the last lane\n"
+    "                              must not pass 99\n"
+    "  --format FORMAT             text (the default), csv (as SCHEDULE.CSV),\n"
+    "                              pdf or html; -o OUT as for report\n";
+
 }  // namespace tallix::shell

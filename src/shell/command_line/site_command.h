@@ -27,4 +27,14 @@ inline constexpr std::string_view siteUsage =
     "usage: tallix site DIR -o OUTDIR [--title TEXT] "
     "[--honours game=N,series=N,game-over=N,series-over=N]";
 
+// The command's lines of the program's help, shown also by "site --help".
+inline constexpr std::string_view siteHelp =
+    "  site DIR -o OUTDIR          the league's web site from the week files\n"
+    "                              of DIR, written whole into OUTDIR (a new\n"
+    "                              or empty directory, or a site made before)\n"
+    "  --title TEXT                the site's title (the league's name)\n"
+    "  --honours game=N,series=N,game-over=N,series-over=N\n"
+    "                              the honours' thresholds (300, 800, 100 and\n"
+    "                              150 pins; 0 leaves one out)\n";
+
 }  // namespace tallix::shell

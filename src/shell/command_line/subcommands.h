@@ -35,9 +35,26 @@ using CommandRun = int (*)(std::span<const std::string> args, platform::FileSyst
 struct Subcommand {
   std::string_view name;
   CommandRun run;
+  std::string_view usage;  // its usage line, said with a bad command line
+  std::string_view help;   // its lines of the program's help
 };
 
 // The command of that name, or nullptr.
 const Subcommand* findSubcommand(std::string_view name);
+// Every command, in the order the program's help gives them.
+std::span<const Subcommand> subcommands();
+
+// Runs the command on its words. "--help" (or "-h") among them prints its
+// usage and help instead (exit status done). Whatever the command wrote,
+// standard output that could not be written is a failure, said in one line
+// on err unless the command failed already.
+int runSubcommand(const Subcommand& command, std::span<const std::string> args,
+                  platform::FileSystem& files, std::ostream& out, std::ostream& err,
+                  const CommandSettings& settings);
+
+// The exit status once the program's output is written: out is flushed, and
+// when it could not be written, done (or any status but failed) becomes
+// failed with one line on err saying so.
+int finishOutput(std::ostream& out, std::ostream& err, int status);
 
 }  // namespace tallix::shell
