@@ -8,6 +8,7 @@
 #include "basics/plain_text.h"
 #include "forms/prompts.h"
 #include "platform/atomic_file.h"
+#include "platform/errors.h"
 #include "platform/file_system.h"
 #include "reports/schedule_documents.h"
 #include "textwin/key_input.h"
@@ -126,6 +127,22 @@ bool replaceAllowed(forms::ScreenContext& ctx) {
                          scheduleHelpTopic, forms::EscAtQuestion::leaves) == "Y";
 }
 
+// Writes the schedule whole, or says why not and what became of the file
+// that was there (the write leaves it as it was); false then.
+bool keepSchedule(forms::ScreenContext& ctx, const std::string& path, bool replacing,
+                  const std::string& csv) {
+  try {
+    platform::writeFileAtomically(ctx.tk.pc.files, path, csv);
+    return true;
+  } catch (const platform::RunTimeError& failure) {
+    std::string problem = platform::problemText(failure.number());
+    problem[0] = basics::upperCase(problem[0]);
+    forms::messageBox(ctx, problem + (replacing ? ": SCHEDULE.CSV is kept as it was"
+                                                : ": SCHEDULE.CSV is not written"));
+    return false;
+  }
+}
+
 }  // namespace
 
 void makeScheduleCommand(forms::ScreenContext& ctx) {
@@ -152,8 +169,9 @@ void makeScheduleCommand(forms::ScreenContext& ctx) {
   const reports::ScheduleReport report =
       reports::scheduleReport(league, weekly::makeSchedule(request));
   const std::string path(weekly::scheduleFileName);
-  const bool kept = !fileIsThere(ctx.tk.pc.files, path) || replaceAllowed(ctx);
-  if (kept) platform::writeFileAtomically(ctx.tk.pc.files, path, reports::scheduleCsv(report));
+  const bool replacing = fileIsThere(ctx.tk.pc.files, path);
+  const bool kept = (!replacing || replaceAllowed(ctx)) &&
+                    keepSchedule(ctx, path, replacing, reports::scheduleCsv(report));
 
   textwin::TextView view;
   view.title = "Schedule, " + reports::scheduleSpan(report.schedule) +

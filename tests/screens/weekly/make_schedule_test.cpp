@@ -90,6 +90,24 @@ TEST_F(MakeScheduleTest, ASchedulePresentIsReplacedOnlyWithY) {
   EXPECT_EQ(tones(), 1);
 }
 
+// A full disk: the box says what became of SCHEDULE.CSV, and the schedule
+// is shown all the same, not kept.
+TEST_F(MakeScheduleTest, AFullDiskSaysTheScheduleFileIsKeptAsItWas) {
+  files.limitWrites(0);
+  type("{Enter}{Enter}x{Esc}");
+  makeScheduleCommand(screen);
+  EXPECT_EQ(waitsShowing("The disk is full: SCHEDULE.CSV is not written"), 1u);
+  EXPECT_NE(shownRow(1).find("lanes 1 to 8, not kept"), std::string::npos) << shownRow(1);
+  EXPECT_EQ(dir_.names(), std::vector<std::string>{});
+
+  dir_.write("SCHEDULE.CSV", "edited in a spreadsheet");
+  type("{Enter}{Enter}Y{Enter}x{Esc}");
+  makeScheduleCommand(screen);
+  EXPECT_EQ(waitsShowing("The disk is full: SCHEDULE.CSV is kept as it was"), 1u);
+  EXPECT_EQ(dir_.text("SCHEDULE.CSV"), "edited in a spreadsheet");
+  EXPECT_EQ(windows(), 1);
+}
+
 TEST_F(MakeScheduleTest, EscOrALeagueThatCannotBeScheduledMakesNothing) {
   type("{Esc}");
   makeScheduleCommand(screen);
