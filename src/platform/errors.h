@@ -45,10 +45,19 @@ class RunTimeError : public std::runtime_error {
       : std::runtime_error(detail), number_(number), file_(std::move(file)) {}
   int number() const { return number_; }
   const std::string& file() const { return file_; }
+  // The words the failing device gave of it in its own language ("lp: The
+  // printer or class does not exist."), UTF-8, for the user to read after
+  // the recovery's message; empty when it gave none.
+  const std::string& said() const { return said_; }
+  RunTimeError& saying(std::string words) {
+    said_ = std::move(words);
+    return *this;
+  }
 
  private:
   int number_;
   std::string file_;
+  std::string said_;
 };
 
 // Ends the program with a message: "Too many windows.", "No window to remove.",

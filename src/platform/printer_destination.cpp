@@ -4,6 +4,7 @@
 #include <poll.h>
 #include <pthread.h>
 #include <spawn.h>
+#include <sys/mman.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -18,6 +19,7 @@
 #include <filesystem>
 #include <optional>
 #include <stdexcept>
+#include <utility>
 #include <vector>
 
 #include "basics/plain_text.h"
@@ -247,21 +249,51 @@ int writeJob(FileSystem& files, int fd, std::string_view job, Clock::time_point 
   return 0;
 }
 
-// Runs lp with `arguments`, the job on its standard input; its own output
-// goes nowhere, since the terminal belongs to the screen. Returns lp's wait
-// status; a run past the time limit is ended and raises the time-out.
-int runSpooler(FileSystem& files, const std::string& program,
-               const std::vector<std::string>& arguments, std::string_view job,
-               std::chrono::milliseconds limit) {
+// The most of lp's own words that are kept: its first line, from the
+// first bytes it wrote.
+constexpr std::size_t spoolerWordsRead = 512;
+
+// lp's first line of standard error, as one line of text: control
+// characters as blanks, blanks at its ends dropped.
+std::string firstLineOf(FileSystem& files, int fd) {
+  if (::lseek(fd, 0, SEEK_SET) != 0) return {};
+  std::string bytes(spoolerWordsRead, '\0');
+  bytes.resize(readAll(files, fd, bytes).moved);
+  bytes = bytes.substr(0, bytes.find('\n'));
+  for (char& c : bytes) {
+    const auto byte = static_cast<unsigned char>(c);
+    if (byte < 0x20 || byte == 0x7F) c = ' ';
+  }
+  return basics::withoutBlanksAround(bytes);
+}
+
+struct SpoolerEnd {
+  int status = 0;     // lp's wait status
+  std::string words;  // the first line it wrote on standard error
+};
+
+// Runs lp with `arguments`, the job on its standard input; its standard
+// output goes nowhere, since the terminal belongs to the screen, and what it
+// says on standard error is kept in memory for the line that tells why a
+// job was refused. A run past the time limit is ended and raises the
+// time-out.
+SpoolerEnd runSpooler(FileSystem& files, const std::string& program,
+                      const std::vector<std::string>& arguments, std::string_view job,
+                      std::chrono::milliseconds limit) {
   const auto deadline = Clock::now() + limit;
   int ends[2];
   if (::pipe2(ends, O_CLOEXEC) != 0) throw openFailure("lp", errno);
   FileDescriptor readEnd(files, ends[0]);
   FileDescriptor writeEnd(files, ends[1]);
+  FileDescriptor said(files, ::memfd_create("lp-stderr", MFD_CLOEXEC));
   SpawnActions actions;
   posix_spawn_file_actions_adddup2(actions.get(), readEnd.get(), STDIN_FILENO);
   posix_spawn_file_actions_addopen(actions.get(), STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
-  posix_spawn_file_actions_addopen(actions.get(), STDERR_FILENO, "/dev/null", O_WRONLY, 0);
+  if (said.isOpen()) {
+    posix_spawn_file_actions_adddup2(actions.get(), said.get(), STDERR_FILENO);
+  } else {
+    posix_spawn_file_actions_addopen(actions.get(), STDERR_FILENO, "/dev/null", O_WRONLY, 0);
+  }
   std::vector<char*> argv;
   for (const std::string& argument : arguments) argv.push_back(const_cast<char*>(argument.c_str()));
   argv.push_back(nullptr);
@@ -285,7 +317,12 @@ int runSpooler(FileSystem& files, const std::string& program,
   if (writeError == EPIPE && WIFEXITED(*status) && WEXITSTATUS(*status) == 0) {
     throw RunTimeError(error::printerError, "lp did not take the whole job");
   }
-  return *status;
+  return {*status, said.isOpen() ? firstLineOf(files, said.get()) : std::string()};
+}
+
+// The paper as CUPS names it in its media option.
+std::string_view mediaName(Paper paper) {
+  return paper == Paper::letter ? "Letter" : "A4";
 }
 
 }  // namespace
@@ -371,11 +408,14 @@ std::optional<Paper> SpoolerPrinter::pdfPaper() const {
 }
 
 int SpoolerPrinter::status() {
-  return findSpooler() ? printerReady : printerUnavailable;
-}
-
-std::string SpoolerPrinter::problem() const {
-  return findSpooler() ? std::string() : "lp: the print spooler is not installed";
+  if (!findSpooler()) {
+    problem_ = "lp: the print spooler is not installed";
+    return printerUnavailable;
+  }
+  // The job lp refused is said once more before the next one: Retry or
+  // Ignore hand it to lp again.
+  problem_ = std::exchange(refusal_, {});
+  return problem_.empty() ? printerReady : printerUnavailable;
 }
 
 void SpoolerPrinter::printJob(std::string_view bytes, std::string_view title) {
@@ -393,11 +433,21 @@ void SpoolerPrinter::printJob(std::string_view bytes, std::string_view title) {
     arguments.emplace_back("-t");
     arguments.push_back(named);
   }
-  const int status = runSpooler(files_, *program, arguments, bytes, timeLimit_);
+  // The queue's own paper would otherwise be used, whatever the document's.
+  if (const auto paper = pdfPaper()) {
+    arguments.emplace_back("-o");
+    arguments.push_back("media=" + std::string(mediaName(*paper)));
+  }
+  refusal_.clear();
+  const SpoolerEnd end = runSpooler(files_, *program, arguments, bytes, timeLimit_);
+  const int status = end.status;
   if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) {
     const std::string how = WIFEXITED(status) ? "exit status " + std::to_string(WEXITSTATUS(status))
                                               : "signal " + std::to_string(WTERMSIG(status));
-    throw RunTimeError(error::printerError, "lp refused the job (" + how + ")");
+    const std::string words =
+        end.words.empty() || end.words.starts_with("lp") ? end.words : "lp: " + end.words;
+    refusal_ = words.empty() ? "lp refused the job (" + how + ")" : words;
+    throw RunTimeError(error::printerError, refusal_ + " (" + how + ")").saying(words);
   }
 }
 

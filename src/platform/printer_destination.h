@@ -61,20 +61,22 @@ class FilePrinter : public Printer {
   std::string problem_;
 };
 
-// Hands each job to `lp`, or `lp -d QUEUE`, titled with `-t TITLE`. A run
-// that outlasts the time limit is ended and counts as a time-out (error 24);
-// a non-zero exit is a refused job (error 27). Reports go as PDF, which the
-// spooler lays out for any printer, unless the bytes go raw (cp437) to a
-// printer that takes the code page itself.
+// Hands each job to `lp`, or `lp -d QUEUE`, titled with `-t TITLE`, on the
+// paper of the PDF reports (`-o media=A4`, `Letter`). A run that outlasts the
+// time limit is ended and counts as a time-out (error 24); a non-zero exit is
+// a refused job (error 27), saying lp's first line of standard error.
+// Reports go as PDF, which the spooler lays out for any printer, unless the
+// bytes go raw (cp437) to a printer that takes the code page itself.
 class SpoolerPrinter : public Printer {
  public:
   SpoolerPrinter(std::string queue, PrinterEncoding encoding, FileSystem& files,
                  std::chrono::milliseconds timeLimit = spoolerTimeLimit, Paper paper = Paper::a4);
 
   using Printer::printJob;
-  // printerReady when the lp program is found on PATH.
+  // printerReady when the lp program is found on PATH, and lp did not refuse
+  // the last job since the last status: its words are then the problem.
   int status() override;
-  std::string problem() const override;
+  std::string problem() const override { return problem_; }
   PrinterEncoding encoding() const override { return encoding_; }
   void printJob(std::string_view bytes, std::string_view title) override;
   std::optional<Paper> pdfPaper() const override;
@@ -85,6 +87,8 @@ class SpoolerPrinter : public Printer {
   FileSystem& files_;
   std::chrono::milliseconds timeLimit_;
   Paper paper_;
+  std::string refusal_;  // lp's words of the job it refused last
+  std::string problem_;
 };
 
 // Keeps each report as a document in a directory; the report's own code

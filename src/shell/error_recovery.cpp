@@ -7,6 +7,7 @@
 #include <stdexcept>
 
 #include "forms/prompts.h"
+#include "platform/cp437.h"
 #include "platform/errors.h"
 
 namespace tallix::shell {
@@ -62,7 +63,7 @@ Failure currentFailure() {
   try {
     throw;
   } catch (const platform::RunTimeError& e) {
-    return {e.number(), e.file()};
+    return {e.number(), e.file(), e.said()};
   } catch (const platform::FatalError&) {
     throw;
   } catch (const platform::ProgramEnd&) {
@@ -70,15 +71,15 @@ Failure currentFailure() {
   } catch (const platform::InputClosed&) {
     throw;
   } catch (const std::bad_alloc&) {
-    return {platform::error::outOfMemory, {}};
+    return {platform::error::outOfMemory, {}, {}};
   } catch (const std::length_error&) {
-    return {platform::error::outOfStringSpace, {}};
+    return {platform::error::outOfStringSpace, {}, {}};
   } catch (const std::out_of_range&) {
-    return {platform::error::illegalFunctionCall, {}};
+    return {platform::error::illegalFunctionCall, {}, {}};
   } catch (const std::invalid_argument&) {
-    return {platform::error::illegalFunctionCall, {}};
+    return {platform::error::illegalFunctionCall, {}, {}};
   } catch (const std::exception&) {
-    return {unexpectedFailure, {}};
+    return {unexpectedFailure, {}, {}};
   }
 }
 
@@ -89,7 +90,11 @@ void recoverFromError(forms::ScreenContext& ctx, Failure failure) {
       auto& windows = ctx.tk.windows;
       while (windows.windowCount() > 1) windows.closeWindow();
       const std::string name = std::filesystem::path(failure.file).filename().string();
-      messageBox(ctx, errorMessage(failure.number, name));
+      std::string message = errorMessage(failure.number, name);
+      if (!failure.said.empty()) {
+        message = (message + ": " + platform::utf8ToCp437(failure.said)).substr(0, widestMessage);
+      }
+      messageBox(ctx, message);
       return;
     } catch (...) {
       failure = currentFailure();

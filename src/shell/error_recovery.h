@@ -15,11 +15,13 @@ namespace tallix::shell {
 // table, so that the catch-all message shows.
 inline constexpr int unexpectedFailure = 51;
 
-// A failure as the recovery tells of it: its error number and the file it is
-// about (empty when none).
+// A failure as the recovery tells of it: its error number, the file it is
+// about (empty when none) and the device's own words of it (UTF-8; empty
+// when it gave none), said after the message.
 struct Failure {
   int number = 0;
   std::string file;
+  std::string said;
 };
 
 // The message shown for an error number; fileName is the file named by "X

@@ -69,6 +69,9 @@ TEST_F(PrintingTest, PrinterFailuresEndInTheRecovery) {
   const Failure failures[] = {
       {"a file that cannot be opened, ignored", "", "{Enter}i{Enter}", "Device Unavailable"},
       {"a spooler that refuses the job", "cat > /dev/null; exit 1", "{Enter}", "Printer Error"},
+      {"a spooler that says why",
+       "cat > /dev/null; echo 'lp: The printer or class does not exist.' >&2; exit 1", "{Enter}",
+       "Printer Error: lp: The printer or class does not exist."},
       {"a spooler that hangs", "exec sleep 60", "{Enter}", "Device Timeout"},
   };
   for (const Failure& f : failures) {

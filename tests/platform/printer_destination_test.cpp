@@ -199,7 +199,7 @@ TEST_F(PrinterTest, SpoolerGetsEachJobOnItsInputWithTheQueueAsOneArgument) {
   const auto printer = makePrinter("lp:Office", PrinterEncoding::utf8, startDir(), files);
   EXPECT_EQ(printer->status(), printerReady);
   printer->printJob("╔═╗ Café\r\n\f\r\n");
-  EXPECT_EQ(readFile(dir_ / "argv"), "-d\nOffice\n");
+  EXPECT_EQ(readFile(dir_ / "argv"), "-d\nOffice\n-o\nmedia=A4\n");
   EXPECT_EQ(readFile(dir_ / "stdin"), "╔═╗ Café\r\n\f\r\n");
 
   const auto plain = makePrinter("lp", PrinterEncoding::cp437, startDir(), files);
@@ -219,10 +219,13 @@ TEST_F(PrinterTest, SpoolerJobsCarryTheirTitleAndReportsGoAsPdfUnlessRaw) {
       makePrinter("lp:Office", PrinterEncoding::utf8, startDir(), files, Paper::letter);
   EXPECT_EQ(printer->pdfPaper(), Paper::letter);
   printer->printJob("%PDF-1.5 ...", "Tuesday Mixers week 5 standings");
-  EXPECT_EQ(readFile(dir_ / "argv"), "-d\nOffice\n-t\nTuesday Mixers week 5 standings\n");
+  // The paper goes with the job, whatever the queue's own paper is.
+  EXPECT_EQ(readFile(dir_ / "argv"),
+            "-d\nOffice\n-t\nTuesday Mixers week 5 standings\n-o\nmedia=Letter\n");
   // One argument whatever the league is called; no control character in it.
   printer->printJob("x", "-o\x1b[2J\tCaf\xC3\xA9 $(rm) week 5 recap");
-  EXPECT_EQ(readFile(dir_ / "argv"), "-d\nOffice\n-t\n-o [2J Caf\xC3\xA9 $(rm) week 5 recap\n");
+  EXPECT_EQ(readFile(dir_ / "argv"),
+            "-d\nOffice\n-t\n-o [2J Caf\xC3\xA9 $(rm) week 5 recap\n-o\nmedia=Letter\n");
 
   const auto raw = makePrinter("lp", PrinterEncoding::cp437, startDir(), files);
   EXPECT_EQ(raw->pdfPaper(), std::nullopt);
@@ -236,7 +239,7 @@ TEST_F(PrinterTest, ShellCharactersInAQueueNameStayInTheArgument) {
   const auto printer =
       makePrinter("lp:$(touch${IFS}pwned);x", PrinterEncoding::utf8, startDir(), files);
   printer->printJob("x");
-  EXPECT_EQ(readFile(dir_ / "argv"), "-d\n$(touch${IFS}pwned);x\n");
+  EXPECT_EQ(readFile(dir_ / "argv"), "-d\n$(touch${IFS}pwned);x\n-o\nmedia=A4\n");
   EXPECT_FALSE(fs::exists("pwned"));
   EXPECT_FALSE(fs::exists(dir_ / "pwned"));
 }
@@ -249,10 +252,38 @@ TEST_F(PrinterTest, SpoolerMissingFromPathIsNotReady) {
   EXPECT_EQ(testing::errorNumberOf([&] { printer->printJob("x"); }), error::deviceUnavailable);
 }
 
-TEST_F(PrinterTest, SpoolerRefusingTheJobIsAPrinterError) {
-  fakeSpooler("exit 1");
-  const auto printer = makePrinter("lp", PrinterEncoding::utf8, startDir(), files);
-  EXPECT_EQ(testing::errorNumberOf([&] { printer->printJob("x"); }), error::printerError);
+// A refused job says lp's first line of standard error, in the error and
+// on the problem line of the next status (once: Retry hands the next job to
+// lp again); without words, the exit status.
+TEST_F(PrinterTest, SpoolerRefusingTheJobIsAPrinterErrorInItsOwnWords) {
+  struct Case {
+    const char* lp;
+    std::string said;
+    std::string problem;
+  };
+  const Case cases[] = {
+      {"echo 'lp: The printer or class does not exist.' >&2; echo more >&2; exit 1",
+       "lp: The printer or class does not exist.", "lp: The printer or class does not exist."},
+      {"printf 'Unknown \\033[2Jqueue\\n' >&2; exit 1", "lp: Unknown  [2Jqueue",
+       "lp: Unknown  [2Jqueue"},
+      {"exit 1", "", "lp refused the job (exit status 1)"},
+  };
+  for (const Case& c : cases) {
+    fakeSpooler(c.lp);
+    const auto printer = makePrinter("lp:nosuch", PrinterEncoding::utf8, startDir(), files);
+    EXPECT_EQ(printer->status(), printerReady) << c.lp;
+    try {
+      printer->printJob("x");
+      ADD_FAILURE() << c.lp;
+    } catch (const RunTimeError& refused) {
+      EXPECT_EQ(refused.number(), error::printerError) << c.lp;
+      EXPECT_EQ(refused.said(), c.said) << c.lp;
+    }
+    EXPECT_NE(printer->status(), printerReady) << c.lp;
+    EXPECT_EQ(printer->problem(), c.problem) << c.lp;
+    EXPECT_EQ(printer->status(), printerReady) << c.lp;
+    EXPECT_EQ(printer->problem(), "") << c.lp;
+  }
 }
 
 TEST_F(PrinterTest, SpoolerThatStopsReadingDoesNotEndTheProgram) {

@@ -50,7 +50,7 @@ Failure failureOf(const std::function<void()>& fail) {
   } catch (...) {
     return currentFailure();
   }
-  return {-1, {}};
+  return {-1, {}, {}};
 }
 
 int numberOf(const std::function<void()>& fail) {
@@ -92,7 +92,7 @@ TEST_F(ErrorRecoveryTest, ClosesFilesAndWindowsDownToTheDesktop) {
   ASSERT_EQ(tk.dos.openFileCount(), 1);
   type("x");
   // Named without its directory.
-  recoverFromError(screen, {platform::error::fileNotFound, "/home/sec/INVOICE.TXT"});
+  recoverFromError(screen, {platform::error::fileNotFound, "/home/sec/INVOICE.TXT", {}});
   EXPECT_EQ(tk.dos.openFileCount(), 0);
   EXPECT_EQ(tk.windows.windowCount(), 1);
   EXPECT_NE(shownRow(11).find("INVOICE.TXT Not Found"), std::string::npos);
@@ -105,7 +105,7 @@ TEST_F(ErrorRecoveryTest, ClosesFilesAndWindowsDownToTheDesktop) {
 TEST_F(ErrorRecoveryTest, AFailureInItsOwnMessageBoxIsRecoveredFromInTurn) {
   console.failNextKeyWait(platform::error::deviceTimeout);
   type("x");
-  recoverFromError(screen, {platform::error::diskFull, {}});
+  recoverFromError(screen, {platform::error::diskFull, {}, {}});
   // The first box died waiting for its key; the second tells of that failure.
   EXPECT_EQ(tones(), 2);
   EXPECT_NE(shownRow(11).find("Device Timeout"), std::string::npos);

@@ -3,7 +3,9 @@
 # menu of the real program: as the PDF document of the report (headings,
 # page numbers, teams kept whole), titled by the league, the week and the
 # report; and with --printer-encoding cp437, for a printer that takes the
-# code page raw, as the printed page. The test runs a CUPS scheduler of its own from
+# code page raw, as the printed page; the paper given as the job's media
+# option; and lp's own words of a queue that is not there, shown in the
+# error and on the printer's problem line. The test runs a CUPS scheduler of its own from
 # Debian's packages: its own configuration and spool in a temporary
 # directory, listening only on a socket there, with one queue whose device
 # writes each job to a file. The system's own CUPS, if there is one, is never
@@ -81,6 +83,7 @@ if [ $# -eq 0 ]; then
 fi
 out=${DEVICE_URI#tofile:}
 printf '%s' "$3" >"$out.title"
+printf '%s' "$5" >"$out.options"
 if [ -n "$6" ]; then cat "$6"; else cat; fi >"$out.part" && mv "$out.part" "$out"
 BACKEND
 chmod 755 "$cups/serverbin" "$cups/serverbin/backend" "$cups/serverbin/backend/tofile"
@@ -117,6 +120,9 @@ wait_for_print "$cups/out/job.prn"
   tmux_fail "the printed PDF differs from the report's"
 expect_title
 grep -q "Job completed" "$cups/log/error_log" || tmux_fail "the spooler did not complete the job"
+# The job carries its paper, whatever the queue's own.
+grep -qw "media=Letter" "$cups/out/job.prn.options" ||
+  tmux_fail "the job's options are $(cat "$cups/out/job.prn.options")"
 tmux_end_program "Recap sheet"
 
 # A raw printer gets the page in its code page.
@@ -128,6 +134,23 @@ print_from_menu "S"
 wait_for_print "$cups/out/job.prn"
 expect_page "$cups/out/job.prn" standings "$binary" --printer-encoding cp437
 expect_title
+tmux_end_program "Recap sheet"
+
+# A queue that is not there: lp's own words in the error, and on the problem
+# line when the next print asks Abort / Retry / Ignore.
+tmux_start_program env "CUPS_SERVER=$CUPS_SERVER" "PATH=$PATH" "$binary" --printer lp:nosuch
+load_week
+print_from_menu "S"
+tmux_wait_for "Printer Error: lp: Error - The printer or class does not exist."
+tmux_send Enter
+tmux_wait_for "Recap sheet"
+print_from_menu "S"
+tmux_wait_for "Printer Error <A>bort <R>etry <I>gnore"
+tmux_wait_for "lp: Error - The printer or class does not"
+tmux_wait_for "exist."
+tmux_type "A"
+tmux_send Enter
+tmux_wait_gone "<A>bort"
 tmux_end_program "Recap sheet"
 
 echo "1 passed, 0 failed"

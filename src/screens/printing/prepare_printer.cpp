@@ -1,15 +1,18 @@
 #include "screens/printing/prepare_printer.h"
 
 #include <string>
+#include <vector>
 
 #include "forms/prompts.h"
 #include "platform/atomic_file.h"
+#include "platform/cp437.h"
 #include "platform/print_job.h"
 #include "platform/printer.h"
 #include "reports/recap_sheet.h"
 #include "reports/standings_report.h"
 #include "textwin/field_editor.h"
 #include "textwin/low_level_services.h"
+#include "weekly/import_report.h"
 
 namespace tallix::screens {
 namespace {
@@ -28,14 +31,27 @@ void askToGoOn(forms::ScreenContext& ctx) {
 
 enum class Answer { abort, retry, ignore };
 
+constexpr int questionWidth = 44;
+// What keeps the destination from printing: on up to two lines of the
+// question's window, broken at blanks (the spooler says it in a sentence).
+constexpr std::size_t problemLines = 2;
+
+std::vector<std::string> problemShown(const std::string& problem) {
+  if (problem.empty()) return {};
+  std::vector<std::string> lines = weekly::wrapped(problem, questionWidth - 2, 0);
+  if (lines.size() > problemLines) lines.resize(problemLines);
+  return lines;
+}
+
 // The not-ready question, in the window already open, with what is wrong on
-// the line below it; Esc counts as Abort.
-Answer askAbortRetryIgnore(forms::ScreenContext& ctx, const std::string& problem) {
+// the lines below it; Esc counts as Abort.
+Answer askAbortRetryIgnore(forms::ScreenContext& ctx, const std::vector<std::string>& problem) {
   forms::errorTone(ctx);
   auto& windows = ctx.tk.windows;
   windows.printCentred(1, "Printer Error <A>bort <R>etry <I>gnore");
-  if (!problem.empty()) {
-    windows.printCentred(2, problem.substr(0, static_cast<std::size_t>(windows.top().width - 2)));
+  for (std::size_t k = 0; k < problem.size(); ++k) {
+    windows.printCentred(static_cast<int>(k) + 2,
+                         problem[k].substr(0, static_cast<std::size_t>(questionWidth - 2)));
   }
   // A single letter comes back upper-cased.
   const forms::Entry answer = forms::textField(ctx, {13, 59, 1, printerErrorHelpTopic}, "");
@@ -53,9 +69,13 @@ void preparePrinter(forms::ScreenContext& ctx) {
     askToGoOn(ctx);
     if (ctx.tk.lastKey == textwin::endKey::esc) return;
     const bool ready = textwin::printerStatus(ctx.tk.pc, firstPrinter) == platform::printerReady;
-    const std::string problem = ready ? std::string() : ctx.tk.pc.printer.problem();
-    // One line more when the destination can say what is wrong.
-    windows.openWindow(12, 18, problem.empty() ? 3 : 4, 44, forms::dialogAttr(ctx), 2, 1, 1);
+    // A file name or the spooler's words, in UTF-8, shown in the screen's code page.
+    const std::vector<std::string> problem =
+        ready ? std::vector<std::string>()
+              : problemShown(platform::utf8ToCp437(ctx.tk.pc.printer.problem()));
+    // A line more for each line of what is wrong.
+    windows.openWindow(12, 18, 3 + static_cast<int>(problem.size()), questionWidth,
+                       forms::dialogAttr(ctx), 2, 1, 1);
     if (!ready) {
       const Answer answer = askAbortRetryIgnore(ctx, problem);
       if (answer == Answer::abort) {
