@@ -9,6 +9,7 @@
 #include <cmath>
 #include <memory>
 #include <new>
+#include <utility>
 
 #include "basics/plain_text.h"
 #include "platform/cp437.h"
@@ -138,6 +139,24 @@ int linesPerSheet(Paper paper) {
   return static_cast<int>(usable / kLinePitch) - kHeadingLines;
 }
 
+namespace {
+
+// The heading a sheet that starts at lines[begin] repeats: the lines of the
+// heading of begin's section, when begin is under it and not one of them.
+std::pair<std::size_t, std::size_t> repeatedHeading(const std::vector<PrintedLine>& lines,
+                                                    std::size_t begin) {
+  if (begin == 0 || begin >= lines.size()) return {0, 0};
+  const int section = lines[begin].section;
+  if (section < 0 || lines[begin].heading) return {0, 0};
+  std::size_t last = begin;
+  while (last > 0 && !(lines[last - 1].heading && lines[last - 1].section == section)) --last;
+  std::size_t first = last;
+  while (first > 0 && lines[first - 1].heading && lines[first - 1].section == section) --first;
+  return first < last ? std::pair{first, last} : std::pair<std::size_t, std::size_t>{0, 0};
+}
+
+}  // namespace
+
 std::vector<SheetLines> sheetsOf(const std::vector<PrintedLine>& lines, int perSheet) {
   std::size_t end = lines.size();
   while (end > 0 && lines[end - 1].text.find_first_not_of(' ') == std::string::npos) --end;
@@ -145,13 +164,17 @@ std::vector<SheetLines> sheetsOf(const std::vector<PrintedLine>& lines, int perS
   std::vector<SheetLines> sheets;
   std::size_t begin = 0;
   do {
-    std::size_t stop = std::min(begin + capacity, end);
+    auto [headingBegin, headingEnd] = repeatedHeading(lines, begin);
+    // A heading that leaves no room on the sheet is not repeated.
+    if (headingEnd - headingBegin >= capacity) headingBegin = headingEnd = 0;
+    const std::size_t room = capacity - (headingEnd - headingBegin);
+    std::size_t stop = std::min(begin + room, end);
     if (stop < end) {
       std::size_t kept = stop;
       while (kept > begin && lines[kept - 1].keepWithNext) --kept;
       if (kept > begin) stop = kept;
     }
-    sheets.push_back({begin, stop});
+    sheets.push_back({begin, stop, headingBegin, headingEnd});
     begin = stop;
   } while (begin < end);
   return sheets;
@@ -201,11 +224,15 @@ std::string pdfDocument(const std::vector<PrintedLine>& lines, const SheetHeadin
       cairo_move_to(cr.get(), left, rule);
       cairo_line_to(cr.get(), left + kColumns * pdfColumnPitch, rule);
       cairo_stroke(cr.get());
-      for (std::size_t i = sheets[s].begin; i < sheets[s].end; ++i) {
-        const double y =
-            top + static_cast<double>(kHeadingLines + i - sheets[s].begin) * kLinePitch;
-        writer.text(0, y, lines[i].text);
-      }
+      // The column headings the sheet repeats, then its own lines.
+      std::size_t row = kHeadingLines;
+      const auto show = [&](std::size_t from, std::size_t to) {
+        for (std::size_t i = from; i < to; ++i, ++row) {
+          writer.text(0, top + static_cast<double>(row) * kLinePitch, lines[i].text);
+        }
+      };
+      show(sheets[s].headingBegin, sheets[s].headingEnd);
+      show(sheets[s].begin, sheets[s].end);
       cairo_show_page(cr.get());
       check(cairo_status(cr.get()));
     }

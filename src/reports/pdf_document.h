@@ -36,17 +36,23 @@ std::string pdfDocument(const std::vector<PrintedLine>& lines, const SheetHeadin
 // The number of text lines a sheet holds below its heading.
 int linesPerSheet(Paper paper);
 
-// The lines of one sheet: lines[begin] up to, not including, lines[end].
+// The lines of one sheet: lines[begin] up to, not including, lines[end],
+// under the column headings lines[headingBegin] to lines[headingEnd] that
+// the sheet repeats at its top (none when the two are equal).
 struct SheetLines {
   std::size_t begin = 0;
   std::size_t end = 0;
+  std::size_t headingBegin = 0;
+  std::size_t headingEnd = 0;
   bool operator==(const SheetLines&) const = default;
 };
 
 // The lines shared out over sheets of perSheet lines. A sheet does not end
 // after a line kept with the next one, unless the lines kept together are
-// more than a sheet holds. Empty lines at the end are left out; no lines at
-// all still make one (empty) sheet.
+// more than a sheet holds. A sheet whose first line is under a repeated
+// heading (PrintedLine::section) starts with that heading, in its share of
+// lines. Empty lines at the end are left out; no lines at all still make
+// one (empty) sheet.
 std::vector<SheetLines> sheetsOf(const std::vector<PrintedLine>& lines, int perSheet);
 
 }  // namespace tallix::reports

@@ -64,6 +64,8 @@ void header(ReportPage& page, const ReportWeek& week) {
                     {55, "GTOTAL"},
                     {65, "GAMES"},
                     {72, "AVERAGE"}});
+  // Every team goes on under it, and the subs, in the same columns.
+  page.repeatOnLaterSheets(2);
 }
 
 void teamLine(ReportPage& page, const RecapTeam& team) {

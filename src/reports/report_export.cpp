@@ -48,7 +48,8 @@ std::string documentOf(const Report& report, MakePage makePage, std::string_view
                        DocumentForm form, Paper paper) {
   switch (form) {
     case DocumentForm::pdf:
-      return pdfDocument(makePage(report).printedLines(), sheetHeading(report.week, title), paper);
+      return pdfDocument(makePage(report, PageForm::sheets).printedLines(),
+                         sheetHeading(report.week, title), paper);
     case DocumentForm::html:
       return htmlDocument(report);
     case DocumentForm::csvBowlers:
@@ -59,7 +60,7 @@ std::string documentOf(const Report& report, MakePage makePage, std::string_view
       break;
   }
   platform::PrintJob job(platform::PrinterEncoding::utf8);
-  makePage(report).printTo(job);
+  makePage(report, PageForm::printed).printTo(job);
   return job.bytes();
 }
 
@@ -73,11 +74,13 @@ std::string reportDocument(const league::League& league, ReportKind kind, Docume
                            Paper paper) {
   if (kind == ReportKind::standings) {
     return documentOf(
-        standingsReport(league), [](const StandingsReport& r) { return standingsPage(r); },
-        "Standings", form, paper);
+        standingsReport(league),
+        [](const StandingsReport& r, PageForm page) { return standingsPage(r, page); }, "Standings",
+        form, paper);
   }
   return documentOf(
-      recapReport(league), [](const RecapReport& r) { return recapPage(r); }, "Recap", form, paper);
+      recapReport(league), [](const RecapReport& r, PageForm) { return recapPage(r); }, "Recap",
+      form, paper);
 }
 
 std::vector<DocumentForm> documentsOfFormat(std::string_view format) {

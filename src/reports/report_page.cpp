@@ -27,6 +27,7 @@ void layOut(const std::vector<PageLine>& lines, Sink& sink) {
     sink.text(line);
     if (pageLine.formFeed) sink.formFeed();
     if (pageLine.ended) sink.lineEnd(pageLine.keepWithNext);
+    sink.reportLineEnd(pageLine);
   }
 }
 
@@ -35,6 +36,7 @@ struct RawText {
   void text(std::string_view characters) { bytes += characters; }
   void lineEnd(bool) { bytes += "\r\n"; }
   void formFeed() { bytes += '\f'; }
+  void reportLineEnd(const PageLine&) {}
 };
 
 struct JobText {
@@ -42,12 +44,17 @@ struct JobText {
   void text(std::string_view characters) { job.text(characters); }
   void lineEnd(bool) { job.lineEnd(); }
   void formFeed() { job.formFeed(); }
+  void reportLineEnd(const PageLine&) {}
 };
 
 struct Lines {
   std::vector<PrintedLine> lines;
   PrintedLine open;
-  bool pending = false;  // text of a line not yet ended
+  bool pending = false;             // text of a line not yet ended
+  std::size_t reportLineStart = 0;  // the first printed line of the report line
+  int sections = 0;
+  int section = -1;
+  bool inHeading = false;
   void text(std::string_view characters) {
     open.text += characters;
     pending = pending || !characters.empty();
@@ -59,6 +66,18 @@ struct Lines {
     pending = false;
   }
   void formFeed() {}
+  // The section marks of the report line go to every printed line it made.
+  void reportLineEnd(const PageLine& line) {
+    if (line.repeatedHeading && !inHeading) section = sections++;
+    inHeading = line.repeatedHeading;
+    for (std::size_t i = reportLineStart; i < lines.size(); ++i) {
+      lines[i].heading = line.repeatedHeading;
+      lines[i].section = section;
+    }
+    open.section = section;
+    if (line.endsSection) section = -1;
+    reportLineStart = lines.size();
+  }
 };
 
 }  // namespace
@@ -96,6 +115,23 @@ void ReportPage::headingLine(std::initializer_list<Heading> headings) {
   endLine();
   ruleLine();
   keepWithNext();
+}
+
+void ReportPage::repeatOnLaterSheets(int count) {
+  for (auto line = lines_.rbegin(); line != lines_.rend() && count > 0; ++line) {
+    if (!line->ended) continue;
+    line->repeatedHeading = true;
+    --count;
+  }
+}
+
+void ReportPage::endSection() {
+  for (auto line = lines_.rbegin(); line != lines_.rend(); ++line) {
+    if (line->ended) {
+      line->endsSection = true;
+      return;
+    }
+  }
 }
 
 void ReportPage::keepWithNext() {

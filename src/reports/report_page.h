@@ -29,6 +29,10 @@ struct Heading {
   std::string_view text;
 };
 
+// A report's page as the printer gets it, or for the sheets of a paged
+// document (PDF), which are not held to the printed page's one layout.
+enum class PageForm { printed, sheets };
+
 // One item as a report placed it.
 struct PageItem {
   int column;  // 1.., or 0 for "right where the line stands"
@@ -43,13 +47,21 @@ struct PageLine {
   bool formFeed = false;      // a form feed before its line end: the page's closing
   bool ended = false;         // a line end follows
   bool keepWithNext = false;  // a sheet does not end after it (a heading, a team)
+  // For a paged form: a line of column headings that a later sheet repeats
+  // at its top while the lines under it go on there; and the last line under
+  // such a heading.
+  bool repeatedHeading = false;
+  bool endsSection = false;
 };
 
 // A line as it comes out on paper: its code page 437 characters, and whether
-// the sheet may end after it.
+// the sheet may end after it. A line under a repeated heading has the
+// heading's section (its number, from 0); the heading's own lines are marked.
 struct PrintedLine {
   std::string text;
   bool keepWithNext = false;
+  bool heading = false;
+  int section = -1;  // -1: under no repeated heading
 };
 
 class ReportPage {
@@ -66,6 +78,12 @@ class ReportPage {
   // A line of column headings and the rule under it, both kept with the
   // line after them.
   void headingLine(std::initializer_list<Heading> headings);
+  // The last `count` lines ended are column headings that a paged form
+  // repeats at the top of each later sheet its lines go on to, until the
+  // next such heading or endSection().
+  void repeatOnLaterSheets(int count);
+  // The line just ended is the last one under the heading.
+  void endSection();
   // Keeps the line being written, or the one just ended, on the same sheet
   // as the line after it, for a paged form of the report.
   void keepWithNext();

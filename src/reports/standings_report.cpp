@@ -1,5 +1,6 @@
 #include "reports/standings_report.h"
 
+#include <algorithm>
 #include <array>
 #include <string_view>
 #include <utility>
@@ -104,6 +105,7 @@ void header(ReportPage& page, const ReportWeek& week) {
                     {64, "Ave"},
                     {68, "Hi G"},
                     {73, "Hi S"}});
+  page.repeatOnLaterSheets(2);
 }
 
 void standings(ReportPage& page, const std::vector<TeamStanding>& teams) {
@@ -119,6 +121,7 @@ void standings(ReportPage& page, const std::vector<TeamStanding>& teams) {
     page.number(73, team.highSeries, "####");
     page.endLine();
   }
+  page.endSection();
   page.endLine();
 }
 
@@ -154,6 +157,7 @@ void highScoreHeading(ReportPage& page, bool fourColumns) {
   page.endLine();
   page.ruleLine();
   page.keepWithNext();
+  page.repeatOnLaterSheets(2);
 }
 
 // A heading over the first block and wherever the layout changes.
@@ -163,6 +167,45 @@ void highScores(ReportPage& page, const std::vector<HighScoreBlock>& blocks) {
       highScoreHeading(page, blocks[b].fourColumns);
     }
     highScoreRows(page, blocks[b]);
+  }
+}
+
+// Who holds a block's scores, as its label on a sheet: beside the women's,
+// the other bowlers' block is the men's.
+std::string_view holdersLabel(const HighScoreBlock& block, bool withWomen) {
+  return withWomen && block.holders == "Bowlers" ? "Men" : block.holders;
+}
+
+// On sheets: each block under its label, two categories at a time with
+// their titles and whole names, in the columns of the two-column layout.
+void highScoreSheets(ReportPage& page, const std::vector<HighScoreBlock>& blocks) {
+  const bool withWomen = std::ranges::any_of(
+      blocks, [](const HighScoreBlock& block) { return block.holders == "Women"; });
+  page.at(1, "High Scores");
+  page.keepWithNext();
+  page.endLine();
+  page.ruleLine();
+  page.keepWithNext();
+  page.repeatOnLaterSheets(2);
+  for (const HighScoreBlock& block : blocks) {
+    page.at(1, holdersLabel(block, withWomen));
+    page.keepWithNext();
+    page.endLine();
+    for (std::size_t c = 0; c + 1 < block.categories.size(); c += 2) {
+      const HighScoreCategory& left = block.categories[c];
+      const HighScoreCategory& right = block.categories[c + 1];
+      page.at(6, left.title);
+      page.at(46, right.title);
+      page.keepWithNext();
+      page.endLine();
+      for (std::size_t row = 0; row < 3; ++row) {
+        highScore(page, left.places[row], 6, std::string_view::npos, 31);
+        highScore(page, right.places[row], 46, std::string_view::npos, 71);
+        page.keepWithNext();
+        page.endLine();
+      }
+    }
+    page.endLine();
   }
 }
 
@@ -191,6 +234,8 @@ void bowlers(ReportPage& page, const std::vector<RosterPair>& pairs) {
                     {65, "Tpins"},
                     {71, "Gms"},
                     {75, "Ave"}});
+  // The subs go on under it: their lines have the bowlers' columns.
+  page.repeatOnLaterSheets(2);
   page.endLine();
   page.keepWithNext();
 
@@ -312,11 +357,15 @@ StandingsReport standingsReport(const League& league) {
   return report;
 }
 
-ReportPage standingsPage(const StandingsReport& report) {
+ReportPage standingsPage(const StandingsReport& report, PageForm form) {
   ReportPage page;
   header(page, report.week);
   standings(page, report.teams);
-  highScores(page, report.highScores);
+  if (form == PageForm::sheets) {
+    highScoreSheets(page, report.highScores);
+  } else {
+    highScores(page, report.highScores);
+  }
   bowlers(page, report.rosters);
   subs(page, report.subs);
   page.close(report.week.formFeed);

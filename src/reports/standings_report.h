@@ -40,8 +40,10 @@ std::vector<HighScoreBlock> highScoreBlocks(const league::League& league);
 // The report's figures, from the work copy that prepareStandings left.
 StandingsReport standingsReport(const league::League& league);
 
-// The page as printed.
-ReportPage standingsPage(const StandingsReport& report);
+// The page as printed. On the sheets of a document every high-score block
+// is labelled (teams, bowlers or in a mixed league men, women) and its names
+// are whole: two categories side by side, as a scratch league prints them.
+ReportPage standingsPage(const StandingsReport& report, PageForm form = PageForm::printed);
 ReportPage standingsPage(const league::League& league);
 
 }  // namespace tallix::reports

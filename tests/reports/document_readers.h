@@ -14,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/cp437.h"
 #include "platform/print_job.h"
 #include "reports/pdf_document.h"
 #include "reports/report_page.h"
@@ -44,19 +45,6 @@ class DocumentsTest : public ::testing::Test {
     const std::string path = dir_.file(name);
     std::ofstream(path, std::ios::binary) << bytes;
     return path;
-  }
-
-  // The page's lines as the text report has them, blanks at the ends of
-  // lines and empty lines at the end left out.
-  static std::vector<std::string> pageLines(const ReportPage& page) {
-    platform::PrintJob job(platform::PrinterEncoding::utf8);
-    page.printTo(job);
-    std::string text = job.bytes();
-    std::erase(text, '\f');
-    std::vector<std::string> lines;
-    for (std::string& line : split(text, '\n')) lines.push_back(trimmedRight(line));
-    while (!lines.empty() && lines.back().empty()) lines.pop_back();
-    return lines;
   }
 
   struct Sheet {
@@ -103,33 +91,41 @@ class DocumentsTest : public ::testing::Test {
   }
 
   // Reads the PDF back and expects the page's lines, sheet by sheet under
-  // headings that number the sheets. An empty line at the foot of a sheet
-  // leaves no trace in the PDF: the sheet's share of lines says it is there.
-  void expectPdfOfPage(const std::string& pdf, const ReportPage& page, Paper paper,
-                       const std::string& left, const std::string& report) {
+  // headings that number the sheets, each sheet after the first starting
+  // with the column headings it repeats. An empty line at the foot of a
+  // sheet leaves no trace in the PDF: the sheet's share of lines says it is
+  // there. Returns the sheets as read.
+  std::vector<Sheet> expectPdfOfPage(const std::string& pdf, const ReportPage& page, Paper paper,
+                                     const std::string& left, const std::string& report) {
     const std::vector<Sheet> sheets = sheetsOfPdf(pdf);
-    const std::vector<SheetLines> shares = sheetsOf(page.printedLines(), linesPerSheet(paper));
-    ASSERT_EQ(sheets.size(), shares.size());
-    std::vector<std::string> body;
-    for (std::size_t s = 0; s < sheets.size(); ++s) {
+    const std::vector<PrintedLine> lines = page.printedLines();
+    const std::vector<SheetLines> shares = sheetsOf(lines, linesPerSheet(paper));
+    EXPECT_EQ(sheets.size(), shares.size());
+    for (std::size_t s = 0; s < std::min(sheets.size(), shares.size()); ++s) {
       EXPECT_EQ(sheets[s].heading.rfind(left, 0), 0u) << sheets[s].heading;
       const std::string number =
           report + "  Page " + std::to_string(s + 1) + " of " + std::to_string(sheets.size());
       EXPECT_TRUE(sheets[s].heading.ends_with(number)) << sheets[s].heading;
-      std::vector<std::string> lines = sheets[s].body;
-      EXPECT_LE(lines.size(), shares[s].end - shares[s].begin);
-      lines.resize(shares[s].end - shares[s].begin);
-      body.insert(body.end(), lines.begin(), lines.end());
-    }
-    const std::vector<std::string> expected = pageLines(page);
-    EXPECT_EQ(body.size(), expected.size());
-    for (std::size_t i = 0; i < std::min(body.size(), expected.size()); ++i) {
-      if (body[i] != expected[i]) {
-        ADD_FAILURE() << "line " << i + 1 << "\n     PDF: [" << body[i] << "]\nexpected: ["
-                      << expected[i] << "]";
-        return;
+      std::vector<std::string> expected;
+      const SheetLines& share = shares[s];
+      for (std::size_t i = share.headingBegin; i < share.headingEnd; ++i) {
+        expected.push_back(trimmedRight(platform::cp437ToUtf8(lines[i].text)));
+      }
+      for (std::size_t i = share.begin; i < share.end; ++i) {
+        expected.push_back(trimmedRight(platform::cp437ToUtf8(lines[i].text)));
+      }
+      std::vector<std::string> body = sheets[s].body;
+      EXPECT_LE(body.size(), expected.size());
+      body.resize(expected.size());
+      for (std::size_t i = 0; i < body.size(); ++i) {
+        if (body[i] != expected[i]) {
+          ADD_FAILURE() << "sheet " << s + 1 << " line " << i + 1 << "\n     PDF: [" << body[i]
+                        << "]\nexpected: [" << expected[i] << "]";
+          return sheets;
+        }
       }
     }
+    return sheets;
   }
 
   std::vector<std::string> readBack(const std::string& script, const std::string& file) {

@@ -55,7 +55,8 @@ TEST_F(ExportsTest, PdfIsThePrintedPageUnderSheetHeadings) {
       "Week 11  03-14-1991";
   const std::string standings = write(
       "standings.pdf", reportDocument(league, ReportKind::standings, DocumentForm::pdf, Paper::a4));
-  expectPdfOfPage(standings, standingsPage(league), Paper::a4, left, "Standings");
+  expectPdfOfPage(standings, standingsPage(standingsReport(league), PageForm::sheets), Paper::a4,
+                  left, "Standings");
   EXPECT_EQ(pdfInfo(standings, "Pages"), "1");
   EXPECT_EQ(pdfInfo(standings, "Page size"), "595.28 x 841.89 pts (A4)");
   EXPECT_NE(pdfInfo(standings, "Title").find("Caf\xC3\xA9"), std::string::npos);
@@ -66,20 +67,79 @@ TEST_F(ExportsTest, PdfIsThePrintedPageUnderSheetHeadings) {
   EXPECT_EQ(pdfInfo(recap, "Page size"), "612 x 792 pts (letter)");
 }
 
+// On the PDF's sheets each high-score block has its label (the men's and
+// the women's in a mixed league) and a name longer than the printed page's
+// 14 characters is whole; the printed page is as it was.
+TEST_F(ExportsTest, PdfHighScoresAreLabelledWithWholeNames) {
+  const std::string longName =
+      "Les Quilles Dor\x82"
+      "es";  // 18 characters
+  for (const bool mixed : {true, false}) {
+    League league = awkwardLeague();
+    league.mixedLeague = mixed ? "Y" : "N";
+    league.highNames[4] = longName;
+    league.highScores[4] = 612;
+    prepareStandings(league);
+    const std::string pdf = write(
+        "high.pdf", reportDocument(league, ReportKind::standings, DocumentForm::pdf, Paper::a4));
+    std::vector<std::string> body;
+    for (const Sheet& sheet : sheetsOfPdf(pdf)) {
+      body.insert(body.end(), sheet.body.begin(), sheet.body.end());
+    }
+    const auto has = [&](const std::string& line) { return std::ranges::count(body, line); };
+    EXPECT_EQ(has("Teams"), 1) << mixed;
+    EXPECT_EQ(has("Men"), mixed ? 1 : 0);
+    EXPECT_EQ(has("Women"), mixed ? 1 : 0);
+    EXPECT_EQ(has("Bowlers"), mixed ? 0 : 1);
+    EXPECT_EQ(std::ranges::count_if(body,
+                                    [&](const std::string& line) {
+                                      return line.ends_with(cp437ToUtf8(longName) +
+                                                            std::string(8, ' ') + "612");
+                                    }),
+              1)
+        << mixed;
+    const std::string printed = standingsPage(league).text();
+    EXPECT_EQ(printed.find(longName), std::string::npos);
+    EXPECT_NE(printed.find(longName.substr(0, 14) + "  612"), std::string::npos);
+  }
+}
+
 // A full league of 36 teams runs to several sheets on either paper, a team
-// never split between two of them.
+// never split between two of them, and every sheet after the first starts
+// with the column headings of the lines it goes on with.
 TEST_F(ExportsTest, FullLeagueRunsToSeveralSheets) {
   League league = testing::fullLeague();
   prepareStandings(league);
-  const ReportPage page = standingsPage(league);
+  const ReportPage page = standingsPage(standingsReport(league), PageForm::sheets);
+  const ReportPage recap = recapPage(league);
   for (const Paper paper : {Paper::a4, Paper::letter}) {
     const std::string pdf =
         write("full.pdf", reportDocument(league, ReportKind::standings, DocumentForm::pdf, paper));
     const std::size_t expected = sheetsOf(page.printedLines(), linesPerSheet(paper)).size();
     EXPECT_GE(expected, 4u);
     EXPECT_EQ(pdfInfo(pdf, "Pages"), std::to_string(expected));
-    expectPdfOfPage(pdf, page, paper, "Benchmark League  Week 0  03-14-1991", "Standings");
-    for (const Sheet& sheet : sheetsOfPdf(pdf)) {
+    const std::vector<Sheet> sheets =
+        expectPdfOfPage(pdf, page, paper, "Benchmark League  Week 0  03-14-1991", "Standings");
+    for (std::size_t s = 1; s < sheets.size(); ++s) {
+      ASSERT_GE(sheets[s].body.size(), 2u);
+      const std::string& first = sheets[s].body[0];
+      EXPECT_TRUE(first == "High Scores" ||
+                  first.starts_with("Bowler's Name     Hdcp  Tpins Gms Ave  Bowler's Name"))
+          << "sheet " << s + 1 << ": " << first;
+      EXPECT_EQ(sheets[s].body[1], std::string(79, '='));
+    }
+
+    const std::string recapPdf =
+        write("recap.pdf", reportDocument(league, ReportKind::recap, DocumentForm::pdf, paper));
+    const std::vector<Sheet> recapSheets =
+        expectPdfOfPage(recapPdf, recap, paper, "Benchmark League  Week 0  03-14-1991", "Recap");
+    EXPECT_GE(recapSheets.size(), 2u);
+    for (std::size_t s = 1; s < recapSheets.size(); ++s) {
+      EXPECT_TRUE(recapSheets[s].body[0].starts_with("BOWLER                HNDCP  G1   G2   G3"))
+          << "sheet " << s + 1 << ": " << recapSheets[s].body[0];
+    }
+
+    for (const Sheet& sheet : sheets) {
       // A pair of teams has its first and its sixth bowlers on one sheet.
       int first = 0;
       int sixth = 0;
@@ -109,6 +169,34 @@ TEST(SheetsTest, LinesKeptTogetherMoveToTheNextSheet) {
       {"xxkxx", 3, {{0, 2}, {2, 5}}},  // the kept pair starts the second sheet
       {"kkkkx", 3, {{0, 3}, {3, 5}}},  // longer than a sheet: broken where it must
       {"xxx  ", 3, {{0, 3}}},          // empty lines at the end make no sheet
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(sheetsOf(lines(c.marks), c.perSheet), c.sheets) << "[" << c.marks << "]";
+  }
+}
+
+// A sheet that goes on under a heading repeats it in its share of lines;
+// one that starts past the heading's section, or at a heading, does not.
+TEST(SheetsTest, ASheetGoingOnUnderAHeadingRepeatsIt) {
+  auto lines = [](const std::string& marks) {
+    std::vector<PrintedLine> out;
+    int section = -1;
+    for (const char mark : marks) {
+      if (mark == 'H' && (out.empty() || !out.back().heading)) ++section;
+      out.push_back({"x", mark == 'H', mark == 'H', mark == '.' ? -1 : section});
+    }
+    return out;
+  };
+  struct Case {
+    std::string marks;  // H: a heading line, u: a line under it, '.': under none
+    int perSheet;
+    std::vector<SheetLines> sheets;
+  };
+  const Case cases[] = {
+      {"HHuuuuu", 4, {{0, 4}, {4, 6, 0, 2}, {6, 7, 0, 2}}},
+      {"HHuu..", 4, {{0, 4}, {4, 6}}},
+      {"HHuuHHuuuu", 4, {{0, 4}, {4, 8}, {8, 10, 4, 6}}},
+      {"HHHHuu", 4, {{0, 4}, {4, 6}}},  // a heading that fills a sheet is not repeated
   };
   for (const Case& c : cases) {
     EXPECT_EQ(sheetsOf(lines(c.marks), c.perSheet), c.sheets) << "[" << c.marks << "]";
