@@ -31,6 +31,10 @@ struct ScreenState {
   // True while a new league's roster filled from a file is checked; cleared
   // after every main-menu command.
   bool rosterFromFile = false;
+  // The CSV files the screens write (a schedule, reports printed to a CSV
+  // directory) begin with the UTF-8 byte-order mark; the program's --no-bom
+  // option clears it.
+  bool csvByteOrderMark = true;
   // The entries of a pick list, file list or grid menu, and the labels of the
   // editors' forms: entries 0..150.
   std::array<std::string, maxPickItem + 1> pickItems;

@@ -366,10 +366,11 @@ std::string ledgerHtml(const LedgerReport& report) {
   return reports::htmlDocumentEnd(html);
 }
 
-std::string ledgerOutput(const LedgerReport& report, LedgerFormat format, platform::Paper paper) {
+std::string ledgerOutput(const LedgerReport& report, LedgerFormat format, platform::Paper paper,
+                         reports::CsvMark mark) {
   switch (format) {
     case LedgerFormat::csv:
-      return ledgerCsv(report);
+      return reports::csvFile(ledgerCsv(report), mark);
     case LedgerFormat::pdf:
       return ledgerPdf(report, paper);
     case LedgerFormat::html:

@@ -14,6 +14,7 @@
 #include "ledger/book.h"
 #include "ledger/book_arithmetic.h"
 #include "platform/paper.h"
+#include "reports/csv_tables.h"
 #include "reports/report_page.h"
 #include "season/season.h"
 
@@ -55,8 +56,10 @@ std::string ledgerHtml(const LedgerReport& report);
 
 enum class LedgerFormat { text, csv, pdf, html };
 // The report's bytes in a form; the text as scripts take it (UTF-8, LF line
-// ends). Throws RunTimeError as the PDF writer does.
-std::string ledgerOutput(const LedgerReport& report, LedgerFormat format, platform::Paper paper);
+// ends), the CSV with its mark as `mark` says. Throws RunTimeError as the
+// PDF writer does.
+std::string ledgerOutput(const LedgerReport& report, LedgerFormat format, platform::Paper paper,
+                         reports::CsvMark mark = reports::CsvMark::byteOrderMark);
 
 // The prize-fund statement as a printed page: the fund collected, each
 // payout (a prorated share with its weeks), what is left.

@@ -37,6 +37,12 @@ bool readAsFormula(std::string_view field) {
 
 }  // namespace
 
+std::string csvFile(std::string_view records, CsvMark mark) {
+  std::string file(mark == CsvMark::byteOrderMark ? utf8ByteOrderMark : std::string_view());
+  file += records;
+  return file;
+}
+
 std::string csvRecord(const std::vector<std::string>& fields) {
   std::string record;
   for (std::size_t i = 0; i < fields.size(); ++i) {
@@ -84,17 +90,22 @@ std::string csvTeams(const StandingsReport& report) {
 }
 
 std::string csvBowlers(const RecapReport& report) {
-  std::string table = csvRecord({"Team", "Bowler", "Handicap", "Game 1", "Game 2", "Game 3",
+  std::string table = csvRecord({"Team", "Bowler", "Sub", "Handicap", "Game 1", "Game 2", "Game 3",
                                  "Series", "Total Pins", "Games", "Average"});
-  auto row = [&](const std::string& team, const RecapLine& person) {
-    table += csvRecord({team, text(person.name), whole(person.handicap), whole(person.game1),
+  auto row = [&](const std::string& team, const RecapLine& person, const char* sub) {
+    table += csvRecord({team, text(person.name), sub, whole(person.handicap), whole(person.game1),
                         whole(person.game2), whole(person.game3), whole(person.series),
                         whole(person.totalPins), whole(person.games), whole(person.average)});
   };
   for (const RecapTeam& team : report.teams) {
-    for (const RecapLine& bowler : team.bowlers) row(text(team.name), bowler);
+    for (const RecapLine& bowler : team.bowlers) row(text(team.name), bowler, "");
   }
-  for (const RecapLine& sub : report.subs) row({}, sub);
+  // A sub's row names the team he bowled for, where the week tells it.
+  for (const RecapLine& sub : report.subs) {
+    const auto bowledFor = static_cast<std::size_t>(sub.bowledFor);
+    const bool known = bowledFor >= 1 && bowledFor <= report.teams.size();
+    row(known ? text(report.teams[bowledFor - 1].name) : std::string(), sub, "Y");
+  }
   return table;
 }
 

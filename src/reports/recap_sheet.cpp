@@ -1,9 +1,14 @@
 #include "reports/recap_sheet.h"
 
+#include <algorithm>
+#include <array>
+#include <cmath>
 #include <utility>
+#include <vector>
 
 #include "reports/report_page.h"
 #include "reports/standings_report.h"
+#include "weekly/night_correction.h"
 
 namespace tallix::reports {
 namespace {
@@ -45,6 +50,87 @@ RecapTeam recapTeam(const League& league, int team) {
     }
   }
   return recap;
+}
+
+using Games = std::array<long, 3>;
+
+Games gamesOf(const league::Figures& f, int firstGame) {
+  Games games{};
+  for (int g = 0; g < 3; ++g) games[g] = std::lround(std::fabs(f[firstGame + g]));
+  return games;
+}
+
+using SubTeams = std::array<int, league::maxSubs + 1>;
+
+// Which team each sub bowled for, from the night's confirmed sheets: a
+// roster sub by his number, the new subs numbered on from the night's
+// start in the order their teams were confirmed.
+SubTeams subTeamsOfNight(const League& league) {
+  SubTeams team{};
+  int newSub = league.night.subsAtStart;
+  for (const league::TeamSheet& sheet : league.night.sheets) {
+    for (const league::SheetSub& sub : sheet.subs) {
+      const int number = sub.rosterSub != 0 ? sub.rosterSub : ++newSub;
+      if (number >= 1 && number <= league::maxSubs) team[number] = sheet.team;
+    }
+  }
+  return team;
+}
+
+// Which team each sub bowled for, as a week file's figures tell it. A
+// team's games are the pins of its bowlers and its subs, so what they hold
+// beyond its own bowlers' is its subs' (and its absentees', whose scores the
+// bowlers' lines no longer hold). A sub goes with the team when his games,
+// alone or with other subs', are the one set of the week's subs that makes
+// up what the team holds beyond its bowlers, and no other team takes him
+// too; otherwise his team is not known (0).
+SubTeams subTeamsOfWeek(const League& league) {
+  std::vector<int> bowled;
+  for (int s = 1; s <= std::min(league.subCount, league::maxSubs); ++s) {
+    if (gamesOf(league.subFigures[s], item::game1) != Games{}) bowled.push_back(s);
+  }
+  SubTeams team{};
+  SubTeams claims{};
+  const auto sets = static_cast<unsigned>(1U << bowled.size());
+  for (int t = 1; t <= league.teamCount; ++t) {
+    Games beyond = gamesOf(league.figures[t][0], teamItem::game1);
+    for (int b = 1; b <= league.bowlersPerTeam; ++b) {
+      const Games own = gamesOf(league.figures[t][b], item::game1);
+      for (int g = 0; g < 3; ++g) beyond[g] -= own[g];
+    }
+    if (beyond == Games{}) continue;
+    unsigned fits = 0;
+    int found = 0;
+    for (unsigned set = 1; set < sets && found < 2; ++set) {
+      Games sum{};
+      for (std::size_t k = 0; k < bowled.size(); ++k) {
+        if ((set & (1U << k)) == 0) continue;
+        const Games games = gamesOf(league.subFigures[bowled[k]], item::game1);
+        for (int g = 0; g < 3; ++g) sum[g] += games[g];
+      }
+      if (sum == beyond) {
+        fits = set;
+        ++found;
+      }
+    }
+    if (found != 1) continue;
+    for (std::size_t k = 0; k < bowled.size(); ++k) {
+      if ((fits & (1U << k)) == 0) continue;
+      team[bowled[k]] = t;
+      ++claims[bowled[k]];
+    }
+  }
+  for (int s = 1; s <= league::maxSubs; ++s) {
+    if (claims[s] != 1) team[s] = 0;
+  }
+  return team;
+}
+
+// The night's sheets while they are the league's (until the week is saved,
+// and when nothing was edited since); the week's figures otherwise.
+SubTeams subTeams(const League& league) {
+  return weekly::nightCorrection(league) == weekly::NightCorrection::ready ? subTeamsOfNight(league)
+                                                                           : subTeamsOfWeek(league);
 }
 
 void header(ReportPage& page, const ReportWeek& week) {
@@ -98,11 +184,13 @@ RecapReport recapReport(const League& league) {
   RecapReport report;
   report.week = reportWeek(league);
   for (int t = 1; t <= league.teamCount; ++t) report.teams.push_back(recapTeam(league, t));
+  const auto teams = subTeams(league);
   for (int s = 1; s <= league.subCount; ++s) {
     const auto& f = league.subFigures[s];
     // A sub is listed only when the sub bowled this week.
     if (f[item::game1] + f[item::game2] + f[item::game3] > 0) {
       report.subs.push_back(recapLine(league.subNames[s], f, {0, 0, s}));
+      if (s <= league::maxSubs) report.subs.back().bowledFor = teams[s];
     }
   }
   return report;

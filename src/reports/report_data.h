@@ -119,6 +119,9 @@ struct RecapLine {
   float games = 0;
   float average = 0;
   PersonId id{};
+  // A sub: the team the week was bowled for, where the week's figures tell
+  // it (recapReport); 0 otherwise.
+  int bowledFor = 0;
 };
 
 // A team's week with handicap, its season and the bowlers who bowled.

@@ -45,7 +45,7 @@ SheetHeading sheetHeading(const ReportWeek& week, std::string_view report) {
 // The report's figures in a form; makePage lays out the printed page, for PDF.
 template <typename Report, typename MakePage>
 std::string documentOf(const Report& report, MakePage makePage, std::string_view title,
-                       DocumentForm form, Paper paper) {
+                       DocumentForm form, Paper paper, CsvMark mark) {
   switch (form) {
     case DocumentForm::pdf:
       return pdfDocument(makePage(report, PageForm::sheets).printedLines(),
@@ -53,9 +53,9 @@ std::string documentOf(const Report& report, MakePage makePage, std::string_view
     case DocumentForm::html:
       return htmlDocument(report);
     case DocumentForm::csvBowlers:
-      return csvBowlers(report);
+      return csvFile(csvBowlers(report), mark);
     case DocumentForm::csvTeams:
-      return csvTeams(report);
+      return csvFile(csvTeams(report), mark);
     case DocumentForm::text:
       break;
   }
@@ -71,16 +71,16 @@ std::string_view reportName(ReportKind kind) {
 }
 
 std::string reportDocument(const league::League& league, ReportKind kind, DocumentForm form,
-                           Paper paper) {
+                           Paper paper, CsvMark mark) {
   if (kind == ReportKind::standings) {
     return documentOf(
         standingsReport(league),
         [](const StandingsReport& r, PageForm page) { return standingsPage(r, page); }, "Standings",
-        form, paper);
+        form, paper, mark);
   }
   return documentOf(
       recapReport(league), [](const RecapReport& r, PageForm) { return recapPage(r); }, "Recap",
-      form, paper);
+      form, paper, mark);
 }
 
 std::vector<DocumentForm> documentsOfFormat(std::string_view format) {

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "league/league.h"
+#include "reports/csv_tables.h"
 #include "reports/pdf_document.h"
 
 namespace tallix::reports {
@@ -18,11 +19,11 @@ enum class DocumentForm { pdf, html, csvBowlers, csvTeams, text };
 
 std::string_view reportName(ReportKind kind);  // "standings", "recap"
 
-// The report of the league as a document (PDF, HTML or a CSV table). The
-// standings are taken from the work copy that prepareStandings left. Throws
-// RunTimeError (PDF only).
+// The report of the league as a document (PDF, HTML or a CSV table, with
+// its mark as `mark` says). The standings are taken from the work copy that
+// prepareStandings left. Throws RunTimeError (PDF only).
 std::string reportDocument(const league::League& league, ReportKind kind, DocumentForm form,
-                           Paper paper);
+                           Paper paper, CsvMark mark = CsvMark::byteOrderMark);
 
 // The documents a report printed to a directory of that format ("pdf",
 // "html" or "csv") becomes: one, or for CSV the bowlers and the teams.

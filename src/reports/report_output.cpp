@@ -31,10 +31,10 @@ std::string scriptText(const std::string& page) {
 }
 
 std::string reportOutput(league::League& league, const ReportRequest& request,
-                         platform::PrinterEncoding encoding, platform::Paper paper) {
+                         platform::PrinterEncoding encoding, platform::Paper paper, CsvMark mark) {
   if (request.kind == ReportKind::standings) prepareStandings(league);
   if (request.format != ReportFormat::text) {
-    return reportDocument(league, request.kind, documentFormOf(request), paper);
+    return reportDocument(league, request.kind, documentFormOf(request), paper, mark);
   }
   platform::PrintJob page(request.asPrinted ? encoding : platform::PrinterEncoding::utf8);
   if (request.kind == ReportKind::standings) {

@@ -30,6 +30,7 @@ std::string scriptText(const std::string& page);
 // The report's bytes; the standings' work copy is made first. Throws
 // RunTimeError when a document cannot be made (PDF only).
 std::string reportOutput(league::League& league, const ReportRequest& request,
-                         platform::PrinterEncoding encoding, platform::Paper paper);
+                         platform::PrinterEncoding encoding, platform::Paper paper,
+                         CsvMark mark = CsvMark::byteOrderMark);
 
 }  // namespace tallix::reports

@@ -201,10 +201,10 @@ std::string scheduleHtml(const ScheduleReport& report) {
 }
 
 std::string scheduleOutput(const ScheduleReport& report, ScheduleFormat format,
-                           platform::Paper paper) {
+                           platform::Paper paper, CsvMark mark) {
   switch (format) {
     case ScheduleFormat::csv:
-      return scheduleCsv(report);
+      return csvFile(scheduleCsv(report), mark);
     case ScheduleFormat::pdf:
       return schedulePdf(report, paper);
     case ScheduleFormat::html:

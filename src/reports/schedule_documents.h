@@ -12,6 +12,7 @@
 
 #include "league/league.h"
 #include "platform/paper.h"
+#include "reports/csv_tables.h"
 #include "reports/report_page.h"
 #include "weekly/schedule.h"
 
@@ -46,9 +47,9 @@ std::string scheduleHtml(const ScheduleReport& report);
 enum class ScheduleFormat { text, csv, pdf, html };
 
 // The schedule's bytes in a form: the printed page as scripts take it
-// (UTF-8, LF line ends), the CSV, the PDF or the HTML page. Throws as
-// schedulePdf does.
+// (UTF-8, LF line ends), the CSV (with its mark as `mark` says), the PDF or
+// the HTML page. Throws as schedulePdf does.
 std::string scheduleOutput(const ScheduleReport& report, ScheduleFormat format,
-                           platform::Paper paper);
+                           platform::Paper paper, CsvMark mark = CsvMark::byteOrderMark);
 
 }  // namespace tallix::reports

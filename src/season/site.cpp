@@ -122,7 +122,9 @@ class WeekLinks : public ReportLinks {
 class Site {
  public:
   Site(const Season& season, const SiteSettings& settings)
-      : season_(season), honours_(seasonHonours(season, settings.thresholds)) {
+      : season_(season),
+        honours_(seasonHonours(season, settings.thresholds)),
+        csvMark_(settings.csvMark) {
     const std::string& league = season.latest().leagueName;
     title_ = !settings.title.empty()                        ? htmlUtf8Text(settings.title)
              : !basics::withoutBlanksAround(league).empty() ? htmlText(league)
@@ -143,7 +145,7 @@ class Site {
       out.push_back({personPages_[p], personPageOf(p)});
     }
     out.push_back({"honours.html", honoursPage()});
-    out.push_back({"honours.csv", honoursCsv(season_, honours_)});
+    out.push_back({"honours.csv", reports::csvFile(honoursCsv(season_, honours_), csvMark_)});
     return out;
   }
 
@@ -485,6 +487,7 @@ class Site {
 
   const Season& season_;
   Honours honours_;
+  reports::CsvMark csvMark_;
   std::string title_;  // as HTML text
   std::vector<std::string> personPages_;
 };

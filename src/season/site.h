@@ -23,6 +23,7 @@
 
 #include "platform/atomic_directory.h"
 #include "platform/file_system.h"
+#include "reports/csv_tables.h"
 #include "season/honours.h"
 #include "season/season.h"
 
@@ -31,6 +32,7 @@ namespace tallix::season {
 struct SiteSettings {
   std::string title;  // UTF-8; empty for the league's name
   HonourThresholds thresholds;
+  reports::CsvMark csvMark = reports::CsvMark::byteOrderMark;  // of honours.csv
 };
 
 // Every file of the site of the season (which has at least one week).

@@ -71,6 +71,7 @@ int runInteractive(const shell::Options& options) {
                                                startDir, files, paperOf(options));
     platform::Platform pc{*console, clock, *printer, files};
     const auto app = std::make_unique<shell::App>(pc);
+    app->state.csvByteOrderMark = options.csvByteOrderMark;
     shell::runProgram(*app);
   } catch (const platform::ProgramEnd& end) {
     console.reset();
@@ -118,8 +119,9 @@ int main(int argc, char** argv) {
   }
   if (const shell::Subcommand* command = shell::findSubcommand(parsed.options.command)) {
     platform::SystemFileSystem files;
-    const shell::CommandSettings settings{parsed.options.printerEncoding, paperOf(parsed.options),
-                                          ::isatty(STDOUT_FILENO) == 1};
+    const shell::CommandSettings settings{
+        parsed.options.printerEncoding, paperOf(parsed.options), ::isatty(STDOUT_FILENO) == 1,
+        parsed.options.csvByteOrderMark ? reports::CsvMark::byteOrderMark : reports::CsvMark::none};
     return shell::runSubcommand(*command, parsed.options.commandArgs, files, std::cout, std::cerr,
                                 settings);
   }

@@ -57,8 +57,11 @@ TEST_F(ScheduleScenarioTest, MadeFromTheMenuThenFillsTheNextNightsLanes) {
   EXPECT_TRUE(shown);
   const league::League before = loaded();
   const weekly::Schedule schedule = weekly::makeSchedule({4, 5, 3, 1});
+  // Behind the UTF-8 byte-order mark, for a spreadsheet; the lane step below
+  // reads it all the same.
   EXPECT_EQ(readBytes(dir.path() / "SCHEDULE.CSV"),
-            reports::scheduleCsv(reports::scheduleReport(before, schedule)));
+            std::string(reports::utf8ByteOrderMark) +
+                reports::scheduleCsv(reports::scheduleReport(before, schedule)));
 
   // The next night: the lanes of week 5 filled, taken with Y; every team in
   // the scheduled order, then the week saved.

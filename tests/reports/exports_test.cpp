@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "basics/csv_reader.h"
 #include "document_readers.h"
 #include "league/league.h"
 #include "platform/cp437.h"
@@ -20,6 +21,7 @@
 #include "reports/report_export.h"
 #include "reports/standings_report.h"
 #include "support/sample_leagues.h"
+#include "support/sample_nights.h"
 
 namespace tallix::reports {
 namespace {
@@ -323,12 +325,72 @@ TEST_F(ExportsTest, CsvRecordsHoldTheReportsFigures) {
 
   const RecapReport recap = recapReport(league);
   const std::vector<std::string> week = readBack("csv_rows.py", write("r.csv", csvBowlers(recap)));
-  EXPECT_EQ(week.back(),
-            cells({"", "Kim, King & Co", "36", "150", "160", "155", "465", "465", "3", "155"}));
+  // The sample's team lines hold no sub's games: Kim's team is not known.
+  EXPECT_EQ(week.front(), cells({"Team", "Bowler", "Sub", "Handicap", "Game 1", "Game 2", "Game 3",
+                                 "Series", "Total Pins", "Games", "Average"}));
+  EXPECT_EQ(week.back(), cells({"", "Kim, King & Co", "Y", "36", "150", "160", "155", "465", "465",
+                                "3", "155"}));
   const std::vector<std::string> teamWeek =
       readBack("csv_rows.py", write("rt.csv", csvTeams(recap)));
   EXPECT_EQ(teamWeek[1],
             cells({"<b>Pins & \"Needles\"</b>", "384", "384", "384", "1152", "5100", "9", "320"}));
+}
+
+// Lu Lam, new, bowled for the Pin Pals and Ivy from the roster for the
+// Spares: their rows say so while the night is in memory. From the week's
+// file alone the figures tell it where a team's games beyond its bowlers'
+// are its subs' (the Spares had an absentee: his score is not kept), and
+// two subs who bowled the same games for two teams are not told apart.
+TEST_F(ExportsTest, RecapCsvGivesASubsRowItsTeamAndTheSubColumn) {
+  // The sub rows, read back by a strict reader behind the byte-order mark:
+  // team by the Team column, the subs by the Sub column.
+  const auto subRows = [&](const League& league) {
+    const std::string csv =
+        reportDocument(league, ReportKind::recap, DocumentForm::csvBowlers, Paper::a4);
+    EXPECT_TRUE(csv.starts_with(utf8ByteOrderMark));
+    std::vector<std::string> subs;
+    for (const std::string& row : readBack("csv_rows.py", write("recap.csv", csv))) {
+      const std::vector<std::string> fields = split(row, '\t');
+      if (fields.size() > 2 && fields[2] == "Y") subs.push_back(fields[0] + "/" + fields[1]);
+    }
+    return subs;
+  };
+  const League night = testing::runThursdayNight(testing::thursdaySheets());
+  EXPECT_EQ(subRows(night), (std::vector<std::string>{"Spares/Ivy Irwin", "Pin Pals/Lu Lam"}));
+
+  League saved = night;
+  saved.night = {};
+  EXPECT_EQ(subRows(saved), (std::vector<std::string>{"/Ivy Irwin", "Pin Pals/Lu Lam"}));
+
+  League twins = saved;
+  twins.subFigures[2] = twins.subFigures[4];
+  for (int g = 1; g <= 3; ++g) twins.figures[3][0][g] += twins.subFigures[4][g];
+  EXPECT_EQ(subRows(twins), (std::vector<std::string>{
+                                "/Ivy Irwin", "/" + cp437ToUtf8(twins.subNames[2]), "/Lu Lam"}));
+}
+
+// Every CSV the program writes for people begins with the UTF-8 byte-order
+// mark, or leaves it out when asked; the program's own CSV reader reads the
+// same table either way.
+TEST_F(ExportsTest, CsvFilesBeginWithTheByteOrderMarkUnlessAskedNotTo) {
+  League league = testing::runThursdayNight(testing::thursdaySheets());
+  prepareStandings(league);
+  for (const DocumentForm form : {DocumentForm::csvBowlers, DocumentForm::csvTeams}) {
+    for (const ReportKind kind : {ReportKind::standings, ReportKind::recap}) {
+      const std::string marked = reportDocument(league, kind, form, Paper::a4);
+      const std::string plain = reportDocument(league, kind, form, Paper::a4, CsvMark::none);
+      EXPECT_EQ(marked, std::string(utf8ByteOrderMark) + plain);
+      EXPECT_FALSE(plain.starts_with(utf8ByteOrderMark));
+      const basics::CsvTable read = basics::readCsv(marked);
+      const basics::CsvTable unmarked = basics::readCsv(plain);
+      EXPECT_TRUE(read.byteOrderMark);
+      EXPECT_EQ(read.problem, "");
+      ASSERT_EQ(read.records.size(), unmarked.records.size());
+      for (std::size_t r = 0; r < read.records.size(); ++r) {
+        EXPECT_EQ(read.records[r].cells, unmarked.records[r].cells);
+      }
+    }
+  }
 }
 
 TEST(CsvRecordTest, TextsASpreadsheetWouldRunAsFormulasStayTexts) {

@@ -79,9 +79,16 @@ TEST(Site, EveryPageIsAWellMadePageOfTheSite) {
   const testing::CommandOutput read =
       testing::runCommand(testing::readerCommand("html_tables.py") + "--site" + pages);
   EXPECT_EQ(read.status, 0);
+  // honours.csv for a spreadsheet: behind the UTF-8 byte-order mark.
+  EXPECT_TRUE(site.at("honours.csv").starts_with(reports::utf8ByteOrderMark));
   const testing::CommandOutput csv =
       testing::runCommand(testing::readerCommand("csv_rows.py") + "'" + out + "/honours.csv'");
   EXPECT_EQ(csv.status, 0);
+  SiteSettings noMark;
+  noMark.csvMark = reports::CsvMark::none;
+  writeSite(dir.data(), out, noMark, files);
+  EXPECT_EQ(filesOf(out).at("honours.csv"),
+            site.at("honours.csv").substr(reports::utf8ByteOrderMark.size()));
 
   // The index's standings: the latest week's teams in their places, the
   // team's name in its own text and linked to its page.

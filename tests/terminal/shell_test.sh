@@ -55,8 +55,7 @@ done
 status=0
 "$binary" --help >/dev/full 2>"$TMUX_TEST_DIR/full.err" || status=$?
 [ "$status" = 1 ] || tmux_fail "--help to a full disk: exit status $status"
-[ "$(cat "$TMUX_TEST_DIR/full.err")" = \
-  "tallix: standard output could not be written: no space left on device" ] ||
+[ "$(cat "$TMUX_TEST_DIR/full.err")" = "tallix: standard output could not be written" ] ||
   tmux_fail "--help to a full disk said: $(cat "$TMUX_TEST_DIR/full.err")"
 
 echo "1 passed, 0 failed"

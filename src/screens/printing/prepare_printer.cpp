@@ -94,6 +94,10 @@ void preparePrinter(forms::ScreenContext& ctx) {
   }
 }
 
+reports::CsvMark csvMarkOf(const forms::ScreenContext& ctx) {
+  return ctx.state.csvByteOrderMark ? reports::CsvMark::byteOrderMark : reports::CsvMark::none;
+}
+
 void keepDocument(forms::ScreenContext& ctx, const platform::DocumentFiles& documents,
                   const std::string& name, std::string_view bytes) {
   platform::writeFileAtomically(ctx.tk.pc.files, documents.directory + "/" + name, bytes);
@@ -122,7 +126,7 @@ void printReport(forms::ScreenContext& ctx, reports::ReportKind kind) {
   for (const reports::DocumentForm form : reports::documentsOfFormat(documents->format)) {
     keepDocument(ctx, *documents,
                  reports::documentFileName(ctx.league, reports::reportName(kind), form),
-                 reports::reportDocument(ctx.league, kind, form, documents->paper));
+                 reports::reportDocument(ctx.league, kind, form, documents->paper, csvMarkOf(ctx)));
   }
   ctx.tk.windows.closeWindow();
 }

@@ -25,6 +25,9 @@ void preparePrinter(forms::ScreenContext& ctx);
 // or not at all, replacing only the same week's file.
 void printReport(forms::ScreenContext& ctx, reports::ReportKind kind);
 
+// The mark of the CSV files the screens write, as the program's options say.
+reports::CsvMark csvMarkOf(const forms::ScreenContext& ctx);
+
 // Writes one document into the destination's directory, whole or not at all.
 void keepDocument(forms::ScreenContext& ctx, const platform::DocumentFiles& documents,
                   const std::string& name, std::string_view bytes);

@@ -11,6 +11,7 @@
 #include "platform/errors.h"
 #include "platform/file_system.h"
 #include "reports/schedule_documents.h"
+#include "screens/printing/prepare_printer.h"
 #include "textwin/key_input.h"
 #include "textwin/text_viewer.h"
 #include "weekly/import_report.h"
@@ -171,7 +172,8 @@ void makeScheduleCommand(forms::ScreenContext& ctx) {
   const std::string path(weekly::scheduleFileName);
   const bool replacing = fileIsThere(ctx.tk.pc.files, path);
   const bool kept = (!replacing || replaceAllowed(ctx)) &&
-                    keepSchedule(ctx, path, replacing, reports::scheduleCsv(report));
+                    keepSchedule(ctx, path, replacing,
+                                 reports::csvFile(reports::scheduleCsv(report), csvMarkOf(ctx)));
 
   textwin::TextView view;
   view.title = "Schedule, " + reports::scheduleSpan(report.schedule) +

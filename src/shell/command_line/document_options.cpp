@@ -11,6 +11,10 @@ bool takeDocumentOption(ArgumentScanner& scan, DocumentOptions& options, std::st
     if (!options.paper) problem = "--paper must be a4 or letter";
     return true;
   }
+  if (scan.flag("--no-bom")) {
+    options.noByteOrderMark = true;
+    return true;
+  }
   if (scan.option("-o") || scan.option("--output")) {
     if (!scan.value() || scan.value()->empty()) {
       problem = "-o needs a file name";
@@ -20,6 +24,10 @@ bool takeDocumentOption(ArgumentScanner& scan, DocumentOptions& options, std::st
     return true;
   }
   return false;
+}
+
+reports::CsvMark csvMarkOf(const DocumentOptions& options, const CommandSettings& settings) {
+  return options.noByteOrderMark ? reports::CsvMark::none : settings.csvMark;
 }
 
 bool pdfToTerminal(bool pdf, const DocumentOptions& options, const CommandSettings& settings,

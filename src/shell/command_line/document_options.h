@@ -1,7 +1,8 @@
 #pragma once
 // What the commands that write a document share on their command line: the
-// paper (--paper a4|letter) and the output file (-o OUT, --output OUT), a
-// PDF kept off the terminal and an output file that must not be written.
+// paper (--paper a4|letter), the output file (-o OUT, --output OUT) and a CSV
+// without its byte-order mark (--no-bom), a PDF kept off the terminal and an
+// output file that must not be written.
 
 #include <optional>
 #include <ostream>
@@ -18,11 +19,16 @@ namespace tallix::shell {
 struct DocumentOptions {
   std::optional<platform::Paper> paper;
   std::optional<std::string> output;
+  bool noByteOrderMark = false;
 };
 
-// Takes --paper or -o at the scanner; false when the word at hand is
-// neither. A value that will not do leaves its reason in `problem`.
+// Takes --paper, -o or --no-bom at the scanner; false when the word at hand
+// is none of them. A value that will not do leaves its reason in `problem`.
 bool takeDocumentOption(ArgumentScanner& scan, DocumentOptions& options, std::string& problem);
+
+// The mark of a CSV document: none when the command or the program's
+// options say --no-bom.
+reports::CsvMark csvMarkOf(const DocumentOptions& options, const CommandSettings& settings);
 
 // True, with the reason said, when a PDF would go to a terminal.
 bool pdfToTerminal(bool pdf, const DocumentOptions& options, const CommandSettings& settings,

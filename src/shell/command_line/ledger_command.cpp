@@ -108,7 +108,8 @@ int runLedgerCommand(std::span<const std::string> args, platform::FileSystem& fi
   const std::optional<std::string> bytes = commandBytes(
       [&] {
         return ledger::ledgerOutput(*report, request.format,
-                                    request.document.paper.value_or(settings.paper));
+                                    request.document.paper.value_or(settings.paper),
+                                    csvMarkOf(request.document, settings));
       },
       err);
   if (!bytes) return exitStatus::failed;

@@ -26,8 +26,8 @@ int runLedgerCommand(std::span<const std::string> args, platform::FileSystem& fi
                      std::ostream& out, std::ostream& err, const CommandSettings& settings = {});
 
 inline constexpr std::string_view ledgerUsage =
-    "usage: tallix ledger DIR [--week N] [--format text|csv|pdf|html] [--paper a4|letter] "
-    "[-o OUT]";
+    "usage: tallix ledger DIR [--week N] [--format text|csv|pdf|html] [--no-bom] "
+    "[--paper a4|letter] [-o OUT]";
 
 // The command's lines of the program's help, shown also by "ledger --help".
 inline constexpr std::string_view ledgerHelp =

@@ -39,6 +39,8 @@ ParsedOptions parseOptions(std::span<const std::string> args,
       options.help = true;
     } else if (scan.flag("--version")) {
       options.version = true;
+    } else if (scan.flag("--no-bom")) {
+      options.csvByteOrderMark = false;
     } else if (scan.option("--printer")) {
       const auto& destination = scan.value();
       if (!destination) {
@@ -121,6 +123,9 @@ std::string usageText() {
          "  --printer-encoding ENC    utf8 (default) or cp437 for a raw printer\n"
          "  --paper a4|letter         the paper of PDF reports (default: the\n"
          "                            locale's)\n"
+         "  --no-bom                  CSV files without the UTF-8 byte-order mark\n"
+         "                            that spreadsheets need for accents (also an\n"
+         "                            option of report, site, schedule and ledger)\n"
          "  --help                    show this help and exit\n"
          "  --version                 show the version and exit\n" +
          commands +

@@ -24,6 +24,8 @@ struct Options {
   platform::PrinterEncoding printerEncoding = platform::PrinterEncoding::utf8;
   // The paper of PDF reports; unset means the locale's.
   std::optional<platform::Paper> paper;
+  // CSV files begin with the UTF-8 byte-order mark unless --no-bom.
+  bool csvByteOrderMark = true;
   // The command that runs without the screen (a name of the subcommand
   // table), and the words after it; empty for the interactive run.
   std::string command;

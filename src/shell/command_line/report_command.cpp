@@ -92,7 +92,8 @@ int runReportCommand(std::span<const std::string> args, platform::FileSystem& fi
   const std::optional<std::string> bytes = commandBytes(
       [&] {
         return reports::reportOutput(league, request.report, settings.encoding,
-                                     request.document.paper.value_or(settings.paper));
+                                     request.document.paper.value_or(settings.paper),
+                                     csvMarkOf(request.document, settings));
       },
       err);
   if (!bytes) return exitStatus::failed;

@@ -32,7 +32,7 @@ int runReportCommand(std::span<const std::string> args, platform::FileSystem& fi
 
 inline constexpr std::string_view reportUsage =
     "usage: tallix [--printer-encoding utf8|cp437] report [--as-printed] standings|recap "
-    "FILE.TLX [--format text|pdf|html|csv] [--teams] [--paper a4|letter] [-o OUT]";
+    "FILE.TLX [--format text|pdf|html|csv] [--teams] [--no-bom] [--paper a4|letter] [-o OUT]";
 
 // The command's lines of the program's help, shown also by "report --help".
 inline constexpr std::string_view reportHelp =

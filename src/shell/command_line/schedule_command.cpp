@@ -106,7 +106,7 @@ int runScheduleCommand(std::span<const std::string> args, platform::FileSystem& 
       [&] {
         return reports::scheduleOutput(
             reports::scheduleReport(league, weekly::makeSchedule(schedule)), request.format,
-            request.document.paper.value_or(settings.paper));
+            request.document.paper.value_or(settings.paper), csvMarkOf(request.document, settings));
       },
       err);
   if (!bytes) return exitStatus::failed;

@@ -28,7 +28,7 @@ int runScheduleCommand(std::span<const std::string> args, platform::FileSystem& 
 
 inline constexpr std::string_view scheduleUsage =
     "usage: tallix schedule FILE.TLX [--weeks N] [--first-lane L] [--format csv|text|pdf|html] "
-    "[--paper a4|letter] [-o OUT]";
+    "[--no-bom] [--paper a4|letter] [-o OUT]";
 
 // The command's lines of the program's help, shown also by "schedule --help".
 inline constexpr std::string_view scheduleHelp =

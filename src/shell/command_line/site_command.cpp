@@ -32,6 +32,8 @@ ParsedRequest parseRequest(std::span<const std::string> args) {
     if (scan.option("-o") || scan.option("--output")) {
       if (!scan.value() || scan.value()->empty()) return {std::nullopt, "-o needs a directory"};
       output = *scan.value();
+    } else if (scan.flag("--no-bom")) {
+      request.settings.csvMark = reports::CsvMark::none;
     } else if (scan.option("--title")) {
       if (!scan.value()) return {std::nullopt, "--title needs a text"};
       request.settings.title = *scan.value();
@@ -56,10 +58,13 @@ ParsedRequest parseRequest(std::span<const std::string> args) {
 }  // namespace
 
 int runSiteCommand(std::span<const std::string> args, platform::FileSystem& files,
-                   std::ostream& out, std::ostream& err, const CommandSettings&) {
+                   std::ostream& out, std::ostream& err, const CommandSettings& commandSettings) {
   const ParsedRequest parsed = parseRequest(args);
   if (!parsed.request) return usageFailure(err, parsed.problem, siteUsage);
-  const Request& request = *parsed.request;
+  Request request = *parsed.request;
+  if (commandSettings.csvMark == reports::CsvMark::none) {
+    request.settings.csvMark = reports::CsvMark::none;
+  }
   season::SiteWritten written;
   try {
     written = season::writeSite(request.dataDir, request.outDir, request.settings, files);

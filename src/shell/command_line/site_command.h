@@ -25,7 +25,7 @@ int runSiteCommand(std::span<const std::string> args, platform::FileSystem& file
 
 inline constexpr std::string_view siteUsage =
     "usage: tallix site DIR -o OUTDIR [--title TEXT] "
-    "[--honours game=N,series=N,game-over=N,series-over=N]";
+    "[--honours game=N,series=N,game-over=N,series-over=N] [--no-bom]";
 
 // The command's lines of the program's help, shown also by "site --help".
 inline constexpr std::string_view siteHelp =

@@ -2,11 +2,8 @@
 
 #include <algorithm>
 #include <array>
-#include <cerrno>
-#include <cstring>
 #include <string>
 
-#include "basics/plain_text.h"
 #include "shell/command_line/import_command.h"
 #include "shell/command_line/ledger_command.h"
 #include "shell/command_line/report_command.h"
@@ -27,14 +24,6 @@ constexpr std::array<Subcommand, 5> subcommandTable{{
 bool asksForHelp(std::span<const std::string> args) {
   return std::ranges::any_of(
       args, [](const std::string& word) { return word == "--help" || word == "-h"; });
-}
-
-// Why the last write failed, where the system said.
-std::string writeProblem(int errnoValue) {
-  if (errnoValue == 0) return {};
-  std::string reason = std::strerror(errnoValue);
-  if (!reason.empty()) reason[0] = basics::lowerCase(reason[0]);
-  return ": " + reason;
 }
 
 }  // namespace
@@ -59,16 +48,11 @@ int runSubcommand(const Subcommand& command, std::span<const std::string> args,
 }
 
 int finishOutput(std::ostream& out, std::ostream& err, int status) {
-  // The system's reason is known only for a failure of this flush; a write
-  // that failed before it left errno to later calls.
-  const bool failedBefore = !out;
-  errno = 0;
   out.flush();
   if (out) return status;
-  const int failure = failedBefore ? 0 : errno;
-  if (status != exitStatus::failed) {
-    err << "tallix: standard output could not be written" << writeProblem(failure) << '\n';
-  }
+  // The stream keeps no reason: a write that failed long before the end
+  // left errno to the calls after it.
+  if (status != exitStatus::failed) err << "tallix: standard output could not be written\n";
   return exitStatus::failed;
 }
 

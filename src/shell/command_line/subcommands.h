@@ -12,6 +12,7 @@
 #include "platform/file_system.h"
 #include "platform/paper.h"
 #include "platform/printer_destination.h"
+#include "reports/csv_tables.h"
 
 namespace tallix::shell {
 
@@ -27,6 +28,7 @@ struct CommandSettings {
   platform::PrinterEncoding encoding = platform::PrinterEncoding::utf8;  // for output as printed
   platform::Paper paper = platform::Paper::a4;  // unless --paper or the locale says otherwise
   bool outputIsTerminal = false;                // a PDF is not written to a terminal
+  reports::CsvMark csvMark = reports::CsvMark::byteOrderMark;  // unless --no-bom
 };
 
 using CommandRun = int (*)(std::span<const std::string> args, platform::FileSystem& files,

@@ -23,10 +23,13 @@ class MakeScheduleTest : public WeeklyScreenTest {
     league.weekNumber = 4;
     for (int t = 1; t <= 8; ++t) league.teamNames[t] = "Team " + std::to_string(t);
   }
-  // The CSV of the schedule the league gets for these weeks and lanes.
-  std::string csvOf(int weeks, int firstLane) const {
-    return reports::scheduleCsv(
-        reports::scheduleReport(league, weekly::makeSchedule({8, 5, weeks, firstLane})));
+  // SCHEDULE.CSV as the league gets it for these weeks and lanes: behind
+  // the UTF-8 byte-order mark, unless the program is told to leave it out.
+  std::string csvOf(int weeks, int firstLane,
+                    reports::CsvMark mark = reports::CsvMark::byteOrderMark) const {
+    return reports::csvFile(reports::scheduleCsv(reports::scheduleReport(
+                                league, weekly::makeSchedule({8, 5, weeks, firstLane}))),
+                            mark);
   }
   // The form's rows 9 to 12 between its frame lines, at the n-th key wait.
   std::string formRow(std::size_t wait, int row) const { return shownAt(wait, row, 16, 63); }
@@ -88,6 +91,11 @@ TEST_F(MakeScheduleTest, ASchedulePresentIsReplacedOnlyWithY) {
   makeScheduleCommand(screen);
   EXPECT_EQ(dir_.text("SCHEDULE.CSV"), csvOf(7, 1));
   EXPECT_EQ(tones(), 1);
+
+  state.csvByteOrderMark = false;  // --no-bom
+  type("{Enter}{Enter}Y{Enter}{Esc}");
+  makeScheduleCommand(screen);
+  EXPECT_EQ(dir_.text("SCHEDULE.CSV"), csvOf(7, 1, reports::CsvMark::none));
 }
 
 // A full disk: the box says what became of SCHEDULE.CSV, and the schedule

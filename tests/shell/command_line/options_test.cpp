@@ -76,6 +76,15 @@ TEST(Options, HelpAndVersion) {
   }
 }
 
+TEST(Options, NoBomLeavesTheMarkOutOfCsvFiles) {
+  EXPECT_TRUE(parseOptions(std::vector<std::string>{}, std::nullopt).options.csvByteOrderMark);
+  const std::vector<std::string> noBom{"--no-bom", "report", "recap", "x.TLX"};
+  const ParsedOptions parsed = parseOptions(noBom, std::nullopt);
+  EXPECT_EQ(parsed.error, "");
+  EXPECT_FALSE(parsed.options.csvByteOrderMark);
+  EXPECT_EQ(parsed.options.command, "report");
+}
+
 TEST(Options, PaperForPdf) {
   const std::vector<std::string> letter{"--paper", "Letter"};
   EXPECT_EQ(parseOptions(letter, std::nullopt).options.paper, platform::Paper::letter);

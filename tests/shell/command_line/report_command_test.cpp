@@ -264,12 +264,17 @@ TEST_F(ReportCommandTest, DocumentFormatsToStandardOutputOrAFile) {
 
   EXPECT_EQ(run({"standings", file, "--format", "html"}), 0);
   EXPECT_EQ(out_.str(), reports::htmlDocument(reports::standingsReport(expected)));
+  // A CSV begins with the UTF-8 byte-order mark unless --no-bom, given
+  // to the command or to the program (the settings).
+  const std::string mark(reports::utf8ByteOrderMark);
   EXPECT_EQ(run({"standings", file, "--format=csv"}), 0);
-  EXPECT_EQ(out_.str(), reports::csvBowlers(reports::standingsReport(expected)));
-  EXPECT_EQ(run({"standings", "--format", "csv", "--teams", file}), 0);
+  EXPECT_EQ(out_.str(), mark + reports::csvBowlers(reports::standingsReport(expected)));
+  EXPECT_EQ(run({"standings", "--format", "csv", "--teams", file, "--no-bom"}), 0);
   EXPECT_EQ(out_.str(), reports::csvTeams(reports::standingsReport(expected)));
   EXPECT_EQ(run({"recap", file, "--format", "csv", "--teams"}), 0);
-  EXPECT_EQ(out_.str(), reports::csvTeams(reports::recapReport(league)));
+  EXPECT_EQ(out_.str(), mark + reports::csvTeams(reports::recapReport(league)));
+  EXPECT_EQ(runWith({"recap", file, "--format", "csv"}, {.csvMark = reports::CsvMark::none}), 0);
+  EXPECT_EQ(out_.str(), reports::csvBowlers(reports::recapReport(league)));
   EXPECT_EQ(run({"recap", file, "--format", "text"}), 0);
   EXPECT_EQ(out_.str(), scriptPage(reports::recapPage(league)));
 

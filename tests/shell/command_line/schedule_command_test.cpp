@@ -65,7 +65,9 @@ TEST_F(ScheduleCommandTest, WritesTheScheduleInEachForm) {
 
   EXPECT_EQ(run({file, "--weeks", "12", "--first-lane=17", "--format", "csv"}), 0);
   EXPECT_EQ(out_.str(), expected(12, 17, reports::ScheduleFormat::csv));
-  EXPECT_EQ(out_.str().rfind("Week,Lane,Team,Team name\r\n5,17,", 0), 0u);
+  EXPECT_EQ(out_.str().rfind("\xEF\xBB\xBFWeek,Lane,Team,Team name\r\n5,17,", 0), 0u);
+  EXPECT_EQ(run({file, "--no-bom", "--format", "csv"}), 0);
+  EXPECT_EQ(out_.str().rfind("Week,Lane,Team,Team name\r\n5,", 0), 0u);
 
   EXPECT_EQ(run({"--format=html", file}), 0);
   EXPECT_EQ(out_.str(), expected(5, 1, reports::ScheduleFormat::html));

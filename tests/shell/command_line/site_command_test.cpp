@@ -58,6 +58,11 @@ TEST(SiteCommand, WritesTheSiteWithItsTitleAndThresholds) {
   const std::string honours = fileText(out + "/honours.html");
   EXPECT_NE(honours.find("Counted: a game of 220, a series of 800 or more and a game 100"),
             std::string::npos);
+  EXPECT_TRUE(fileText(out + "/honours.csv").starts_with("\xEF\xBB\xBFHonour,"));
+
+  // --no-bom: honours.csv as a program that wants no byte-order mark reads it.
+  EXPECT_EQ(site({dir.data(), "-o", out, "--no-bom"}).status, exitStatus::done);
+  EXPECT_TRUE(fileText(out + "/honours.csv").starts_with("Honour,"));
 }
 
 TEST(SiteCommand, ASiteOfOneWeekSaysSo) {

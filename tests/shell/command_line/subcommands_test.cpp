@@ -7,7 +7,6 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <cerrno>
 #include <ostream>
 #include <sstream>
 #include <streambuf>
@@ -23,14 +22,8 @@ namespace {
 // Standard output on a full disk: every write fails.
 class FullDisk : public std::streambuf {
  protected:
-  int_type overflow(int_type) override {
-    errno = ENOSPC;
-    return traits_type::eof();
-  }
-  std::streamsize xsputn(const char*, std::streamsize) override {
-    errno = ENOSPC;
-    return 0;
-  }
+  int_type overflow(int_type) override { return traits_type::eof(); }
+  std::streamsize xsputn(const char*, std::streamsize) override { return 0; }
 };
 
 const std::string leagueFile =
@@ -83,8 +76,7 @@ TEST(Subcommands, StandardOutputThatCannotBeWrittenFails) {
     std::ostream out(&full);
     std::ostringstream err;
     EXPECT_EQ(run(c.command, c.args, out, err), exitStatus::failed) << c.command;
-    EXPECT_TRUE(err.str().starts_with("tallix: standard output could not be written")) << err.str();
-    EXPECT_EQ(lines(err.str()), 1u) << err.str();
+    EXPECT_EQ(err.str(), "tallix: standard output could not be written\n") << c.command;
   }
 }
 
