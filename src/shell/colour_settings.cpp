@@ -1,13 +1,12 @@
 #include "shell/colour_settings.h"
 
 #include <array>
-#include <filesystem>
 #include <string>
-#include <system_error>
 
 #include "forms/prompts.h"
 #include "platform/atomic_file.h"
 #include "platform/errors.h"
+#include "platform/file_system.h"
 #include "textwin/attributes.h"
 #include "textwin/colour_picker.h"
 #include "textwin/menu_file.h"
@@ -127,8 +126,9 @@ void setMenuColours(forms::ScreenContext& ctx, const std::string& menuFile,
     colours[askedWords[step]] = chosen[step];
   }
   // Into the file first: a failed write changes nothing.
-  std::error_code unknown;
-  if (builtInMenus.empty() || std::filesystem::exists(menuFile, unknown)) {
+  const platform::FileKind there = platform::fileKind(ctx.tk.pc.files, menuFile);
+  if (builtInMenus.empty() ||
+      (there != platform::FileKind::missing && there != platform::FileKind::unknown)) {
     textwin::saveMenuColours(ctx.tk, colours, menuFile);
   } else {
     try {

@@ -1,10 +1,9 @@
 #include "textwin/help_viewer.h"
 
 #include <algorithm>
-#include <filesystem>
 #include <string>
-#include <system_error>
 
+#include "platform/file_system.h"
 #include "textwin/byte_source.h"
 #include "textwin/help_file.h"
 #include "textwin/key_input.h"
@@ -32,18 +31,19 @@ int readTopic(ByteSource& file, const HelpSettings& settings, int topic, HelpTop
 
 // A single help file that is not there is read from the built-in bytes, when
 // there are some; a file that is there but cannot be read is said so.
-bool readsBuiltIn(const HelpSettings& settings, const std::string& path) {
-  std::error_code unknown;
+bool readsBuiltIn(platform::FileSystem& files, const HelpSettings& settings,
+                  const std::string& path) {
+  const platform::FileKind kind = platform::fileKind(files, path);
   return settings.perTopicFiles == 0 && !settings.builtInFile.empty() &&
-         !std::filesystem::exists(path, unknown);
+         (kind == platform::FileKind::missing || kind == platform::FileKind::unknown);
 }
 
-int loadTopic(DosServices& dos, const HelpSettings& settings, int topic, HelpTopicHead& head,
+int loadTopic(Toolkit& tk, const HelpSettings& settings, int topic, HelpTopicHead& head,
               HelpBuffers& buffers) {
   const std::string path = helpFilePath(settings, topic);
-  DosFileSource file(dos);
+  DosFileSource file(tk.dos);
   if (const int error = file.open(path); error != 0) {
-    if (!readsBuiltIn(settings, path)) return error;
+    if (!readsBuiltIn(tk.pc.files, settings, path)) return error;
     MemorySource builtIn(settings.builtInFile);
     return readTopic(builtIn, settings, topic, head, buffers);
   }
@@ -114,10 +114,10 @@ void scrollText(Toolkit& tk, const HelpTopicHead& head, const HelpBuffers& buffe
 int showHelp(Toolkit& tk, int& topic, HelpSettings& settings) {
   HelpBuffers buffers;
   HelpTopicHead head;
-  int status = loadTopic(tk.dos, settings, topic, head, buffers);
+  int status = loadTopic(tk, settings, topic, head, buffers);
   // A damaged topic gives the "no help" topic 0 instead; when that is damaged
   // too nothing is shown.
-  if (status == -1 && topic != 0) status = loadTopic(tk.dos, settings, 0, head, buffers);
+  if (status == -1 && topic != 0) status = loadTopic(tk, settings, 0, head, buffers);
   if (status != 0) {
     tk.lastKey = status == -1 ? -1 : -status;
     return -1;
