@@ -151,9 +151,9 @@ gone New league
 keys O
 wait Upper case names
 keys U{Enter}
-wait Window sound
+wait √Upper case names
 keys W{Enter}
-wait Window sound
+wait  Window sound
 keys {Esc}
 gone Upper case names
 keys F
