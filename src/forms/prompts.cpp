@@ -155,6 +155,15 @@ Entry textField(ScreenContext& ctx, const FieldPlace& place, std::string value, 
   return {std::move(value), endKeyOf(ctx, pass)};
 }
 
+Entry plainTextField(ScreenContext& ctx, const FieldPlace& place, std::string value, Pass pass) {
+  ctx.tk.pc.screen.setCursor(place.row, place.col);
+  value = basics::fittedLeft(value, widthOf(place));
+  if (pass == Pass::edit) editInPlace(ctx, place, place.row, place.col, value);
+  showValue(ctx, place.row, place.col, basics::fittedLeft(value, widthOf(place)));
+  trim(value);
+  return {std::move(value), endKeyOf(ctx, pass)};
+}
+
 Entry numberField(ScreenContext& ctx, const FieldPlace& place, std::string value,
                   std::string_view allowedChars, Pass pass) {
   ctx.tk.pc.screen.setCursor(place.row, place.col);

@@ -71,6 +71,11 @@ Spelling rosterSpelling(const ScreenContext& ctx);
 // field again. The text comes back without blanks around it.
 Entry textField(ScreenContext& ctx, const FieldPlace& place, std::string value,
                 Pass pass = Pass::edit, Spelling spelling = Spelling::nameCase);
+// Edits a text as it is typed, for what is not a name of the league (a
+// note, how a payment was made): no name case, commas kept; F2 as in
+// textField. The text comes back without blanks around it.
+Entry plainTextField(ScreenContext& ctx, const FieldPlace& place, std::string value,
+                     Pass pass = Pass::edit);
 // Edits a right-aligned number; a character outside allowedChars sounds the
 // tone and the field is edited again from "0", unless the field was left
 // with Esc or holds the value it started with, which are never refused. The

@@ -3,6 +3,7 @@
 #include <sqlite3.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <filesystem>
@@ -87,7 +88,8 @@ void configure(Database& db, const BookOptions& options) {
 }
 
 const std::set<std::string>& bookTables() {
-  static const std::set<std::string> tables{"seasons", "fee_settings", "fee_parts", "entries"};
+  static const std::set<std::string> tables{"seasons", "fee_settings", "fee_parts", "entries",
+                                            "payment_nights"};
   return tables;
 }
 
@@ -188,6 +190,10 @@ std::optional<std::int64_t> present(int value) {
 }
 
 }  // namespace
+
+bool NightPayments::teamDone(int team) const {
+  return std::ranges::find(teamsDone, team) != teamsDone.end();
+}
 
 std::string bookPath(const std::string& dataDir) {
   if (dataDir.empty()) return std::string(bookFileName);
@@ -317,38 +323,42 @@ std::optional<FeeSettings> Book::feeSettings() {
   });
 }
 
+std::int64_t Book::insertEntry(std::int64_t season, const FeeSettings* settings,
+                               const NewEntry& entry) {
+  const std::string problem = settings ? entryProblem(entry, *settings) : "no fee settings";
+  if (!problem.empty()) {
+    throw RunTimeError(error::illegalFunctionCall, path_ + ": " + problem, path_);
+  }
+  Statement insert = db_.prepare(
+      "INSERT INTO entries (season, kind, posted, date, week, team, slot, sub, name, cents, "
+      "method, part, share_cents, weeks_paid, note) "
+      "VALUES (?1, ?2, ?3, ?4, ?5, ?6, ?7, ?8, ?9, ?10, ?11, ?12, ?13, ?14, ?15)");
+  insert.bind(1, season)
+      .bind(2, kindName(entry.kind))
+      .bind(3, now())
+      .bind(4, entry.date)
+      .bind(5, std::int64_t{entry.week})
+      .bind(6, present(entry.party.team))
+      .bind(7, present(entry.party.slot))
+      .bind(8, present(entry.party.sub))
+      .bind(9, stored(entry.party.name))
+      .bind(10, entry.cents)
+      .bind(11, stored(entry.method))
+      .bind(12, stored(entry.part))
+      .bind(13, entry.prorated ? std::optional<std::int64_t>(entry.prorated->share) : std::nullopt)
+      .bind(14,
+            entry.prorated ? std::optional<std::int64_t>(entry.prorated->weeksPaid) : std::nullopt)
+      .bind(15, stored(entry.note))
+      .run();
+  return sqlite3_last_insert_rowid(db_.handle());
+}
+
 std::int64_t Book::post(const NewEntry& entry) {
   return onBook(path_, [&] {
     Transaction transaction(db_);
     const std::int64_t season = currentSeasonId();
     const std::optional<FeeSettings> settings = feeSettings();
-    const std::string problem = settings ? entryProblem(entry, *settings) : "no fee settings";
-    if (!problem.empty()) {
-      throw RunTimeError(error::illegalFunctionCall, path_ + ": " + problem, path_);
-    }
-    Statement insert = db_.prepare(
-        "INSERT INTO entries (season, kind, posted, date, week, team, slot, sub, name, cents, "
-        "method, part, share_cents, weeks_paid, note) "
-        "VALUES (?1, ?2, ?3, ?4, ?5, ?6, ?7, ?8, ?9, ?10, ?11, ?12, ?13, ?14, ?15)");
-    insert.bind(1, season)
-        .bind(2, kindName(entry.kind))
-        .bind(3, now())
-        .bind(4, entry.date)
-        .bind(5, std::int64_t{entry.week})
-        .bind(6, present(entry.party.team))
-        .bind(7, present(entry.party.slot))
-        .bind(8, present(entry.party.sub))
-        .bind(9, stored(entry.party.name))
-        .bind(10, entry.cents)
-        .bind(11, stored(entry.method))
-        .bind(12, stored(entry.part))
-        .bind(13,
-              entry.prorated ? std::optional<std::int64_t>(entry.prorated->share) : std::nullopt)
-        .bind(14, entry.prorated ? std::optional<std::int64_t>(entry.prorated->weeksPaid)
-                                 : std::nullopt)
-        .bind(15, stored(entry.note))
-        .run();
-    const std::int64_t id = sqlite3_last_insert_rowid(db_.handle());
+    const std::int64_t id = insertEntry(season, settings ? &*settings : nullptr, entry);
     transaction.commit();
     return id;
   });
@@ -424,6 +434,96 @@ std::vector<Entry> Book::entries() {
       entries.push_back(std::move(entry));
     }
     return entries;
+  });
+}
+
+NightPayments Book::nightPayments(int week) {
+  return onBook(path_, [&] {
+    NightPayments night;
+    night.week = week;
+    Statement steps = db_.prepare(
+        "SELECT step, team FROM payment_nights "
+        "WHERE season = (SELECT max(id) FROM seasons) AND week = ?1 ORDER BY id");
+    steps.bind(1, std::int64_t{week});
+    std::string last;
+    while (steps.step()) {
+      last = steps.text(0);
+      if (last == "team") night.teamsDone.push_back(static_cast<int>(steps.integer(1)));
+      if (last == "subs") night.subsDone = true;
+    }
+    night.cutShort = !last.empty() && last != "left";
+    return night;
+  });
+}
+
+std::optional<NightPayments> Book::nightCutShort() {
+  const std::optional<int> week = onBook(path_, [&]() -> std::optional<int> {
+    Statement last = db_.prepare(
+        "SELECT week, step FROM payment_nights WHERE season = (SELECT max(id) FROM seasons) "
+        "ORDER BY id DESC LIMIT 1");
+    if (!last.step() || last.text(1) == "left") return std::nullopt;
+    return static_cast<int>(last.integer(0));
+  });
+  if (!week) return std::nullopt;
+  return nightPayments(*week);
+}
+
+std::vector<std::int64_t> Book::postNight(int week, int team, std::span<const NewEntry> payments) {
+  return onBook(path_, [&] {
+    Transaction transaction(db_);
+    const std::int64_t season = currentSeasonId();
+    const std::string whose =
+        team == 0 ? std::string("the subs'") : "team " + std::to_string(team) + "'s";
+    Statement done = db_.prepare(
+        "SELECT count(*) FROM payment_nights WHERE season = ?1 AND week = ?2 AND step = ?3 "
+        "AND team IS ?4");
+    done.bind(1, season)
+        .bind(2, std::int64_t{week})
+        .bind(3, team == 0 ? "subs" : "team")
+        .bind(4, present(team));
+    if (done.step() && done.integer(0) != 0) {
+      throw RunTimeError(error::illegalFunctionCall,
+                         path_ + ": " + whose + " payments of week " + std::to_string(week) +
+                             " are in the book already",
+                         path_);
+    }
+    const std::optional<FeeSettings> settings = feeSettings();
+    std::vector<std::int64_t> ids;
+    for (const NewEntry& entry : payments) {
+      if (entry.kind != EntryKind::payment || entry.week != week) {
+        throw RunTimeError(error::illegalFunctionCall,
+                           path_ + ": a payment of the night is for week " + std::to_string(week),
+                           path_);
+      }
+      ids.push_back(insertEntry(season, settings ? &*settings : nullptr, entry));
+    }
+    db_.prepare(
+           "INSERT INTO payment_nights (season, week, step, team, posted) "
+           "VALUES (?1, ?2, ?3, ?4, ?5)")
+        .bind(1, season)
+        .bind(2, std::int64_t{week})
+        .bind(3, team == 0 ? "subs" : "team")
+        .bind(4, present(team))
+        .bind(5, now())
+        .run();
+    transaction.commit();
+    return ids;
+  });
+}
+
+void Book::leaveNight(int week) {
+  onBook(path_, [&] {
+    Transaction transaction(db_);
+    const std::int64_t season = currentSeasonId();
+    db_.prepare(
+           "INSERT INTO payment_nights (season, week, step, posted) "
+           "SELECT ?1, ?2, 'left', ?3 WHERE coalesce((SELECT step FROM payment_nights "
+           "WHERE season = ?1 AND week = ?2 ORDER BY id DESC LIMIT 1), 'left') <> 'left'")
+        .bind(1, season)
+        .bind(2, std::int64_t{week})
+        .bind(3, now())
+        .run();
+    transaction.commit();
   });
 }
 

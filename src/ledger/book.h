@@ -21,6 +21,7 @@
 
 #include <cstdint>
 #include <optional>
+#include <span>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -70,6 +71,20 @@ struct BookSeason {
   bool operator==(const BookSeason&) const = default;
 };
 
+// The payments of a league night as the book has them: the teams done (each
+// with its payments, posted together), whether the subs are done, and
+// whether the entry was cut short (payments done after it was last left
+// with the screen: the program ended or failed in the middle).
+struct NightPayments {
+  int week = 0;
+  std::vector<int> teamsDone;  // in the order they were done
+  bool subsDone = false;
+  bool cutShort = false;
+
+  bool teamDone(int team) const;
+  bool operator==(const NightPayments&) const = default;
+};
+
 class Book {
  public:
   // Throws BookProblem for a file that is not a usable book, RunTimeError
@@ -99,11 +114,25 @@ class Book {
   // Every entry of the season now, in posting order.
   std::vector<Entry> entries();
 
+  // The night's payments of the week in the season now.
+  NightPayments nightPayments(int week);
+  // The night the season's last step of a night's payments belongs to,
+  // when that step was not the entry being left: the night cut short.
+  std::optional<NightPayments> nightCutShort();
+  // Posts a team's payments of the night (team 0: the subs'), with the
+  // step that says the team is done, in one transaction; their numbers. A
+  // team done already for the week, or a payment of another week or kind,
+  // raises RunTimeError 5 and posts nothing.
+  std::vector<std::int64_t> postNight(int week, int team, std::span<const NewEntry> payments);
+  // The night's entry left with the screen (nothing when it was already).
+  void leaveNight(int week);
+
  private:
   Book(Database db, std::string path, const platform::Clock& clock)
       : db_(std::move(db)), path_(std::move(path)), clock_(&clock) {}
 
   std::int64_t currentSeasonId();
+  std::int64_t insertEntry(std::int64_t season, const FeeSettings* settings, const NewEntry& entry);
   std::string now() const;
   void insertSettings(std::int64_t season, const FeeSettings& settings);
 

@@ -5,6 +5,8 @@
 #include <numeric>
 #include <set>
 
+#include "basics/plain_text.h"
+
 namespace tallix::ledger {
 namespace {
 
@@ -52,6 +54,8 @@ bool personOrder(const PersonAccount& a, const PersonAccount& b) {
 std::vector<OwedWeek> owedWeeks(const season::Season& season, const FeeSettings& settings) {
   std::vector<OwedWeek> owed;
   for (const season::PersonLine& line : season.people) {
+    // A place without a name is no bowler, whatever its figures hold.
+    if (basics::withoutBlanksAround(line.name).empty()) continue;
     for (const season::PersonWeek& week : line.weeks) {
       const int number = season.weeks[week.week].number;
       if (line.kind == season::PersonKind::sub) {

@@ -111,7 +111,35 @@ BEGIN SELECT RAISE(ABORT, 'fee settings are never removed: set new ones'); END;
 PRAGMA user_version = 1;
 )sql"};
 
-constexpr std::array<SchemaStep, 1> programSteps{firstBook};
+// Version 2: the payments of a league night, entered team by team. Each
+// team's row is posted in the transaction of its payments, so that the book
+// itself says which teams of a night are done (a team whose bowlers paid
+// nothing too), and a team is never done twice for a week; a row "left"
+// says the entry was left with the screen, not cut short by a failure.
+constexpr SchemaStep nightPayments{2, R"sql(
+CREATE TABLE payment_nights (
+  id INTEGER PRIMARY KEY,
+  season INTEGER NOT NULL REFERENCES seasons(id),
+  week INTEGER NOT NULL CHECK (typeof(week) = 'integer' AND week BETWEEN 1 AND 99),
+  step TEXT NOT NULL CHECK (step IN ('team', 'subs', 'left')),
+  team INTEGER CHECK (team IS NULL OR (typeof(team) = 'integer' AND team BETWEEN 1 AND 36)),
+  posted TEXT NOT NULL CHECK (typeof(posted) = 'text'),
+  CHECK ((step = 'team') = (team IS NOT NULL))
+);
+CREATE UNIQUE INDEX payment_nights_team_once ON payment_nights(season, week, team)
+  WHERE step = 'team';
+CREATE UNIQUE INDEX payment_nights_subs_once ON payment_nights(season, week)
+  WHERE step = 'subs';
+
+CREATE TRIGGER payment_nights_are_never_changed BEFORE UPDATE ON payment_nights
+BEGIN SELECT RAISE(ABORT, 'a night''s payments are never changed'); END;
+CREATE TRIGGER payment_nights_are_never_removed BEFORE DELETE ON payment_nights
+BEGIN SELECT RAISE(ABORT, 'a night''s payments are never removed'); END;
+
+PRAGMA user_version = 2;
+)sql"};
+
+constexpr std::array<SchemaStep, 2> programSteps{firstBook, nightPayments};
 
 }  // namespace
 

@@ -23,7 +23,7 @@ struct SchemaStep {
 
 // The program's steps, from version 0 (an empty database) to bookVersion.
 std::span<const SchemaStep> bookSchemaSteps();
-inline constexpr int bookVersion = 1;
+inline constexpr int bookVersion = 2;
 
 // Runs the steps after the book's version, in one transaction: the book is
 // either brought all the way up, or left at the version it had. Throws

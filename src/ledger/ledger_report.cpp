@@ -423,4 +423,77 @@ ReportPage prizeStatementPage(const PrizeStatement& statement, const std::string
   return page;
 }
 
+std::string prizeStatementPdf(const PrizeStatement& statement, const std::string& leagueName,
+                              const std::vector<std::string>& teamNames, platform::Paper paper) {
+  return reports::pdfDocument(prizeStatementPage(statement, leagueName, teamNames).printedLines(),
+                              {leagueName, "Prize fund statement"}, paper);
+}
+
+std::string prizeStatementHtml(const PrizeStatement& statement, const std::string& leagueName,
+                               const std::vector<std::string>& teamNames) {
+  Html html;
+  reports::htmlDocumentStart(
+      html, leagueName, "Prize fund statement",
+      "Prize fund statement: " + statement.part + ", collected " + centsText(statement.collected));
+  html.tableStart("prize-fund");
+  html.headRow({{"No.", true},
+                {"Date", false},
+                {"Paid to", false},
+                {"Share", true},
+                {"Weeks paid", true},
+                {"Amount", true},
+                {"Note", false}});
+  html.raw("<tbody>\n");
+  for (const Entry& payout : statement.payouts) {
+    html.raw("<tr>");
+    html.figure(static_cast<double>(payout.id));
+    html.cell(payout.date);
+    html.cell(partyText(payout.party, teamNames));
+    if (payout.prorated) {
+      htmlMoney(html, payout.prorated->share);
+      html.cell(whole(payout.prorated->weeksPaid) + " of " + whole(statement.seasonWeeks));
+    } else {
+      html.emptyCell();
+      html.emptyCell();
+    }
+    htmlMoney(html, payout.cents);
+    html.cell(payout.note);
+    html.raw("</tr>\n");
+  }
+  const auto totalRow = [&](const std::string& label, Cents cents) {
+    html.raw("<tr class=\"team\"><th scope=\"row\" colspan=\"5\">");
+    html.text(label);
+    html.raw("</th>");
+    htmlMoney(html, cents);
+    html.raw("<td></td></tr>\n");
+  };
+  totalRow("Collected for the prize fund", statement.collected);
+  totalRow("Paid out of the prize fund", statement.paidOut);
+  totalRow("Left in the prize fund", statement.left());
+  html.raw("</tbody>\n");
+  html.tableEnd();
+  return reports::htmlDocumentEnd(html);
+}
+
+std::string prizeStatementCsv(const PrizeStatement& statement,
+                              const std::vector<std::string>& teamNames) {
+  std::string out(prizeStatementCsvHeading);
+  out += "\r\n";
+  const auto total = [&](const std::string& line, Cents cents) {
+    out += reports::csvRecord({line, "", "", utf8(statement.part), "", "",
+                               whole(statement.seasonWeeks), centsText(cents), ""});
+  };
+  total("collected", statement.collected);
+  for (const Entry& payout : statement.payouts) {
+    out += reports::csvRecord(
+        {"payout", std::to_string(payout.id), payout.date, utf8(partyText(payout.party, teamNames)),
+         payout.prorated ? centsText(payout.prorated->share) : "",
+         payout.prorated ? whole(payout.prorated->weeksPaid) : "", whole(statement.seasonWeeks),
+         centsText(payout.cents), utf8(payout.note)});
+  }
+  total("paid out", statement.paidOut);
+  total("left", statement.left());
+  return out;
+}
+
 }  // namespace tallix::ledger

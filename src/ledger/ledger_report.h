@@ -67,4 +67,16 @@ reports::ReportPage prizeStatementPage(const PrizeStatement& statement,
                                        const std::string& leagueName,
                                        const std::vector<std::string>& teamNames);
 
+// The statement as a document to keep: the page as PDF, a table as HTML,
+// one CSV table (a row for what was collected, one per payout, then what
+// was paid out and what is left).
+inline constexpr std::string_view prizeStatementCsvHeading =
+    "Line,No.,Date,Paid to,Share,Weeks paid,Season weeks,Amount,Note";
+std::string prizeStatementPdf(const PrizeStatement& statement, const std::string& leagueName,
+                              const std::vector<std::string>& teamNames, platform::Paper paper);
+std::string prizeStatementHtml(const PrizeStatement& statement, const std::string& leagueName,
+                               const std::vector<std::string>& teamNames);
+std::string prizeStatementCsv(const PrizeStatement& statement,
+                              const std::vector<std::string>& teamNames);
+
 }  // namespace tallix::ledger

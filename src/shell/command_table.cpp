@@ -21,6 +21,12 @@
 #include "screens/printing/print_standings.h"
 #include "screens/printing/season_view.h"
 #include "screens/printing/view_report.h"
+#include "screens/treasurer/fee_settings_form.h"
+#include "screens/treasurer/money_entry.h"
+#include "screens/treasurer/night_payments.h"
+#include "screens/treasurer/reverse_entry.h"
+#include "screens/treasurer/treasurer_help.h"
+#include "screens/treasurer/treasurer_views.h"
 #include "screens/weekly/high_score_editor.h"
 #include "screens/weekly/make_schedule.h"
 #include "screens/weekly/sub_swap.h"
@@ -37,6 +43,8 @@
 
 namespace tallix::shell {
 namespace {
+
+namespace treasurer = screens::treasurerHelp;
 
 constexpr int choiceHelpTopic = 49;
 constexpr int editSubHelpTopic = 34;
@@ -124,7 +132,10 @@ bool saveCommand(App& app) {
     forms::messageBox(app.screen, "Finish the night first: League, Weekly processing goes on");
     return true;
   }
+  const bool nightSavedBefore = app.league.night.saved;
   run(screens::saveLeagueCommand, app);
+  // The night's week is in its file: the money of the night comes next.
+  if (!nightSavedBefore && app.league.night.saved) run(screens::offerTonightsPayments, app);
   return true;
 }
 
@@ -445,6 +456,62 @@ constexpr auto commandTable = std::to_array<MenuCommand>({
      .hotLetter = 'H',
      .helpTopics = {67},
      .run = toggleHelpPanel},
+    // The treasurer's book of the data directory: no league need be loaded.
+    {.choice = 600,
+     .line = MenuLine::barTitle,
+     .label = "Treasurer",
+     .hotLetter = 'T',
+     .helpTopics = {treasurer::menu},
+     .added = true},
+    {.choice = 601,
+     .label = "Fee settings",
+     .hotLetter = 'F',
+     .helpTopics = {treasurer::feeSettings, treasurer::seasonName, treasurer::seasonWeeks,
+                    treasurer::absentPays, treasurer::partName, treasurer::partAmount,
+                    treasurer::prizeFund},
+     .run = runs<screens::editFeeSettings>,
+     .added = true},
+    {.choice = 602,
+     .label = "Tonight's payments",
+     .hotLetter = 'T',
+     .helpTopics = {treasurer::tonightsPayments, treasurer::nightAmount},
+     .run = runs<screens::recordTonightsPayments>,
+     .added = true},
+    {.choice = 603,
+     .label = "Payment",
+     .hotLetter = 'P',
+     .helpTopics = {treasurer::payment, treasurer::whoPaid, treasurer::entryDate,
+                    treasurer::entryWeek, treasurer::entryAmount, treasurer::howPaid,
+                    treasurer::entryNote},
+     .run = runs<screens::enterPayment>,
+     .added = true},
+    {.choice = 604,
+     .label = "Expense or payout",
+     .hotLetter = 'E',
+     .helpTopics = {treasurer::moneyOut, treasurer::whoPaid, treasurer::paidFrom,
+                    treasurer::entryDate, treasurer::entryWeek, treasurer::entryAmount,
+                    treasurer::prizeShare, treasurer::howPaid, treasurer::entryNote},
+     .run = runs<screens::enterMoneyOut>,
+     .added = true},
+    {.choice = 605,
+     .label = "Reverse an entry",
+     .hotLetter = 'R',
+     .helpTopics = {treasurer::reversal, treasurer::reversalReason},
+     .run = runs<screens::reverseEntry>,
+     .added = true},
+    {.choice = 606, .line = MenuLine::separator, .added = true},
+    {.choice = 607,
+     .label = "Arrears and balances",
+     .hotLetter = 'A',
+     .helpTopics = {treasurer::arrears, 71, 43},
+     .run = runs<screens::viewTreasurersReport>,
+     .added = true},
+    {.choice = 608,
+     .label = "Prize fund statement",
+     .hotLetter = 's',
+     .helpTopics = {treasurer::prizeStatement, 71, 43},
+     .run = runs<screens::viewPrizeStatement>,
+     .added = true},
 });
 
 // What the rows promise the menu file and the main loop. (That each row
@@ -454,12 +521,17 @@ constexpr bool rowsAreSound() {
   for (std::size_t k = 0; k < commandTable.size(); ++k) {
     const MenuCommand& row = commandTable[k];
     if (k > 0 && row.choice <= commandTable[k - 1].choice) return false;  // in order, once each
-    const bool item = row.line == MenuLine::command;
+    const bool item = row.line == MenuLine::command || row.line == MenuLine::barTitle;
     if (item != !row.label.empty() || item != (row.helpTopics.item() != 0)) return false;
     if (item && row.label.find(row.hotLetter) == std::string_view::npos) return false;
     const bool line = row.line != MenuLine::none;
+    const bool title = row.line == MenuLine::barTitle;
     if (line && (row.menu() < 1 || row.menu() > textwin::maxBarMenus)) return false;
-    if (line && (row.item() < 1 || row.item() > textwin::maxItemNumber)) return false;
+    if (line && !title && (row.item() < 1 || row.item() > textwin::maxItemNumber)) return false;
+    // A bar title is chosen by its first letter, and is new since the first version.
+    if (title && (row.item() != 0 || row.label.front() != row.hotLetter || !row.added)) {
+      return false;
+    }
     if (!line && (row.withoutLeague != WithoutLeague::asItIs || row.added)) return false;
   }
   return true;
@@ -505,7 +577,7 @@ void endInStartDirectory(App& app, const platform::ProgramEnd& end) {
 
 bool menusHoldEveryCommand(const textwin::MenuTables& menus) {
   return std::ranges::all_of(commandTable, [&](const MenuCommand& row) {
-    if (row.line != MenuLine::command) return true;
+    if (row.line != MenuLine::command && row.line != MenuLine::barTitle) return true;
     const int menu = row.menu();
     const int item = row.item();
     if (menu > menus.barMenuCount) return false;
@@ -521,6 +593,7 @@ std::vector<textwin::AddedMenuItem> menuItemsAddedSinceFirstVersion() {
     if (row.line == MenuLine::separator) {
       added.push_back({row.menu(), row.item(), textwin::itemKinds::separator, "", ' ', 0});
     } else {
+      // A bar title is an item 0 of the normal kind.
       added.push_back({row.menu(), row.item(), textwin::itemKinds::normal, row.label, row.hotLetter,
                        row.helpTopics.item()});
     }

@@ -53,8 +53,10 @@ enum class WithoutLeague {
 };
 
 // The line the menu file holds for a row. The choices 0 (Esc on the bar)
-// and 100 (a bar title without items) have none.
-enum class MenuLine { none, command, separator };
+// and 100 (a bar title without items) have none. A menu added to the bar
+// since the first version has a row for its title (its choice menu x 100,
+// item 0), so that a menu file written before it gains the menu.
+enum class MenuLine { none, command, separator, barTitle };
 
 // The help topics of a command: the one F1 shows on its item first, then
 // those of its own screens' fields and questions. Each must have its text
@@ -85,7 +87,7 @@ struct MenuCommand {
   WithoutLeague withoutLeague = WithoutLeague::asItIs;
   // Runs the command to its end: true, or false when it stopped early in the
   // way that skips the end-of-command resets (the sub swap's early exits,
-  // Esc in the menu colours). A separator has none.
+  // Esc in the menu colours). A separator or a bar title has none.
   bool (*run)(App&) = nullptr;
   AfterCommand after = AfterCommand::mainLoop;
   // Not in the menu file of the first version: a file written by it gains

@@ -50,6 +50,10 @@ std::string statement(int item, std::uint8_t kind, std::string_view text, char h
 }
 
 std::string statementOf(const MenuCommand& row) {
+  if (row.line == MenuLine::barTitle) {
+    return "menu " + std::to_string(row.menu()) + " " + quoted(row.label) + " topic " +
+           std::to_string(row.helpTopics.item());
+  }
   const std::uint8_t kind = row.line == MenuLine::separator ? kinds::separator : kinds::normal;
   return statement(row.item(), kind, row.label, row.hotLetter, row.helpTopics.item());
 }
@@ -114,10 +118,11 @@ std::vector<std::string> commandTableDisagreements(std::span<const MenuCommand> 
     }
   }
   for (const MenuCommand& row : rows) {
-    if ((row.run == nullptr) != (row.line == MenuLine::separator)) {
-      found.push_back(
-          "the row of choice " + std::to_string(row.choice) +
-          (row.run == nullptr ? " runs nothing" : " is a separator that runs a command"));
+    const bool runsNothing = row.line == MenuLine::separator || row.line == MenuLine::barTitle;
+    if ((row.run == nullptr) != runsNothing) {
+      found.push_back("the row of choice " + std::to_string(row.choice) +
+                      (row.run == nullptr ? " runs nothing"
+                                          : " is a separator or a bar title that runs a command"));
     }
     for (const int topic : row.helpTopics.all()) {
       if (hasText(helpFile, topic)) continue;

@@ -7,6 +7,7 @@
 #include "forms/prompts.h"
 #include "platform/errors.h"
 #include "platform/file_system.h"
+#include "screens/treasurer/night_payments.h"
 #include "shell/app.h"
 #include "shell/command_line/subcommands.h"
 #include "shell/command_table.h"
@@ -193,6 +194,8 @@ void runMainLoop(App& app) {
         recoveryOffered = true;
         // A copy taken is a league loaded: the menu file again, as after a load.
         if (offerRecoveryCopy(app)) loadMenus(app);
+        // A night's payments cut short are taken up again from the book.
+        app.hooks.run(screens::sayWherePaymentsStopped, app.screen);
       }
       reloadMenus = mainLoopPass(app, choice) == AfterCommand::menuFile;
     } catch (...) {

@@ -132,7 +132,10 @@ void readMenuFile(ByteSource& source, MenuTables& menus, ListColours& listColour
 int addMissingMenuItems(MenuTables& menus, std::span<const AddedMenuItem> added) {
   int count = 0;
   for (const AddedMenuItem& row : added) {
-    if (row.menu < 0 || row.menu > lastLoadableMenu || row.item < 1 || row.item > maxItemNumber) {
+    // Item 0 is a menu's title on the bar: a menu added whole.
+    const int firstItem = row.kind == itemKinds::normal ? 0 : 1;
+    if (row.menu < 0 || row.menu > lastLoadableMenu || row.item < firstItem ||
+        row.item > maxItemNumber) {
       continue;
     }
     MenuShape& shape = menus.menuShape[row.menu];

@@ -46,8 +46,9 @@ void saveMenuColours(Toolkit& tk, const MenuColours& colours, const std::string&
 std::string withMenuColours(std::string bytes, const MenuColours& colours,
                             const std::string& fileName);
 
-// An item that a later version of the program added to its menus. A menu
-// file written before it lacks the item, and is brought up to date with it.
+// An item that a later version of the program added to its menus (item 0
+// of the normal kind: the title of a menu added to the bar). A menu file
+// written before it lacks the item, and is brought up to date with it.
 struct AddedMenuItem {
   int menu = 0;
   int item = 0;

@@ -33,7 +33,7 @@ class MenuFileUpdateTest : public ProgramTest {
   std::string startDir() const { return dir.path().string() + "/"; }
 
   // Every item the command table added since the first version shows in its
-  // pull-down, in the file's colours.
+  // pull-down, in the file's colours, and every menu added on the bar.
   static void expectTheAddedItemsShown() {
     std::set<int> menus;
     for (const MenuCommand& row : menuCommands()) {
@@ -48,6 +48,12 @@ class MenuFileUpdateTest : public ProgramTest {
       run.start(keys);
       EXPECT_FALSE(run.shows("Please insert disk"));
       EXPECT_EQ(run.shownAttr(2, 79), 0x2F);
+      // A menu added whole has its title on the bar.
+      for (const MenuCommand& row : menuCommands()) {
+        if (row.line == MenuLine::barTitle) {
+          EXPECT_NE(run.shown(2).find(platform::cp437ToUtf8(row.label)), std::string::npos);
+        }
+      }
       for (const MenuCommand& row : menuCommands()) {
         if (!row.added || row.line != MenuLine::command || row.menu() != menu) continue;
         // The pull-down's lines start under the framed bar, on row 4.

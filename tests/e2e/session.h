@@ -37,7 +37,7 @@ inline const std::string leagueFixturePath =
     std::string(TALLIX_SOURCE_DIR) + "/tests/league/fixtures/05MAR02.TLX";
 // The menu bar as the shipped menu file draws it.
 inline constexpr std::string_view menuBar =
-    "║ File  League  Edit  Print  Options                                           ║";
+    "║ File  League  Edit  Print  Options  Treasurer                                ║";
 
 inline std::string readBytes(const std::filesystem::path& path) {
   std::ifstream in(path, std::ios::binary);

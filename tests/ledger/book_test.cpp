@@ -105,9 +105,9 @@ TEST_F(BookTest, TheSqliteShellReadsTheSchemaTheCentsAndTheReversalChain) {
     book.post(payment(Party::wholeTeam(3), 1, 6000));
   }
   EXPECT_EQ(shell("PRAGMA user_version; PRAGMA application_id; PRAGMA journal_mode;").text,
-            "1\n1414289474\ndelete\n");
+            "2\n1414289474\ndelete\n");
   EXPECT_EQ(shell("SELECT name FROM sqlite_schema WHERE type = 'table' ORDER BY name").text,
-            "entries\nfee_parts\nfee_settings\nseasons\n");
+            "entries\nfee_parts\nfee_settings\npayment_nights\nseasons\n");
   // Amounts are whole cents, stored as integers.
   EXPECT_EQ(shell("SELECT DISTINCT typeof(cents) FROM entries; "
                   "SELECT DISTINCT typeof(cents) FROM fee_parts;")
@@ -155,7 +155,7 @@ TEST_F(BookTest, RefusesWhatIsNoBookOfItsOwnAndLeavesItAsItWas) {
   for (std::size_t i = 4 * 4096 + 100; i < 5 * 4096 && i < damaged.size(); ++i) damaged[i] = 'Z';
   ASSERT_GE(book.size(), 5u * 4096);
   std::string newer = book;
-  newer[63] = 2;  // the header's user version, big-endian at offset 60
+  newer[63] = bookVersion + 1;  // the header's user version, big-endian at offset 60
   const auto other = [&] {
     const std::string path = dir_.file("other.db");
     ::tallix::testing::runCommand("sqlite3 '" + path + "' 'CREATE TABLE members (name TEXT)'");
@@ -172,8 +172,8 @@ TEST_F(BookTest, RefusesWhatIsNoBookOfItsOwnAndLeavesItAsItWas) {
       {"an empty file", "", "an empty database"},
       {"another program's database", other, "another program's database"},
       {"a book of a newer TALLIX", newer,
-       "a book of a newer TALLIX (version 2; this one reads up "
-       "to version 1)"},
+       "a book of a newer TALLIX (version 3; this one reads up "
+       "to version 2)"},
       {"a damaged book", damaged, "damaged"},
       {"half a book", book.substr(0, book.size() / 2), "damaged"},
   };

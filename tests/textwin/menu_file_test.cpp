@@ -84,15 +84,15 @@ Bytes fileOfMenus(const std::vector<int>& lastItems, int barCount) {
 TEST(MenuFile, ShippedFileDefinesEveryCommandOfTheMenu) {
   const Loaded loaded = load(shippedMenuFile());
   const MenuTables& menus = loaded.menus;
-  EXPECT_EQ(menus.barMenuCount, 5);
+  EXPECT_EQ(menus.barMenuCount, 6);
   EXPECT_EQ(loaded.helpSettings.helpFileName, "TALLIX.HLP  ");
   EXPECT_EQ(loaded.helpSettings.topicExt, ".HLP");
   // The items of the command table; 104 and 404 have no command.
-  const std::vector<int> commands = {101, 102, 103, 105, 201, 202, 203, 204, 205, 301,
-                                     302, 303, 304, 305, 306, 401, 402, 403, 405, 406,
-                                     407, 501, 502, 503, 504, 505, 506, 507, 508, 509};
-  const int lastItems[] = {0, 5, 5, 6, 7, 9};
-  for (int menu = 1; menu <= 5; ++menu) {
+  const std::vector<int> commands = {
+      101, 102, 103, 105, 201, 202, 203, 204, 205, 301, 302, 303, 304, 305, 306, 401, 402, 403, 405,
+      406, 407, 501, 502, 503, 504, 505, 506, 507, 508, 509, 601, 602, 603, 604, 605, 607, 608};
+  const int lastItems[] = {0, 5, 5, 6, 7, 9, 8};
+  for (int menu = 1; menu <= 6; ++menu) {
     EXPECT_EQ(menus.menuShape[menu].lastItem, lastItems[menu]) << menu;
     std::set<char> letters;
     for (int item = 1; item <= menus.menuShape[menu].lastItem; ++item) {
@@ -107,7 +107,7 @@ TEST(MenuFile, ShippedFileDefinesEveryCommandOfTheMenu) {
       EXPECT_NE(info.itemHelpTopic, 0) << text;
     }
   }
-  for (int menu = 1; menu <= 5; ++menu) {
+  for (int menu = 1; menu <= 6; ++menu) {
     EXPECT_EQ(menus.menuItemInfo[menu][0].hotLetter, menus.menuText[menu][0][0]);
   }
   for (int item = 1; item <= 9; ++item) {  // room for the check mark

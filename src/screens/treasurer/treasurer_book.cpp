@@ -1,0 +1,108 @@
+#include "screens/treasurer/treasurer_book.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <filesystem>
+#include <system_error>
+
+#include "forms/prompts.h"
+
+namespace tallix::screens {
+namespace {
+
+// The book lives beside the week files, in the current data directory.
+std::string bookFile() {
+  return ledger::bookPath("");
+}
+
+std::vector<std::string> teamNamesOf(const season::Season& season) {
+  std::vector<std::string> names(1);
+  if (season.weeks.empty()) return names;
+  const league::League& latest = season.latest();
+  for (int t = 1; t <= latest.teamCount; ++t) names.push_back(latest.teamNames[t]);
+  return names;
+}
+
+}  // namespace
+
+bool bookIsThere() {
+  std::error_code unknown;
+  return std::filesystem::symlink_status(bookFile(), unknown).type() !=
+         std::filesystem::file_type::not_found;
+}
+
+std::optional<ledger::Book> openBook(forms::ScreenContext& ctx, MissingBook missing) {
+  if (missing == MissingBook::refuse && !bookIsThere()) {
+    forms::messageBox(
+        ctx, {"No treasurer's book in this directory yet:", "Treasurer, Fee settings starts one."});
+    return std::nullopt;
+  }
+  try {
+    return ledger::Book::open(bookFile(), ledger::BookAccess::write, ctx.tk.pc.clock);
+  } catch (const ledger::BookProblem& problem) {
+    // The problem is told in words a line each: what the file is, what to do.
+    const std::string& why = problem.problem();
+    const std::size_t cut = why.find("; ");
+    if (cut == std::string::npos) {
+      forms::messageBox(ctx, {problem.path() + ":", why});
+    } else {
+      forms::messageBox(ctx, {problem.path() + ":", why.substr(0, cut), why.substr(cut + 2)});
+    }
+    return std::nullopt;
+  }
+}
+
+int Treasury::latestWeek() const {
+  int week = season.weeks.empty() ? 0 : season.weeks.back().number;
+  for (const ledger::Entry& entry : entries) week = std::max(week, entry.week);
+  return std::max(week, 1);
+}
+
+ledger::Accounts Treasury::accountsTo(int week) const {
+  return ledger::accountsTo(week, ledger::owedWeeks(season, settings), settings.fee(), entries);
+}
+
+void Treasury::reload() {
+  entries = book.entries();
+}
+
+std::optional<Treasury> openTreasury(forms::ScreenContext& ctx) {
+  std::optional<ledger::Book> book = openBook(ctx, MissingBook::refuse);
+  if (!book) return std::nullopt;
+  const std::optional<ledger::BookSeason> bookSeason = book->season();
+  const std::optional<ledger::FeeSettings> settings = book->feeSettings();
+  if (!bookSeason || !settings) {
+    forms::messageBox(
+        ctx, {"The treasurer's book has no fee settings yet:", "Treasurer, Fee settings first."});
+    return std::nullopt;
+  }
+  std::vector<ledger::Entry> entries = book->entries();
+  auto& w = ctx.tk.windows;
+  w.openWindow(12, 25, 3, 30, forms::dialogAttr(ctx), 2, 1, 1);
+  w.printCentred(1, "Reading the week files");
+  // A directory that cannot be read goes to the error recovery, which
+  // closes this window with the rest.
+  season::Season season = season::readSeason(".", ctx.tk.pc.files);
+  w.closeWindow();
+  std::vector<std::string> names = teamNamesOf(season);
+  return Treasury{std::move(*book),   *bookSeason,       *settings,
+                  std::move(entries), std::move(season), std::move(names)};
+}
+
+std::string todayText(const forms::ScreenContext& ctx) {
+  const platform::Date today = ctx.tk.pc.clock.today();
+  char text[16];
+  std::snprintf(text, sizeof text, "%04d-%02d-%02d", today.year, today.month, today.day);
+  return text;
+}
+
+void showDone(forms::ScreenContext& ctx, const std::string& text) {
+  const int width = static_cast<int>(std::min<std::size_t>(text.size(), 74)) + 4;
+  auto& w = ctx.tk.windows;
+  w.openWindow(10, forms::messageBoxColumn(width - 4), 3, width, forms::dialogAttr(ctx), 2, 1, 1);
+  w.printCentred(1, text.substr(0, 74));
+  forms::pressAnyKey(ctx);
+  w.closeWindow();
+}
+
+}  // namespace tallix::screens
