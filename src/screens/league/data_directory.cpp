@@ -6,6 +6,7 @@
 #include "basics/plain_text.h"
 #include "forms/prompts.h"
 #include "league/league_file.h"
+#include "ledger/book.h"
 #include "platform/stale_temporaries.h"
 #include "textwin/field_editor.h"
 #include "textwin/toolkit.h"
@@ -71,8 +72,11 @@ void chooseDataDirectory(forms::ScreenContext& ctx) {
       return;
     }
   }
-  // Saves cut short there by a kill leave temporaries no one else removes.
-  platform::removeStaleTemporaries(tk.pc.files, ".", league::isLeagueFileName);
+  // Saves cut short there by a kill leave temporaries no one else removes,
+  // and so does a new treasurer's book.
+  platform::removeStaleTemporaries(tk.pc.files, ".", [](std::string_view target) {
+    return league::isLeagueFileName(target) || target == ledger::bookFileName;
+  });
   showCurrentDirectory(ctx, entry);
 }
 

@@ -50,7 +50,7 @@ FeeTexts textsOf(const std::string& season, const ledger::FeeSettings& settings)
     const bool part = p < settings.parts.size();
     texts.names[p] = part ? settings.parts[p].name : "";
     texts.amounts[p] = part ? ledger::centsText(settings.parts[p].cents) : "";
-    texts.prizeFund[p] = part && settings.parts[p].prizeFund ? "Y" : "N";
+    texts.prizeFund[p] = !part ? "" : settings.parts[p].prizeFund ? "Y" : "N";
   }
   return texts;
 }
@@ -82,8 +82,9 @@ std::string label(std::string name, std::string_view range) {
   return name + std::string(range) + ":";
 }
 
+// The value stands a blank after the label's colon.
 int valueCol(const std::string& labelText) {
-  return screenCol(labelCol) + static_cast<int>(labelText.size()) - 1;
+  return screenCol(labelCol) + static_cast<int>(labelText.size());
 }
 
 void drawForm(forms::ScreenContext& ctx) {
@@ -109,6 +110,18 @@ void showTotal(forms::ScreenContext& ctx, const FeeTexts& texts) {
                                basics::fittedLeft("The fee a week: " + ledger::centsText(fee), 40));
 }
 
+// Left empty, a part is not the prize fund; at most one part is.
+std::string prizeFundProblem(const FeeTexts& texts, std::size_t part, const std::string& entry) {
+  if (entry.empty()) return {};
+  if (std::string problem = yesNoProblem(entry); !problem.empty()) return problem;
+  for (std::size_t q = 0; q < ledger::maxFeeParts; ++q) {
+    if (q != part && entry == "Y" && texts.prizeFund[q] == "Y" && !texts.names[q].empty()) {
+      return "Only one part is the prize fund";
+    }
+  }
+  return {};
+}
+
 std::vector<FormField> fieldsOf(FeeTexts& texts) {
   std::vector<FormField> fields;
   const std::string seasonLabel = label("Season", "");
@@ -131,19 +144,9 @@ std::vector<FormField> fieldsOf(FeeTexts& texts) {
     fields.push_back({row, screenCol(4), 20, help::partName, FieldKind::name, &texts.names[p]});
     fields.push_back({row, screenCol(27), 9, help::partAmount, FieldKind::amount, &texts.amounts[p],
                       [](const std::string& entry) { return amountProblem(entry, true); }});
-    fields.push_back({row, screenCol(45), 1, help::prizeFund, FieldKind::yesNo, &texts.prizeFund[p],
-                      [&texts, p](const std::string& entry) {
-                        if (const std::string problem = yesNoProblem(entry); !problem.empty()) {
-                          return problem;
-                        }
-                        for (std::size_t q = 0; q < ledger::maxFeeParts; ++q) {
-                          if (q != p && entry == "Y" && texts.prizeFund[q] == "Y" &&
-                              !texts.names[q].empty()) {
-                            return std::string("Only one part is the prize fund");
-                          }
-                        }
-                        return std::string();
-                      }});
+    fields.push_back(
+        {row, screenCol(45), 1, help::prizeFund, FieldKind::yesNo, &texts.prizeFund[p],
+         [&texts, p](const std::string& entry) { return prizeFundProblem(texts, p, entry); }});
   }
   return fields;
 }
@@ -191,11 +194,14 @@ Written keep(forms::ScreenContext& ctx, ledger::Book& book, const FeeTexts& text
 }  // namespace
 
 void editFeeSettings(forms::ScreenContext& ctx) {
-  std::optional<ledger::Book> book = openBook(ctx, MissingBook::make);
-  if (!book) return;
-  const std::optional<ledger::BookSeason> season = book->season();
-  FeeTexts texts = textsOf(season ? season->name : seasonOfToday(ctx),
-                           book->feeSettings().value_or(ledger::FeeSettings{}));
+  // A missing book is made only once the first settings are confirmed.
+  const bool there = bookIsThere();
+  std::optional<ledger::Book> book = there ? openBook(ctx, MissingBook::refuse) : std::nullopt;
+  if (there && !book) return;
+  const std::optional<ledger::BookSeason> season = book ? book->season() : std::nullopt;
+  FeeTexts texts =
+      textsOf(season ? season->name : seasonOfToday(ctx),
+              book ? book->feeSettings().value_or(ledger::FeeSettings{}) : ledger::FeeSettings{});
   drawForm(ctx);
   const std::vector<FormField> fields = fieldsOf(texts);
   showTotal(ctx, texts);
@@ -213,6 +219,11 @@ void editFeeSettings(forms::ScreenContext& ctx) {
       forms::errorTone(ctx);
       showHint(ctx, hint, "Not kept: " + problem);
       continue;
+    }
+    if (!book) {
+      std::optional<ledger::Book> made = openBook(ctx, MissingBook::make);
+      if (!made) break;
+      book.emplace(std::move(*made));
     }
     if (keep(ctx, *book, texts, settings) != Written::again) break;
   }

@@ -49,7 +49,7 @@ std::string label(std::string name) {
 // A field on form row `row` after its label.
 FormField fieldAt(int row, int width, int helpTopic, FieldKind kind, std::string* value,
                   std::function<std::string(const std::string&)> check = {}) {
-  return {formRow + row, formCol + labelCol + 27, width, helpTopic, kind, value, std::move(check)};
+  return {formRow + row, formCol + labelCol + 28, width, helpTopic, kind, value, std::move(check)};
 }
 
 std::string dateProblem(const std::string& entry) {
@@ -151,6 +151,9 @@ std::optional<ledger::NewEntry> askEntry(forms::ScreenContext& ctx, const Treasu
   };
   if (named) add(who, 40, help::whoPaid, FieldKind::name, &texts.name, nameProblem);
   add("Date", 20, help::entryDate, FieldKind::plain, &texts.date, dateProblem);
+  fields.back().tidy = [](const std::string& entry) {
+    return basics::isoDateOf(entry).value_or(entry);
+  };
   add("For week (1 - 99)", 2, help::entryWeek, FieldKind::number, &texts.week, weekProblem);
   int dueRow = 0;
   if (share.asked) {

@@ -71,7 +71,9 @@ FormEnd walkForm(forms::ScreenContext& ctx, const std::vector<FormField>& fields
       showHint(ctx, hint, problem);
       continue;
     }
-    *field.value = text;
+    *field.value = field.tidy                        ? field.tidy(text)
+                   : field.kind == FieldKind::amount ? amountTidied(text)
+                                                     : text;
     showField(ctx, field);
     showHint(ctx, hint, "");
     if (stored) stored();
@@ -88,6 +90,11 @@ std::string amountProblem(const std::string& entry, bool zeroAllowed) {
   if (!cents) return "An amount is like 15 or 15.50, at most 1000000.00";
   if (*cents == 0 && !zeroAllowed) return "The amount is 0.01 or more";
   return {};
+}
+
+std::string amountTidied(const std::string& entry) {
+  const std::optional<ledger::Cents> cents = ledger::parseCents(entry);
+  return cents ? ledger::centsText(*cents) : entry;
 }
 
 std::string yesNoProblem(const std::string& entry) {

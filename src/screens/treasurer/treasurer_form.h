@@ -31,6 +31,9 @@ struct FormField {
   std::string* value = nullptr;  // the value stored, as text
   // Why the entry is refused, or "" to store it.
   std::function<std::string(const std::string& entry)> check{};
+  // The entry as it is stored, when not as typed (an amount is stored with
+  // its cents, "15.00").
+  std::function<std::string(const std::string& entry)> tidy{};
 };
 
 struct FormHint {
@@ -60,5 +63,7 @@ void showHint(forms::ScreenContext& ctx, const FormHint& hint, const std::string
 // The common checks: an amount ("" when it reads), a Y or N.
 std::string amountProblem(const std::string& entry, bool zeroAllowed);
 std::string yesNoProblem(const std::string& entry);
+// An amount as it is shown once stored: "15.00"; "" stays "".
+std::string amountTidied(const std::string& entry);
 
 }  // namespace tallix::screens

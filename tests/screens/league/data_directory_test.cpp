@@ -74,13 +74,15 @@ TEST_F(DataDirectoryTest, TheNewDirectoryLosesTheTemporariesOfSavesCutShort) {
   ::waitpid(child, nullptr, 0);
   const std::string ended = std::to_string(child);
   const fs::path week = dir.path() / "League";
-  for (const std::string& name : {".05MAR02.TLX." + ended + "-0.tmp",
-                                  ".notes.txt." + ended + "-0.tmp", std::string("05MAR02.TLX")}) {
+  for (const std::string& name :
+       {".05MAR02.TLX." + ended + "-0.tmp", ".LEDGER.DB." + ended + "-0.tmp",
+        ".notes.txt." + ended + "-0.tmp", std::string("05MAR02.TLX")}) {
     std::ofstream(week / name) << "x";
   }
   type("League{Enter}x");
   chooseDataDirectory(screen);
   EXPECT_FALSE(fs::exists(week / (".05MAR02.TLX." + ended + "-0.tmp")));
+  EXPECT_FALSE(fs::exists(week / (".LEDGER.DB." + ended + "-0.tmp")));  // a new book cut short
   EXPECT_TRUE(fs::exists(week / (".notes.txt." + ended + "-0.tmp")));
   EXPECT_TRUE(fs::exists(week / "05MAR02.TLX"));
 }
