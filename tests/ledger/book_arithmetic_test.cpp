@@ -176,7 +176,8 @@ TEST(BookArithmetic, WhatATeamAndItsBowlersOwe) {
 
 TEST(BookArithmetic, WhoOwesForAWeek) {
   // Two weeks of one team of two and a roster sub: bowler 1 bowls both,
-  // bowler 2 misses week 2, the sub bowls week 2 only.
+  // bowler 2 misses week 2, the sub bowls week 2 only. Place 3 has no
+  // bowler, though its figures hold games (a vacancy's): it owes nothing.
   season::Season season;
   season.weeks.resize(2);
   season.weeks[0].number = 1;
@@ -191,6 +192,7 @@ TEST(BookArithmetic, WhoOwesForAWeek) {
   season.people = {
       {PersonKind::bowler, 1, 1, "Ann", false, {weekOf(0, 450), weekOf(1, 480)}},
       {PersonKind::bowler, 1, 2, "Bob", false, {weekOf(0, 500), weekOf(1, 0)}},
+      {PersonKind::bowler, 1, 3, " ", false, {weekOf(0, 390), weekOf(1, 390)}},
       {PersonKind::sub, 0, 3, "Sue", false, {weekOf(0, 0), weekOf(1, 390)}},
   };
   const Party ann = Party::bowler(1, 1, "Ann");

@@ -20,7 +20,8 @@ using testing::payment;
 const NewEntry tonight = payment(Party::bowler(1, 2, "Zo\x89 Kern"), 2, 1500);
 
 class BookFaultsTest : public BookTest {
- protected:
+ public:
+  using BookTest::open;
   void SetUp() override {
     makeBook();
     base_ = dir_.text("LEDGER.DB");
@@ -39,51 +40,98 @@ class BookFaultsTest : public BookTest {
 constexpr int posted = 0;
 constexpr int failed = 3;
 
+// What a kill at every step showed: how many kills, and after how many the
+// book held the change.
+struct Kills {
+  int kills = 0;
+  int withIt = 0;
+};
+
+// Runs change on the book in a child killed before the Nth step that
+// changes the disk (the write torn in half first, when tear), for every N
+// until the change completes. After each the book is opened again, as a
+// restart does, and held(book) says whether the change is in it, whole;
+// the test fails when it is half there.
+template <typename Change, typename Held>
+Kills killAtEveryStep(BookFaultsTest& test, bool tear, Change change, Held held) {
+  Kills seen;
+  for (int step = 1;; ++step) {
+    EXPECT_LT(step, 100) << "the change never finished";
+    if (step >= 100) return seen;
+    test.restore();
+    const pid_t child = ::fork();
+    EXPECT_GE(child, 0);
+    if (child == 0) {
+      FaultPlan plan;
+      plan.killAtStep = step;
+      plan.tearWrite = tear;
+      testing::useFaultPlan(&plan);
+      try {
+        Book book = test.open(BookAccess::write, test.faulty());
+        plan.armed = true;
+        change(book);
+      } catch (...) {
+        ::_exit(failed);
+      }
+      ::_exit(posted);
+    }
+    int status = 0;
+    EXPECT_EQ(::waitpid(child, &status, 0), child);
+    Book book = test.open();
+    const bool there = held(book, step);
+    seen.withIt += there ? 1 : 0;
+    if (WIFEXITED(status)) {
+      EXPECT_EQ(WEXITSTATUS(status), posted) << "step " << step;
+      EXPECT_TRUE(there) << "step " << step;
+      return seen;
+    }
+    EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL) << "step " << step;
+    ++seen.kills;
+  }
+}
+
 TEST_F(BookFaultsTest, APaymentKilledAtEveryStepIsInTheBookOnceOrNotAtAll) {
   for (const bool tear : {false, true}) {
     SCOPED_TRACE(tear ? "the write at the kill torn in half" : "killed before the step");
-    int kills = 0;
-    int withIt = 0;
-    for (int step = 1;; ++step) {
-      ASSERT_LT(step, 100) << "the payment never finished";
-      restore();
-      const pid_t child = ::fork();
-      ASSERT_GE(child, 0);
-      if (child == 0) {
-        FaultPlan plan;
-        plan.killAtStep = step;
-        plan.tearWrite = tear;
-        testing::useFaultPlan(&plan);
-        try {
-          Book book = open(BookAccess::write, faulty());
-          plan.armed = true;
-          book.post(tonight);
-        } catch (...) {
-          ::_exit(failed);
-        }
-        ::_exit(posted);
-      }
-      int status = 0;
-      ASSERT_EQ(::waitpid(child, &status, 0), child);
-      // The restart: the book opens whole, with the payment or without it.
-      const std::vector<Entry> entries = open().entries();
-      ASSERT_TRUE(entries.size() == 3 || entries.size() == 4) << "step " << step;
-      if (entries.size() == 4) {
-        EXPECT_EQ(static_cast<const NewEntry&>(entries[3]), tonight) << "step " << step;
-        ++withIt;
-      }
-      if (WIFEXITED(status)) {
-        ASSERT_EQ(WEXITSTATUS(status), posted) << "step " << step;
-        EXPECT_EQ(entries.size(), 4u);
-        break;
-      }
-      ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL) << "step " << step;
-      ++kills;
-    }
+    const Kills seen = killAtEveryStep(
+        *this, tear, [](Book& book) { book.post(tonight); },
+        [](Book& book, int step) {
+          // The restart: the book opens whole, with the payment or without it.
+          const std::vector<Entry> entries = book.entries();
+          EXPECT_TRUE(entries.size() == 3 || entries.size() == 4) << "step " << step;
+          if (entries.size() != 4) return false;
+          EXPECT_EQ(static_cast<const NewEntry&>(entries[3]), tonight) << "step " << step;
+          return true;
+        });
     // Every step of the journal and the book itself was tried: its writes,
     // syncs and the journal's removal.
-    EXPECT_GE(kills, 5);
-    EXPECT_GE(withIt, 1);
+    EXPECT_GE(seen.kills, 5);
+    EXPECT_GE(seen.withIt, 1);
+  }
+}
+
+// A night's team: its payments and the mark that it is done are in the book
+// together or not at all, so a restart takes the team again or goes on
+// after it, and no payment is in the book twice or without its team.
+TEST_F(BookFaultsTest, ANightsTeamKilledAtEveryStepIsDoneWholeOrNotAtAll) {
+  const std::vector<NewEntry> team = {payment(Party::bowler(1, 1, "Ann Lee"), 2, 1500), tonight};
+  for (const bool tear : {false, true}) {
+    SCOPED_TRACE(tear ? "the write at the kill torn in half" : "killed before the step");
+    const Kills seen = killAtEveryStep(
+        *this, tear, [&](Book& book) { book.postNight(2, 1, team); },
+        [&](Book& book, int step) {
+          const std::vector<Entry> entries = book.entries();
+          const NightPayments night = book.nightPayments(2);
+          EXPECT_TRUE(entries.size() == 3 || entries.size() == 5) << "step " << step;
+          EXPECT_EQ(night.teamDone(1), entries.size() == 5) << "step " << step;
+          if (entries.size() != 5) return false;
+          EXPECT_EQ(static_cast<const NewEntry&>(entries[3]), team[0]) << "step " << step;
+          EXPECT_EQ(static_cast<const NewEntry&>(entries[4]), team[1]) << "step " << step;
+          EXPECT_TRUE(night.cutShort);  // never left: the restart says where it stopped
+          return true;
+        });
+    EXPECT_GE(seen.kills, 5);
+    EXPECT_GE(seen.withIt, 1);
   }
 }
 

@@ -242,3 +242,100 @@ TEST(BookSchema, AnOlderBookIsBroughtUpToDateWhollyOrNotAtAll) {
 
 }  // namespace
 }  // namespace tallix::ledger
+
+namespace tallix::ledger {
+namespace {
+
+using testing::BookTest;
+using testing::payment;
+
+// A night's payments, team by team: each team goes in with its payments and
+// only once, a payment of another week or kind refuses the whole team, and
+// the book says whether the entry was left or cut short.
+TEST_F(BookTest, ANightsTeamsGoInWithTheirPaymentsOnce) {
+  makeBook();
+  Book book = open();
+  EXPECT_EQ(book.nightPayments(2), (NightPayments{2, {}, false, false}));
+  EXPECT_FALSE(book.nightCutShort());
+
+  const std::vector<NewEntry> team1 = {payment(Party::bowler(1, 1, "Ann Lee"), 2, 1500),
+                                       payment(Party::bowler(1, 2, "Zo\x89 Kern"), 2, 3000)};
+  EXPECT_EQ(book.postNight(2, 1, team1), (std::vector<std::int64_t>{4, 5}));
+  EXPECT_EQ(book.nightPayments(2), (NightPayments{2, {1}, false, true}));
+  ASSERT_TRUE(book.nightCutShort());
+  EXPECT_EQ(book.nightCutShort()->week, 2);
+
+  const auto refused = [&](int team, const std::vector<NewEntry>& payments,
+                           const std::string& says) {
+    const std::size_t before = book.entries().size();
+    try {
+      book.postNight(2, team, payments);
+      ADD_FAILURE() << says;
+    } catch (const platform::RunTimeError& failure) {
+      EXPECT_EQ(failure.number(), platform::error::illegalFunctionCall);
+      EXPECT_NE(std::string(failure.what()).find(says), std::string::npos) << failure.what();
+    }
+    EXPECT_EQ(book.entries().size(), before) << says;  // none of the team's
+  };
+  refused(1, team1, "team 1's payments of week 2 are in the book already");
+  refused(2, {payment(Party::wholeTeam(2), 2, 3000), payment(Party::wholeTeam(2), 3, 3000)},
+          "a payment of the night is for week 2");
+  NewEntry payout = payment(Party::named("Sunset Lanes"), 2, 100, "");
+  payout.kind = EntryKind::expense;
+  payout.part = "Lanes";
+  refused(2, {payout}, "a payment of the night is for week 2");
+  EXPECT_FALSE(book.nightPayments(2).teamDone(2));
+
+  // A team whose bowlers paid nothing is done all the same; then the subs.
+  EXPECT_TRUE(book.postNight(2, 2, {}).empty());
+  book.postNight(2, 0, std::vector<NewEntry>{payment(Party::rosterSub(1, "Sue"), 2, 1500)});
+  refused(0, {}, "the subs' payments of week 2 are in the book already");
+  EXPECT_EQ(book.nightPayments(2), (NightPayments{2, {1, 2}, true, true}));
+
+  // Left with the screen: not cut short, and left once however often.
+  book.leaveNight(2);
+  book.leaveNight(2);
+  EXPECT_FALSE(book.nightPayments(2).cutShort);
+  EXPECT_FALSE(book.nightCutShort());
+  EXPECT_EQ(shell("SELECT week, step, team FROM payment_nights ORDER BY id").text,
+            "2|team|1\n2|team|2\n2|subs|\n2|left|\n");
+  // The book keeps them as it keeps its entries.
+  EXPECT_NE(::tallix::testing::runCommand("sqlite3 -batch '" + bookFile() +
+                                          "' \"DELETE FROM payment_nights\" 2>&1")
+                .text.find("never removed"),
+            std::string::npos);
+}
+
+// A book of the first version (no night's payments yet) is brought up to
+// this one when it is opened for writing, its season and entries kept; read
+// only, it is refused until then and left as it was.
+TEST_F(BookTest, ABookOfTheFirstVersionIsBroughtUpToDate) {
+  {
+    Database db(bookFile(), SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE);
+    bringUpToDate(db, bookSchemaSteps().first(1));
+    db.execute(
+        "INSERT INTO seasons VALUES (1, '2026-27', '2026-09-01 20:00');"
+        "INSERT INTO fee_settings VALUES (1, 1, '2026-09-01 20:00', 25, 1);"
+        "INSERT INTO fee_parts VALUES (1, 1, 'Lanes', 1500, 0);"
+        "INSERT INTO entries (season, kind, posted, date, week, team, slot, name, cents) "
+        "VALUES (1, 'payment', '2026-09-01 21:00', '2026-09-01', 1, 1, 1, 'Ann Lee', 1500);");
+  }
+  const std::string before = dir_.text("LEDGER.DB");
+  try {
+    open(BookAccess::read);
+    ADD_FAILURE() << "read";
+  } catch (const BookProblem& problem) {
+    EXPECT_NE(problem.problem().find("a book of an older version"), std::string::npos);
+  }
+  EXPECT_EQ(dir_.text("LEDGER.DB"), before);
+
+  Book book = open();
+  EXPECT_EQ(shell("PRAGMA user_version").text, std::to_string(bookVersion) + "\n");
+  ASSERT_EQ(book.entries().size(), 1u);
+  EXPECT_EQ(book.entries()[0].party, Party::bowler(1, 1, "Ann Lee"));
+  EXPECT_EQ(book.postNight(1, 1, {}).size(), 0u);
+  EXPECT_EQ(open(BookAccess::read).nightPayments(1).teamsDone, std::vector<int>{1});
+}
+
+}  // namespace
+}  // namespace tallix::ledger

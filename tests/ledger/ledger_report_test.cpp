@@ -157,5 +157,39 @@ TEST_F(LedgerReportTest, ThePrizeFundStatement) {
   }
 }
 
+// The statement kept as a document: the PDF's lines, the HTML's table and
+// the CSV by a strict reader, the same figures as the page.
+TEST_F(LedgerReportTest, ThePrizeFundStatementsDocumentsReadBack) {
+  const PrizeStatement statement = *prizeStatement(settings_, entries_);
+  const std::vector<std::string> teams = report().teamNames;
+
+  const std::string csv = write("prize.csv", prizeStatementCsv(statement, teams));
+  const auto rows = runCommand(::tallix::testing::readerCommand("csv_rows.py") + csv);
+  ASSERT_EQ(rows.status, 0) << rows.text;
+  EXPECT_EQ(rows.text,
+            "Line\tNo.\tDate\tPaid to\tShare\tWeeks paid\tSeason weeks\tAmount\tNote\n"
+            "collected\t\t\tPrize fund\t\t\t25\t27.00\t\n"
+            "payout\t11\t2027-01-31\tAnn (team 1)\t25.00\t2\t25\t2.00\twithdrew after week 2\n"
+            "paid out\t\t\tPrize fund\t\t\t25\t2.00\t\n"
+            "left\t\t\tPrize fund\t\t\t25\t25.00\t\n");
+
+  const std::string html =
+      write("prize.html", prizeStatementHtml(statement, "Tuesday Cash League", teams));
+  const auto tables = runCommand(::tallix::testing::readerCommand("html_tables.py") + html);
+  ASSERT_EQ(tables.status, 0) << tables.text;
+  for (const char* row :
+       {"11\t2027-01-31\tAnn (team 1)\t25.00\t2 of 25\t2.00\twithdrew after week 2\n",
+        "Left in the prize fund\t25.00\t\n"}) {
+    EXPECT_NE(tables.text.find(row), std::string::npos) << row << "\n" << tables.text;
+  }
+
+  const std::string pdf = write(
+      "prize.pdf", prizeStatementPdf(statement, "Tuesday Cash League", teams, platform::Paper::a4));
+  const auto pdfText = runCommand("pdftotext -layout '" + pdf + "' -");
+  ASSERT_EQ(pdfText.status, 0);
+  EXPECT_NE(pdfText.text.find("Prize fund statement: Prize fund"), std::string::npos);
+  EXPECT_NE(pdfText.text.find("2 of 25"), std::string::npos) << pdfText.text;
+}
+
 }  // namespace
 }  // namespace tallix::ledger
