@@ -7,7 +7,7 @@
 #include <filesystem>
 
 #include "book_fixture.h"
-#include "faulty_vfs.h"
+#include "support/faulty_vfs.h"
 #include "platform/errors.h"
 
 namespace tallix::ledger {

@@ -57,7 +57,7 @@ void drawSheet(forms::ScreenContext& ctx, const Treasury& treasury, int week,
   w.windowTitle(2, "[ Tonight's payments, week " + std::to_string(week) + " ]");
   std::string heading = "Week " + std::to_string(week) + ", " + sheetName(treasury, sheet);
   w.printInWindow(1, 2, heading.substr(0, 54));
-  printRight(ctx, 1, 71, std::to_string(place) + " of " + std::to_string(count) + " to do");
+  printRight(ctx, 1, 71, "sheet " + std::to_string(place) + " of " + std::to_string(count));
   w.printInWindow(2, 2, "The fee " + ledger::centsText(treasury.settings.fee()) + " a week");
   w.printInWindow(4, nameCol, sheet.team == 0 ? "Sub" : "Bowler");
   printRight(ctx, 4, weeksEnd, "Weeks paid");

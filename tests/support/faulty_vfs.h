@@ -22,4 +22,9 @@ struct FaultPlan {
 // Registers the file layer (once per process) with the plan it follows.
 void useFaultPlan(FaultPlan* plan);
 
+// Makes the file layer the one every book is opened through (the
+// program's screens name none), with the plan; null gives the system's
+// layer back.
+void openBooksThroughFaults(FaultPlan* plan);
+
 }  // namespace tallix::ledger::testing

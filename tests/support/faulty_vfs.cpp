@@ -1,4 +1,4 @@
-#include "faulty_vfs.h"
+#include "support/faulty_vfs.h"
 
 #include <signal.h>
 #include <sqlite3.h>
@@ -176,6 +176,18 @@ void useFaultPlan(FaultPlan* newPlan) {
   faultyVfs.xSleep = xSleep;
   faultyVfs.xCurrentTime = xCurrentTime;
   sqlite3_vfs_register(&faultyVfs, 0);
+}
+
+void openBooksThroughFaults(FaultPlan* newPlan) {
+  if (newPlan == nullptr) {
+    if (faultyVfs.pAppData != nullptr) {
+      sqlite3_vfs_register(static_cast<sqlite3_vfs*>(faultyVfs.pAppData), 1);
+    }
+    plan = nullptr;
+    return;
+  }
+  useFaultPlan(newPlan);
+  sqlite3_vfs_register(&faultyVfs, 1);
 }
 
 }  // namespace tallix::ledger::testing
