@@ -195,7 +195,7 @@ Written keep(forms::ScreenContext& ctx, ledger::Book& book, const FeeTexts& text
 
 void editFeeSettings(forms::ScreenContext& ctx) {
   // A missing book is made only once the first settings are confirmed.
-  const bool there = bookIsThere();
+  const bool there = bookIsThere(ctx);
   std::optional<ledger::Book> book = there ? openBook(ctx, MissingBook::refuse) : std::nullopt;
   if (there && !book) return;
   const std::optional<ledger::BookSeason> season = book ? book->season() : std::nullopt;

@@ -181,7 +181,7 @@ void recordTonightsPayments(forms::ScreenContext& ctx) {
 }
 
 void offerTonightsPayments(forms::ScreenContext& ctx) {
-  if (!bookIsThere()) return;
+  if (!bookIsThere(ctx)) return;
   {
     std::optional<ledger::Book> book = openBook(ctx, MissingBook::refuse);
     if (!book || !book->feeSettings()) return;
@@ -196,7 +196,7 @@ void offerTonightsPayments(forms::ScreenContext& ctx) {
 }
 
 void sayWherePaymentsStopped(forms::ScreenContext& ctx) {
-  if (!bookIsThere()) return;
+  if (!bookIsThere(ctx)) return;
   std::optional<ledger::NightPayments> night;
   try {
     ledger::Book book =

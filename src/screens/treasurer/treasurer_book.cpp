@@ -1,9 +1,8 @@
 #include "screens/treasurer/treasurer_book.h"
 
 #include <algorithm>
+#include <cerrno>
 #include <cstdio>
-#include <filesystem>
-#include <system_error>
 
 #include "forms/prompts.h"
 
@@ -25,14 +24,14 @@ std::vector<std::string> teamNamesOf(const season::Season& season) {
 
 }  // namespace
 
-bool bookIsThere() {
-  std::error_code unknown;
-  return std::filesystem::symlink_status(bookFile(), unknown).type() !=
-         std::filesystem::file_type::not_found;
+bool bookIsThere(forms::ScreenContext& ctx) {
+  // What cannot be asked about is there: opening it says why it fails.
+  platform::FileStatus status;
+  return ctx.tk.pc.files.linkStatus(bookFile(), status) == 0 || errno != ENOENT;
 }
 
 std::optional<ledger::Book> openBook(forms::ScreenContext& ctx, MissingBook missing) {
-  if (missing == MissingBook::refuse && !bookIsThere()) {
+  if (missing == MissingBook::refuse && !bookIsThere(ctx)) {
     forms::messageBox(
         ctx, {"No treasurer's book in this directory yet:", "Treasurer, Fee settings starts one."});
     return std::nullopt;

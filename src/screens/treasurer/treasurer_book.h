@@ -15,8 +15,8 @@
 
 namespace tallix::screens {
 
-// Whether the data directory has a file of the book's name.
-bool bookIsThere();
+// Whether the data directory has anything of the book's name.
+bool bookIsThere(forms::ScreenContext& ctx);
 
 // The book of the data directory; a missing one is made only when asked.
 enum class MissingBook { make, refuse };
