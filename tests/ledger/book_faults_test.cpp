@@ -7,8 +7,8 @@
 #include <filesystem>
 
 #include "book_fixture.h"
-#include "support/faulty_vfs.h"
 #include "platform/errors.h"
+#include "support/faulty_vfs.h"
 
 namespace tallix::ledger {
 namespace {
