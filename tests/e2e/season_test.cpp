@@ -49,38 +49,6 @@ class SeasonTest : public ::testing::TestWithParam<Start> {
  protected:
   SeasonTest() : runs(season::seasonRuns(GetParam())) {}
 
-  // The run's keys, with the screen checked at every wait.
-  void play(Session& session, const season::Steps& steps) {
-    struct Check {
-      std::size_t beforeKey;
-      season::Step step;
-    };
-    std::vector<Check> checks;
-    std::size_t keys = 0;
-    for (const season::Step& step : steps.all()) {
-      if (step.kind == season::Step::Kind::keys) {
-        keys += platform::parseKeyScript(step.text).size();
-      } else {
-        checks.push_back({keys, step});
-      }
-    }
-    std::size_t taken = 0;
-    std::size_t next = 0;
-    session.console.beforeKey = [&] {
-      for (; next < checks.size() && checks[next].beforeKey == taken; ++next) {
-        const season::Step& step = checks[next].step;
-        const bool shown = session.shows(step.text);
-        if (shown != (step.kind == season::Step::Kind::wait)) {
-          ADD_FAILURE() << "before key " << taken << " the screen "
-                        << (shown ? "still shows " : "does not show ") << step.text << "\n"
-                        << platform::screenDump(session.console.lastPresented());
-        }
-      }
-      ++taken;
-    };
-    session.start(steps.script());
-  }
-
   std::vector<season::Run> runs;
 };
 
@@ -124,7 +92,7 @@ TEST_P(SeasonTest, FromAnEmptyStartDirectoryThroughFiveNights) {
     SCOPED_TRACE(run.what);
     Session session(1);  // the window sound on, as a program starts
     session.printer.sendTo(paper);
-    play(session, run.steps);
+    playSteps(session, run.steps);
     ASSERT_TRUE(session.ended) << platform::screenDump(session.console.lastPresented());
     saved.push_back(run.weekFile);
     const std::string week = readBytes(dir.path() / run.weekFile);

@@ -15,6 +15,7 @@
 #include <string_view>
 
 #include "basics/rounding.h"
+#include "platform/headless_console.h"
 #include "platform/headless_platform.h"
 #include "shell/app.h"
 #include "shell/run_program.h"
@@ -22,6 +23,7 @@
 #include "support/faulty_file_system.h"
 #include "support/hooked_console.h"
 #include "support/scratch_directory.h"
+#include "support/season_plan.h"
 #include "support/screen_snapshot.h"
 #include "support/test_printer.h"
 
@@ -99,6 +101,41 @@ struct Session {
     return platform::cellAttr(console.lastPresented().at(row, col));
   }
 };
+
+// Runs the program on the steps' keys, the screen checked at every wait
+// (the text shown) and gone (the text no longer shown) before the next key.
+inline void playSteps(Session& session, const testing::season::Steps& steps) {
+  using testing::season::Step;
+  struct Check {
+    std::size_t beforeKey;
+    Step step;
+  };
+  std::vector<Check> checks;
+  std::size_t keys = 0;
+  for (const Step& step : steps.all()) {
+    if (step.kind == Step::Kind::keys) {
+      keys += platform::parseKeyScript(step.text).size();
+    } else {
+      checks.push_back({keys, step});
+    }
+  }
+  std::size_t taken = 0;
+  std::size_t next = 0;
+  session.console.beforeKey = [&] {
+    for (; next < checks.size() && checks[next].beforeKey == taken; ++next) {
+      const Step& step = checks[next].step;
+      const bool shown = session.shows(step.text);
+      if (shown != (step.kind == Step::Kind::wait)) {
+        ADD_FAILURE() << "before key " << taken << " the screen "
+                      << (shown ? "still shows " : "does not show ") << step.text << "\n"
+                      << platform::screenDump(session.console.lastPresented());
+      }
+    }
+    ++taken;
+  };
+  session.start(steps.script());
+  session.console.beforeKey = nullptr;
+}
 
 class ProgramTest : public ::testing::Test {
  protected:
