@@ -243,6 +243,7 @@ std::string reportText(const std::string& dataDir) {
 }
 
 TEST(LedgerSeason, FourWeeksOfMoneyAsWorkedOutByHand) {
+  const platform::FixedClock clock{platform::Date{1, 3, 1989, 3}};
   testing::ScratchDirectory dir;
   platform::SystemFileSystem files;
   std::ostringstream messages;
@@ -259,8 +260,7 @@ TEST(LedgerSeason, FourWeeksOfMoneyAsWorkedOutByHand) {
   }
   ASSERT_TRUE(fs::exists(dir.file("04Cash0.TLX"))) << ::testing::PrintToString(dir.names());
 
-  ledger::Book book =
-      ledger::Book::open(dir.file("LEDGER.DB"), ledger::BookAccess::read, platform::SystemClock());
+  ledger::Book book = ledger::Book::open(dir.file("LEDGER.DB"), ledger::BookAccess::read, clock);
   const std::vector<ledger::Entry> entries = book.entries();
   ASSERT_EQ(entries.size(), 21u);
   const ledger::FeeSettings settings = *book.feeSettings();
@@ -322,6 +322,39 @@ TEST(LedgerSeason, FourWeeksOfMoneyAsWorkedOutByHand) {
   }
   EXPECT_TRUE(report == readBytes(fixtureDir() / "ledger.txt"))
       << firstDifference(readBytes(fixtureDir() / "ledger.txt"), report);
+}
+
+// The program ended in the middle of a night's payments: at the next start,
+// before the menu, it says where they stopped; the first team is in the
+// book once, and the payments go on with the second.
+TEST(LedgerSeason, ANightCutShortIsSaidAtTheNextStart) {
+  const platform::FixedClock clock{platform::Date{1, 3, 1989, 3}};
+  testing::ScratchDirectory dir;
+  platform::SystemFileSystem files;
+  std::ostringstream messages;
+  provideStartFiles(dir.dir(), messages, files);
+  for (int week = 1; week <= 3; ++week) dir.write(weekName(week), weekFile(week));
+  {
+    ledger::Book book = ledger::Book::open(dir.file("LEDGER.DB"), ledger::BookAccess::write, clock);
+    book.startSeason("2027", {{{"Lanes", 1500, false}}, 4, true});
+  }
+  Session cut;
+  cut.start(std::string(shell::pastTitle) + "T" + "T{Enter}" + "{Enter}{Enter}Y{Enter}" +
+            "{Enter}");
+  ASSERT_FALSE(cut.ended);
+  ASSERT_TRUE(cut.shows("Week 3, team 2: Gutter Kings"));
+
+  Session next;
+  next.start(std::string(shell::pastTitle));
+  EXPECT_TRUE(next.shows("The payments of week 3 stopped after team 1:"));
+  EXPECT_TRUE(next.shows("every one confirmed is in the book, once."));
+  Session goesOn;
+  goesOn.start(std::string(shell::pastTitle) + "{Enter}T" + "T{Enter}" + "{Enter}" +
+               "{Enter}{Enter}Y{Enter}");
+  EXPECT_TRUE(goesOn.shows("The payments of week 3 are in the book: 30.00 from 2"));
+  ledger::Book book = ledger::Book::open(dir.file("LEDGER.DB"), ledger::BookAccess::read, clock);
+  EXPECT_EQ(book.entries().size(), 4u);
+  EXPECT_FALSE(book.nightPayments(3).cutShort);
 }
 
 TEST(LedgerSeason, FixturesAreTheTestsOwn) {

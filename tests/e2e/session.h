@@ -23,8 +23,8 @@
 #include "support/faulty_file_system.h"
 #include "support/hooked_console.h"
 #include "support/scratch_directory.h"
-#include "support/season_plan.h"
 #include "support/screen_snapshot.h"
+#include "support/season_plan.h"
 #include "support/test_printer.h"
 
 namespace tallix::shell {
