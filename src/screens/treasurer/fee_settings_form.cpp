@@ -198,10 +198,15 @@ void editFeeSettings(forms::ScreenContext& ctx) {
   const bool there = bookIsThere(ctx);
   std::optional<ledger::Book> book = there ? openBook(ctx, MissingBook::refuse) : std::nullopt;
   if (there && !book) return;
-  const std::optional<ledger::BookSeason> season = book ? book->season() : std::nullopt;
-  FeeTexts texts =
-      textsOf(season ? season->name : seasonOfToday(ctx),
-              book ? book->feeSettings().value_or(ledger::FeeSettings{}) : ledger::FeeSettings{});
+  std::optional<ledger::BookSeason> season;
+  ledger::FeeSettings current;
+  if (book && !changeBook(ctx, [&] {
+        season = book->season();
+        current = book->feeSettings().value_or(ledger::FeeSettings{});
+      })) {
+    return;
+  }
+  FeeTexts texts = textsOf(season ? season->name : seasonOfToday(ctx), current);
   drawForm(ctx);
   const std::vector<FormField> fields = fieldsOf(texts);
   showTotal(ctx, texts);
@@ -225,7 +230,9 @@ void editFeeSettings(forms::ScreenContext& ctx) {
       if (!made) break;
       book.emplace(std::move(*made));
     }
-    if (keep(ctx, *book, texts, settings) != Written::again) break;
+    Written written = Written::no;
+    if (!changeBook(ctx, [&] { written = keep(ctx, *book, texts, settings); })) break;
+    if (written != Written::again) break;
   }
   ctx.tk.windows.closeWindow();
 }

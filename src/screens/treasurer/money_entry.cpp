@@ -207,7 +207,8 @@ std::optional<ledger::NewEntry> askEntry(forms::ScreenContext& ctx, const Treasu
 }
 
 void post(forms::ScreenContext& ctx, Treasury& treasury, const ledger::NewEntry& entry) {
-  const std::int64_t id = treasury.book.post(entry);
+  std::int64_t id = 0;
+  if (!changeBook(ctx, [&] { id = treasury.book.post(entry); })) return;
   const std::string whom = partyName(treasury, entry.party);
   showDone(ctx, "Entry " + std::to_string(id) + ": " + ledger::centsText(entry.cents) +
                     (entry.kind == EntryKind::payment ? " from " : " to ") + whom +

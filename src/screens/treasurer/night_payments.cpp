@@ -126,7 +126,8 @@ void takeNight(forms::ScreenContext& ctx, Treasury& treasury, int week) {
     forms::messageBox(ctx, "No league file of week " + std::to_string(week) + " in this directory");
     return;
   }
-  const ledger::NightPayments night = treasury.book.nightPayments(week);
+  ledger::NightPayments night;
+  if (!changeBook(ctx, [&] { night = treasury.book.nightPayments(week); })) return;
   std::vector<const NightSheet*> toDo;
   for (const NightSheet& sheet : sheets) {
     const bool done = sheet.team == 0 ? night.subsDone : night.teamDone(sheet.team);
@@ -141,7 +142,7 @@ void takeNight(forms::ScreenContext& ctx, Treasury& treasury, int week) {
                                     : "They go on with " + sheetName(treasury, *toDo[0]) + "."});
   }
   if (toDo.empty()) {
-    treasury.book.leaveNight(week);
+    if (!changeBook(ctx, [&] { treasury.book.leaveNight(week); })) return;
     if (!night.cutShort) {
       showDone(ctx, "Every payment of " + weekText + " is in the book");
     }
@@ -157,11 +158,15 @@ void takeNight(forms::ScreenContext& ctx, Treasury& treasury, int week) {
       stopped = true;
       break;
     }
-    treasury.book.postNight(week, toDo[k]->team, *payments);
+    // A book another program is changing is said; the night stops there,
+    // every team before this one in the book.
+    if (!changeBook(ctx, [&] { treasury.book.postNight(week, toDo[k]->team, *payments); })) {
+      return;
+    }
     for (const ledger::NewEntry& payment : *payments) taken += payment.cents;
     payers += static_cast<int>(payments->size());
   }
-  treasury.book.leaveNight(week);
+  if (!changeBook(ctx, [&] { treasury.book.leaveNight(week); })) return;
   if (!stopped) {
     showDone(ctx, "The payments of " + weekText + " are in the book: " + ledger::centsText(taken) +
                       " from " + std::to_string(payers));
@@ -184,7 +189,11 @@ void offerTonightsPayments(forms::ScreenContext& ctx) {
   if (!bookIsThere(ctx)) return;
   {
     std::optional<ledger::Book> book = openBook(ctx, MissingBook::refuse);
-    if (!book || !book->feeSettings()) return;
+    bool settings = false;
+    if (!book || !changeBook(ctx, [&] { settings = book->feeSettings().has_value(); }) ||
+        !settings) {
+      return;
+    }
   }
   if (forms::askYesNo(ctx, "Record tonight's payments (Y/N)?", "Y", help::tonightsPayments) !=
       "Y") {

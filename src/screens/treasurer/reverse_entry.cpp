@@ -66,7 +66,8 @@ void reverseEntry(forms::ScreenContext& ctx) {
   }
   w.closeWindow();
   if (!reverse) return;
-  const std::int64_t id = treasury->book.reverse(entry.id, reason);
+  std::int64_t id = 0;
+  if (!changeBook(ctx, [&] { id = treasury->book.reverse(entry.id, reason); })) return;
   showDone(ctx, "Entry " + std::to_string(id) + " reverses entry " + std::to_string(entry.id));
 }
 

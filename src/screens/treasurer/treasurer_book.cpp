@@ -39,15 +39,29 @@ std::optional<ledger::Book> openBook(forms::ScreenContext& ctx, MissingBook miss
   try {
     return ledger::Book::open(bookFile(), ledger::BookAccess::write, ctx.tk.pc.clock);
   } catch (const ledger::BookProblem& problem) {
-    // The problem is told in words a line each: what the file is, what to do.
-    const std::string& why = problem.problem();
-    const std::size_t cut = why.find("; ");
-    if (cut == std::string::npos) {
-      forms::messageBox(ctx, {problem.path() + ":", why});
-    } else {
-      forms::messageBox(ctx, {problem.path() + ":", why.substr(0, cut), why.substr(cut + 2)});
-    }
+    sayBookProblem(ctx, problem);
     return std::nullopt;
+  }
+}
+
+void sayBookProblem(forms::ScreenContext& ctx, const ledger::BookProblem& problem) {
+  // The problem is told a line each: what the file is, what to do.
+  const std::string& why = problem.problem();
+  const std::size_t cut = why.find("; ");
+  if (cut == std::string::npos) {
+    forms::messageBox(ctx, {problem.path() + ":", why});
+  } else {
+    forms::messageBox(ctx, {problem.path() + ":", why.substr(0, cut), why.substr(cut + 2)});
+  }
+}
+
+bool changeBook(forms::ScreenContext& ctx, const std::function<void()>& change) {
+  try {
+    change();
+    return true;
+  } catch (const ledger::BookProblem& problem) {
+    sayBookProblem(ctx, problem);
+    return false;
   }
 }
 
@@ -68,14 +82,21 @@ void Treasury::reload() {
 std::optional<Treasury> openTreasury(forms::ScreenContext& ctx) {
   std::optional<ledger::Book> book = openBook(ctx, MissingBook::refuse);
   if (!book) return std::nullopt;
-  const std::optional<ledger::BookSeason> bookSeason = book->season();
-  const std::optional<ledger::FeeSettings> settings = book->feeSettings();
+  std::optional<ledger::BookSeason> bookSeason;
+  std::optional<ledger::FeeSettings> settings;
+  std::vector<ledger::Entry> entries;
+  if (!changeBook(ctx, [&] {
+        bookSeason = book->season();
+        settings = book->feeSettings();
+        entries = book->entries();
+      })) {
+    return std::nullopt;
+  }
   if (!bookSeason || !settings) {
     forms::messageBox(
         ctx, {"The treasurer's book has no fee settings yet:", "Treasurer, Fee settings first."});
     return std::nullopt;
   }
-  std::vector<ledger::Entry> entries = book->entries();
   auto& w = ctx.tk.windows;
   w.openWindow(12, 25, 3, 30, forms::dialogAttr(ctx), 2, 1, 1);
   w.printCentred(1, "Reading the week files");

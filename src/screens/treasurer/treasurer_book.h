@@ -4,6 +4,7 @@
 // book, or one without fee settings yet, is said in a message box and
 // nothing is opened; a failure of the disk goes to the error recovery.
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -42,6 +43,14 @@ struct Treasury {
 // The book with its season and fee settings and the week files; none (the
 // reason said) when there is no book or it has no fee settings yet.
 std::optional<Treasury> openTreasury(forms::ScreenContext& ctx);
+
+// A book the program will not use, or one another program is changing,
+// said in a message box: what the file is and what to do.
+void sayBookProblem(forms::ScreenContext& ctx, const ledger::BookProblem& problem);
+
+// Runs a change of the book (or a read of it); true once it is done. A book
+// problem met on the way is said and the change is not made: false.
+bool changeBook(forms::ScreenContext& ctx, const std::function<void()>& change);
 
 // Today as the book writes a date, YYYY-MM-DD.
 std::string todayText(const forms::ScreenContext& ctx);
