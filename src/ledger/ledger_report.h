@@ -68,8 +68,9 @@ reports::ReportPage prizeStatementPage(const PrizeStatement& statement,
                                        const std::vector<std::string>& teamNames);
 
 // The statement as a document to keep: the page as PDF, a table as HTML,
-// one CSV table (a row for what was collected, one per payout, then what
-// was paid out and what is left).
+// one CSV table's records (a row for what was collected, one per payout,
+// then what was paid out and what is left; reports::csvFile makes them a
+// file).
 inline constexpr std::string_view prizeStatementCsvHeading =
     "Line,No.,Date,Paid to,Share,Weeks paid,Season weeks,Amount,Note";
 std::string prizeStatementPdf(const PrizeStatement& statement, const std::string& leagueName,

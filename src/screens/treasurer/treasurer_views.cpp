@@ -7,6 +7,7 @@
 #include "forms/prompts.h"
 #include "ledger/ledger_report.h"
 #include "platform/print_job.h"
+#include "reports/csv_tables.h"
 #include "reports/report_export.h"
 #include "screens/printing/prepare_printer.h"
 #include "screens/treasurer/treasurer_book.h"
@@ -117,17 +118,17 @@ void viewPrizeStatement(forms::ScreenContext& ctx) {
   const league::League week = weekLeague(*treasury, treasury->latestWeek());
   const std::string& league = week.leagueName;
   const std::vector<std::string>& names = treasury->teamNames;
-  const TreasurerPage page{"prize fund statement", "prize-fund",
-                           ledger::prizeStatementPage(*statement, league, names),
-                           [&](DocumentForm form, platform::Paper paper) {
-                             if (form == DocumentForm::pdf) {
-                               return ledger::prizeStatementPdf(*statement, league, names, paper);
-                             }
-                             if (form == DocumentForm::html)
-                               return ledger::prizeStatementHtml(*statement, league, names);
-                             return ledger::prizeStatementCsv(*statement, names);
-                           },
-                           week};
+  const TreasurerPage page{
+      "prize fund statement", "prize-fund", ledger::prizeStatementPage(*statement, league, names),
+      [&](DocumentForm form, platform::Paper paper) {
+        if (form == DocumentForm::pdf) {
+          return ledger::prizeStatementPdf(*statement, league, names, paper);
+        }
+        if (form == DocumentForm::html)
+          return ledger::prizeStatementHtml(*statement, league, names);
+        return reports::csvFile(ledger::prizeStatementCsv(*statement, names), csvMarkOf(ctx));
+      },
+      week};
   view(ctx, "Prize fund statement, season " + treasury->bookSeason.name, page,
        help::prizeStatement);
 }

@@ -49,6 +49,19 @@ TEST_F(TreasurerViewsTest, TheStatementKeptAsADocument) {
   EXPECT_EQ(windows(), 1);
 }
 
+// A CSV directory keeps the report as its one table, behind the byte-order
+// mark as the program's other CSV files for people.
+TEST_F(TreasurerViewsTest, TheReportKeptAsACsvTable) {
+  platform::DocumentPrinter documents({"csv", dir.dir() + "out", platform::Paper::a4});
+  std::filesystem::create_directory(dir.file("out"));
+  printer.sendTo(documents);
+  type("P{Enter}{Esc}");
+  viewTreasurersReport(screen);
+  const std::string csv = dir.text("out/week03-2027-01-21-ledger.csv");
+  EXPECT_EQ(csv.rfind(std::string("\xEF\xBB\xBF") + std::string(ledger::ledgerCsvHeading), 0), 0u)
+      << csv.substr(0, 80);
+}
+
 // Without a prize fund among the parts there is no statement to show.
 TEST_F(TreasurerViewsTest, NoPrizeFundIsSaid) {
   ledger::FeeSettings noFund = fees();
