@@ -93,10 +93,10 @@ void viewTreasurersReport(forms::ScreenContext& ctx) {
   const ledger::LedgerReport report = ledger::ledgerReport(
       treasury->season, treasury->bookSeason, treasury->settings, treasury->entries, std::nullopt);
   const TreasurerPage page{"treasurer's book", "ledger", ledger::ledgerPage(report),
-                           [&report](DocumentForm form, platform::Paper paper) {
+                           [&](DocumentForm form, platform::Paper paper) {
                              if (form == DocumentForm::pdf) return ledger::ledgerPdf(report, paper);
                              if (form == DocumentForm::html) return ledger::ledgerHtml(report);
-                             return ledger::ledgerCsv(report);
+                             return reports::csvFile(ledger::ledgerCsv(report), csvMarkOf(ctx));
                            },
                            weekLeague(*treasury, report.toWeek)};
   view(ctx,
