@@ -106,10 +106,12 @@ class Reader {
     return static_cast<int>(value);
   }
 
-  // Raises badLeagueFile naming the line of the last item read.
-  [[noreturn]] void refuse(const std::string& problem) const {
-    throw RunTimeError(error::badLeagueFile,
-                       "line " + std::to_string(lineOf(itemStart_)) + ": " + problem);
+  // Raises badLeagueFile naming the line of the last item read; withoutBytes
+  // says the problem where it quotes the file.
+  [[noreturn]] void refuse(const std::string& problem, const std::string& withoutBytes = {}) const {
+    const std::string line = "line " + std::to_string(lineOf(itemStart_)) + ": ";
+    throw LeagueFileRefused(error::badLeagueFile, line + problem,
+                            line + (withoutBytes.empty() ? problem : withoutBytes));
   }
 
  private:
@@ -130,7 +132,8 @@ class Reader {
     const auto token = bytes_.substr(start, pos_ - start);
     double value = 0;
     if (!basics::parseNumber(token, value)) {
-      refuse(basics::quotedForMessage(token) + " where a number belongs");
+      refuse(basics::quotedForMessage(token) + " where a number belongs",
+             "a text where a number belongs");
     }
     while (pos_ < bytes_.size() && bytes_[pos_] == ' ') ++pos_;
     takeDelimiter();
@@ -150,8 +153,9 @@ class Reader {
   }
 
   [[noreturn]] void endsEarly() const {
-    throw RunTimeError(error::inputPastEnd,
-                       "the file ends at line " + std::to_string(lineOf(pos_)) + " too early");
+    const std::string problem =
+        "the file ends at line " + std::to_string(lineOf(pos_)) + " too early";
+    throw LeagueFileRefused(error::inputPastEnd, problem, problem);
   }
 
   int lineOf(std::size_t pos) const {

@@ -13,8 +13,10 @@
 #include <functional>
 #include <string>
 #include <string_view>
+#include <utility>
 
 #include "league/league.h"
+#include "platform/errors.h"
 #include "platform/file_system.h"
 
 namespace tallix::league {
@@ -48,10 +50,23 @@ bool isLeagueFileName(std::string_view name);
 // raise RunTimeError illegalFunctionCall instead.
 std::string formatLeagueFile(const League& league, const LeagueProgress& progress = {});
 
+// Why the bytes are not a league file. The detail quotes the bytes where
+// reading stopped, for the secretary at the keyboard; reason() says the line
+// and what was wrong there without them, for pages that others read.
+class LeagueFileRefused : public platform::RunTimeError {
+ public:
+  LeagueFileRefused(int number, const std::string& detail, std::string reason)
+      : RunTimeError(number, detail), reason_(std::move(reason)) {}
+  const std::string& reason() const { return reason_; }
+
+ private:
+  std::string reason_;
+};
+
 // Reads a league file's bytes into league. A file that ends early raises
-// RunTimeError inputPastEnd; counts that do not fit the tables and numbers that
-// are not numbers raise badLeagueFile. On any failure league is unchanged; on
-// success dataChanged is "F".
+// LeagueFileRefused inputPastEnd; counts that do not fit the tables and
+// numbers that are not numbers raise it badLeagueFile. On any failure league
+// is unchanged; on success dataChanged is "F".
 void parseLeagueFile(std::string_view bytes, League& league, const LeagueProgress& progress = {});
 
 // Writes the league file at path without ever destroying the file already

@@ -7,6 +7,7 @@
 #include <tuple>
 #include <utility>
 
+#include "basics/csv_reader.h"
 #include "basics/date_text.h"
 #include "basics/plain_text.h"
 #include "league/league_file.h"
@@ -15,6 +16,7 @@
 #include "platform/directory_files.h"
 #include "platform/errors.h"
 #include "reports/standings_report.h"
+#include "weekly/schedule_file.h"
 
 namespace tallix::season {
 
@@ -64,6 +66,43 @@ std::string weekAndDate(const League& league) {
   const std::string date = basics::withoutBlanksAround(league.weekDate);
   if (!date.empty()) text += ", " + date;
   return text;
+}
+
+// Why an entry named as a week file is none: it is no file to read.
+std::string notAFile(platform::FileKind kind) {
+  switch (kind) {
+    case platform::FileKind::directory:
+      return "a directory, not a league file";
+    case platform::FileKind::fifo:
+      return "a pipe (FIFO), not a league file";
+    case platform::FileKind::device:
+      return "a device, not a league file";
+    case platform::FileKind::socket:
+      return "a socket, not a league file";
+    case platform::FileKind::missing:
+      return "a link that leads nowhere";
+    case platform::FileKind::unknown:
+      return "what it is cannot be told (no permission on the way?)";
+    default:
+      return "not a regular file";
+  }
+}
+
+// SCHEDULE.CSV of the data directory, when it is a file of the directory's
+// own that can be read; no records otherwise.
+basics::CsvTable readSchedule(const std::string& dataDir, platform::FileSystem& files,
+                              const platform::ListedFile& listed) {
+  if (!listed.isRegular() || platform::leadsOutside(files, dataDir, listed)) return {};
+  try {
+    return basics::readCsv(
+        platform::readWholeFile(files, platform::pathInDirectory(dataDir, listed.name)));
+  } catch (const platform::RunTimeError&) {
+    return {};
+  }
+}
+
+bool isScheduleName(std::string_view name) {
+  return name == weekly::scheduleFileName;
 }
 
 PersonWeek personWeek(std::size_t week, const league::Figures& f) {
@@ -142,6 +181,25 @@ void addPersonWeek(Season& season, std::map<LineKey, std::size_t>& lines, std::s
   line.weeks.push_back(personWeekOf);
   const League& league = season.weeks[week].league;
   line.woman = league.mixedLeague == "Y" && f[item::sex] == 2;
+}
+
+// A file of the season's set-up (or any week saved before its night) has
+// no games: none bowled this week or before, by a team, a bowler or a sub.
+bool hasGames(const league::Figures& f) {
+  return f[item::gamesBowled] > 0 || f[item::game1] != 0 || f[item::game2] != 0 ||
+         f[item::game3] != 0;
+}
+
+bool anyGames(const League& league) {
+  for (int t = 1; t <= league.teamCount; ++t) {
+    for (int b = 0; b <= league.bowlersPerTeam; ++b) {
+      if (hasGames(league.figures[t][b])) return true;
+    }
+  }
+  for (int s = 1; s <= league.subCount; ++s) {
+    if (hasGames(league.subFigures[s])) return true;
+  }
+  return false;
 }
 
 // A slot without a name that never bowled holds nobody.
@@ -234,6 +292,11 @@ std::string Season::weeksOf(const PersonLine& line) const {
   return weekSpan(weeks[line.weeks.front().week].number, weeks[line.weeks.back().week].number);
 }
 
+weekly::ScheduledWeek Season::lanesOf(int weekNumber) const {
+  if (schedule.records.empty() || weeks.empty()) return {};
+  return weekly::scheduledWeek(schedule, weekNumber, latest().teamCount);
+}
+
 const PersonLine* Season::personAt(std::size_t week, const PersonId& id) const {
   const PersonKind kind = id.sub != 0 ? PersonKind::sub : PersonKind::bowler;
   const int place = id.sub != 0 ? id.sub : id.slot;
@@ -258,15 +321,26 @@ Season buildSeason(std::vector<WeekFile> files, std::vector<std::string> notes) 
   std::vector<Candidate> candidates;
   for (WeekFile& file : files) {
     Candidate candidate{file.name, file.modified, std::nullopt, {}};
+    // A note never quotes the file: what is no league file may hold anything.
     try {
       league::parseLeagueFile(file.bytes, candidate.league);
+    } catch (const league::LeagueFileRefused& refused) {
+      season.notes.push_back(
+          leftOut(file.name, "not a league file that can be read (" + refused.reason() + ")"));
+      continue;
     } catch (const platform::RunTimeError& failure) {
-      season.notes.push_back(leftOut(
-          file.name, "not a league file that can be read (" + std::string(failure.what()) + ")"));
+      season.notes.push_back(leftOut(file.name, "not a league file that can be read (" +
+                                                    platform::problemText(failure.number()) + ")"));
       continue;
     }
     if (candidate.league.teamCount == 0) {
       season.notes.push_back(leftOut(file.name, "it holds no teams"));
+      continue;
+    }
+    if (!anyGames(candidate.league)) {
+      season.notes.push_back(
+          leftOut(file.name, weekAndDate(candidate.league) +
+                                 ", holds no games: the season's set-up, not a week bowled"));
       continue;
     }
     candidate.day = weekDateDay(candidate.league.weekDate);
@@ -317,7 +391,9 @@ Season buildSeason(std::vector<WeekFile> files, std::vector<std::string> notes) 
 
 Season readSeason(const std::string& dataDir, platform::FileSystem& files) {
   std::vector<platform::ListedFile> found;
-  const int failure = platform::regularFiles(files, dataDir, found, league::isLeagueFileName);
+  const int failure = platform::listFiles(files, dataDir, found, [](std::string_view name) {
+    return league::isLeagueFileName(name) || isScheduleName(name);
+  });
   if (failure != 0) {
     throw platform::RunTimeError(platform::errorNumberForPath(failure, dataDir + "/."), dataDir,
                                  dataDir);
@@ -327,8 +403,25 @@ Season readSeason(const std::string& dataDir, platform::FileSystem& files) {
       [](const platform::ListedFile& a, const platform::ListedFile& b) { return a.name < b.name; });
   std::vector<WeekFile> weekFiles;
   std::vector<std::string> notes;
+  basics::CsvTable schedule;
   for (const platform::ListedFile& listed : found) {
     const std::string& name = listed.name;
+    if (isScheduleName(name)) {
+      schedule = readSchedule(dataDir, files, listed);
+      continue;
+    }
+    // What lies outside the data directory is not the league's to publish,
+    // whatever it holds: it is never opened.
+    if (platform::leadsOutside(files, dataDir, listed)) {
+      notes.push_back(leftOut(name, listed.status.kind == platform::FileKind::missing
+                                        ? "a link that leads nowhere"
+                                        : "a link that leads out of the data directory"));
+      continue;
+    }
+    if (!listed.isRegular()) {
+      notes.push_back(leftOut(name, notAFile(listed.status.kind)));
+      continue;
+    }
     WeekFile file{
         name, {}, listed.status.modifiedSeconds * 1000000000 + listed.status.modifiedNanoseconds};
     try {
@@ -340,7 +433,9 @@ Season readSeason(const std::string& dataDir, platform::FileSystem& files) {
     }
     weekFiles.push_back(std::move(file));
   }
-  return buildSeason(std::move(weekFiles), std::move(notes));
+  Season season = buildSeason(std::move(weekFiles), std::move(notes));
+  season.schedule = std::move(schedule);
+  return season;
 }
 
 }  // namespace tallix::season

@@ -8,8 +8,11 @@
 // (the same league name and team count) are taken. Where two files hold the
 // same week number, the newer one counts. A file that cannot be read, is no
 // league file or is another league's is left out, and so is a week numbered
-// after the latest one but dated before it (another season's); each with
-// one line in the notes, never as a failure.
+// after the latest one but dated before it (another season's), and a file
+// without games (the season's set-up); each with one line in the notes,
+// never as a failure. What is not a league file to read (a link out of the
+// directory, a pipe, a device, a directory) is never opened, and a note
+// quotes nothing of any file.
 //
 // Bowlers are followed by their team, their slot and their name: a week
 // whose slot holds another name (a sub swapped in, a bowler renamed) starts
@@ -22,9 +25,11 @@
 #include <string>
 #include <vector>
 
+#include "basics/csv_reader.h"
 #include "league/league.h"
 #include "platform/file_system.h"
 #include "reports/report_data.h"
+#include "weekly/schedule_file.h"
 
 namespace tallix::season {
 
@@ -90,19 +95,24 @@ struct Season {
   std::vector<TeamLine> teams;     // team 1 first
   std::vector<PersonLine> people;  // bowlers by team, slot and first week; then the subs
   std::vector<std::string> notes;  // one line for each file left out
+  basics::CsvTable schedule;       // SCHEDULE.CSV of the data directory; no records without one
 
   const league::League& latest() const { return weeks.back().league; }
   // The line of a bowler (team, slot) or sub (0, roster number) in a week.
   const PersonLine* personAt(std::size_t week, const reports::PersonId& id) const;
   // The line's weeks as their numbers say them: "week 5", "weeks 5 to 9".
   std::string weeksOf(const PersonLine& line) const;
+  // The lanes SCHEDULE.CSV gives the week; not found without them. The
+  // week files keep no lanes, so a night's pairs are known only from there.
+  weekly::ScheduledWeek lanesOf(int weekNumber) const;
 };
 
 // The season of the files: empty weeks when none of them is a league file.
 Season buildSeason(std::vector<WeekFile> files, std::vector<std::string> notes = {});
 
 // The week files (*.TLX, any letter case) of the directory, read and built
-// into the season. A directory that cannot be listed raises RunTimeError.
+// into the season, with the directory's SCHEDULE.CSV. A directory that
+// cannot be listed raises RunTimeError.
 Season readSeason(const std::string& dataDir, platform::FileSystem& files);
 
 // The week's date as a day number (year, month, day) when the text is a

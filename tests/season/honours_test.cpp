@@ -62,10 +62,13 @@ TEST(Honours, SeasonHighsAreTheTablesTheWeeksMade) {
           EXPECT_EQ(highs[other].weekNumber, high.weekNumber);
           ++levelInAWeek;
         }
+        // Week 2 is the first night; the set-up's tables are empty.
         ASSERT_GE(high.weekNumber, 2);
-        const std::size_t w = static_cast<std::size_t>(high.weekNumber - 1);
+        const std::size_t w = static_cast<std::size_t>(high.weekNumber - 2);
         EXPECT_TRUE(holds(w, b, c, high));
-        EXPECT_FALSE(holds(w - 1, b, c, high));
+        if (w > 0) {
+          EXPECT_FALSE(holds(w - 1, b, c, high));
+        }
       }
     }
   }

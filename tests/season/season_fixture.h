@@ -2,6 +2,8 @@
 // A generated season's week files in a scratch directory: the league-night
 // test support's season (a new league, then five nights, a sub swapped in
 // before the fourth), each week's file as the program must have saved it.
+// The set-up file of the new league, which holds no games, is written too
+// only when asked for; week(w) is the w-th night's.
 
 #include <filesystem>
 #include <string>
@@ -18,16 +20,23 @@ namespace tallix::testing {
 
 class SeasonDirectory {
  public:
-  explicit SeasonDirectory(season::Start start = season::Start::newSeason)
+  enum class SetUp { left, written };
+  explicit SeasonDirectory(season::Start start = season::Start::newSeason,
+                           SetUp setUp = SetUp::left)
       : runs_(season::seasonRuns(start)) {
     std::filesystem::create_directory(data());
-    for (std::size_t w = 0; w < runs_.size(); ++w) write(runs_[w].weekFile, runs_[w].league, w);
+    if (setUp == SetUp::written) write(setUpFile(), runs_.front().league, 0);
+    runs_.erase(runs_.begin());
+    for (std::size_t w = 0; w < runs_.size(); ++w) {
+      write(runs_[w].weekFile, runs_[w].league, w + 1);
+    }
   }
 
   // The league of each week file, as the runs left it.
   const league::League& week(std::size_t w) const { return runs_[w].league; }
   std::size_t weeks() const { return runs_.size(); }
   const std::string& fileName(std::size_t w) const { return runs_[w].weekFile; }
+  std::string setUpFile() const { return "00SETUP.TLX"; }
 
   std::string data() const { return scratch_.file("data"); }
   // The season the data directory holds now.

@@ -98,34 +98,34 @@ TEST(Season, ASubSwapStartsANewLineOnBothSides) {
   const Season season = dir.read();
   using Lines = std::vector<std::pair<std::string, std::vector<int>>>;
   EXPECT_EQ(linesAt(season, PersonKind::bowler, 2, 3),
-            (Lines{{"Carl Baker", {1, 2, 3, 4}}, {"Pat Page", {5, 6}}}));
+            (Lines{{"Carl Baker", {2, 3, 4}}, {"Pat Page", {5, 6}}}));
   EXPECT_EQ(linesAt(season, PersonKind::sub, 0, 1),
             (Lines{{"Pat Page", {2, 3, 4}}, {"Carl Baker", {5, 6}}}));
-  const PersonLine* pat = season.personAt(4, {2, 3, 0});
+  const PersonLine* pat = season.personAt(3, {2, 3, 0});
   ASSERT_NE(pat, nullptr);
-  EXPECT_EQ(pat->weekAt(4)->startAverage, dir.week(3).subFigures[1][5]);
-  const PersonLine* carl = season.personAt(4, {0, 0, 1});
+  EXPECT_EQ(pat->weekAt(3)->startAverage, dir.week(2).subFigures[1][5]);
+  const PersonLine* carl = season.personAt(3, {0, 0, 1});
   ASSERT_NE(carl, nullptr);
-  EXPECT_EQ(carl->weekAt(4)->startAverage, dir.week(3).figures[2][3][5]);
+  EXPECT_EQ(carl->weekAt(3)->startAverage, dir.week(2).figures[2][3][5]);
 }
 
 // A name changed in the file from week 4 on: a new line, whose first week
 // begins with the average worked back from that week's own figures.
 TEST(Season, ARenamedBowlerIsANewLineFromThatWeek) {
   const SeasonDirectory dir;
-  for (std::size_t w = 3; w < dir.weeks(); ++w) {
+  for (std::size_t w = 2; w < dir.weeks(); ++w) {
     League renamed = dir.week(w);
     renamed.bowlerNames[1][1] = "Alan Ames";
-    dir.write(dir.fileName(w), renamed, w);
+    dir.write(dir.fileName(w), renamed, w + 1);
   }
   const Season season = dir.read();
   using Lines = std::vector<std::pair<std::string, std::vector<int>>>;
   EXPECT_EQ(linesAt(season, PersonKind::bowler, 1, 1),
-            (Lines{{"Al Ames", {1, 2, 3}}, {"Alan Ames", {4, 5, 6}}}));
-  const PersonLine* alan = season.personAt(3, {1, 1, 0});
+            (Lines{{"Al Ames", {2, 3}}, {"Alan Ames", {4, 5, 6}}}));
+  const PersonLine* alan = season.personAt(2, {1, 1, 0});
   ASSERT_NE(alan, nullptr);
-  ASSERT_TRUE(alan->weekAt(3)->startAverage.has_value());
-  EXPECT_EQ(*alan->weekAt(3)->startAverage, dir.week(2).figures[1][1][5]);
+  ASSERT_TRUE(alan->weekAt(2)->startAverage.has_value());
+  EXPECT_EQ(*alan->weekAt(2)->startAverage, dir.week(1).figures[1][1][5]);
 }
 
 // Week 4 saved twice: the newer file counts, by its week's date, and by
@@ -146,15 +146,15 @@ TEST(Season, ARepeatedWeekIsTakenFromTheNewerFile) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     const SeasonDirectory dir;
-    League copy = dir.week(3);
+    League copy = dir.week(2);
     if (c.date != nullptr) copy.weekDate = c.date;
     copy.figures[1][0][6] += 1;
     dir.write("04MAR23.TLX", copy, c.writtenAt);
     const Season season = dir.read();
     ASSERT_EQ(season.weeks.size(), dir.weeks());
-    EXPECT_EQ(season.weeks[3].fileName, c.copyWins ? "04MAR23.TLX" : "04Metro.TLX");
-    EXPECT_EQ(season.teams[0].weeks[3].standing.won,
-              dir.week(3).figures[1][0][6] + (c.copyWins ? 1 : 0));
+    EXPECT_EQ(season.weeks[2].fileName, c.copyWins ? "04MAR23.TLX" : "04Metro.TLX");
+    EXPECT_EQ(season.teams[0].weeks[2].standing.won,
+              dir.week(2).figures[1][0][6] + (c.copyWins ? 1 : 0));
     const std::vector<std::string> note = {
         c.copyWins ? "04Metro.TLX left out: week 4 is also in 04MAR23.TLX, which is newer"
                    : "04MAR23.TLX left out: week 4 is also in 04Metro.TLX, which is newer"};
@@ -163,28 +163,29 @@ TEST(Season, ARepeatedWeekIsTakenFromTheNewerFile) {
 }
 
 TEST(Season, FilesNotOfTheSeasonAreLeftOutWithANoteEach) {
-  const SeasonDirectory dir;
-  const std::string week6 = league::formatLeagueFile(dir.week(5));
+  const SeasonDirectory dir(testing::season::Start::newSeason, SeasonDirectory::SetUp::written);
+  const League& latest = dir.week(dir.weeks() - 1);
+  const std::string week6 = league::formatLeagueFile(latest);
   dir.writeBytes("07Metro.TLX", week6.substr(0, week6.size() / 2), 10);
   dir.writeBytes("NOTES.TLX", "Bring the trophies\r\n", 10);
   dir.writeBytes("empty.tlx", "", 10);
-  League other = dir.week(5);
+  League other = latest;
   other.leagueName = "Tuesday Trios";
   other.weekDate = "January 4 1989";
   dir.write("06Trios.TLX", other, 20);  // written last, but its week is older
-  League lastSeason = dir.week(5);
+  League lastSeason = latest;
   lastSeason.weekNumber = 30;
   lastSeason.weekDate = "September 28 1988";
   dir.write("30SEP28.TLX", lastSeason, 0);
-  std::filesystem::create_directory(dir.path("OLD.TLX"));
   dir.writeBytes("README.TXT", "not a week", 10);
 
   const Season season = dir.read();
   ASSERT_EQ(season.weeks.size(), dir.weeks());
   EXPECT_EQ(season.weeks.back().fileName, "06Metro.TLX");
   const std::string fragments[] = {
+      "00SETUP.TLX left out: week 1, March 1 1989, holds no games: the season's set-up",
       "07Metro.TLX left out: not a league file that can be read (the file ends at line",
-      "NOTES.TLX left out: not a league file that can be read (",
+      "NOTES.TLX left out: not a league file that can be read (the file ends at line 2",
       "empty.tlx left out: not a league file that can be read (the file ends",
       "06Trios.TLX left out: the league \"Tuesday Trios\" (8 teams), not \"Metro Mixed\" (8 teams)",
       "30SEP28.TLX left out: week 30, September 28 1988, is numbered after the latest week "
@@ -203,17 +204,17 @@ TEST(Season, FilesNotOfTheSeasonAreLeftOutWithANoteEach) {
 TEST(Season, AFileThatCannotBeReadIsLeftOutWithANote) {
   const SeasonDirectory dir;
   testing::FaultyFileSystem files;
-  files.failCall(testing::FileCall::open, 3, EACCES);  // 03Metro.TLX, in name order
+  files.failCall(testing::FileCall::open, 3, EACCES);  // 04Metro.TLX, in name order
   const Season season = readSeason(dir.data(), files);
   EXPECT_EQ(season.weeks.size(), dir.weeks() - 1);
   EXPECT_EQ(season.notes, std::vector<std::string>{
-                              "03Metro.TLX left out: it cannot be read (permission denied)"});
+                              "04Metro.TLX left out: it cannot be read (permission denied)"});
 }
 
 // The latest file names the league, even where the others are more.
 TEST(Season, TheLatestFilesLeagueWins) {
   const SeasonDirectory dir;
-  League other = dir.week(5);
+  League other = dir.week(dir.weeks() - 1);
   other.leagueName = "Tuesday Trios";
   other.weekNumber = 1;
   other.weekDate = "April 12 1989";
@@ -244,21 +245,43 @@ TEST(Season, ADirectoryThatCannotBeListedRaisesItsError) {
   EXPECT_EQ(files.calls(testing::FileCall::open), 0);
 }
 
-// Files reached through a link count as the file; a pipe or a directory
-// named as a week is passed over, never opened.
-TEST(Season, WhatIsNoWeekFileIsPassedOver) {
+// A file reached through a link inside the data directory counts as the
+// file. What is no file to read (a pipe, a directory, a link that leads
+// nowhere or out of the directory) is never opened, and has a note that
+// names it and says why; no note quotes a line of a file that is no
+// league file.
+TEST(Season, WhatIsNoWeekFileIsPassedOverWithANote) {
   const SeasonDirectory dir;
   ASSERT_EQ(::mkfifo(dir.path("07Metro.TLX").c_str(), 0600), 0);
   std::filesystem::create_directory(dir.path("08Metro.TLX"));
   const std::string last = dir.fileName(dir.weeks() - 1);
-  std::filesystem::rename(dir.path(last), dir.scratch().file(last));
-  std::filesystem::create_symlink(dir.scratch().file(last), dir.path(last));
+  std::filesystem::create_directory(dir.path("kept"));
+  std::filesystem::rename(dir.path(last), dir.path("kept/" + last));
+  std::filesystem::create_symlink("kept/" + last, dir.path(last));
+  dir.scratch().write("shadow",
+                      "root:$y$j9T$secret:20228:0:99999:7:::\nlist:*:20228:0:99999:7:::\n");
+  std::filesystem::create_symlink(dir.scratch().file("shadow"), dir.path("09S.TLX"));
+  std::filesystem::create_symlink("../shadow", dir.path("10S.TLX"));
+  std::filesystem::create_symlink("/dev/null", dir.path("11S.TLX"));
+  std::filesystem::create_symlink("gone.TLX", dir.path("12S.TLX"));
+  std::string passwords;
+  for (int line = 0; line < 30; ++line) passwords += "list:*:20228:0:99999:7:::\n";
+  dir.writeBytes("13S.TLX", passwords, 0);
   testing::FaultyFileSystem files;
   const Season season = readSeason(dir.data(), files);
   EXPECT_EQ(season.weeks.size(), dir.weeks());
   EXPECT_EQ(season.weeks.back().fileName, last);
-  EXPECT_TRUE(season.notes.empty());
-  EXPECT_EQ(files.calls(testing::FileCall::open), static_cast<int>(dir.weeks()));
+  EXPECT_EQ(season.notes, (std::vector<std::string>{
+                              "07Metro.TLX left out: a pipe (FIFO), not a league file",
+                              "08Metro.TLX left out: a directory, not a league file",
+                              "09S.TLX left out: a link that leads out of the data directory",
+                              "10S.TLX left out: a link that leads out of the data directory",
+                              "11S.TLX left out: a link that leads out of the data directory",
+                              "12S.TLX left out: a link that leads nowhere",
+                              "13S.TLX left out: not a league file that can be read (line 15: a "
+                              "text where a number belongs)",
+                          }));
+  EXPECT_EQ(files.calls(testing::FileCall::open), static_cast<int>(dir.weeks()) + 1);
 }
 
 // A week file missing from the middle: the points of the week after it are
@@ -296,6 +319,7 @@ TEST(Season, TeamsLevelOnPointsAndPinsShareTheirPlace) {
     for (int t = 1; t <= 4; ++t) {
       league.figures[t][0][6] = c.wonAndPins[static_cast<std::size_t>(t - 1)].first;
       league.figures[t][0][5] = c.wonAndPins[static_cast<std::size_t>(t - 1)].second;
+      league.figures[t][0][7] = 3;
     }
     const Season season = buildSeason({{"03A.TLX", league::formatLeagueFile(league), 0}});
     ASSERT_EQ(season.teams.size(), 4u);

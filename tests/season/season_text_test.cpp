@@ -28,9 +28,8 @@ TEST(SeasonText, APlaceShowsEveryLineThatHeldIt) {
   const std::string heading =
       "Week  Date                G1   G2   G3 Series Hdcp   Pins Games  Ave";
   const std::vector<std::string> expected = {
-      "Carl Baker, bowler 3 of Bandits, weeks 1 to 4",
+      "Carl Baker, bowler 3 of Bandits, weeks 2 to 4",
       heading,
-      "   1  March 1 1989          -    -    -      -    0      0     0  153",
       "   2  March 8 1989        146  153  160    459   37    459     3  153",
       "   3  March 15 1989       157  164  171    492   37    951     6  158",
       "   4  March 22 1989       173  180  136    489   33   1440     9  160",
@@ -52,7 +51,7 @@ TEST(SeasonText, ATeamShowsItsPlaceAndPointsByWeek) {
   ASSERT_EQ(lines.size(), 2 + dir.weeks());
   EXPECT_EQ(lines[0], "Dragons, place 4 after week 6, 10 points won");
   EXPECT_EQ(lines[1], "Week  Date                Place Won wk    Won   Lost    Pins Series");
-  EXPECT_EQ(lines[5], "   4  March 22 1989         6    0.0    5.0   10.0    6900   2289");
+  EXPECT_EQ(lines[4], "   4  March 22 1989         6    0.0    5.0   10.0    6900   2289");
   expectFitsTheViewer(lines);
 }
 

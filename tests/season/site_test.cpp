@@ -65,7 +65,7 @@ TEST(Site, EveryPageIsAWellMadePageOfTheSite) {
   const SiteWritten written = writeSite(dir.data(), out, {}, files);
   const auto site = filesOf(out);
   EXPECT_EQ(written.files, site.size());
-  for (const char* name : {"index.html", "style.css", "honours.html", "honours.csv", "week-01.html",
+  for (const char* name : {"index.html", "style.css", "honours.html", "honours.csv", "week-02.html",
                            "week-06.html", "team-01.html", "team-08.html", "bowler-02-3.html",
                            "bowler-02-3-2.html", "sub-01.html", "sub-01-2.html", "sub-02.html"}) {
     EXPECT_EQ(site.count(name), 1u) << name;
@@ -116,7 +116,7 @@ TEST(Site, IsWrittenWholeOrNotAtAll) {
   platform::SystemFileSystem system;
   writeSite(dir.data(), out, {}, system);
   const auto before = filesOf(out);
-  std::filesystem::remove(dir.path(dir.fileName(0)));  // the new site would lack week 1
+  std::filesystem::remove(dir.path(dir.fileName(0)));  // the new site would lack week 2
 
   struct Fault {
     const char* what;
@@ -124,9 +124,9 @@ TEST(Site, IsWrittenWholeOrNotAtAll) {
     int nth;
     int errnoValue;
   };
-  // Five week files are read first, each opened once.
+  // Four week files are read first, each opened once.
   const Fault faults[] = {
-      {"the first file", testing::FileCall::open, 6, EACCES},
+      {"the first file", testing::FileCall::open, 5, EACCES},
       {"a page in the middle", testing::FileCall::write, 20, EIO},
       {"the disk full", testing::FileCall::write, 40, ENOSPC},
       {"a flush", testing::FileCall::fsync, 5, EIO},
@@ -143,8 +143,8 @@ TEST(Site, IsWrittenWholeOrNotAtAll) {
   std::filesystem::create_directory_symlink("site", dir.scratch().file("published"));
   writeSite(dir.data(), dir.scratch().file("published"), {}, system);
   const auto after = filesOf(out);
-  EXPECT_EQ(after.count("week-01.html"), 0u);
-  EXPECT_EQ(after.count("week-02.html"), 1u);
+  EXPECT_EQ(after.count("week-02.html"), 0u);
+  EXPECT_EQ(after.count("week-03.html"), 1u);
   EXPECT_TRUE(std::filesystem::is_symlink(dir.scratch().file("published")));
   EXPECT_EQ(dir.scratch().names(), (std::vector<std::string>{"data", "published", "site"}));
 }
@@ -226,6 +226,31 @@ TEST(Site, ADirectoryThatCannotBeListedStopsTheSite) {
   EXPECT_EQ(raised.file, dir.data());
   EXPECT_TRUE(filesOf(out) == before);
   EXPECT_EQ(dir.scratch().names(), (std::vector<std::string>{"data", "site"}));
+}
+
+// A file linked into the data directory from outside, and a file there
+// that is no league file: the index notes each by its name and why, and no
+// byte of either reaches the site.
+TEST(Site, QuotesNoFileThatIsNoLeagueFile) {
+  const SeasonDirectory dir;
+  std::string shadow;
+  for (int line = 0; line < 30; ++line) shadow += "list:*:20228:0:99999:7:::\n";
+  dir.scratch().write("shadow", shadow);
+  std::filesystem::create_symlink(dir.scratch().file("shadow"), dir.path("07S.TLX"));
+  dir.writeBytes("08S.TLX", shadow, 0);
+  platform::SystemFileSystem files;
+  const std::string out = dir.scratch().file("site");
+  writeSite(dir.data(), out, {}, files);
+  for (const auto& [name, bytes] : filesOf(out)) {
+    EXPECT_EQ(bytes.find("20228"), std::string::npos) << name;
+    EXPECT_EQ(bytes.find("list:"), std::string::npos) << name;
+  }
+  const std::string index = filesOf(out).at("index.html");
+  EXPECT_NE(index.find("07S.TLX left out: a link that leads out of the data directory"),
+            std::string::npos);
+  EXPECT_NE(index.find("08S.TLX left out: not a league file that can be read (line 15: a text "
+                       "where a number belongs)"),
+            std::string::npos);
 }
 
 TEST(Site, NeedsALeagueFileToMakeItOf) {

@@ -28,7 +28,7 @@ tmux_send Down
 tmux_send Down
 tmux_send Enter
 tmux_wait_for "Season - Bandits, bowler 3"
-tmux_wait_for "Carl Baker, bowler 3 of Bandits, weeks 1 to 4"
+tmux_wait_for "Carl Baker, bowler 3 of Bandits, weeks 2 to 4"
 tmux_wait_for "Pat Page, bowler 3 of Bandits, weeks 5 to 6"
 tmux_wait_for "   6  April 5 1989        151  158  165    474   31   1959    12  163"
 tmux_send Escape

@@ -58,10 +58,10 @@ TEST_F(SeasonViewTest, ShowsAPlaceATeamAndTheHonours) {
 
   const auto place = viewerShowing("Season - Bandits, bowler 3", 14);
   ASSERT_FALSE(place.empty());
-  EXPECT_NE(place[1].find("Carl Baker, bowler 3 of Bandits, weeks 1 to 4"), std::string::npos);
-  EXPECT_NE(place[6].find("   4  March 22 1989       173  180  136    489   33   1440     9  160"),
+  EXPECT_NE(place[1].find("Carl Baker, bowler 3 of Bandits, weeks 2 to 4"), std::string::npos);
+  EXPECT_NE(place[5].find("   4  March 22 1989       173  180  136    489   33   1440     9  160"),
             std::string::npos);
-  EXPECT_NE(place[8].find("Pat Page, bowler 3 of Bandits, weeks 5 to 6"), std::string::npos);
+  EXPECT_NE(place[7].find("Pat Page, bowler 3 of Bandits, weeks 5 to 6"), std::string::npos);
 
   const auto team = viewerShowing("Season - Dragons", 3);
   ASSERT_FALSE(team.empty());

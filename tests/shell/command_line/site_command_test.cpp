@@ -49,7 +49,7 @@ TEST(SiteCommand, WritesTheSiteWithItsTitleAndThresholds) {
   const SiteRun run = site({dir.data(), "--title=Metro <Spring> & Co", "-o", out, "--honours",
                             "game=220,series-over=0"});
   EXPECT_EQ(run.status, exitStatus::done);
-  EXPECT_EQ(run.out, "tallix: the site of weeks 1 to 6 (55 files) is in " + out + "\n");
+  EXPECT_EQ(run.out, "tallix: the site of weeks 2 to 6 (54 files) is in " + out + "\n");
   EXPECT_TRUE(run.err.starts_with("tallix: note: 99BAD.TLX left out: not a league file"))
       << run.err;
   const std::string index = fileText(out + "/index.html");
@@ -73,10 +73,10 @@ TEST(SiteCommand, ASiteOfOneWeekSaysSo) {
   const std::string out = dir.scratch().file("site");
   const SiteRun run = site({one, "-o", out});
   EXPECT_EQ(run.status, exitStatus::done) << run.err;
-  EXPECT_TRUE(run.out.starts_with("tallix: the site of week 1 (")) << run.out;
-  EXPECT_NE(fileText(out + "/index.html").find("From the league's week files, week 1."),
+  EXPECT_TRUE(run.out.starts_with("tallix: the site of week 2 (")) << run.out;
+  EXPECT_NE(fileText(out + "/index.html").find("From the league's week files, week 2."),
             std::string::npos);
-  EXPECT_NE(fileText(out + "/honours.html").find("<p class=\"week\">Week 1. "), std::string::npos);
+  EXPECT_NE(fileText(out + "/honours.html").find("<p class=\"week\">Week 2. "), std::string::npos);
 }
 
 TEST(SiteCommand, SaysWhatIsWrongInOneLine) {
