@@ -3,8 +3,10 @@
 // themselves (no scripts, nothing fetched), so that the site works from a
 // file system, a USB stick or any static web server.
 //
-//   index.html       the latest week's standings, the weeks, the notes
-//   week-NN.html     a week's standings and recap, as the HTML reports
+//   index.html       the latest week's standings, next week's pairs, the notes
+//   weeks.html       the weeks, each linked
+//   bowlers.html     every team's bowlers and the subs, each linked
+//   week-NN.html     a week's matches, standings and recap
 //   team-NN.html     a team's place and points by week, its bowlers
 //   bowler-TT-S.html a bowler's weeks with a chart of average and handicap
 //                    (-2, -3, ... for later lines of the same slot)
@@ -19,12 +21,14 @@
 #include <cstddef>
 #include <stdexcept>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/atomic_directory.h"
 #include "platform/file_system.h"
 #include "reports/csv_tables.h"
 #include "season/honours.h"
+#include "season/published_names.h"
 #include "season/season.h"
 
 namespace tallix::season {
@@ -33,10 +37,17 @@ struct SiteSettings {
   std::string title;  // UTF-8; empty for the league's name
   HonourThresholds thresholds;
   reports::CsvMark csvMark = reports::CsvMark::byteOrderMark;  // of honours.csv
+  std::string lang = "en";                                     // the pages' language
+  NamesShown names = NamesShown::full;
+  HiddenPeople hidden;  // the people not to publish
 };
 
 // Every file of the site of the season (which has at least one week).
 std::vector<platform::NamedFile> siteFiles(const Season& season, const SiteSettings& settings);
+
+// A week's page as the site has it, but on its own: its style sheet in it
+// and no links, for a page read away from the site.
+std::string weekPageOnItsOwn(const Season& season, std::size_t week, const SiteSettings& settings);
 
 // True for the names the site's files are given, so that a directory
 // holding nothing else can be replaced by a new site.
@@ -46,6 +57,18 @@ bool isSiteFileName(const std::string& name);
 class SiteProblem : public std::runtime_error {
  public:
   using std::runtime_error::runtime_error;
+};
+
+// The entries of the hidden people that name nobody of the season ("line
+// 3: ..."), said to the secretary only: the site is not written.
+class HiddenPeopleProblem : public std::runtime_error {
+ public:
+  explicit HiddenPeopleProblem(std::vector<std::string> lines)
+      : std::runtime_error("hidden people not found"), lines_(std::move(lines)) {}
+  const std::vector<std::string>& lines() const { return lines_; }
+
+ private:
+  std::vector<std::string> lines_;
 };
 
 struct SiteWritten {

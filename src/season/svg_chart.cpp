@@ -14,8 +14,8 @@ using reports::Html;
 
 namespace {
 
-constexpr double kWidth = 640;
-constexpr double kLeft = 52;  // room for the scale's values
+constexpr double kWidth = 340;  // drawn no narrower on a phone, so its text stays 12 px or more
+constexpr double kLeft = 44;    // room for the scale's values
 constexpr double kRight = 16;
 constexpr double kTitle = 22;  // a panel's title above its plot
 constexpr double kPlot = 120;  // a panel's plot

@@ -29,7 +29,9 @@ TEST(SiteInABrowser, EveryPageLoadsAtAPhonesWidthAndADesks) {
   }
   const std::string site = dir.scratch().file("site");
   platform::SystemFileSystem files;
-  writeSite(dir.data(), site, {"Metro Mixed \xE2\x80\x93 Spring", {}}, files);
+  SiteSettings settings;
+  settings.title = "Metro Mixed \xE2\x80\x93 Spring";
+  writeSite(dir.data(), site, settings, files);
   const char* kept = std::getenv("TALLIX_SITE_SHOTS");
   const std::string shots = kept != nullptr ? kept : dir.scratch().file("shots");
   std::filesystem::create_directories(shots);

@@ -18,6 +18,8 @@
 #include <vector>
 
 #include "platform/errors.h"
+#include "reports/html_writer.h"
+#include "reports/report_data.h"
 #include "season/season_fixture.h"
 #include "support/error_number.h"
 #include "support/faulty_file_system.h"
@@ -27,6 +29,7 @@ namespace tallix::season {
 namespace {
 
 using league::League;
+using reports::htmlText;
 using testing::SeasonDirectory;
 
 // The week files with names that markup would take for its own.
@@ -95,8 +98,7 @@ TEST(Site, EveryPageIsAWellMadePageOfTheSite) {
   const testing::CommandOutput index = testing::runCommand(
       testing::readerCommand("html_tables.py") + "--site '" + out + "/index.html'");
   const std::vector<std::string> rows = lines(index.text);
-  const auto heading = std::find(rows.begin(), rows.end(),
-                                 "Place\tTeam Name\tWon\tLost\tPins\tGames\tAve\tHi G\tHi S");
+  const auto heading = std::find(rows.begin(), rows.end(), "Place\tTeam\tWon\tLost\tPins");
   ASSERT_NE(heading, rows.end());
   const League& latest = dir.week(dir.weeks() - 1);
   for (int place = 1; place <= latest.teamCount; ++place) {
@@ -106,6 +108,64 @@ TEST(Site, EveryPageIsAWellMadePageOfTheSite) {
   EXPECT_NE(site.at("index.html")
                 .find("<a href=\"team-01.html\">&lt;b&gt;Aces &amp; &quot;Co&quot;&lt;/b&gt;</a>"),
             std::string::npos);
+}
+
+// The week as a bowler opens it: tonight's matches first, each pair on the
+// lanes SCHEDULE.CSV gives, then the standings, then the recap; the index
+// has next week's pairs; the set-up file is no week; a bowler's week shows
+// his average after it and his handicap for the next, and "absent" for a
+// night he did not bowl.
+TEST(Site, TheWeekPageOpensWithTonightsMatches) {
+  const SeasonDirectory dir(testing::season::Start::newSeason, SeasonDirectory::SetUp::written);
+  std::string schedule = "Week,Lane,Team,Team name\r\n";
+  for (const int week : {6, 7}) {
+    for (int lane = 1; lane <= 8; ++lane) {
+      const int team = week == 6 ? lane : 9 - lane;
+      schedule +=
+          std::to_string(week) + "," + std::to_string(lane) + "," + std::to_string(team) + ",x\r\n";
+    }
+  }
+  dir.scratch().write("data/SCHEDULE.CSV", schedule);
+  const std::string out = dir.scratch().file("site");
+  platform::SystemFileSystem files;
+  writeSite(dir.data(), out, {}, files);
+  const auto site = filesOf(out);
+  EXPECT_EQ(site.count("week-01.html"), 0u);
+  const League& latest = dir.week(dir.weeks() - 1);
+  const std::string& week = site.at("week-06.html");
+  const std::size_t matches = week.find("<h2>Tonight's matches</h2>");
+  const std::size_t standings = week.find("<h2>Standings</h2>");
+  const std::size_t recap = week.find("<h2>Recap of the night</h2>");
+  ASSERT_NE(matches, std::string::npos);
+  EXPECT_LT(matches, standings);
+  EXPECT_LT(standings, recap);
+  EXPECT_EQ(week.find("<h2>Bowlers</h2>"), std::string::npos);
+  const std::size_t lanes = week.find("<caption>Lanes 3 and 4</caption>");
+  ASSERT_NE(lanes, std::string::npos);
+  EXPECT_LT(week.find(htmlText(latest.teamNames[3]), lanes),
+            week.find(htmlText(latest.teamNames[4]), lanes));
+  EXPECT_LT(week.find("<caption>Lanes 1 and 2</caption>"), lanes);
+  const std::string& index = site.at("index.html");
+  EXPECT_NE(index.find("<h2>Next week: week 7</h2>"), std::string::npos);
+  EXPECT_NE(index.find("<li>Lanes 1 and 2: <a href=\"team-08.html\">" +
+                       htmlText(latest.teamNames[8]) + "</a> v <a href=\"team-07.html\">"),
+            std::string::npos);
+  EXPECT_NE(index.find("00SETUP.TLX left out: week 1"), std::string::npos);
+
+  // Bowler 2 of team 1 was absent in week 4 (the third night).
+  const std::string& bowler = site.at("bowler-01-2.html");
+  EXPECT_EQ(bowler.find("<td class=\"n\"><a href=\"week-01.html\">"), std::string::npos);
+  const std::size_t absent = bowler.find("<a href=\"week-04.html\">4</a>");
+  ASSERT_NE(absent, std::string::npos);
+  const std::string row = bowler.substr(absent, bowler.find("</tr>", absent) - absent);
+  const auto& figures = dir.week(2).figures[1][2];
+  EXPECT_NE(row.find("<td colspan=\"4\" class=\"absent\">absent</td><td class=\"n\">" +
+                     reports::figureText(figures[6]) + "</td><td class=\"n\">" +
+                     reports::figureText(figures[7]) + "</td><td class=\"n\">" +
+                     reports::figureText(figures[5]) + "</td><td class=\"n\">" +
+                     reports::figureText(figures[13]) + "</td>"),
+            std::string::npos)
+      << row;
 }
 
 // A site written again over the old one replaces it whole, pages of weeks

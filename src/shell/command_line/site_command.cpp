@@ -1,15 +1,18 @@
 #include "shell/command_line/site_command.h"
 
+#include <algorithm>
 #include <new>
 #include <optional>
 #include <vector>
 
 #include "basics/plain_text.h"
+#include "platform/atomic_file.h"
 #include "platform/cp437.h"
 #include "platform/errors.h"
 #include "reports/report_data.h"
 #include "season/site.h"
 #include "shell/command_line/argument_scanner.h"
+#include "shell/command_line/command_files.h"
 #include "shell/command_line/problem_report.h"
 
 namespace tallix::shell {
@@ -18,8 +21,16 @@ namespace {
 struct Request {
   std::string dataDir;
   std::string outDir;
+  std::string hideFile;
   season::SiteSettings settings;
 };
+
+// A language tag as a page's lang names it: "en", "de-CH", "nl".
+bool isLanguageTag(std::string_view tag) {
+  if (tag.empty() || tag.size() > 35 || tag.front() == '-' || tag.back() == '-') return false;
+  return std::all_of(tag.begin(), tag.end(),
+                     [](char c) { return basics::isLetter(c) || basics::isDigit(c) || c == '-'; });
+}
 
 using ParsedRequest = ParsedWords<Request>;
 
@@ -37,6 +48,18 @@ ParsedRequest parseRequest(std::span<const std::string> args) {
     } else if (scan.option("--title")) {
       if (!scan.value()) return {std::nullopt, "--title needs a text"};
       request.settings.title = *scan.value();
+    } else if (scan.option("--lang")) {
+      if (!scan.value() || !isLanguageTag(*scan.value())) {
+        return {std::nullopt, "--lang needs a language tag such as en or de-CH"};
+      }
+      request.settings.lang = *scan.value();
+    } else if (scan.option("--names")) {
+      const auto shown = scan.value() ? season::namesShownOf(*scan.value()) : std::nullopt;
+      if (!shown) return {std::nullopt, "--names is full, first-initial or initials"};
+      request.settings.names = *shown;
+    } else if (scan.option("--hide")) {
+      if (!scan.value() || scan.value()->empty()) return {std::nullopt, "--hide needs a file"};
+      request.hideFile = *scan.value();
     } else if (scan.option("--honours")) {
       if (!scan.value()) return {std::nullopt, "--honours needs its thresholds"};
       const std::string problem =
@@ -65,9 +88,28 @@ int runSiteCommand(std::span<const std::string> args, platform::FileSystem& file
   if (commandSettings.csvMark == reports::CsvMark::none) {
     request.settings.csvMark = reports::CsvMark::none;
   }
+  if (!request.hideFile.empty()) {
+    std::string text;
+    if (!readForCommand(
+            files, request.hideFile, "list of people not to publish",
+            [&] { text = platform::readWholeFile(files, request.hideFile); }, err)) {
+      return exitStatus::failed;
+    }
+    std::vector<std::string> problems;
+    request.settings.hidden = season::readHiddenPeople(text, problems);
+    if (!problems.empty()) {
+      for (const std::string& problem : problems) reportProblem(err, request.hideFile, problem);
+      err << "tallix: the site is not written, so that nobody is published by mistake\n";
+      return exitStatus::failed;
+    }
+  }
   season::SiteWritten written;
   try {
     written = season::writeSite(request.dataDir, request.outDir, request.settings, files);
+  } catch (const season::HiddenPeopleProblem& problem) {
+    for (const std::string& line : problem.lines()) reportProblem(err, request.hideFile, line);
+    err << "tallix: the site is not written, so that nobody is published by mistake\n";
+    return exitStatus::failed;
   } catch (const season::SiteProblem& problem) {
     err << "tallix: " << problem.what() << '\n';
     return exitStatus::failed;

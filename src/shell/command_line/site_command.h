@@ -1,6 +1,7 @@
 #pragma once
 // The league site from the command line, without the screen:
 //   tallix site DIR -o OUTDIR [--title TEXT] [--honours game=N,series=N,...]
+//               [--lang TAG] [--names full|first-initial|initials] [--hide FILE]
 // The week files of the data directory DIR become a static site in OUTDIR,
 // written whole: into a new directory beside it, which then takes its
 // place, so that a failure leaves the site that was there as it was.
@@ -25,7 +26,8 @@ int runSiteCommand(std::span<const std::string> args, platform::FileSystem& file
 
 inline constexpr std::string_view siteUsage =
     "usage: tallix site DIR -o OUTDIR [--title TEXT] "
-    "[--honours game=N,series=N,game-over=N,series-over=N] [--no-bom]";
+    "[--honours game=N,series=N,game-over=N,series-over=N] [--lang TAG] "
+    "[--names full|first-initial|initials] [--hide FILE] [--no-bom]";
 
 // The command's lines of the program's help, shown also by "site --help".
 inline constexpr std::string_view siteHelp =
@@ -35,6 +37,11 @@ inline constexpr std::string_view siteHelp =
     "  --title TEXT                the site's title (the league's name)\n"
     "  --honours game=N,series=N,game-over=N,series-over=N\n"
     "                              the honours' thresholds (300, 800, 100 and\n"
-    "                              150 pins; 0 leaves one out)\n";
+    "                              150 pins; 0 leaves one out)\n"
+    "  --lang TAG                  the pages' language (en)\n"
+    "  --names full|first-initial|initials\n"
+    "                              how people's names are published\n"
+    "  --hide FILE                 the people not to publish, one a line: a\n"
+    "                              name, TEAM-PLACE or sub N\n";
 
 }  // namespace tallix::shell

@@ -10,11 +10,19 @@ width (390 px) and a desk's (1280 px). Exit status 1, with the reasons on
 standard error, unless on every page at both widths:
 - nothing is written to the console as an error and no script fails;
 - no request fails (the style sheet loads);
-- the page itself is no wider than the window (tables scroll in boxes);
+- the page itself is no wider than the window (tables scroll in boxes),
+  and at a phone's width the index and the week pages scroll nothing
+  sideways at all, their folded tables opened too;
 - every link leads to a file of the site;
+- every chart's text is drawn 12 px high or more;
+- every link of a list and of a navigation, and every fold's summary, is a
+  tap target 44 px high or more;
+- axe-core (the version of package.json beside this file, installed in its
+  node_modules by scripts/ensure-deps, or the axe.min.js TALLIX_AXE names)
+  finds no violation;
 - on a bowler's or sub's page the chart has one point per week bowled, each
   standing (by the chart's own scale, as drawn) at that week's average, and
-  the handicap panel likewise at the week's handicap;
+  the handicap panel likewise at the week's handicap for next week;
 and a screenshot of each kind of page at each width is not blank (saved in
 SHOTS_DIR as KIND-WIDTH.png).
 """
@@ -34,7 +42,8 @@ from urllib.parse import unquote, urlparse
 
 WIDTHS = (390, 1280)
 WAIT = 30  # seconds for any one answer of the browser
-KINDS = ("index", "week", "team", "bowler", "sub", "honours")
+KINDS = ("index", "weeks", "bowlers", "week", "team", "bowler", "sub", "honours")
+NARROW_KINDS = ("index", "week")  # nothing of theirs scrolls sideways on a phone
 
 PAGE_FACTS = """(() => {
   const root = document.documentElement;
@@ -42,10 +51,31 @@ PAGE_FACTS = """(() => {
     links: [...document.querySelectorAll('a[href]')].map(a => a.href),
     overflow: root.scrollWidth - root.clientWidth,
     styled: getComputedStyle(document.body).maxWidth,
+    sideways: [],
+    smallText: [],
+    smallTargets: [],
     panels: [],
     rows: [...document.querySelectorAll('table.person-weeks tbody tr')]
         .map(tr => [...tr.cells].map(td => td.textContent)),
   };
+  for (const d of document.querySelectorAll('details')) d.open = true;
+  for (const e of document.querySelectorAll('main *')) {
+    if (e.scrollWidth > e.clientWidth + 1 && getComputedStyle(e).overflowX !== 'visible') {
+      facts.sideways.push(`${e.tagName.toLowerCase()}.${e.className} ${e.scrollWidth - e.clientWidth} px`);
+    }
+  }
+  for (const svg of document.querySelectorAll('svg.chart')) {
+    const scale = svg.getBoundingClientRect().width / svg.viewBox.baseVal.width;
+    for (const t of svg.querySelectorAll('text')) {
+      const drawn = parseFloat(getComputedStyle(t).fontSize) * scale;
+      if (drawn < 12 - 0.01) facts.smallText.push(`"${t.textContent}" ${drawn.toFixed(1)} px`);
+    }
+  }
+  for (const e of document.querySelectorAll('ul.lines a, nav a, summary')) {
+    const h = e.getBoundingClientRect().height;
+    if (h < 44 - 0.01) facts.smallTargets.push(`"${e.textContent}" ${h.toFixed(1)} px`);
+  }
+  for (const d of document.querySelectorAll('details')) d.open = false;
   const middle = e => { const r = e.getBoundingClientRect(); return r.top + r.height / 2; };
   for (const panel of document.querySelectorAll('svg.chart g.panel')) {
     facts.panels.push({
@@ -227,8 +257,9 @@ def value_at(ticks, y):
 
 def check_chart(facts, problems):
     rows = facts["rows"]
-    bowled = [row for row in rows if row[5] != "\u2013"]
-    columns = {"average": 9, "handicap": 6}
+    # An absent week's games are one cell: such a row is shorter.
+    bowled = [row for row in rows if len(row) == 10 and row[5] != "\u2013"]
+    columns = {"average": 8, "handicap": 9}
     panels = {panel["name"]: panel for panel in facts["panels"]}
     if bowled and "average" not in panels:
         problems.append("no chart of the average")
@@ -253,6 +284,13 @@ def main():
         print("no chromium-headless-shell or chromium: run scripts/ensure-deps", file=sys.stderr)
         return 1
     os.makedirs(shots, exist_ok=True)
+    axe_file = os.environ.get("TALLIX_AXE") or os.path.join(
+        os.path.dirname(os.path.abspath(__file__)), "node_modules", "axe-core", "axe.min.js")
+    if not os.path.isfile(axe_file):
+        print(f"no {axe_file}: run scripts/ensure-deps", file=sys.stderr)
+        return 1
+    with open(axe_file, encoding="utf-8") as f:
+        axe_source = f.read()
     pages = sorted(name for name in os.listdir(site) if name.endswith(".html"))
     problems = []
     browser = Browser(binary)
@@ -290,6 +328,22 @@ def main():
                     problems.append(f"{where}: the style sheet is not in force")
                 if facts["overflow"] > 0:
                     problems.append(f"{where}: {facts['overflow']} px wider than the window")
+                if width < 600 and kind_of(name) in NARROW_KINDS and facts["sideways"]:
+                    problems.append(f"{where}: scrolls sideways: {facts['sideways']}")
+                if facts["smallText"]:
+                    problems.append(f"{where}: chart text under 12 px: {facts['smallText'][:3]}")
+                if facts["smallTargets"]:
+                    problems.append(f"{where}: tap targets under 44 px: {facts['smallTargets'][:3]}")
+                browser.send("Runtime.evaluate", {"expression": axe_source})
+                found = browser.send("Runtime.evaluate", {
+                    "expression": "axe.run(document).then(r => r.violations.map("
+                                  "v => v.id + ' (' + v.nodes.length + '): ' + v.help))",
+                    "awaitPromise": True, "returnByValue": True})
+                violations = found["result"].get("value")
+                if violations is None:
+                    problems.append(f"{where}: axe-core did not run: {found}")
+                elif violations:
+                    problems.append(f"{where}: axe-core: {violations}")
                 for link in facts["links"]:
                     url = urlparse(link)
                     target = unquote(url.path)

@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/cp437.h"
 #include "season/season_fixture.h"
 #include "support/faulty_file_system.h"
 
@@ -49,7 +50,7 @@ TEST(SiteCommand, WritesTheSiteWithItsTitleAndThresholds) {
   const SiteRun run = site({dir.data(), "--title=Metro <Spring> & Co", "-o", out, "--honours",
                             "game=220,series-over=0"});
   EXPECT_EQ(run.status, exitStatus::done);
-  EXPECT_EQ(run.out, "tallix: the site of weeks 2 to 6 (54 files) is in " + out + "\n");
+  EXPECT_EQ(run.out, "tallix: the site of weeks 2 to 6 (56 files) is in " + out + "\n");
   EXPECT_TRUE(run.err.starts_with("tallix: note: 99BAD.TLX left out: not a league file"))
       << run.err;
   const std::string index = fileText(out + "/index.html");
@@ -95,6 +96,15 @@ TEST(SiteCommand, SaysWhatIsWrongInOneLine) {
       {{data}, exitStatus::usage, "tallix: site needs -o OUTDIR, the directory of the site"},
       {{data, data, "-o", out}, exitStatus::usage, usage},
       {{data, "-o"}, exitStatus::usage, "tallix: -o needs a directory"},
+      {{data, "-o", out, "--lang", "en\"><script>"},
+       exitStatus::usage,
+       "tallix: --lang needs a language tag such as en or de-CH"},
+      {{data, "-o", out, "--names", "last"},
+       exitStatus::usage,
+       "tallix: --names is full, first-initial or initials"},
+      {{data, "-o", out, "--hide", dir.scratch().file("nobody.txt")},
+       exitStatus::failed,
+       "tallix: " + dir.scratch().file("nobody.txt") + ": file not found"},
       {{data, "-o", out, "--colour"}, exitStatus::usage, "tallix: unknown site option '--colour'"},
       {{data, "-o", out, "--honours", "300"},
        exitStatus::usage,
@@ -132,6 +142,86 @@ TEST(SiteCommand, SaysWhatIsWrongInOneLine) {
     EXPECT_EQ(run.out, "") << words;
     EXPECT_FALSE(std::filesystem::exists(out)) << words;
   }
+}
+
+// Every name of a person who asked not to be published (by name, by team
+// and place, by sub number), in every names mode: not one byte of the site
+// holds it, as UTF-8, as HTML writes it, or shortened; each stands as his
+// place instead. The others' names are shown as the mode says.
+TEST(SiteCommand, AHiddenNameIsInNoFileOfTheSite) {
+  const testing::SeasonDirectory dir;
+  for (std::size_t w = 0; w < dir.weeks(); ++w) {
+    league::League league = dir.week(w);
+    league.bowlerNames[3][2] = "Zo\x89 O'Brien";  // code page 437
+    league.secretaryName = league.bowlerNames[1][3];
+    dir.write(dir.fileName(w), league, w + 1);
+  }
+  const std::string hide = dir.scratch().file("hide.txt");
+  dir.scratch().write("hide.txt", "# asked in writing\nZOE O'BRIEN\n\n1-3\nsub 2\n");
+  const season::Season season = dir.read();
+  std::vector<std::string> hidden;
+  for (const season::PersonLine& line : season.people) {
+    const bool asked =
+        (line.kind == season::PersonKind::bowler && line.team == 3 && line.place == 2) ||
+        (line.kind == season::PersonKind::bowler && line.team == 1 && line.place == 3) ||
+        (line.kind == season::PersonKind::sub && line.place == 2);
+    if (asked) hidden.push_back(platform::cp437ToUtf8(line.name));
+  }
+  ASSERT_GE(hidden.size(), 3u);
+  const auto forms = [](const std::string& name) {
+    std::string html;
+    for (const char c : name) html += c == '\'' ? std::string("&#39;") : std::string(1, c);
+    const std::string first = name.substr(0, name.find(' '));
+    return std::vector<std::string>{name, html,
+                                    first + " " + name.substr(name.rfind(' ') + 1, 1) + "."};
+  };
+  // Without the list, every one of them is on the site.
+  const std::string open = dir.scratch().file("site-open");
+  ASSERT_EQ(site({dir.data(), "-o", open}).status, exitStatus::done);
+  std::string everything;
+  for (const auto& entry : std::filesystem::directory_iterator(open)) {
+    everything += fileText(entry.path().string());
+  }
+  for (const std::string& name : hidden) {
+    EXPECT_NE(everything.find(forms(name)[1]), std::string::npos) << name;
+  }
+  for (const char* mode : {"full", "first-initial", "initials"}) {
+    SCOPED_TRACE(mode);
+    const std::string out = dir.scratch().file(std::string("site-") + mode);
+    const SiteRun run = site({dir.data(), "-o", out, "--names", mode, "--hide", hide});
+    ASSERT_EQ(run.status, exitStatus::done) << run.err;
+    std::size_t files = 0;
+    for (const auto& entry : std::filesystem::directory_iterator(out)) {
+      const std::string bytes = fileText(entry.path().string());
+      ++files;
+      for (const std::string& name : hidden) {
+        for (const std::string& form : forms(name)) {
+          EXPECT_EQ(bytes.find(form), std::string::npos)
+              << entry.path().filename().string() << " holds " << form;
+        }
+      }
+    }
+    EXPECT_GT(files, 50u);
+    const std::string team = fileText(out + "/team-03.html");
+    EXPECT_NE(team.find("Team 3, bowler 2"), std::string::npos);
+    const std::string shown = std::string(mode) == "full"            ? "Al Ames"
+                              : std::string(mode) == "first-initial" ? "Al A."
+                                                                     : "A. A.";
+    EXPECT_NE(fileText(out + "/team-01.html").find(">" + shown + " <"), std::string::npos) << shown;
+    if (std::string(mode) != "full") {
+      EXPECT_EQ(fileText(out + "/team-01.html").find("Al Ames"), std::string::npos);
+    }
+  }
+  // An entry that names nobody may be a name typed wrong: no site.
+  dir.scratch().write("typo.txt", "Zoe OBrain\n");
+  const std::string out = dir.scratch().file("site-typo");
+  const SiteRun run = site({dir.data(), "-o", out, "--hide", dir.scratch().file("typo.txt")});
+  EXPECT_EQ(run.status, exitStatus::failed);
+  EXPECT_EQ(run.err, "tallix: " + dir.scratch().file("typo.txt") +
+                         ": line 1: nobody of the season's weeks is there, so nobody is hidden by "
+                         "it\ntallix: the site is not written, so that nobody is published by "
+                         "mistake\n");
+  EXPECT_FALSE(std::filesystem::exists(out));
 }
 
 // A data directory that cannot be listed: one line naming it, exit status 1.
