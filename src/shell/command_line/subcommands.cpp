@@ -6,6 +6,7 @@
 
 #include "shell/command_line/import_command.h"
 #include "shell/command_line/ledger_command.h"
+#include "shell/command_line/mail_command.h"
 #include "shell/command_line/report_command.h"
 #include "shell/command_line/schedule_command.h"
 #include "shell/command_line/site_command.h"
@@ -13,12 +14,13 @@
 namespace tallix::shell {
 namespace {
 
-constexpr std::array<Subcommand, 5> subcommandTable{{
+constexpr std::array<Subcommand, 6> subcommandTable{{
     {"report", runReportCommand, reportUsage, reportHelp},
     {"site", runSiteCommand, siteUsage, siteHelp},
     {"schedule", runScheduleCommand, scheduleUsage, scheduleHelp},
     {"import", runImportCommand, importUsage, importHelp},
     {"ledger", runLedgerCommand, ledgerUsage, ledgerHelp},
+    {"mail", runMailCommand, mailUsage, mailHelp},
 }};
 
 bool asksForHelp(std::span<const std::string> args) {

@@ -9,6 +9,7 @@
 #include <string>
 #include <string_view>
 
+#include "platform/clock.h"
 #include "platform/file_system.h"
 #include "platform/paper.h"
 #include "platform/printer_destination.h"
@@ -29,6 +30,7 @@ struct CommandSettings {
   platform::Paper paper = platform::Paper::a4;  // unless --paper or the locale says otherwise
   bool outputIsTerminal = false;                // a PDF is not written to a terminal
   reports::CsvMark csvMark = reports::CsvMark::byteOrderMark;  // unless --no-bom
+  const platform::Clock* clock = nullptr;  // now, for the mail; the system's when null
 };
 
 using CommandRun = int (*)(std::span<const std::string> args, platform::FileSystem& files,
