@@ -28,6 +28,10 @@
 namespace tallix::season {
 
 inline constexpr std::string_view mailRecordName = "MAILSENT.TXT";
+// The contacts the Print menu's mail takes, in the data directory.
+inline constexpr std::string_view contactsFileName = "CONTACTS.CSV";
+// The system's sendmail interface, which msmtp, exim and postfix provide.
+inline constexpr std::string_view defaultSendmail = "/usr/sbin/sendmail -t -i";
 
 struct Contact {
   int line = 0;         // in the contacts file

@@ -16,6 +16,7 @@
 #include "screens/league/save_league.h"
 #include "screens/league/sub_roster.h"
 #include "screens/league/team_names.h"
+#include "screens/printing/mail_standings.h"
 #include "screens/printing/print_invoice_file.h"
 #include "screens/printing/print_recap.h"
 #include "screens/printing/print_standings.h"
@@ -407,6 +408,12 @@ constexpr auto commandTable = std::to_array<MenuCommand>({
      .helpTopics = {screens::seasonHelp::item, screens::seasonHelp::choice,
                     screens::seasonHelp::weeks, screens::seasonHelp::honours},
      .run = runs<screens::viewSeason>,
+     .added = true},
+    {.choice = 408,
+     .label = "Mail standings",
+     .hotLetter = 'M',
+     .helpTopics = {screens::mailHelp::item, screens::mailHelp::question},
+     .run = runs<screens::mailStandings>,
      .added = true},
 
     // Option texts start with a blank: the check mark of a marked item is

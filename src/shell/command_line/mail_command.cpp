@@ -45,7 +45,7 @@ using ParsedRequest = ParsedWords<Request>;
 ParsedRequest parseRequest(std::span<const std::string> args) {
   Request request;
   std::string problem;
-  request.sendmail = platform::commandWords(defaultSendmail, problem);
+  request.sendmail = platform::commandWords(season::defaultSendmail, problem);
   std::vector<std::string> words;
   ArgumentScanner scan(args);
   while (!scan.done()) {

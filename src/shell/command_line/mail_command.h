@@ -41,7 +41,4 @@ inline constexpr std::string_view mailHelp =
     "                              (quotes hold blanks; no shell runs it)\n"
     "  --from ADDRESS              the From address (else sendmail's)\n"
     "  --again                     send to those sent to before, too\n";
-
-inline constexpr std::string_view defaultSendmail = "/usr/sbin/sendmail -t -i";
-
 }  // namespace tallix::shell
