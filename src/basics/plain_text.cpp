@@ -70,6 +70,23 @@ std::string shortenedAtFront(std::string_view text, std::size_t width) {
   return std::string(cutMark) + std::string(text.substr(text.size() - (width - cutMark.size())));
 }
 
+std::vector<std::string> wrapped(const std::string& line, std::size_t width, std::size_t indent) {
+  std::vector<std::string> pieces;
+  std::string rest = line;
+  while (rest.size() > width && width > indent + 1) {
+    // Broken at the last blank that leaves the piece within width (past the
+    // indent, so that each piece carries some text); where there is none, cut.
+    std::size_t cut = rest.find_last_of(' ', width);
+    if (cut == std::string::npos || cut <= indent) cut = width;
+    pieces.push_back(rest.substr(0, cut));
+    const std::size_t next = rest.find_first_not_of(' ', cut);
+    if (next == std::string::npos) return pieces;
+    rest = std::string(indent, ' ') + rest.substr(next);
+  }
+  pieces.push_back(rest);
+  return pieces;
+}
+
 std::string quotedForMessage(std::string_view text, std::size_t longest) {
   std::string out = "\"";
   for (const char c : text.substr(0, longest)) {

@@ -7,6 +7,7 @@
 #include <cstddef>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace tallix::basics {
 
@@ -34,6 +35,9 @@ std::string fittedRight(std::string_view text, std::size_t width);
 // The text whole when it fits in width, else "..." and its end, so that a
 // path shows the name it leads to: "/home/league/data" in 12 is "...ague/data".
 std::string shortenedAtFront(std::string_view text, std::size_t width);
+// The line in pieces of at most width characters, broken at blanks, each
+// piece after the first starting with indent blanks.
+std::vector<std::string> wrapped(const std::string& line, std::size_t width, std::size_t indent);
 
 // A text from a file, for a message to a terminal: in double quotes, every
 // byte but the printable ASCII ones as \xNN (so that no control sequence in

@@ -1,6 +1,8 @@
 #include "forms/prompts.h"
 
 #include <algorithm>
+#include <span>
+#include <vector>
 
 #include "basics/name_case.h"
 #include "basics/number_forms.h"
@@ -76,11 +78,9 @@ int messageBoxColumn(int length) {
   return basics::roundHalfEven(38.0 - length / 2.0);
 }
 
-platform::Key messageBox(ScreenContext& ctx, std::string_view text) {
-  return messageBox(ctx, {text});
-}
+namespace {
 
-platform::Key messageBox(ScreenContext& ctx, std::initializer_list<std::string_view> lines) {
+platform::Key messageLines(ScreenContext& ctx, std::span<const std::string_view> lines) {
   // The widest box that the screen holds with its frame and shadow.
   constexpr std::size_t widest = 74;
   std::size_t length = 0;
@@ -101,6 +101,21 @@ platform::Key messageBox(ScreenContext& ctx, std::initializer_list<std::string_v
   const platform::Key key = pressAnyKey(ctx);
   w.closeWindow();
   return key;
+}
+
+}  // namespace
+
+platform::Key messageBox(ScreenContext& ctx, std::string_view text) {
+  return messageBox(ctx, {text});
+}
+
+platform::Key messageBox(ScreenContext& ctx, std::initializer_list<std::string_view> lines) {
+  return messageLines(ctx, std::span(lines.begin(), lines.size()));
+}
+
+platform::Key messageBox(ScreenContext& ctx, std::span<const std::string> lines) {
+  const std::vector<std::string_view> views(lines.begin(), lines.end());
+  return messageLines(ctx, views);
 }
 
 std::string askYesNo(ScreenContext& ctx, std::string_view question, std::string preset,

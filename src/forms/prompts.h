@@ -5,6 +5,7 @@
 // lastKey holds that key too, as after every widget.
 
 #include <initializer_list>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -47,6 +48,7 @@ platform::Key messageBox(ScreenContext& ctx, std::string_view text);
 // The same box with a line for each text, each centred; a text wider than
 // the screen allows (74 characters) is cut.
 platform::Key messageBox(ScreenContext& ctx, std::initializer_list<std::string_view> lines);
+platform::Key messageBox(ScreenContext& ctx, std::span<const std::string> lines);
 // What Esc does to a Y/N question: keeps the answer shown, or leaves the
 // question without one.
 enum class EscAtQuestion { keepsAnswer, leaves };

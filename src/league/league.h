@@ -150,6 +150,9 @@ struct NightProgress {
   bool saved = false;      // the night's week is saved: its figures are final
   std::optional<SavedLeague> start{};  // the league before the first team, when kept
   std::vector<TeamSheet> sheets{};     // sheets[i - 1] is lane i's, when start is kept
+  // The week the league was at before the night's date was asked, kept where
+  // the league keeps unearned points: the season's go on from that week's.
+  std::optional<WeekKey> weekBefore{};
 
   bool operator==(const NightProgress&) const = default;
 };

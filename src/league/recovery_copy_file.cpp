@@ -19,6 +19,7 @@ namespace error = platform::error;
 
 constexpr std::string_view firstVersion = "TALLIX recovery copy 1";
 constexpr std::string_view secondVersion = "TALLIX recovery copy 2";
+constexpr std::string_view thirdVersion = "TALLIX recovery copy 3";
 constexpr std::string_view lineEnd = "\r\n";
 
 // While a night's entry is under way, its new subs are not on the roster yet.
@@ -182,28 +183,38 @@ TeamSheet readSheet(Lines& in, const League& start, int lane, const RecoveryCopy
   return sheet;
 }
 
+// A text on a line of its own: no line end inside it.
+std::string oneLine(std::string text) {
+  for (char& c : text) {
+    if (c == '\r' || c == '\n') c = ' ';
+  }
+  return text;
+}
+
 }  // namespace
 
 std::string formatRecoveryCopy(const League& league, const RecoveryStamp& written) {
-  std::string bytes(secondVersion);
+  const NightProgress& night = league.night;
+  std::string bytes(night.weekBefore ? thirdVersion : secondVersion);
   bytes += lineEnd;
   bytes += integers({written.year, written.month, written.day, written.hour, written.minute});
   bytes += lineEnd;
-  std::string name = league.leagueFileName;
-  for (char& c : name) {
-    if (c == '\r' || c == '\n') c = ' ';
-  }
-  bytes += name;
+  bytes += oneLine(league.leagueFileName);
   bytes += lineEnd;
   bytes += league.leagueLoaded == "T" ? "T" : "F";
   bytes += lineEnd;
-  const NightProgress& night = league.night;
   bytes += integers({night.open ? 1 : 0, night.teamsConfirmed, night.subsAtStart, night.newSubs,
                      night.entered ? 1 : 0, night.finished ? 1 : 0, night.saved ? 1 : 0});
   bytes += lineEnd;
   for (int lane = 1; lane <= maxTeams; ++lane)
     bytes += basics::integerField(league.laneOrder[lane]);
   bytes += lineEnd;
+  if (night.weekBefore) {
+    bytes += integers({night.weekBefore->week});
+    bytes += lineEnd;
+    bytes += oneLine(night.weekBefore->date);
+    bytes += lineEnd;
+  }
 
   const std::string start = night.start ? formatLeagueFile(asLeague(*night.start)) : "";
   const auto startLines = static_cast<int>(std::ranges::count(start, '\n'));
@@ -231,7 +242,8 @@ std::string_view recoveryCopyBody(std::string_view copy) {
 RecoveryCopy parseRecoveryCopy(std::string_view bytes, League& league) {
   Lines in(bytes);
   const std::string_view version = in.next();
-  const bool second = version == secondVersion;
+  const bool third = version == thirdVersion;
+  const bool second = third || version == secondVersion;
   if (!second && version != firstVersion) notACopy("it does not start as one");
 
   RecoveryCopy copy;
@@ -255,6 +267,10 @@ RecoveryCopy parseRecoveryCopy(std::string_view bytes, League& league) {
   for (int lane = 1; lane <= maxTeams; ++lane) {
     copy.laneOrder[lane] = lanes[lane - 1];
     if (!within(copy.laneOrder[lane], 0, maxTeams)) notACopy("a lane holds no team");
+  }
+  if (third) {
+    const int week = integersOf(in.next(), 1, "week before the night")[0];
+    n.weekBefore = WeekKey{.week = week, .date = std::string(in.next())};
   }
 
   int sheets = 0;

@@ -16,6 +16,9 @@
 //                                           the start, new subs, entered,
 //                                           finished, saved
 //    3  1  4  2 ...                         laneOrder 1..36
+//   (a copy of the third version:)
+//    4                                      the week before the night: its number
+//   7 Jan 2027                                and its date
 //    2  812                                 sheets, lines of the night's start
 //   (the league file at the night's start, in those lines)
 //   (each sheet:)
@@ -28,7 +31,10 @@
 //
 // A copy of the first version ends its night line after "entered" and has no
 // sheets line: it is read as a night whose start is not kept, which goes on
-// as before but cannot be corrected.
+// as before but cannot be corrected. The third version is the second with
+// the week before the night, written only for a night that keeps it (a
+// league whose nights leave unearned points), so that a league with the
+// program's own rules writes the copy it always wrote.
 //
 // While a night's entry is under way the roster in memory does not count the
 // new subs of the confirmed teams yet; the copy's league file does, so that

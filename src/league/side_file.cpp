@@ -5,6 +5,7 @@
 
 #include "basics/cp437.h"
 #include "basics/plain_text.h"
+#include "league/league_file.h"
 #include "league/side_entries.h"
 #include "league/side_sections.h"
 #include "platform/atomic_file.h"
@@ -162,6 +163,10 @@ class SideReader {
 
 }  // namespace
 
+bool isLeagueDataFile(std::string_view name) {
+  return isLeagueFileName(name) || name == sideFileName;
+}
+
 std::string formatSideFile(const LeagueSide& side) {
   std::string out = std::string(fileTitle) + " " + std::to_string(sideFileVersion) + "\n";
   for (const SideSection& section : sideSections()) {
@@ -197,6 +202,15 @@ LeagueSide loadSideFile(platform::FileSystem& files, const std::string& path) {
 
 void saveSideFile(platform::FileSystem& files, const std::string& path, const LeagueSide& side) {
   platform::writeFileAtomically(files, path, formatSideFile(side));
+}
+
+LeagueSide changeSideFile(platform::FileSystem& files, const std::string& path,
+                          const std::function<void(LeagueSide&)>& change) {
+  const LeagueSide before = loadSideFile(files, path);
+  LeagueSide after = before;
+  change(after);
+  if (formatSideFile(after) != formatSideFile(before)) saveSideFile(files, path, after);
+  return after;
 }
 
 }  // namespace tallix::league

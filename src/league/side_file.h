@@ -21,6 +21,7 @@
 // program: LeagueSide{}. The file is written whole, as the league files are.
 
 #include <cstddef>
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -31,6 +32,11 @@ namespace tallix::league {
 
 inline constexpr std::string_view sideFileName = "LEAGUE.TXT";
 inline constexpr int sideFileVersion = 1;
+
+// True for the files of a data directory that the program writes whole
+// (the temporaries a save cut short leaves are its own): its league files
+// and its side file.
+bool isLeagueDataFile(std::string_view name);
 
 // Far above what decades of weeks write, low enough to read at once.
 inline constexpr std::size_t sideFileLimit = std::size_t{16} << 20;
@@ -50,5 +56,13 @@ LeagueSide loadSideFile(platform::FileSystem& files, const std::string& path);
 
 // Replaces (or creates) the side file at path, never leaving part of one.
 void saveSideFile(platform::FileSystem& files, const std::string& path, const LeagueSide& side);
+
+// Makes a change to the side file at path as it stands now (none is
+// LeagueSide{}), so that what else the file holds (a rule mended by hand
+// meanwhile) is kept: the file is written only when the change changes it.
+// A file that cannot be read, or is damaged, raises as loadSideFile does and
+// is never written over. Returns the file as it is after the change.
+LeagueSide changeSideFile(platform::FileSystem& files, const std::string& path,
+                          const std::function<void(LeagueSide&)>& change);
 
 }  // namespace tallix::league

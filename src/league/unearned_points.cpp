@@ -28,6 +28,10 @@ TeamPoints unearnedUpTo(const LeagueSide& side, const WeekKey& week) {
   return points;
 }
 
+bool keepsUnearned(const LeagueSide& side) {
+  return side.rules.earning != EarningRule::everyPoint || !side.unearned.empty();
+}
+
 void keepUnearned(LeagueSide& side, const WeekKey& week, const TeamPoints& points) {
   UnearnedWeek entry{.week = week};
   for (int team = 1; team <= maxTeams; ++team) {

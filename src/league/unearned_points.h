@@ -18,6 +18,11 @@ WeekKey weekKeyOf(const SavedLeague& league);
 // 0 for every team when the week is not kept.
 TeamPoints unearnedUpTo(const LeagueSide& side, const WeekKey& week);
 
+// True when the league's nights may leave unearned points to keep: its
+// earning rule asks for them, or the side keeps some already (the rule was
+// set earlier in the season).
+bool keepsUnearned(const LeagueSide& side);
+
 // Keeps points as the season's unearned points up to and including the
 // week, in place of what was kept for it; a week with none is not kept.
 void keepUnearned(LeagueSide& side, const WeekKey& week, const TeamPoints& points);

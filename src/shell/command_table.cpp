@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 
+#include "forms/league_side_file.h"
 #include "forms/prompts.h"
 #include "league/league.h"
 #include "screens/editors/bowler_editor.h"
@@ -146,6 +147,9 @@ bool saveCommand(App& app) {
 // counts in the new season.
 bool newLeagueCommand(App& app) {
   auto& league = app.league;
+  // A new league works by the data directory's rules.
+  auto side = forms::readSideFile(app.screen, "No new league is set up.");
+  if (!side) return true;
   const bool replacing = league.present();
   const league::SavedLeague before = league;
   const std::string changedBefore = league.dataChanged;
@@ -159,6 +163,7 @@ bool newLeagueCommand(App& app) {
   }
   league::clearSeasonFigures(league);
   league.night = {};
+  league.side = std::move(*side);
   // Each roster step only while none before it ended with Esc; what each
   // step entered is kept in the recovery copy before the next one.
   for (const auto step :

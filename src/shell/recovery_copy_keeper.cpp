@@ -8,6 +8,7 @@
 #include "basics/month_names.h"
 #include "basics/number_forms.h"
 #include "basics/plain_text.h"
+#include "forms/league_side_file.h"
 #include "forms/prompts.h"
 #include "league/recovery_copy_file.h"
 #include "platform/atomic_file.h"
@@ -187,11 +188,21 @@ bool offerRecoveryCopy(App& app) {
                    setAside(app));
     return false;
   }
+  // The league goes on by the data directory's rules; until they can be
+  // read the copy waits where it is, and nothing is written over it.
+  auto side = forms::readSideFile(app.screen,
+                                  std::string(league::recoveryCopyName) +
+                                      " waits for the next start; no new copy is kept this time.");
+  if (!side) {
+    app.recoveryCopy.usable = false;
+    return false;
+  }
   if (!askToTake(app, contents(*held, copy))) {
     reportSetAside(app, {"The recovery copy is not taken."}, setAside(app));
     return false;
   }
   league::parseRecoveryCopy(bytes, app.league);
+  app.league.side = std::move(*side);
   app.recoveryCopy.onDisk = true;
   app.recoveryCopy.writtenBody = std::string(league::recoveryCopyBody(bytes));
   return true;

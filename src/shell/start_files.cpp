@@ -6,6 +6,7 @@
 
 #include "league/league_file.h"
 #include "league/recovery_copy_file.h"
+#include "league/side_file.h"
 #include "ledger/book.h"
 #include "platform/atomic_file.h"
 #include "platform/errors.h"
@@ -83,7 +84,7 @@ void provideStartFiles(const std::string& startDir, std::ostream& messages,
 
 void removeLeftTemporaries(const std::string& dir, platform::FileSystem& files) {
   platform::removeStaleTemporaries(files, dir, [](std::string_view target) {
-    return league::isLeagueFileName(target) || target == menuFileName || target == helpFileName ||
+    return league::isLeagueDataFile(target) || target == menuFileName || target == helpFileName ||
            target == league::recoveryCopyName || target == ledger::bookFileName;
   });
 }

@@ -17,7 +17,7 @@ std::vector<std::string> ImportReport::lines(const std::string& countLine,
   std::vector<std::string> lines;
   // A line wider than width goes on under itself, from `indent`.
   const auto add = [&](const std::string& line, std::size_t indent) {
-    const auto pieces = wrapped(line, width, indent);
+    const auto pieces = basics::wrapped(line, width, indent);
     lines.insert(lines.end(), pieces.begin(), pieces.end());
   };
   if (!problem.empty()) {
@@ -38,23 +38,6 @@ std::vector<std::string> ImportReport::lines(const std::string& countLine,
   add(countLine, 2);
   for (const auto& note : notes) add(note, 2);
   return lines;
-}
-
-std::vector<std::string> wrapped(const std::string& line, std::size_t width, std::size_t indent) {
-  std::vector<std::string> pieces;
-  std::string rest = line;
-  while (rest.size() > width && width > indent + 1) {
-    // Broken at the last blank that leaves the piece within width (past the
-    // indent, so that each piece carries some text); where there is none, cut.
-    std::size_t cut = rest.find_last_of(' ', width);
-    if (cut == std::string::npos || cut <= indent) cut = width;
-    pieces.push_back(rest.substr(0, cut));
-    const std::size_t next = rest.find_first_not_of(' ', cut);
-    if (next == std::string::npos) return pieces;
-    rest = std::string(indent, ' ') + rest.substr(next);
-  }
-  pieces.push_back(rest);
-  return pieces;
 }
 
 int ImportReport::status() const {

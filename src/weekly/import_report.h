@@ -63,10 +63,6 @@ struct ImportReport {
   void refuse(ImportRow row, const std::string& reason);
 };
 
-// The line in pieces of at most width characters, broken at blanks, each
-// piece after the first starting with indent blanks.
-std::vector<std::string> wrapped(const std::string& line, std::size_t width, std::size_t indent);
-
 // "1 row", "2 rows".
 std::string counted(std::size_t count, const char* one, const char* many);
 // "A", "A and B", "A, B and C".

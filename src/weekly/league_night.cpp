@@ -2,24 +2,31 @@
 
 #include <string>
 
+#include "league/unearned_points.h"
 #include "platform/errors.h"
 #include "weekly/high_scores.h"
 #include "weekly/team_sheet.h"
 #include "weekly/weekly_update.h"
 
 namespace tallix::weekly {
+namespace {
 
-void beginNight(league::League& league) {
-  league.night = {.open = true, .subsAtStart = league.subCount};
-  league.night.start = static_cast<const league::SavedLeague&>(league);
-  startSubsWeek(league);
+using league::League;
+using league::SavedLeague;
+
+// The settings of the Options menu: the night never reads them, so they may
+// change after it and stay as they are now.
+void takeOptions(const SavedLeague& from, SavedLeague& to) {
+  to.nameCase = from.nameCase;
+  to.recapFormFeed = from.recapFormFeed;
+  to.snowCheck = from.snowCheck;
+  to.soundMode = from.soundMode;
+  to.helpPanelOn = from.helpPanelOn;
 }
 
-int firstNewSub(const league::League& league) {
-  return league.night.subsAtStart + league.night.newSubs + 1;
-}
-
-void confirmTeamSheet(league::League& league, const league::TeamSheet& sheet) {
+// confirmTeamSheet, with the team's earning basis taken between its sheet
+// put on its lines and its commit, where bases are asked for.
+void confirm(League& league, const league::TeamSheet& sheet, EarningBases* bases) {
   auto& night = league.night;
   const int lane = night.teamsConfirmed + 1;
   if (lane > league.teamCount || league.laneOrder[lane] != sheet.team) {
@@ -27,19 +34,85 @@ void confirmTeamSheet(league::League& league, const league::TeamSheet& sheet) {
         platform::error::illegalFunctionCall,
         "lane " + std::to_string(lane) + " is not team " + std::to_string(sheet.team) + "'s");
   }
-  commitTeamSheet(league, sheet, firstNewSub(league));
+  putTeamSheet(league, sheet, firstNewSub(league));
+  if (bases != nullptr) {
+    (*bases)[sheet.team] = earningBasis(league, sheet.team, static_cast<int>(sheet.lines.size()));
+  }
+  commitTeamWeek(league, sheet.team);
   night.teamsConfirmed = lane;
   night.newSubs += newSubsOf(sheet);
   if (night.start) night.sheets.push_back(sheet);
 }
 
-void endNightEntry(league::League& league) {
+// Each confirmed team's earning basis, where the league's earning rule asks
+// for them: the night worked again from its start, so that a night taken
+// back from the recovery copy or corrected measures every team by its sheet
+// as it was confirmed. None for a night whose start is not kept.
+EarningBases nightEarningBases(const League& league) {
+  EarningBases bases;
+  const auto& night = league.night;
+  if (league.side.rules.earning == league::EarningRule::everyPoint || !night.start ||
+      static_cast<int>(night.sheets.size()) != night.teamsConfirmed) {
+    return bases;
+  }
+  nightWorkedAgain(
+      league, night.teamsConfirmed,
+      [&](int lane) -> const league::TeamSheet& {
+        return night.sheets[static_cast<std::size_t>(lane - 1)];
+      },
+      &bases);
+  return bases;
+}
+
+}  // namespace
+
+void prepareNight(League& league) {
+  league.night = {};
+  if (league::keepsUnearned(league.side)) league.night.weekBefore = league::weekKeyOf(league);
+}
+
+void beginNight(League& league) {
+  league.night = {.open = true,
+                  .subsAtStart = league.subCount,
+                  .weekBefore = std::move(league.night.weekBefore)};
+  league.night.start = static_cast<const SavedLeague&>(league);
+  startSubsWeek(league);
+}
+
+int firstNewSub(const League& league) {
+  return league.night.subsAtStart + league.night.newSubs + 1;
+}
+
+void confirmTeamSheet(League& league, const league::TeamSheet& sheet) {
+  confirm(league, sheet, nullptr);
+}
+
+League nightWorkedAgain(const League& league, int lastLane, const SheetOfLane& sheetOf,
+                        EarningBases* bases) {
+  League night = league;
+  static_cast<SavedLeague&>(night) = *league.night.start;
+  takeOptions(league, night);
+  beginNight(night);
+  for (int lane = 1; lane <= lastLane; ++lane) confirm(night, sheetOf(lane), bases);
+  return night;
+}
+
+bool nightUnsaved(const League& league) {
+  const auto& night = league.night;
+  return night.open || (night.finished && !night.saved);
+}
+
+void endNightEntry(League& league) {
   league.subCount = league.night.subsAtStart + league.night.newSubs;
   league.night.entered = true;
 }
 
-void finishNight(league::League& league) {
-  awardPoints(league);
+void finishNight(League& league) {
+  const league::TeamPoints tonight = awardPoints(league, nightEarningBases(league));
+  // With no week before kept, the season's unearned points begin tonight.
+  league::keepUnearned(
+      league.side, league::weekKeyOf(league),
+      seasonUnearned(league.side, league.night.weekBefore.value_or(league::WeekKey{}), tonight));
   updateHighScores(league);
   league.night.open = false;
   league.night.finished = true;

@@ -1,6 +1,5 @@
 #include "weekly/night_correction.h"
 
-#include <functional>
 #include <string>
 
 #include "league/league_file.h"
@@ -31,35 +30,12 @@ void checkLane(const League& league, int lane) {
   }
 }
 
-// The settings of the Options menu: the night never reads them, so they may
-// change after it and stay as they are now.
-void takeOptions(const SavedLeague& from, SavedLeague& to) {
-  to.nameCase = from.nameCase;
-  to.recapFormFeed = from.recapFormFeed;
-  to.snowCheck = from.snowCheck;
-  to.soundMode = from.soundMode;
-  to.helpPanelOn = from.helpPanelOn;
-}
-
-using SheetOfLane = std::function<const TeamSheet&(int lane)>;
-
-// The night begun again from its start over the league's working state, and
-// lanes 1..lastLane confirmed with their sheets.
-League workedAgain(const League& league, int lastLane, const SheetOfLane& sheetOf) {
-  League night = league;
-  static_cast<SavedLeague&>(night) = *league.night.start;
-  takeOptions(league, night);
-  beginNight(night);
-  for (int lane = 1; lane <= lastLane; ++lane) confirmTeamSheet(night, sheetOf(lane));
-  return night;
-}
-
 // The whole night worked again, as far as it got: the teams not yet entered
 // as they stand (a sheet begun when the night was cut short is kept), the
 // new subs on the roster, and the points and high scores if they were done.
 League wholeNightAgain(const League& league, const SheetOfLane& sheetOf) {
   const NightProgress& was = league.night;
-  League night = workedAgain(league, was.teamsConfirmed, sheetOf);
+  League night = nightWorkedAgain(league, was.teamsConfirmed, sheetOf);
   for (int lane = was.teamsConfirmed + 1; lane <= league.teamCount; ++lane) {
     const int team = league.laneOrder[lane];
     if (team < 1 || team > league.teamCount) continue;
@@ -110,8 +86,8 @@ NightCorrection nightCorrection(const League& league) {
 
 League nightBeforeLane(const League& league, int lane) {
   checkLane(league, lane);
-  League night = workedAgain(league, lane - 1,
-                             [&](int l) -> const TeamSheet& { return keptSheet(league, l); });
+  League night = nightWorkedAgain(league, lane - 1,
+                                  [&](int l) -> const TeamSheet& { return keptSheet(league, l); });
   startTeamWeek(night, league.laneOrder[lane]);
   return night;
 }
@@ -140,6 +116,7 @@ bool correctNight(League& league, int lane, const TeamSheet& sheet) {
   static_cast<SavedLeague&>(league) = std::move(static_cast<SavedLeague&>(again));
   league.night = std::move(again.night);
   league.subUsed = again.subUsed;
+  league.side = std::move(again.side);  // the night's unearned points, worked again
   league.markChanged();
   return true;
 }

@@ -68,12 +68,20 @@ std::optional<float> vacancyScore(const League& league, const Figures& place) {
   return static_cast<float>(score);
 }
 
+std::optional<league::SheetLine> vacancyLine(const League& league, int team, int slot) {
+  if (!isVacantPlace(league, team, slot)) return std::nullopt;
+  const float score = *vacancyScore(league, league.figures[team][slot]);
+  league::SheetLine line{.handicap = static_cast<float>(league.side.rules.vacancyHandicap)};
+  for (int g = item::game1; g <= item::game3; ++g) line.games[g] = -score;
+  return line;
+}
+
 bool fillVacancy(League& league, int team, int slot) {
-  if (!isVacantPlace(league, team, slot)) return false;
+  const auto filled = vacancyLine(league, team, slot);
+  if (!filled) return false;
   Figures& line = league.figures[team][slot];
-  const float score = *vacancyScore(league, line);
-  for (int g = item::game1; g <= item::game3; ++g) line[g] = -score;
-  line[item::handicapThisWeek] = static_cast<float>(league.side.rules.vacancyHandicap);
+  for (int g = item::game1; g <= item::game3; ++g) line[g] = filled->games[g];
+  line[item::handicapThisWeek] = filled->handicap;
   return true;
 }
 

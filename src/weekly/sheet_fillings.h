@@ -5,10 +5,14 @@
 // them becomes the bowler's own (nor the empty place's).
 
 #include <optional>
+#include <string_view>
 
 #include "league/league.h"
 
 namespace tallix::weekly {
+
+// What a sheet and the pages call a vacant place.
+inline constexpr std::string_view vacantName = "Vacant";
 
 // The score an absent bowler with this average bowls by the rule: his
 // average less the rule's pins, or the whole part of the rule's percentage
@@ -28,6 +32,11 @@ bool isVacantPlace(const league::League& league, int team, int slot);
 // The score of a vacant place: the women's in a mixed league for a place
 // whose sex is 2 when the rule has one; none when vacancies are not scored.
 std::optional<float> vacancyScore(const league::League& league, const league::Figures& place);
+
+// The sheet line a vacant place starts from: its three games the vacancy
+// score, as negative entries, and its handicap the rule's; none when the
+// place is not vacant.
+std::optional<league::SheetLine> vacancyLine(const league::League& league, int team, int slot);
 
 // Fills a vacant place's sheet line: its three games the vacancy score, as
 // negative entries, and its handicap this week the rule's. False, and the

@@ -98,7 +98,29 @@ SheetLine sheetLineOf(const Figures& figures) {
 }
 
 TeamSheet newTeamSheet(const League& league, int team) {
-  return sheetOfTeam(league, team, league.bowlersPerTeam, 1);
+  TeamSheet sheet = sheetOfTeam(league, team, league.bowlersPerTeam, 1);
+  for (int n = 1; n <= static_cast<int>(sheet.lines.size()); ++n) {
+    SheetLine& line = sheet.lines[static_cast<std::size_t>(n - 1)];
+    if (pinsOf(line) != 0) continue;  // typed before the night was cut short
+    if (const auto vacancy = vacancyLine(league, team, n)) line = *vacancy;
+  }
+  return sheet;
+}
+
+bool isVacantLine(const League& league, const TeamSheet& sheet, int n) {
+  return n <= league.bowlersPerTeam && isVacantPlace(league, sheet.team, n);
+}
+
+bool markAbsent(const League& league, TeamSheet& sheet, int n, int game) {
+  if (n < 1 || n > std::min(league.bowlersPerTeam, static_cast<int>(sheet.lines.size())) ||
+      game < item::game1 || game > item::game3 || isVacantLine(league, sheet, n)) {
+    return false;
+  }
+  const auto score =
+      absenteeScore(league.side.rules, recordOnLine(league, sheet, n)[item::average]);
+  if (!score) return false;
+  sheet.lines[static_cast<std::size_t>(n - 1)].games[game] = -*score;
+  return true;
 }
 
 TeamSheet sheetOfTeam(const League& league, int team, int lines, int firstNewSub) {

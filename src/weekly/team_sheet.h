@@ -21,8 +21,20 @@ league::SheetLine sheetLineOf(const league::Figures& figures);
 
 // A team's sheet before its subs are asked: the regular bowlers' lines as
 // they stand (this week's handicap, and games typed before a night was cut
-// short) and, where it is entered by hand, the team's handicap.
+// short), a vacant place without games filled by the league's vacancy
+// score, and, where it is entered by hand, the team's handicap.
 league::TeamSheet newTeamSheet(const league::League& league, int team);
+
+// True when line n of the sheet is a vacant place of the team: a regular
+// place with no bowler, which the league's vacancy score fills.
+bool isVacantLine(const league::League& league, const league::TeamSheet& sheet, int n);
+
+// Marks game 1..3 of line n absent: the game becomes the league's absentee
+// score for the bowler's average, as a negative entry (an absentee's game
+// counts for the team only). False, and the sheet unchanged, when the line
+// is no regular bowler's, or the league's rule leaves the score to be typed
+// or gives this bowler none (he has no average).
+bool markAbsent(const league::League& league, league::TeamSheet& sheet, int n, int game);
 
 // The sheet that the team's first `lines` lines hold as score entry leaves
 // them at the confirmation: every line's handicap and games, the subs of

@@ -4,12 +4,14 @@
 #include <string_view>
 
 #include "basics/plain_text.h"
+#include "forms/league_side_file.h"
 #include "forms/prompts.h"
-#include "league/league_file.h"
+#include "league/side_file.h"
 #include "ledger/book.h"
 #include "platform/stale_temporaries.h"
 #include "textwin/field_editor.h"
 #include "textwin/toolkit.h"
+#include "weekly/league_night.h"
 
 namespace tallix::screens {
 namespace {
@@ -72,10 +74,20 @@ void chooseDataDirectory(forms::ScreenContext& ctx) {
       return;
     }
   }
+  // The directory's rules come with it; one whose side file cannot be used
+  // is not taken.
+  auto side = forms::readSideFile(
+      ctx, "The data directory stays " + basics::shortenedAtFront(current, pathWidth / 2) + ".");
+  if (!side) {
+    tk.dos.changeDir(current);
+    return;
+  }
+  // A night not yet saved keeps the rules it was worked by.
+  if (!weekly::nightUnsaved(ctx.league)) ctx.league.side = std::move(*side);
   // Saves cut short there by a kill leave temporaries no one else removes,
   // and so does a new treasurer's book.
   platform::removeStaleTemporaries(tk.pc.files, ".", [](std::string_view target) {
-    return league::isLeagueFileName(target) || target == ledger::bookFileName;
+    return league::isLeagueDataFile(target) || target == ledger::bookFileName;
   });
   showCurrentDirectory(ctx, entry);
 }

@@ -1,6 +1,9 @@
 #include "screens/league/load_league.h"
 
+#include <memory>
+
 #include "basics/plain_text.h"
+#include "forms/league_side_file.h"
 #include "forms/prompts.h"
 #include "league/league_file.h"
 #include "screens/league/progress_line.h"
@@ -35,8 +38,17 @@ std::string loadLeague(forms::ScreenContext& ctx) {
   const auto inside = static_cast<std::size_t>(w.top().width - 2);
   w.printCentred(1, ("Loading " + name).substr(0, inside));
   w.printCentred(2, "Please stand by");
-  league::loadLeagueFile(name, league, ctx.tk.pc.files, progressLine(ctx));
+  // The week and the directory's rules are taken together, or neither.
+  const auto loaded = std::make_unique<league::League>(league);
+  league::loadLeagueFile(name, *loaded, ctx.tk.pc.files, progressLine(ctx));
   w.closeWindow();
+  auto side = forms::readSideFile(ctx, "The week is not loaded.");
+  if (!side) {
+    ctx.tk.lastKey = textwin::endKey::esc;
+    return "";
+  }
+  league = std::move(*loaded);
+  league.side = std::move(*side);
   return name;
 }
 

@@ -1,9 +1,11 @@
 #include "screens/league/save_league.h"
 
 #include "basics/plain_text.h"
+#include "forms/league_side_file.h"
 #include "forms/prompts.h"
 #include "forms/todays_calendar.h"
 #include "league/league_file.h"
+#include "league/unearned_points.h"
 #include "screens/league/progress_line.h"
 #include "textwin/toolkit.h"
 
@@ -48,6 +50,12 @@ void saveLeague(forms::ScreenContext& ctx, const std::string& name) {
   // would leave the week number alone before ".TLX".
   if (name.size() == 4 || name.empty()) {
     showBadFilename(ctx);
+    return;
+  }
+  // The week's unearned points go with it: a night whose points could not
+  // be kept in the side file when it finished has them kept now.
+  if (league::keepsUnearned(ctx.league.side) &&
+      !forms::keepWeekUnearned(ctx, "The week is not saved.")) {
     return;
   }
   auto& w = ctx.tk.windows;

@@ -14,7 +14,6 @@
 #include "screens/printing/prepare_printer.h"
 #include "textwin/key_input.h"
 #include "textwin/text_viewer.h"
-#include "weekly/import_report.h"
 #include "weekly/schedule.h"
 #include "weekly/schedule_file.h"
 
@@ -63,7 +62,7 @@ forms::Entry editField(forms::ScreenContext& ctx, const FormField& field, int va
 // Says on the form's last lines why the entry is refused, or clears them.
 void hint(forms::ScreenContext& ctx, const std::string& text) {
   constexpr std::size_t width = formWidth - 4;
-  std::vector<std::string> lines = weekly::wrapped(text, width, 0);
+  std::vector<std::string> lines = basics::wrapped(text, width, 0);
   lines.resize(hintRows);
   for (int r = 0; r < hintRows; ++r) {
     ctx.tk.windows.printInWindow(hintRow + r, 2,

@@ -15,6 +15,7 @@
 #include "screens/weekly/score_sheet.h"
 #include "weekly/league_night.h"
 #include "weekly/score_import.h"
+#include "weekly/sheet_fillings.h"
 #include "weekly/team_sheet.h"
 #include "weekly/weekly_update.h"
 
@@ -160,7 +161,10 @@ class TeamEntry {
     windows.openWindow(4, 20, bowlers() + 6, 45, forms::mainAttr(ctx_), 2, 1, 1);
     windows.windowTitle(2, "[ " + league_.teamNames[team] + " ]");
     for (int b = 1; b <= bowlers(); ++b) {
-      windows.printInWindow(b, 5, league_.bowlerNames[team][b]);
+      windows.printInWindow(b, 5,
+                            weekly::isVacantLine(league_, sheet_, b)
+                                ? std::string(weekly::vacantName)
+                                : league_.bowlerNames[team][b]);
     }
     windows.printInWindow(bowlers() + 3, 2, "Enter the number of subs for this team.");
     windows.printInWindow(bowlers() + 4, 2, "   Press ENTER if no sub bowled: ");

@@ -10,6 +10,7 @@
 #include "forms/boxed_question.h"
 #include "forms/prompts.h"
 #include "screens/weekly/sheet_walk.h"
+#include "weekly/sheet_fillings.h"
 #include "weekly/team_sheet.h"
 #include "weekly/weekly_update.h"
 
@@ -91,7 +92,10 @@ class ScoreSheet {
     windows.printCentred(2, rule);
     windows.printCentred(lines_ + 3, rule);
     for (int n = 1; n <= lines_; ++n) {
-      windows.printInWindow(n + 2, 2, weekly::nameOnLine(league_, sheet_, n));
+      windows.printInWindow(n + 2, 2,
+                            weekly::isVacantLine(league_, sheet_, n)
+                                ? std::string(weekly::vacantName)
+                                : weekly::nameOnLine(league_, sheet_, n));
     }
   }
 
@@ -126,11 +130,36 @@ class ScoreSheet {
     return f == SheetField::handicap ? on.handicap : on.games[static_cast<std::size_t>(gameOf(f))];
   }
 
+  // A regular bowler's game takes A for absent where the league's rule
+  // gives an absentee his score.
+  bool takesAbsent(int n) const {
+    return n <= league_.bowlersPerTeam && !weekly::isVacantLine(league_, sheet_, n) &&
+           league_.side.rules.absenteeScore != league::AbsenteeScore::typed;
+  }
+
   // Shows the stored value of a field (display pass), or edits it.
   forms::Entry field(int n, SheetField f, forms::Pass pass) {
     const forms::FieldPlace place{rowOf(n), fieldCol(f), 4, sheetHelpTopic};
-    const std::string_view allowed = f == SheetField::handicap ? "1234567890" : "1234567890-";
+    const std::string_view allowed = f == SheetField::handicap ? "1234567890"
+                                     : takesAbsent(n)          ? "1234567890-Aa"
+                                                               : "1234567890-";
     return forms::numberField(ctx_, place, basics::trimmedDecimal(valueOf(n, f)), allowed, pass);
+  }
+
+  // What a game field holds: a number, the absent mark A, or neither (an A
+  // among digits).
+  enum class Typed { number, absent, neither };
+  static Typed typedIn(const std::string& text) {
+    const std::string entry = basics::withoutBlanksAround(text);
+    if (entry == "A" || entry == "a") return Typed::absent;
+    return entry.find_first_of("Aa") == std::string::npos ? Typed::number : Typed::neither;
+  }
+
+  // A bowler with an average, and a vacant place, keep the handicap they
+  // bring unless the secretary goes back to it.
+  bool handicapKept(int n) const {
+    return weekly::recordOnLine(league_, sheet_, n)[item::average] != 0 ||
+           weekly::isVacantLine(league_, sheet_, n);
   }
   void show(int n, SheetField f) { field(n, f, forms::Pass::display); }
 
@@ -150,16 +179,17 @@ class ScoreSheet {
       const bool handicap = f == SheetField::handicap;
       if (handicap) {
         show(n, f);
-        // A bowler with an average keeps his handicap unless the secretary goes back to it.
-        if (weekly::recordOnLine(league_, sheet_, n)[item::average] != 0 && !reachedByUp) {
+        if (handicapKept(n) && !reachedByUp) {
           at.field = SheetField::game1;
           continue;
         }
       }
       const forms::Entry entry = field(n, f, forms::Pass::edit);
       const double value = basics::typedValue(entry.text);
-      // A score beyond 300 holds the field whatever key left it.
-      if (!handicap && std::fabs(value) > maxScore) {
+      const Typed typed = handicap ? Typed::number : typedIn(entry.text);
+      // A score beyond 300 holds the field whatever key left it, and so does
+      // an A among digits.
+      if (!handicap && (std::fabs(value) > maxScore || typed == Typed::neither)) {
         forms::errorTone(ctx_);
         continue;
       }
@@ -189,7 +219,16 @@ class ScoreSheet {
         at = step.to;
         continue;
       }
-      valueOf(n, f) = static_cast<float>(value);
+      if (typed == Typed::absent) {
+        // The rule's score for the bowler, as an absentee's negative entry;
+        // a bowler without an average has his typed.
+        if (!weekly::markAbsent(league_, sheet_, n, gameOf(f))) {
+          forms::errorTone(ctx_);
+          continue;
+        }
+      } else {
+        valueOf(n, f) = static_cast<float>(value);
+      }
       show(n, f);
       if (step.to.line != n) {
         finishLine(n);

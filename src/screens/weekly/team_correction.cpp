@@ -5,7 +5,9 @@
 #include <string>
 #include <vector>
 
+#include "forms/league_side_file.h"
 #include "forms/prompts.h"
+#include "league/unearned_points.h"
 #include "screens/editors/record_pickers.h"
 #include "screens/weekly/score_entry.h"
 #include "weekly/night_correction.h"
@@ -80,6 +82,9 @@ void correctTeam(forms::ScreenContext& ctx) {
     return;
   }
   forms::keepCheckpoint(ctx);
+  if (league.night.finished && league::keepsUnearned(league.side)) {
+    forms::keepWeekUnearned(ctx, "The night's unearned points are kept when the week is saved.");
+  }
   tellCorrected(ctx, league.teamNames[sheet->team]);
 }
 

@@ -5,7 +5,9 @@
 
 #include "basics/number_forms.h"
 #include "basics/plain_text.h"
+#include "forms/league_side_file.h"
 #include "forms/prompts.h"
+#include "league/unearned_points.h"
 #include "screens/printing/view_report.h"
 #include "screens/weekly/import_scores.h"
 #include "screens/weekly/lane_assignment.h"
@@ -66,7 +68,7 @@ void runWeeklyProcessing(forms::ScreenContext& ctx) {
     if (!askToGoOn(ctx)) return;
     if (!league.night.entered) goOnWithWeekScores(ctx);
   } else {
-    league.night = {};
+    weekly::prepareNight(league);
     // Clearing changes the league: a load or the end of the program asks
     // even when the night stops at the date.
     weekly::clearWeekScores(league);
@@ -84,6 +86,9 @@ void runWeeklyProcessing(forms::ScreenContext& ctx) {
     enterWeekScores(ctx, fromFile ? &*fromFile : nullptr);
   }
   weekly::finishNight(league);
+  if (league::keepsUnearned(league.side)) {
+    forms::keepWeekUnearned(ctx, "The night's unearned points are kept when the week is saved.");
+  }
   // The week at a glance before it is printed and saved; Y is offered.
   if (forms::askYesNo(ctx, "View the standings (Y/N)?", "Y", viewHelpTopic) == "Y") {
     viewStandings(ctx);

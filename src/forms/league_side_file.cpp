@@ -1,0 +1,69 @@
+#include "forms/league_side_file.h"
+
+#include "basics/plain_text.h"
+#include "forms/prompts.h"
+#include "league/side_file.h"
+#include "league/unearned_points.h"
+
+namespace tallix::forms {
+namespace {
+
+// The lines of the refusal fit a message box.
+constexpr std::size_t lineWidth = 70;
+
+const std::string sidePath(league::sideFileName);
+
+// Runs what reads or writes the file; the refusal shown when it fails.
+bool usingSideFile(ScreenContext& ctx, std::string_view outcome, const std::function<void()>& use) {
+  try {
+    use();
+    return true;
+  } catch (const platform::RunTimeError& failure) {
+    messageBox(ctx, sideFileRefusal(failure, outcome));
+    return false;
+  }
+}
+
+}  // namespace
+
+std::vector<std::string> sideFileRefusal(const platform::RunTimeError& failure,
+                                         std::string_view outcome) {
+  std::string reason = failure.what();
+  // A damaged file's reason names the file first: the box names it already.
+  const std::string named = failure.file() + ": ";
+  if (failure.number() != platform::error::badLeagueFile) {
+    reason = platform::problemText(failure.number());
+  } else if (!failure.file().empty() && reason.starts_with(named)) {
+    reason = reason.substr(named.size());
+  }
+  std::vector<std::string> lines = {"The league's rules in " + sidePath + " cannot be used:"};
+  for (std::string& piece : basics::wrapped(reason, lineWidth, 2)) lines.push_back(piece);
+  lines.push_back("Mend it (or remove it for the program's own rules).");
+  lines.emplace_back(outcome);
+  return lines;
+}
+
+std::optional<league::LeagueSide> readSideFile(ScreenContext& ctx, std::string_view outcome) {
+  std::optional<league::LeagueSide> side;
+  usingSideFile(ctx, outcome, [&] { side = league::loadSideFile(ctx.tk.pc.files, sidePath); });
+  return side;
+}
+
+bool changeSideFile(ScreenContext& ctx, const std::function<void(league::LeagueSide&)>& change,
+                    std::string_view outcome) {
+  if (!usingSideFile(ctx, outcome,
+                     [&] { league::changeSideFile(ctx.tk.pc.files, sidePath, change); })) {
+    return false;
+  }
+  change(ctx.league.side);
+  return true;
+}
+
+bool keepWeekUnearned(ScreenContext& ctx, std::string_view outcome) {
+  const league::WeekKey week = league::weekKeyOf(ctx.league);
+  const league::TeamPoints points = league::unearnedUpTo(ctx.league.side, week);
+  return changeSideFile(
+      ctx, [&](league::LeagueSide& side) { league::keepUnearned(side, week, points); }, outcome);
+}
+
+}  // namespace tallix::forms
