@@ -12,6 +12,7 @@
 #include "screens/editors/team_editor.h"
 #include "screens/league/bowler_names.h"
 #include "screens/league/data_directory.h"
+#include "screens/league/league_rules.h"
 #include "screens/league/league_setup.h"
 #include "screens/league/load_league.h"
 #include "screens/league/save_league.h"
@@ -326,6 +327,17 @@ constexpr auto commandTable = std::to_array<MenuCommand>({
      .helpTopics = {72, 73, 74},
      .needs = Needs::league,
      .run = runs<screens::makeScheduleCommand>,
+     .added = true},
+    {.choice = 206,
+     .label = "Rules",
+     .hotLetter = 'R',
+     .helpTopics = {screens::rulesHelp::item, screens::rulesHelp::absenteeScore,
+                    screens::rulesHelp::absenteePins, screens::rulesHelp::absenteePercent,
+                    screens::rulesHelp::absenteeHandicap, screens::rulesHelp::vacancyScore,
+                    screens::rulesHelp::vacancyScoreWomen, screens::rulesHelp::vacancyHandicap,
+                    screens::rulesHelp::handicapCap, screens::rulesHelp::negativeHandicap,
+                    screens::rulesHelp::byeTeam, screens::rulesHelp::earningRule},
+     .run = runs<screens::editLeagueRules>,
      .added = true},
 
     {.choice = 301,

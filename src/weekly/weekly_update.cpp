@@ -94,6 +94,26 @@ void followAverage(const League& league, Figures& figures) {
   figures[item::handicapNextWeek] = bowlerHandicap(league, figures[item::average]);
 }
 
+bool followRules(League& league) {
+  bool changed = false;
+  const auto follow = [&](Figures& figures) {
+    const float handicap = bowlerHandicap(league, figures[item::average]);
+    if (handicap == figures[item::handicapNextWeek]) return;
+    figures[item::handicapNextWeek] = handicap;
+    changed = true;
+  };
+  for (int team = 1; team <= std::min(league.teamCount, league::maxTeams); ++team) {
+    for (int slot = 1; slot <= std::min(league.bowlersPerTeam, league::maxBowlersPerTeam); ++slot) {
+      follow(league.figures[team][slot]);
+    }
+  }
+  for (int sub = 1; sub <= std::min(league.subCount, league::maxSubs); ++sub) {
+    follow(league.subFigures[sub]);
+  }
+  if (changed) league.markChanged();
+  return changed;
+}
+
 void clearWeekScores(League& league) {
   league.markChanged();
   for (int team = 1; team <= league.teamCount; ++team) {

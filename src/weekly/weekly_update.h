@@ -21,6 +21,11 @@ float bowlerHandicap(const league::League& league, float average);
 // and the handicap follows the average. The commit and the editors use it.
 void followAverage(const league::League& league, league::Figures& figures);
 
+// Next week's handicap of every regular bowler and roster sub again from
+// his average, by the league's rules as they are now (they were changed);
+// the league is changed when a handicap is. True then.
+bool followRules(league::League& league);
+
 // Sets items 1 to 4 of lines 1 to 10 of every team and of every roster sub to
 // 0: the week's night begins, and the league is changed.
 void clearWeekScores(league::League& league);
