@@ -160,7 +160,7 @@ struct NightProgress {
 struct League : SavedLeague {
   // Work tables.
   std::array<std::string, maxTeams + 1> standNames;
-  std::array<std::array<float, 8>, maxTeams + 1> standFigures{};  // k 1..7
+  std::array<std::array<float, 9>, maxTeams + 1> standFigures{};  // k 1..8
   std::array<int, maxTeams + 1> laneOrder{};                      // 0..36
   std::array<int, maxSubs + 1> subUsed{};                         // 1..10
   NightProgress night;

@@ -79,12 +79,19 @@ std::string csvBowlers(const StandingsReport& report) {
 }
 
 std::string csvTeams(const StandingsReport& report) {
-  std::string table = csvRecord(
-      {"Place", "Team", "Won", "Lost", "Pins", "Games", "Average", "High Game", "High Series"});
+  // Where points may go unearned, those and the share won follow Lost.
+  const auto withUnearned = [&](std::vector<std::string> fields, std::vector<std::string> extra) {
+    if (report.showsUnearned) fields.insert(fields.begin() + 4, extra.begin(), extra.end());
+    return csvRecord(fields);
+  };
+  std::string table = withUnearned(
+      {"Place", "Team", "Won", "Lost", "Pins", "Games", "Average", "High Game", "High Series"},
+      {"Unearned", "Percent Won"});
   for (const TeamStanding& team : report.teams) {
-    table += csvRecord({whole(team.place), text(team.name), figureText(team.won, 1),
-                        figureText(team.lost, 1), whole(team.pins), whole(team.games),
-                        whole(team.average), whole(team.highGame), whole(team.highSeries)});
+    table += withUnearned({whole(team.place), text(team.name), figureText(team.won, 1),
+                           figureText(team.lost, 1), whole(team.pins), whole(team.games),
+                           whole(team.average), whole(team.highGame), whole(team.highSeries)},
+                          {figureText(team.unearned, 1), figureText(percentWon(team), 1)});
   }
   return table;
 }

@@ -1,6 +1,7 @@
 #include "reports/html_document.h"
 
 #include <utility>
+#include <vector>
 
 namespace tallix::reports {
 namespace {
@@ -12,6 +13,7 @@ body { font-family: sans-serif; margin: 2em; color: #000; background: #fff; }
 h1 { font-size: 1.5em; margin: 0 0 .2em; }
 h2 { font-size: 1.15em; margin: 1.5em 0 .5em; }
 p.week { margin: 0 0 1em; }
+p.rules { margin: 0 0 1em; font-style: italic; }
 table.officers th { text-align: left; font-weight: normal; padding-right: 1em; }
 table.report { border-collapse: collapse; margin: 0 0 1em; }
 table.report caption { text-align: left; font-weight: bold; padding: .3em 0; }
@@ -38,6 +40,7 @@ void documentStart(Html& html, const ReportWeek& week, std::string_view report) 
   std::string line = title;
   if (!week.weekDate.empty()) line += ", " + week.weekDate;
   htmlDocumentStart(html, week.leagueName, title, line);
+  htmlRules(html, week.rules);
 }
 
 // The link of a team or a person, or "" where the page links nothing.
@@ -48,25 +51,26 @@ std::string personLink(const ReportLinks* links, const PersonId& id) {
   return links == nullptr ? std::string() : links->person(id);
 }
 
-void teamStandings(Html& html, const std::vector<TeamStanding>& teams, const ReportLinks* links) {
+void teamStandings(Html& html, const StandingsReport& report, const ReportLinks* links) {
   html.raw("<h2>Standings</h2>\n");
   html.tableStart("standings");
-  html.headRow({{"Place", true},
-                {"Team Name", false},
-                {"Won", true},
-                {"Lost", true},
-                {"Pins", true},
-                {"Games", true},
-                {"Ave", true},
-                {"Hi G", true},
-                {"Hi S", true}});
+  std::vector<Html::Heading> headings = {
+      {"Place", true}, {"Team Name", false}, {"Won", true}, {"Lost", true}};
+  if (report.showsUnearned) headings.insert(headings.end(), {{"Unearned", true}, {"Pct", true}});
+  headings.insert(headings.end(),
+                  {{"Pins", true}, {"Games", true}, {"Ave", true}, {"Hi G", true}, {"Hi S", true}});
+  html.headRow(headings);
   html.raw("<tbody>\n");
-  for (const TeamStanding& team : teams) {
+  for (const TeamStanding& team : report.teams) {
     html.raw("<tr>");
     html.figure(team.place);
     html.linkCell(teamLink(links, team.team), team.name);
     html.figure(team.won, 1);
     html.figure(team.lost, 1);
+    if (report.showsUnearned) {
+      html.figure(team.unearned, 1);
+      html.figure(percentWon(team), 1);
+    }
     html.figure(team.pins);
     html.figure(team.games);
     html.figure(team.average);
@@ -167,7 +171,7 @@ std::string_view htmlReportStyle() {
 }
 
 void htmlStandingsTables(Html& html, const StandingsReport& report, const ReportLinks* links) {
-  teamStandings(html, report.teams, links);
+  teamStandings(html, report, links);
   highScores(html, report.highScores);
   rosters(html, report, links);
   subs(html, report.subs, links);
@@ -265,6 +269,12 @@ void htmlDocumentStart(Html& html, std::string_view leagueName, std::string_view
   html.raw("\n<p class=\"week\">");
   html.text(line);
   html.raw("</p>\n");
+}
+
+void htmlRules(Html& html, std::string_view rules) {
+  if (rules.empty()) return;
+  html.element("p", "rules", rules);
+  html.raw("\n");
 }
 
 std::string htmlDocumentEnd(Html& html) {

@@ -36,6 +36,8 @@ void htmlStandingsTables(Html& html, const StandingsReport& report, const Report
 void htmlRecapTable(Html& html, const RecapReport& report, const ReportLinks* links);
 // The league's president, secretary and association.
 void htmlOfficers(Html& html, const ReportWeek& week);
+// The league's rules in a line (ReportWeek::rules), where there are any.
+void htmlRules(Html& html, std::string_view rules);
 // The documents' style sheet, for the screen and for paper.
 std::string_view htmlReportStyle();
 

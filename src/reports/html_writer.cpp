@@ -104,6 +104,10 @@ void Html::linkCell(std::string_view href, std::string_view cp437) {
 }
 
 void Html::headRow(std::initializer_list<Heading> headings) {
+  headRow(std::span(headings.begin(), headings.size()));
+}
+
+void Html::headRow(std::span<const Heading> headings) {
   raw("<thead><tr>");
   for (const Heading& heading : headings) {
     raw(heading.figure ? "<th scope=\"col\" class=\"n\">" : "<th scope=\"col\">");

@@ -5,6 +5,7 @@
 // markup of the program's own goes in through raw.
 
 #include <initializer_list>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -39,6 +40,7 @@ class Html {
     bool figure;
   };
   void headRow(std::initializer_list<Heading> headings);
+  void headRow(std::span<const Heading> headings);
 
   // A report table in a box of its own that scrolls sideways where the
   // screen is narrower than the table.

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "reports/report_page.h"
+#include "reports/rules_line.h"
 #include "reports/standings_report.h"
 #include "weekly/night_correction.h"
 
@@ -141,6 +142,7 @@ void header(ReportPage& page, const ReportWeek& week) {
   page.endLine();
   page.at(59, week.weekDate);
   page.endLine();
+  rulesUnderHeading(page, week);
   page.headingLine({{1, "BOWLER"},
                     {23, "HNDCP"},
                     {30, "G1"},

@@ -1,6 +1,8 @@
 #include "reports/report_data.h"
 
 #include "basics/number_forms.h"
+#include "reports/rules_line.h"
+#include "weekly/earned_points.h"
 
 namespace tallix::reports {
 
@@ -16,7 +18,11 @@ std::vector<const TeamRoster*> StandingsReport::rostersByTeam() const {
 ReportWeek reportWeek(const league::League& league) {
   return {league.leagueName,          league.presidentName, league.secretaryName,
           league.associationName,     league.weekDate,      league.weekNumber,
-          league.recapFormFeed == "Y"};
+          league.recapFormFeed == "Y", rulesLine(league)};
+}
+
+float percentWon(const TeamStanding& team) {
+  return 100 * weekly::shareWon(team.won, team.lost, team.unearned);
 }
 
 std::string figureText(double value, int decimals) {

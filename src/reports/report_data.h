@@ -24,6 +24,7 @@ struct ReportWeek {
   std::string weekDate;
   int weekNumber = 0;
   bool formFeed = false;  // the page ends with a form feed
+  std::string rules{};    // the league's rules that differ from the program's own, or ""
 };
 
 // One line of the team standings.
@@ -31,13 +32,14 @@ struct TeamStanding {
   int place = 0;
   std::string name;
   float won = 0;
-  float lost = 0;
+  float lost = 0;  // less the points not earned
   float pins = 0;
   float games = 0;
   float average = 0;  // the bowlers' averages added up
   float highGame = 0;
   float highSeries = 0;
-  int team = 0;  // the team's number, where it is known
+  int team = 0;        // the team's number, where it is known
+  float unearned = 0;  // points won but not earned, by the league's earning rule
 };
 
 // Who a line of a report is: a team's bowler (team and slot) or a roster
@@ -99,6 +101,9 @@ struct HighScoreBlock {
 struct StandingsReport {
   ReportWeek week;
   std::vector<TeamStanding> teams;  // in standings order
+  // The teams' unearned points and their share of the points won are shown:
+  // the league has an earning rule, or a team has unearned points.
+  bool showsUnearned = false;
   std::vector<HighScoreBlock> highScores;
   std::vector<RosterPair> rosters;
   std::vector<PersonSeason> subs;
@@ -144,8 +149,12 @@ struct RecapReport {
   std::vector<RecapLine> subs;   // the subs who bowled
 };
 
-// The league's heading texts and week.
+// The league's heading texts and week, and its rules in a line.
 ReportWeek reportWeek(const league::League& league);
+
+// The share of the points a team won, in percent: won / (won + lost +
+// unearned) x 100, as the standings show it where points may go unearned.
+float percentWon(const TeamStanding& team);
 
 // A figure as a table cell shows it: rounded to `decimals` places the way
 // the page's masks round, without blanks in front and never cut.

@@ -6,7 +6,9 @@
 #include <utility>
 
 #include "basics/rounding.h"
+#include "league/unearned_points.h"
 #include "reports/report_page.h"
+#include "reports/rules_line.h"
 #include "weekly/earned_points.h"
 
 namespace tallix::reports {
@@ -80,7 +82,7 @@ HighScoreBlock highScoreBlock(const League& league, std::string_view holders, in
   return block;
 }
 
-void header(ReportPage& page, const ReportWeek& week) {
+void header(ReportPage& page, const ReportWeek& week, bool showsUnearned) {
   page.at(18, "League Name     : ");
   page.append(week.leagueName);
   page.endLine();
@@ -95,30 +97,63 @@ void header(ReportPage& page, const ReportWeek& week) {
   page.append(week.associationName);
   page.at(59, week.weekDate);
   page.endLine();
+  rulesUnderHeading(page, week);
   page.endLine();
-  page.headingLine({{1, "Place"},
-                    {7, "Team Name"},
-                    {39, "Won"},
-                    {45, "Lost"},
-                    {52, "Pins"},
-                    {57, "Games"},
-                    {64, "Ave"},
-                    {68, "Hi G"},
-                    {73, "Hi S"}});
+  if (showsUnearned) {
+    page.headingLine({{1, "Place"},
+                      {7, "Team Name"},
+                      {30, "Won"},
+                      {35, "Lost"},
+                      {40, "Unearned"},
+                      {51, "Pct"},
+                      {57, "Pins"},
+                      {62, "Gms"},
+                      {67, "Ave"},
+                      {71, "Hi G"},
+                      {76, "Hi S"}});
+  } else {
+    page.headingLine({{1, "Place"},
+                      {7, "Team Name"},
+                      {39, "Won"},
+                      {45, "Lost"},
+                      {52, "Pins"},
+                      {57, "Games"},
+                      {64, "Ave"},
+                      {68, "Hi G"},
+                      {73, "Hi S"}});
+  }
   page.repeatOnLaterSheets(2);
 }
 
-void standings(ReportPage& page, const std::vector<TeamStanding>& teams) {
+// With the unearned points and the share won, the columns after the team's
+// name close up: a name of the 20 characters its field takes fits, a longer
+// one is cut to the room there is.
+constexpr std::size_t nameRoomBesideUnearned = 21;
+
+void standings(ReportPage& page, const std::vector<TeamStanding>& teams, bool showsUnearned) {
   for (const TeamStanding& team : teams) {
     page.number(3, team.place, "##");
-    page.at(7, team.name);
-    page.number(37, team.won, "###.#");
-    page.number(44, team.lost, "###.#");
-    page.number(50, team.pins, "######");
-    page.number(59, team.games, "###");
-    page.number(63, team.average, "####");
-    page.number(68, team.highGame, "####");
-    page.number(73, team.highSeries, "####");
+    if (showsUnearned) {
+      page.at(7, std::string_view(team.name).substr(0, nameRoomBesideUnearned));
+      page.number(28, team.won, "###.#");
+      page.number(34, team.lost, "###.#");
+      page.number(43, team.unearned, "###.#");
+      page.number(49, percentWon(team), "###.#");
+      page.number(55, team.pins, "######");
+      page.number(62, team.games, "###");
+      page.number(66, team.average, "####");
+      page.number(71, team.highGame, "####");
+      page.number(76, team.highSeries, "####");
+    } else {
+      page.at(7, team.name);
+      page.number(37, team.won, "###.#");
+      page.number(44, team.lost, "###.#");
+      page.number(50, team.pins, "######");
+      page.number(59, team.games, "###");
+      page.number(63, team.average, "####");
+      page.number(68, team.highGame, "####");
+      page.number(73, team.highSeries, "####");
+    }
     page.endLine();
   }
   page.endSection();
@@ -284,7 +319,8 @@ TeamStanding teamStanding(const League& league, int team) {
   TeamStanding row;
   row.name = league.teamNames[team];
   row.won = f[teamItem::gamesWon];
-  row.lost = weekly::pointsLost(league, team, 0);
+  row.unearned = league::unearnedUpTo(league.side, league::weekKeyOf(league))[team];
+  row.lost = weekly::pointsLost(league, team, row.unearned);
   row.pins = f[teamItem::totalPins];
   row.games = f[teamItem::gamesBowled];
   row.average = teamAverageSum(league, team);
@@ -318,6 +354,7 @@ void prepareStandings(League& league) {
     row[standColumn::average] = team.average;
     row[standColumn::highGame] = team.highGame;
     row[standColumn::highSeries] = team.highSeries;
+    row[standColumn::unearned] = team.unearned;
   }
 }
 
@@ -337,11 +374,20 @@ std::vector<HighScoreBlock> highScoreBlocks(const League& league) {
 StandingsReport standingsReport(const League& league) {
   StandingsReport report;
   report.week = reportWeek(league);
+  report.showsUnearned = league.side.rules.earning != league::EarningRule::everyPoint;
   for (int p = 1; p <= league.teamCount; ++p) {
     const auto& f = league.standFigures[p];
-    report.teams.push_back({p, league.standNames[p], f[standColumn::won], f[standColumn::lost],
-                            f[standColumn::pins], f[standColumn::games], f[standColumn::average],
-                            f[standColumn::highGame], f[standColumn::highSeries]});
+    report.teams.push_back({.place = p,
+                            .name = league.standNames[p],
+                            .won = f[standColumn::won],
+                            .lost = f[standColumn::lost],
+                            .pins = f[standColumn::pins],
+                            .games = f[standColumn::games],
+                            .average = f[standColumn::average],
+                            .highGame = f[standColumn::highGame],
+                            .highSeries = f[standColumn::highSeries],
+                            .unearned = f[standColumn::unearned]});
+    if (f[standColumn::unearned] != 0) report.showsUnearned = true;
   }
   report.highScores = highScoreBlocks(league);
   // Team r beside team r + half; an odd last team stands alone on the left.
@@ -359,8 +405,8 @@ StandingsReport standingsReport(const League& league) {
 
 ReportPage standingsPage(const StandingsReport& report, PageForm form) {
   ReportPage page;
-  header(page, report.week);
-  standings(page, report.teams);
+  header(page, report.week, report.showsUnearned);
+  standings(page, report.teams, report.showsUnearned);
   if (form == PageForm::sheets) {
     highScoreSheets(page, report.highScores);
   } else {

@@ -19,6 +19,7 @@ inline constexpr int games = 4;
 inline constexpr int average = 5;
 inline constexpr int highGame = 6;
 inline constexpr int highSeries = 7;
+inline constexpr int unearned = 8;  // the points won but not earned
 }  // namespace standColumn
 
 // The team's regular bowlers' averages added up, without rounding.
