@@ -38,8 +38,10 @@ std::vector<std::string> sideFileRefusal(const platform::RunTimeError& failure,
   }
   std::vector<std::string> lines = {"The league's rules in " + sidePath + " cannot be used:"};
   for (std::string& piece : basics::wrapped(reason, lineWidth, 2)) lines.push_back(piece);
-  lines.push_back("Mend it (or remove it for the program's own rules).");
-  lines.emplace_back(outcome);
+  if (failure.number() == platform::error::badLeagueFile) {
+    lines.push_back("Mend it (or remove it for the program's own rules).");
+  }
+  if (!outcome.empty()) lines.emplace_back(outcome);
   return lines;
 }
 

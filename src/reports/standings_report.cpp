@@ -330,6 +330,11 @@ TeamStanding teamStanding(const League& league, int team) {
   return row;
 }
 
+bool unearnedShown(const League& league, const std::vector<TeamStanding>& teams) {
+  return league.side.rules.earning != league::EarningRule::everyPoint ||
+         std::ranges::any_of(teams, [](const TeamStanding& team) { return team.unearned != 0; });
+}
+
 void rankStandings(std::vector<TeamStanding>& teams) {
   for (std::size_t i = 0; i + 1 < teams.size(); ++i) {
     for (std::size_t j = i + 1; j < teams.size(); ++j) {
@@ -374,7 +379,6 @@ std::vector<HighScoreBlock> highScoreBlocks(const League& league) {
 StandingsReport standingsReport(const League& league) {
   StandingsReport report;
   report.week = reportWeek(league);
-  report.showsUnearned = league.side.rules.earning != league::EarningRule::everyPoint;
   for (int p = 1; p <= league.teamCount; ++p) {
     const auto& f = league.standFigures[p];
     report.teams.push_back({.place = p,
@@ -387,8 +391,8 @@ StandingsReport standingsReport(const League& league) {
                             .highGame = f[standColumn::highGame],
                             .highSeries = f[standColumn::highSeries],
                             .unearned = f[standColumn::unearned]});
-    if (f[standColumn::unearned] != 0) report.showsUnearned = true;
   }
+  report.showsUnearned = unearnedShown(league, report.teams);
   report.highScores = highScoreBlocks(league);
   // Team r beside team r + half; an odd last team stands alone on the left.
   const int half = (league.teamCount + 1) / 2;

@@ -27,6 +27,9 @@ float teamAverageSum(const league::League& league, int team);
 
 // A team's line of the standings, its place not yet known.
 TeamStanding teamStanding(const league::League& league, int team);
+// True where the standings show the teams' unearned points: the league has
+// an earning rule, or a team has some (the rule was set earlier on).
+bool unearnedShown(const league::League& league, const std::vector<TeamStanding>& teams);
 // Ranks the teams by points won, then by total pins (equal teams keep their
 // order), and numbers their places from 1.
 void rankStandings(std::vector<TeamStanding>& teams);

@@ -11,6 +11,7 @@
 #include "basics/date_text.h"
 #include "basics/plain_text.h"
 #include "league/league_file.h"
+#include "league/side_file.h"
 #include "platform/atomic_file.h"
 #include "platform/cp437.h"
 #include "platform/directory_files.h"
@@ -256,6 +257,7 @@ void followTeams(Season& season) {
     const League& league = season.weeks[w].league;
     std::vector<TeamStanding> standings;
     for (int t = 1; t <= teamCount; ++t) standings.push_back(teamStanding(league, t));
+    if (reports::unearnedShown(league, standings)) season.showsUnearned = true;
     rankStandings(standings);
     // Teams level on points and pins share their place.
     for (std::size_t p = 1; p < standings.size(); ++p) {
@@ -315,7 +317,8 @@ std::optional<int> weekDateDay(std::string_view weekDate) {
   return date->year * 10000 + date->month * 100 + date->day;
 }
 
-Season buildSeason(std::vector<WeekFile> files, std::vector<std::string> notes) {
+Season buildSeason(std::vector<WeekFile> files, std::vector<std::string> notes,
+                   const league::LeagueSide& side) {
   Season season;
   season.notes = std::move(notes);
   std::vector<Candidate> candidates;
@@ -343,6 +346,7 @@ Season buildSeason(std::vector<WeekFile> files, std::vector<std::string> notes) 
                                  ", holds no games: the season's set-up, not a week bowled"));
       continue;
     }
+    candidate.league.side = side;
     candidate.day = weekDateDay(candidate.league.weekDate);
     candidates.push_back(std::move(candidate));
   }
@@ -392,11 +396,18 @@ Season buildSeason(std::vector<WeekFile> files, std::vector<std::string> notes) 
 Season readSeason(const std::string& dataDir, platform::FileSystem& files) {
   std::vector<platform::ListedFile> found;
   const int failure = platform::listFiles(files, dataDir, found, [](std::string_view name) {
-    return league::isLeagueFileName(name) || isScheduleName(name);
+    return league::isLeagueDataFile(name) || isScheduleName(name);
   });
   if (failure != 0) {
     throw platform::RunTimeError(platform::errorNumberForPath(failure, dataDir + "/."), dataDir,
                                  dataDir);
+  }
+  // The directory's rules, where it has them, for every week.
+  league::LeagueSide side;
+  const auto sideFile = std::ranges::find(found, league::sideFileName, &platform::ListedFile::name);
+  if (sideFile != found.end()) {
+    side = league::loadSideFile(files, platform::pathInDirectory(dataDir, sideFile->name));
+    found.erase(sideFile);
   }
   std::sort(
       found.begin(), found.end(),
@@ -433,7 +444,7 @@ Season readSeason(const std::string& dataDir, platform::FileSystem& files) {
     }
     weekFiles.push_back(std::move(file));
   }
-  Season season = buildSeason(std::move(weekFiles), std::move(notes));
+  Season season = buildSeason(std::move(weekFiles), std::move(notes), side);
   season.schedule = std::move(schedule);
   return season;
 }

@@ -96,6 +96,9 @@ struct Season {
   std::vector<PersonLine> people;  // bowlers by team, slot and first week; then the subs
   std::vector<std::string> notes;  // one line for each file left out
   basics::CsvTable schedule;       // SCHEDULE.CSV of the data directory; no records without one
+  // The teams' unearned points are shown: in a week of the season the
+  // league had an earning rule, or a team had some.
+  bool showsUnearned = false;
 
   const league::League& latest() const { return weeks.back().league; }
   // The line of a bowler (team, slot) or sub (0, roster number) in a week.
@@ -108,11 +111,14 @@ struct Season {
 };
 
 // The season of the files: empty weeks when none of them is a league file.
-Season buildSeason(std::vector<WeekFile> files, std::vector<std::string> notes = {});
+// Every week works by the side (the league's rules and unearned points).
+Season buildSeason(std::vector<WeekFile> files, std::vector<std::string> notes = {},
+                   const league::LeagueSide& side = {});
 
 // The week files (*.TLX, any letter case) of the directory, read and built
-// into the season, with the directory's SCHEDULE.CSV. A directory that
-// cannot be listed raises RunTimeError.
+// into the season with the directory's SCHEDULE.CSV and its side file. A
+// directory that cannot be listed, or a side file that cannot be read or
+// is damaged, raises RunTimeError.
 Season readSeason(const std::string& dataDir, platform::FileSystem& files);
 
 // The week's date as a day number (year, month, day) when the text is a

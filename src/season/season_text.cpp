@@ -61,15 +61,18 @@ std::vector<std::string> teamLines(const Season& season, int team) {
       latest.standing.name + ", place " + std::to_string(latest.standing.place) + " after week " +
           std::to_string(season.weeks.back().number) + ", " +
           basics::trimmedDecimal(latest.standing.won) + " points won",
-      "Week  Date                Place Won wk    Won   Lost    Pins Series"};
+      season.showsUnearned
+          ? "Week  Date                Place Won wk    Won   Lost Unearned    Pins Series"
+          : "Week  Date                Place Won wk    Won   Lost    Pins Series"};
   for (const TeamWeek& week : line.weeks) {
     const SeasonWeek& seasonWeek = season.weeks[week.week];
     std::string row = figure(static_cast<float>(seasonWeek.number), "####") + "  " +
                       dateColumn(seasonWeek.league) +
                       figure(static_cast<float>(week.standing.place), "#####");
     row += week.wonThisWeek ? figure(*week.wonThisWeek, "#####.#") : std::string("      -");
-    row += figure(week.standing.won, "#####.#") + figure(week.standing.lost, "#####.#") +
-           figure(week.standing.pins, "########") + figure(week.series, "#######");
+    row += figure(week.standing.won, "#####.#") + figure(week.standing.lost, "#####.#");
+    if (season.showsUnearned) row += figure(week.standing.unearned, "#######.#");
+    row += figure(week.standing.pins, "########") + figure(week.series, "#######");
     lines.push_back(row);
   }
   return lines;

@@ -29,6 +29,7 @@ using reports::Html;
 using reports::htmlOfficers;
 using reports::htmlRecapTable;
 using reports::htmlReportStyle;
+using reports::htmlRules;
 using reports::htmlStandingsTables;
 using reports::htmlText;
 using reports::htmlUtf8Text;
@@ -253,10 +254,15 @@ class Site {
     const std::vector<const TeamWeek*> rows = standingRows(w);
     html.raw("<h2>Standings</h2>\n");
     html.tableStart("standings compact");
+    // Where points may go unearned, they stand beside Lost, and the share
+    // won with the rest.
+    const bool unearned = season_.showsUnearned;
     html.raw(
         "<thead><tr><th scope=\"col\" class=\"n\">Place</th><th scope=\"col\" "
         "class=\"name\">Team</th><th scope=\"col\" class=\"n\">Won</th><th scope=\"col\" "
-        "class=\"n\">Lost</th><th scope=\"col\" class=\"n\">Pins</th></tr></thead>\n<tbody>\n");
+        "class=\"n\">Lost</th>");
+    if (unearned) html.raw("<th scope=\"col\" class=\"n\">Unearned</th>");
+    html.raw("<th scope=\"col\" class=\"n\">Pins</th></tr></thead>\n<tbody>\n");
     for (const TeamWeek* row : rows) {
       const reports::TeamStanding& team = row->standing;
       html.raw("<tr>");
@@ -264,6 +270,7 @@ class Site {
       nameCell(html, link(teamPage(team.team)), team.name);
       html.figure(team.won, 1);
       html.figure(team.lost, 1);
+      if (unearned) html.figure(team.unearned, 1);
       html.figure(team.pins);
       html.raw("</tr>\n");
     }
@@ -271,14 +278,17 @@ class Site {
     html.tableEnd();
     html.raw("<details>\n<summary>Games, averages and high scores</summary>\n");
     html.tableStart("standings-more compact");
+    html.raw("<thead><tr><th scope=\"col\" class=\"name\">Team</th>");
+    if (unearned) html.raw("<th scope=\"col\" class=\"n\">Pct</th>");
     html.raw(
-        "<thead><tr><th scope=\"col\" class=\"name\">Team</th><th scope=\"col\" "
-        "class=\"n\">Games</th><th scope=\"col\" class=\"n\">Ave</th><th scope=\"col\" "
-        "class=\"n\">Hi G</th><th scope=\"col\" class=\"n\">Hi S</th></tr></thead>\n<tbody>\n");
+        "<th scope=\"col\" class=\"n\">Games</th><th scope=\"col\" class=\"n\">Ave</th><th "
+        "scope=\"col\" class=\"n\">Hi G</th><th scope=\"col\" class=\"n\">Hi "
+        "S</th></tr></thead>\n<tbody>\n");
     for (const TeamWeek* row : rows) {
       const reports::TeamStanding& team = row->standing;
       html.raw("<tr>");
       nameCell(html, {}, team.name);
+      if (unearned) html.figure(reports::percentWon(team), 1);
       html.figure(team.games);
       html.figure(team.average);
       html.figure(team.highGame);
@@ -430,6 +440,7 @@ class Site {
       html.text(dateText(latest));
     }
     html.raw("</p>\n");
+    htmlRules(html, reportWeek(latest).rules);
     standings(html, last);
     nextWeek(html);
     htmlOfficers(html, reportWeek(latest));
@@ -541,17 +552,13 @@ class Site {
              std::to_string(season_.weeks.back().number) + ", " +
              figureText(latest.standing.won, 1) + " points won</p>\n<h2>By week</h2>\n");
     html.tableStart("team-weeks");
-    html.headRow({{"Week", true},
-                  {"Date", false},
-                  {"Place", true},
-                  {"Won this week", true},
-                  {"Won", true},
-                  {"Lost", true},
-                  {"Pins", true},
-                  {"G1", true},
-                  {"G2", true},
-                  {"G3", true},
-                  {"Series", true}});
+    std::vector<Html::Heading> headings = {{"Week", true},  {"Date", false},
+                                           {"Place", true}, {"Won this week", true},
+                                           {"Won", true},   {"Lost", true}};
+    if (season_.showsUnearned) headings.push_back({"Unearned", true});
+    headings.insert(headings.end(),
+                    {{"Pins", true}, {"G1", true}, {"G2", true}, {"G3", true}, {"Series", true}});
+    html.headRow(headings);
     html.raw("<tbody>\n");
     for (const TeamWeek& week : team.weeks) {
       const SeasonWeek& seasonWeek = season_.weeks[week.week];
@@ -566,6 +573,7 @@ class Site {
       }
       html.figure(week.standing.won, 1);
       html.figure(week.standing.lost, 1);
+      if (season_.showsUnearned) html.figure(week.standing.unearned, 1);
       html.figure(week.standing.pins);
       for (const float game : week.games) html.figure(game);
       html.figure(week.series);

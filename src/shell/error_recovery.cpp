@@ -6,7 +6,9 @@
 #include <new>
 #include <stdexcept>
 
+#include "forms/league_side_file.h"
 #include "forms/prompts.h"
+#include "league/side_file.h"
 #include "platform/cp437.h"
 #include "platform/errors.h"
 
@@ -63,7 +65,7 @@ Failure currentFailure() {
   try {
     throw;
   } catch (const platform::RunTimeError& e) {
-    return {e.number(), e.file(), e.said()};
+    return {e.number(), e.file(), e.said(), e.what()};
   } catch (const platform::FatalError&) {
     throw;
   } catch (const platform::ProgramEnd&) {
@@ -90,6 +92,13 @@ void recoverFromError(forms::ScreenContext& ctx, Failure failure) {
       auto& windows = ctx.tk.windows;
       while (windows.windowCount() > 1) windows.closeWindow();
       const std::string name = std::filesystem::path(failure.file).filename().string();
+      if (failure.number == platform::error::badLeagueFile && name == league::sideFileName) {
+        // Not a league file: its own line and reason say what to mend.
+        messageBox(ctx,
+                   forms::sideFileRefusal(
+                       platform::RunTimeError(failure.number, failure.detail, failure.file), ""));
+        return;
+      }
       std::string message = errorMessage(failure.number, name);
       if (!failure.said.empty()) {
         message = (message + ": " + platform::utf8ToCp437(failure.said)).substr(0, widestMessage);

@@ -22,6 +22,7 @@ struct Failure {
   int number = 0;
   std::string file;
   std::string said;
+  std::string detail{};  // what went wrong, as the failure says it
 };
 
 // The message shown for an error number; fileName is the file named by "X
@@ -34,9 +35,9 @@ std::string errorMessage(int number, const std::string& fileName);
 Failure currentFailure();
 
 // Closes every open file and every window but the desktop and tells the user,
-// naming the failure's file by its name without the directory; a failure
-// while it does so is recovered from in turn, until the message has been
-// shown.
+// naming the failure's file by its name without the directory (a damaged
+// side file with its line and reason); a failure while it does so is
+// recovered from in turn, until the message has been shown.
 void recoverFromError(forms::ScreenContext& ctx, Failure failure);
 
 }  // namespace tallix::shell

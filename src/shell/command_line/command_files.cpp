@@ -1,7 +1,10 @@
 #include "shell/command_line/command_files.h"
 
+#include <filesystem>
+
 #include "basics/plain_text.h"
 #include "league/league_file.h"
+#include "league/side_file.h"
 #include "platform/atomic_file.h"
 #include "shell/command_line/problem_report.h"
 #include "shell/command_line/subcommands.h"
@@ -48,14 +51,24 @@ bool readForCommand(platform::FileSystem& files, const std::string& path, std::s
 
 bool readLeagueForCommand(const std::string& path, league::League& league,
                           platform::FileSystem& files, std::ostream& err) {
+  if (!readForCommand(
+          files, path, "league file", [&] { league::loadLeagueFile(path, league, files); }, err)) {
+    return false;
+  }
+  // The week works by the rules of the directory it is in.
+  const std::string side =
+      (std::filesystem::path(path).parent_path() / league::sideFileName).string();
   return readForCommand(
-      files, path, "league file", [&] { league::loadLeagueFile(path, league, files); }, err);
+      files, side, "side file", [&] { league.side = league::loadSideFile(files, side); }, err);
 }
 
 std::string refusedOutput(platform::FileSystem& files, const std::string& output,
                           const std::string& leagueFile, std::string_view what) {
   if (league::isLeagueFileName(output) || platform::sameFile(files, output, leagueFile)) {
     return "a league file is not replaced by a " + std::string(what);
+  }
+  if (std::filesystem::path(output).filename() == league::sideFileName) {
+    return "the league's side file is not replaced by a " + std::string(what);
   }
   if (platform::fileKind(files, output) == platform::FileKind::directory) {
     return "a directory, not a file";

@@ -25,13 +25,14 @@ namespace tallix::shell {
 bool readForCommand(platform::FileSystem& files, const std::string& path, std::string_view kind,
                     const std::function<void()>& read, std::ostream& err);
 
-// Reads the league file as readForCommand does.
+// Reads the league file as readForCommand does, and the side file of its
+// directory (its rules) with it.
 bool readLeagueForCommand(const std::string& path, league::League& league,
                           platform::FileSystem& files, std::ostream& err);
 
 // Why the output (a `what`: "report", "schedule") must not be written to the
 // file `output`, or "": it never takes the place of a league file (one named
-// .TLX, or the file the command read) nor of a directory.
+// .TLX, or the file the command read), of a side file nor of a directory.
 std::string refusedOutput(platform::FileSystem& files, const std::string& output,
                           const std::string& leagueFile, std::string_view what);
 

@@ -1,6 +1,9 @@
 #include "shell/command_line/problem_report.h"
 
+#include <filesystem>
+
 #include "basics/plain_text.h"
+#include "league/side_file.h"
 #include "shell/command_line/subcommands.h"
 
 namespace tallix::shell {
@@ -23,7 +26,11 @@ void reportProblem(std::ostream& err, const std::string& path, std::string_view 
 
 void reportFailure(std::ostream& err, const std::string& path,
                    const platform::RunTimeError& failure) {
-  std::string problem = platform::problemText(failure.number());
+  // The side file is no league file: its damage is its own.
+  const bool sideFile = failure.number() == platform::error::badLeagueFile &&
+                        std::filesystem::path(path).filename() == league::sideFileName;
+  std::string problem =
+      sideFile ? "the league's rules cannot be used" : platform::problemText(failure.number());
   const std::string detail = detailOf(failure, path);
   if (!detail.empty()) problem += " (" + detail + ")";
   reportProblem(err, path, problem);
