@@ -1,0 +1,213 @@
+// A league night by the league's own rules, through the whole program: the
+// data directory's LEAGUE.TXT sets every rule, the week is loaded, the night
+// typed (an absentee marked with A, a vacant place filled, the bye team),
+// and the saved week compared byte for byte with the same night worked by
+// hand here; the side file then holds the night's unearned points. A side
+// file that cannot be used stops the load, and nothing is written over it.
+//
+// The league (Tuesday Rules, base 220 at 90 %, 1 point a game and 1 for the
+// series) bowls week 2; the rules: an absentee bowls his average less 10,
+// a vacant place 120 with no handicap, a handicap is at most 51 and may be
+// below 0, team 4 is the bye, and a team earns its points against the bye
+// or a vacancy only from its average game with handicap less 10 a bowler.
+//
+// - Alley Cats (Ann 171 absent: 161 a game, her handicap 44; Bob 150,
+//   handicap 51 by the cap; Cy 230, handicap -9): 551 541 531 with 86 a
+//   game, 637 627 617, 1881. Against the Pin Pals' vacancy they earn from
+//   637 - 10 = 627 a game and 1881 the series: games 1 and 2 and the series
+//   are won and earned, game 3 (617) is won but unearned.
+// - Pin Pals (Dee 180, 36; Eve 160, 51; a vacant place 120 a game): 460
+//   430 460 with 87, 547 517 547: nothing.
+// - Strikers (Fay 200, 18; Gil 190, 27; Hal 170, 45): 530 510 540 with 90,
+//   620 600 630, 1850, against the bye's three places from 650 - 30 = 620 a
+//   game and 1860 the series: games 1 and 3 earned; game 2 and the series
+//   unearned. With 1 unearned from week 1 they stand at 3.
+// Next week's handicaps follow the rules: Bob 51 (not 63), Eve at 157 has 51
+// (not 56), Cy -9 (not 0) with a series handicap of -27.
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "e2e/scenario_keys.h"
+#include "e2e/session.h"
+#include "league/league_file.h"
+#include "league/side_file.h"
+#include "support/sample_leagues.h"
+#include "weekly/league_night.h"
+#include "weekly/team_sheet.h"
+#include "weekly/weekly_update.h"
+
+namespace tallix::shell {
+namespace {
+
+namespace item = league::item;
+namespace teamItem = league::teamItem;
+using testing::setBowler;
+using testing::setTeam;
+
+const std::string before = "01TUE01.TLX";
+const std::string saved = "02Tue01.TLX";
+
+league::League weekOne() {
+  league::League l;
+  l.leagueName = "Tuesday Rules";
+  l.weekDate = "5 Jan 2027";
+  l.weekNumber = 1;
+  l.mixedLeague = "N";
+  l.scratchLeague = "N";
+  l.manualTeamHandicap = "N";
+  l.handicapBase = 220;
+  l.handicapPercent = 0.9f;
+  l.pointsPerGame = 1;
+  l.pointsPerSeries = 1;
+  l.teamCount = 4;
+  l.bowlersPerTeam = 3;
+  l.averageGames = 9;
+  setTeam(l, 1, "Alley Cats", {3, 1900, 3, 640, 1900});
+  setTeam(l, 2, "Pin Pals", {1, 1750, 3, 600, 1750});
+  setTeam(l, 3, "Strikers", {2, 1800, 3, 620, 1800});
+  setTeam(l, 4, "Bye", {0, 0, 3, 0, 0});
+  setBowler(l, 1, 1, {"Ann Lee", 44, 1539, 9, 171, {}});
+  setBowler(l, 1, 2, {"Bob Ray", 51, 1350, 9, 150, {}});
+  setBowler(l, 1, 3, {"Cy Hart", -9, 2070, 9, 230, {}});
+  setBowler(l, 2, 1, {"Dee Fox", 36, 1620, 9, 180, {}});
+  setBowler(l, 2, 2, {"Eve Moss", 51, 1440, 9, 160, {}});
+  setBowler(l, 3, 1, {"Fay Gray", 18, 1800, 9, 200, {}});
+  setBowler(l, 3, 2, {"Gil Dean", 27, 1710, 9, 190, {}});
+  setBowler(l, 3, 3, {"Hal Kerr", 45, 1530, 9, 170, {}});
+  return l;
+}
+
+league::LeagueSide everyRule() {
+  league::LeagueSide side;
+  auto& r = side.rules;
+  r.absenteeScore = league::AbsenteeScore::averageLess;
+  r.absenteePins = 10;
+  r.vacancyScore = 120;
+  r.handicapCap = 51;
+  r.negativeHandicap = true;
+  r.byeTeam = 4;
+  r.earning = league::EarningRule::averageLessTen;
+  side.unearned = {{{1, "5 Jan 2027"}, {{3, 1.0f}}}};
+  return side;
+}
+
+league::SheetLine line(float handicap, float g1, float g2, float g3) {
+  return {.handicap = handicap, .games = {0, g1, g2, g3}};
+}
+
+// The night as the rules make it, worked by hand: the absentee's and the
+// vacancy's games typed as negative entries, the handicaps as the rules
+// gave them, the night worked by the program's own rules, and then what
+// the league's rules change put right by hand.
+league::League nightByHand(const league::League& savedWeek) {
+  league::League l = weekOne();
+  weekly::prepareNight(l);
+  weekly::clearWeekScores(l);
+  l.weekNumber = 2;
+  l.weekDate = savedWeek.weekDate;
+  for (int lane = 1; lane <= 4; ++lane) l.laneOrder[lane] = lane;
+  weekly::beginNight(l);
+  const std::vector<league::TeamSheet> sheets = {
+      {.team = 1,
+       .lines = {line(44, -161, -161, -161), line(51, 150, 160, 140), line(-9, 240, 220, 230)}},
+      {.team = 2,
+       .lines = {line(36, 190, 170, 180), line(51, 150, 140, 160), line(0, -120, -120, -120)}},
+      {.team = 3,
+       .lines = {line(18, 210, 190, 200), line(27, 170, 180, 160), line(45, 150, 140, 180)}},
+      {.team = 4, .lines = {line(0, 0, 0, 0), line(0, 0, 0, 0), line(0, 0, 0, 0)}},
+  };
+  for (const auto& sheet : sheets) {
+    weekly::startTeamWeek(l, sheet.team);
+    weekly::confirmTeamSheet(l, sheet);
+  }
+  weekly::endNightEntry(l);
+  weekly::finishNight(l);
+  // Unearned: the Cats' game 3, the Strikers' game 2 and series.
+  l.figures[1][0][teamItem::gamesWon] -= 1;
+  l.figures[3][0][teamItem::gamesWon] -= 2;
+  // Capped at 51: Bob at 150 (63), Eve at 157 (56); below 0 kept: Cy at 230.
+  l.figures[1][2][item::handicapNextWeek] = 51;
+  l.figures[2][2][item::handicapNextWeek] = 51;
+  l.figures[1][3][item::handicapNextWeek] = -9;
+  l.figures[1][3][item::seriesHandicap] = -27;
+  l.highScores[22] = 690 - 27;  // Cy's high series with handicap
+  return l;
+}
+
+// Lanes 1 to 4 in team order, then each team's sheet.
+const std::string theNight =
+    "{Enter}1{Enter}2{Enter}3{Enter}4{Enter}" + yes +
+    // Alley Cats: Ann absent, A in each game.
+    noSubs + "A{Enter}A{Enter}A{Enter}" + games(150, 160, 140) + games(240, 220, 230) + yes +
+    // Pin Pals: the vacant place as it is filled.
+    noSubs + games(190, 170, 180) + games(150, 140, 160) + "{Enter}{Enter}{Enter}" + yes +
+    // Strikers.
+    noSubs + games(210, 190, 200) + games(170, 180, 160) + games(150, 140, 180) + yes +
+    // The bye: no bowler, no average: each handicap field, then 0s.
+    noSubs + "{Enter}" + games(0, 0, 0) + "{Enter}" + games(0, 0, 0) + "{Enter}" +
+    games(0, 0, 0) + yes + noView + saveAs("tue01");
+
+class LeagueRulesNightTest : public ProgramTest {
+ protected:
+  LeagueRulesNightTest() {
+    dir.write(before, league::formatLeagueFile(weekOne()));
+    dir.write(std::string(league::sideFileName), league::formatSideFile(everyRule()));
+  }
+};
+
+TEST_F(LeagueRulesNightTest, ANightByEveryRuleIsSavedAsTheNightWorkedByHand) {
+  Session run;
+  run.app->league.helpPanelOn = 0;
+  bool sheetSeen = false;
+  run.console.beforeKey = [&] {
+    // The Pals' sheet at its confirmation: the vacant place named and filled.
+    if (!sheetSeen && run.shows("[ Pin Pals ]") && run.shows("Is this correct")) {
+      sheetSeen = true;
+      EXPECT_EQ(run.shown(8, 6, 73),
+                " Vacant                  0     -120     -120     -120          360  ");
+    }
+  };
+  run.start(std::string(pastTitle) + loadAndStartTheNight + theNight);
+  ASSERT_TRUE(run.ended) << platform::screenDump(run.console.lastPresented());
+  EXPECT_TRUE(sheetSeen);
+  EXPECT_EQ(dir.names(), (std::vector<std::string>{before, saved, "LEAGUE.TXT", "TALLIX.HLP",
+                                                   "TALLIX.MNU"}));
+
+  league::League week;
+  league::loadLeagueFile(saved, week, files);
+  ASSERT_EQ(week.weekNumber, 2);
+  EXPECT_EQ(readBytes(dir.path() / saved), league::formatLeagueFile(nightByHand(week)));
+
+  league::LeagueSide side = everyRule();
+  side.unearned.push_back({{2, week.weekDate}, {{1, 1.0f}, {3, 3.0f}}});
+  EXPECT_EQ(readBytes(dir.path() / "LEAGUE.TXT"), league::formatSideFile(side));
+  EXPECT_TRUE(run.app->league.side == side);
+}
+
+TEST_F(LeagueRulesNightTest, ASideFileThatCannotBeUsedStopsTheLoadAndIsLeftAsItIs) {
+  const std::string damaged = "TALLIX league side file 1\n[rules]\nbye team = 4\nbye team = 5\n";
+  dir.write("LEAGUE.TXT", damaged);
+  Session run;
+  run.app->league.helpPanelOn = 0;
+  bool told = false;
+  run.console.beforeKey = [&] {
+    if (!told && run.shows("cannot be used")) {
+      told = true;
+      EXPECT_TRUE(run.shows("The league's rules in LEAGUE.TXT cannot be used:"));
+      EXPECT_TRUE(run.shows("line 4: the key \"bye team\" twice in [rules]"));
+      EXPECT_TRUE(run.shows("The week is not loaded."));
+    }
+  };
+  run.start(std::string(pastTitle) + std::string(loadFirstFile) + "{Enter}{Esc}" +
+            std::string(endProgramKeys));
+  EXPECT_TRUE(told);
+  ASSERT_TRUE(run.ended) << platform::screenDump(run.console.lastPresented());
+  EXPECT_FALSE(run.app->league.present());
+  EXPECT_EQ(readBytes(dir.path() / "LEAGUE.TXT"), damaged);
+}
+
+}  // namespace
+}  // namespace tallix::shell
