@@ -27,6 +27,7 @@
 
 #include <gtest/gtest.h>
 
+#include <csignal>
 #include <string>
 #include <vector>
 
@@ -137,24 +138,46 @@ league::League nightByHand(const league::League& savedWeek) {
   return l;
 }
 
-// Lanes 1 to 4 in team order, then each team's sheet.
-const std::string theNight =
+// Lanes 1 to 4 in team order, the first two teams' sheets.
+const std::string firstTwoTeams =
     "{Enter}1{Enter}2{Enter}3{Enter}4{Enter}" + yes +
     // Alley Cats: Ann absent, A in each game.
     noSubs + "A{Enter}A{Enter}A{Enter}" + games(150, 160, 140) + games(240, 220, 230) + yes +
     // Pin Pals: the vacant place as it is filled.
-    noSubs + games(190, 170, 180) + games(150, 140, 160) + "{Enter}{Enter}{Enter}" + yes +
-    // Strikers.
-    noSubs + games(210, 190, 200) + games(170, 180, 160) + games(150, 140, 180) + yes +
-    // The bye: no bowler, no average: each handicap field, then 0s.
-    noSubs + "{Enter}" + games(0, 0, 0) + "{Enter}" + games(0, 0, 0) + "{Enter}" +
-    games(0, 0, 0) + yes + noView + saveAs("tue01");
+    noSubs + games(190, 170, 180) + games(150, 140, 160) + "{Enter}{Enter}{Enter}" + yes;
+// The Strikers with Fay's game 2, and the bye: no bowler, no average, so
+// each handicap field, then 0s.
+std::string lastTwoTeams(int fayGame2) {
+  return noSubs + games(210, fayGame2, 200) + games(170, 180, 160) + games(150, 140, 180) + yes +
+         noSubs + "{Enter}" + games(0, 0, 0) + "{Enter}" + games(0, 0, 0) + "{Enter}" +
+         games(0, 0, 0) + yes + noView;
+}
+std::string enters(int count) {
+  std::string keys;
+  for (int k = 0; k < count; ++k) keys += "{Enter}";
+  return keys;
+}
+
+const std::string theNight = firstTwoTeams + lastTwoTeams(190) + saveAs("tue01");
 
 class LeagueRulesNightTest : public ProgramTest {
  protected:
   LeagueRulesNightTest() {
     dir.write(before, league::formatLeagueFile(weekOne()));
     dir.write(std::string(league::sideFileName), league::formatSideFile(everyRule()));
+  }
+
+  // The saved week is the night worked by hand, and the side file holds its
+  // unearned points after week 1's.
+  void expectTheNightByHand(const league::League& inMemory) {
+    league::League week;
+    league::loadLeagueFile(saved, week, files);
+    ASSERT_EQ(week.weekNumber, 2);
+    EXPECT_EQ(readBytes(dir.path() / saved), league::formatLeagueFile(nightByHand(week)));
+    league::LeagueSide side = everyRule();
+    side.unearned.push_back({{2, week.weekDate}, {{1, 1.0f}, {3, 3.0f}}});
+    EXPECT_EQ(readBytes(dir.path() / "LEAGUE.TXT"), league::formatSideFile(side));
+    EXPECT_TRUE(inMemory.side == side);
   }
 };
 
@@ -173,18 +196,36 @@ TEST_F(LeagueRulesNightTest, ANightByEveryRuleIsSavedAsTheNightWorkedByHand) {
   run.start(std::string(pastTitle) + loadAndStartTheNight + theNight);
   ASSERT_TRUE(run.ended) << platform::screenDump(run.console.lastPresented());
   EXPECT_TRUE(sheetSeen);
-  EXPECT_EQ(dir.names(), (std::vector<std::string>{before, saved, "LEAGUE.TXT", "TALLIX.HLP",
-                                                   "TALLIX.MNU"}));
+  EXPECT_EQ(dir.names(),
+            (std::vector<std::string>{before, saved, "LEAGUE.TXT", "TALLIX.HLP", "TALLIX.MNU"}));
+  expectTheNightByHand(run.app->league);
+}
 
-  league::League week;
-  league::loadLeagueFile(saved, week, files);
-  ASSERT_EQ(week.weekNumber, 2);
-  EXPECT_EQ(readBytes(dir.path() / saved), league::formatLeagueFile(nightByHand(week)));
+// Ended from outside before the Strikers, the night goes on from the
+// recovery copy, which keeps the week before it; the Strikers' game 2 typed
+// wrong (250: every point earned) and corrected makes the night the same.
+TEST_F(LeagueRulesNightTest, ANightTakenBackAndCorrectedEarnsAsTheNightTypedRight) {
+  {
+    Session cut;
+    cut.app->league.helpPanelOn = 0;
+    cut.console.beforeKey = [&] {
+      if (cut.shows("[ Strikers ]")) throw platform::EndRequested("ended by Hangup", SIGHUP);
+    };
+    EXPECT_THROW(cut.start(std::string(pastTitle) + loadAndStartTheNight + firstTwoTeams),
+                 platform::EndRequested);
+  }
+  const std::string copy = readBytes(dir.path() / "TALLIX.RCV");
+  EXPECT_EQ(copy.substr(0, copy.find("\r\n")), "TALLIX recovery copy 3");
 
-  league::LeagueSide side = everyRule();
-  side.unearned.push_back({{2, week.weekDate}, {{1, 1.0f}, {3, 3.0f}}});
-  EXPECT_EQ(readBytes(dir.path() / "LEAGUE.TXT"), league::formatSideFile(side));
-  EXPECT_TRUE(run.app->league.side == side);
+  Session run;
+  run.app->league.helpPanelOn = 0;
+  // Taken; League, Weekly processing goes on; then League, Correct a team:
+  // the Strikers (third in the list), Fay's game 2 typed again.
+  run.start(std::string(pastTitle) + "{Enter}L{Enter}{Enter}" + lastTwoTeams(250) +
+            "C{Enter}{Down}{Down}{Enter}{Enter}190{Enter}" + enters(7) + "Y{Enter}x" +
+            saveAs("tue01"));
+  ASSERT_TRUE(run.ended) << platform::screenDump(run.console.lastPresented());
+  expectTheNightByHand(run.app->league);
 }
 
 TEST_F(LeagueRulesNightTest, ASideFileThatCannotBeUsedStopsTheLoadAndIsLeftAsItIs) {
