@@ -231,7 +231,10 @@ class RulesForm {
       if (field(n).teamNumber) label += " (0 - " + std::to_string(teams_) + ")";
       const std::string dots(static_cast<std::size_t>(labelWidth - static_cast<int>(label.size())),
                              '.');
-      w.printInWindow(n, 2, label + dots + ":" + std::string(3, ' ') + ":");
+      // The field between two colons, as the set-up form has its fields.
+      w.printInWindow(
+          n, 2,
+          label + dots + ":" + std::string(static_cast<std::size_t>(field(n).width), ' ') + ":");
     }
     for (int n = 1; n <= fieldCount; ++n) prompt(n, shown(n), forms::Pass::display);
   }

@@ -145,3 +145,58 @@ TEST_F(DataDirectoryTest, APathLongerThanTheFieldShowsItsEnd) {
 
 }  // namespace
 }  // namespace tallix::screens
+
+namespace tallix::screens {
+namespace {
+
+// The directory's rules come with it; a directory whose side file cannot
+// be used is not taken, and the file is left as it is.
+TEST_F(DataDirectoryTest, TheDirectorysRulesComeWithIt) {
+  const fs::path week = dir.path() / "League";
+  std::ofstream(week / "LEAGUE.TXT") << "TALLIX league side file 1\n[rules]\nhandicap cap = 51\n";
+  type("League{Enter}x");
+  chooseDataDirectory(screen);
+  EXPECT_EQ(fs::current_path(), week);
+  EXPECT_EQ(league.side.rules.handicapCap, 51);
+
+  // A night not saved keeps the rules it is worked by.
+  fs::current_path(dir.path());
+  league.night.open = true;
+  type(week.string() + "/week{Enter}x");
+  chooseDataDirectory(screen);
+  EXPECT_EQ(fs::current_path(), week / "week");
+  EXPECT_EQ(league.side.rules.handicapCap, 51);
+  league.night.open = false;
+
+  const std::string damaged = "TALLIX league side file 1\n[rules]\nhandicap cap = lots\n";
+  std::ofstream(dir.path() / "old seasons" / "LEAGUE.TXT") << damaged;
+  const long before = tones();
+  type((dir.path() / "old seasons").string() + "{Enter}x");
+  chooseDataDirectory(screen);
+  EXPECT_EQ(fs::current_path(), week / "week");
+  EXPECT_TRUE(shown("The league's rules in LEAGUE.TXT cannot be used:"));
+  EXPECT_TRUE(shown("line 3: handicap cap \"lots\" is not a whole number from 0 to 300"));
+  EXPECT_TRUE(shown("The data directory stays"));
+  EXPECT_EQ(tones(), before + 1);
+  EXPECT_EQ(windows(), 1);
+  EXPECT_EQ(league.side.rules.handicapCap, 51);
+  std::ifstream in(dir.path() / "old seasons" / "LEAGUE.TXT");
+  EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), damaged);
+}
+
+// A save of the side file cut short leaves a temporary the next choice of
+// the directory removes, as it removes those of the week files.
+TEST_F(DataDirectoryTest, TheSideFilesTemporariesGoToo) {
+  const pid_t child = ::fork();
+  if (child == 0) ::_exit(0);
+  ::waitpid(child, nullptr, 0);
+  const fs::path temporary =
+      dir.path() / "League" / (".LEAGUE.TXT." + std::to_string(child) + "-0.tmp");
+  std::ofstream(temporary) << "x";
+  type("League{Enter}x");
+  chooseDataDirectory(screen);
+  EXPECT_FALSE(fs::exists(temporary));
+}
+
+}  // namespace
+}  // namespace tallix::screens
