@@ -1,6 +1,8 @@
 #include "reports/rules_line.h"
 
 #include <cmath>
+#include <string_view>
+#include <vector>
 
 #include "basics/number_forms.h"
 #include "basics/plain_text.h"
@@ -89,7 +91,23 @@ std::string rulesLine(const league::League& league) {
 
 void rulesUnderHeading(ReportPage& page, const ReportWeek& week) {
   if (week.rules.empty()) return;
-  for (const std::string& line : basics::wrapped(week.rules, pageWidth, 0)) {
+  // A long line breaks between two rules, so that each reads whole.
+  constexpr std::string_view between = "; ";
+  std::vector<std::string> lines;
+  std::size_t from = 0;
+  while (from < week.rules.size()) {
+    const std::size_t end = week.rules.find(between, from);
+    const std::string rule = week.rules.substr(from, end - from);
+    const bool last = end == std::string::npos;
+    const std::string piece = last ? rule : rule + ";";
+    if (!lines.empty() && lines.back().size() + 1 + piece.size() <= pageWidth) {
+      lines.back() += " " + piece;
+    } else {
+      for (const std::string& part : basics::wrapped(piece, pageWidth, 0)) lines.push_back(part);
+    }
+    from = last ? week.rules.size() : end + between.size();
+  }
+  for (const std::string& line : lines) {
     page.at(1, line);
     page.endLine();
   }

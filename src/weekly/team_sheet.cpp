@@ -111,6 +111,15 @@ bool isVacantLine(const League& league, const TeamSheet& sheet, int n) {
   return n <= league.bowlersPerTeam && isVacantPlace(league, sheet.team, n);
 }
 
+void setGame(const League& league, TeamSheet& sheet, int n, int game, float value) {
+  if (n < 1 || n > static_cast<int>(sheet.lines.size()) || game < item::game1 ||
+      game > item::game3) {
+    notASheet("no game " + std::to_string(game) + " on line " + std::to_string(n));
+  }
+  sheet.lines[static_cast<std::size_t>(n - 1)].games[game] =
+      isVacantLine(league, sheet, n) ? -std::fabs(value) : value;
+}
+
 bool markAbsent(const League& league, TeamSheet& sheet, int n, int game) {
   if (n < 1 || n > std::min(league.bowlersPerTeam, static_cast<int>(sheet.lines.size())) ||
       game < item::game1 || game > item::game3 || isVacantLine(league, sheet, n)) {

@@ -29,6 +29,11 @@ league::TeamSheet newTeamSheet(const league::League& league, int team);
 // place with no bowler, which the league's vacancy score fills.
 bool isVacantLine(const league::League& league, const league::TeamSheet& sheet, int n);
 
+// Stores a game typed on line n. On a vacant place it counts for the team
+// only, as the vacancy score does: it is kept as a negative entry, so that
+// the empty place never gains a record.
+void setGame(const league::League& league, league::TeamSheet& sheet, int n, int game, float value);
+
 // Marks game 1..3 of line n absent: the game becomes the league's absentee
 // score for the bowler's average, as a negative entry (an absentee's game
 // counts for the team only). False, and the sheet unchanged, when the line

@@ -150,6 +150,20 @@ TEST(RecoveryCopy, KeepsTheNightsStartAndSheets) {
   EXPECT_EQ(readComma.night.sheets[0].subs[0].name, "Ames- Vic");
 }
 
+// A night that keeps the week before it (a league keeping unearned points)
+// is a copy of the third version; the week comes back with the night.
+TEST(RecoveryCopy, TheWeekBeforeTheNightIsKeptInTheThirdVersion) {
+  League night = nightWithSheets();
+  night.night.weekBefore = WeekKey{4, "7 Jan 2027"};
+  const std::string bytes = formatRecoveryCopy(night, evening);
+  EXPECT_EQ(bytes.substr(0, bytes.find("\r\n")), "TALLIX recovery copy 3");
+  League read;
+  parseRecoveryCopy(bytes, read);
+  EXPECT_TRUE(sameNight(read.night, night.night));
+  EXPECT_EQ(read.night.weekBefore, night.night.weekBefore);
+  EXPECT_EQ(formatRecoveryCopy(read, evening), bytes);
+}
+
 TEST(RecoveryCopy, ACopyOfTheFirstVersionIsANightWithoutItsStart) {
   const League night = nightUnderWay();
   League withNewSub = night;

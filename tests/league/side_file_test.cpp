@@ -245,6 +245,35 @@ TEST(SideFile, OnTheDisk) {
             error::pathNotFound);
 }
 
+// A change is made to the file as it stands, so that what else it holds is
+// kept; it is written only when it changes the file (today's rules never
+// make one), and a damaged file is refused and left as it is.
+TEST(SideFile, AChangeKeepsTheRestOfTheFileAndNeverWritesOverADamagedOne) {
+  platform::SystemFileSystem files;
+  testing::ScratchDirectory dir;
+  const std::string path = dir.file(std::string(sideFileName));
+  const auto noRuleChange = [](LeagueSide& side) { side.rules = LeagueRules{}; };
+  EXPECT_EQ(changeSideFile(files, path, noRuleChange), LeagueSide{});
+  EXPECT_TRUE(dir.names().empty());
+
+  saveSideFile(files, path, everyRule());
+  const LeagueSide changed =
+      changeSideFile(files, path, [](LeagueSide& side) { side.rules.byeTeam = 3; });
+  LeagueSide expected = everyRule();
+  expected.rules.byeTeam = 3;
+  EXPECT_EQ(changed, expected);
+  EXPECT_EQ(loadSideFile(files, path), expected);  // the unearned points kept
+
+  const std::string damaged = title + "[rules]\nbye team = 99\n";
+  dir.write("LEAGUE.TXT", damaged);
+  bool changeMade = false;
+  EXPECT_EQ(testing::errorNumberOf(
+                [&] { changeSideFile(files, path, [&](LeagueSide&) { changeMade = true; }); }),
+            error::badLeagueFile);
+  EXPECT_FALSE(changeMade);
+  EXPECT_EQ(dir.text("LEAGUE.TXT"), damaged);
+}
+
 TEST(UnearnedPoints, EachSeasonsWeeksApart) {
   SavedLeague league;
   league.weekNumber = 3;

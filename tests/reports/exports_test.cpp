@@ -11,6 +11,7 @@
 #include "basics/csv_reader.h"
 #include "document_readers.h"
 #include "league/league.h"
+#include "league/unearned_points.h"
 #include "platform/cp437.h"
 #include "platform/print_job.h"
 #include "reports/csv_tables.h"
@@ -416,6 +417,34 @@ TEST(CsvRecordTest, TextsASpreadsheetWouldRunAsFormulasStayTexts) {
     SCOPED_TRACE(c.field);
     EXPECT_EQ(csvRecord({c.field, "1"}), std::string(c.written) + ",1\r\n");
   }
+}
+
+// By rules of its own the league's HTML says them under the week, and its
+// standings table and CSV give each team's unearned points and share won.
+TEST_F(ExportsTest, TheRulesAndTheUnearnedPointsInHtmlAndCsv) {
+  League league = testing::thursdayMixed();
+  league.side.rules.byeTeam = 4;
+  league.side.rules.earning = league::EarningRule::averageLessTen;
+  league::TeamPoints unearned{};
+  unearned[4] = 1.5f;
+  league::keepUnearned(league.side, league::weekKeyOf(league), unearned);
+  prepareStandings(league);
+  const StandingsReport report = standingsReport(league);
+
+  const std::string html = htmlDocument(report);
+  EXPECT_NE(html.find("<p class=\"rules\">Bye: team 4; earning: average - 10 per bowler</p>"),
+            std::string::npos);
+  const std::vector<std::string> lines = readBack("html_tables.py", write("s.html", html));
+  EXPECT_EQ(table(lines, 1)[0], cells({"Place", "Team Name", "Won", "Lost", "Unearned", "Pct",
+                                       "Pins", "Games", "Ave", "Hi G", "Hi S"}));
+  EXPECT_EQ(table(lines, 1)[4], cells({"4", "Spares", "3.5", "16.0", "1.5", "16.7", "4800", "9",
+                                       "335", "560", "1650"}));
+
+  const std::vector<std::string> teams = readBack("csv_rows.py", write("t.csv", csvTeams(report)));
+  EXPECT_EQ(teams[0], cells({"Place", "Team", "Won", "Lost", "Unearned", "Percent Won", "Pins",
+                             "Games", "Average", "High Game", "High Series"}));
+  EXPECT_EQ(teams[4], cells({"4", "Spares", "3.5", "16.0", "1.5", "16.7", "4800", "9", "335", "560",
+                             "1650"}));
 }
 
 TEST_F(ExportsTest, ASpreadsheetReadsFormulaNamesAsTheTextsTheyAre) {

@@ -6,6 +6,7 @@
 #include "league/unearned_points.h"
 #include "support/sample_leagues.h"
 #include "weekly/earned_points.h"
+#include "weekly/league_night.h"
 #include "weekly/sheet_fillings.h"
 #include "weekly/weekly_update.h"
 
@@ -320,6 +321,47 @@ TEST(EarningRuleTest, PairPointsSplitWhatIsWonFromWhatIsEarned) {
   EXPECT_EQ(pb.games, 1 + 2);
   EXPECT_EQ(pb.series, 1);
   EXPECT_EQ(pb.unearned, 0);
+}
+
+}  // namespace
+}  // namespace tallix::weekly
+
+namespace tallix::weekly {
+namespace {
+
+// A night keeps the week before it only where the league keeps unearned
+// points, so that a league with the program's own rules keeps the night it
+// always kept; the season's unearned points then go on from that week's.
+TEST(EarningRuleTest, TheNightKeepsTheWeekBeforeWhereUnearnedPointsAreKept) {
+  League league = leagueOf(2, 1);
+  league.weekNumber = 3;
+  league.weekDate = "14 Jan 2027";
+  placeBowler(league, 1, 1, "Al Bo", 171);
+  prepareNight(league);
+  EXPECT_FALSE(league.night.weekBefore);
+  EXPECT_TRUE(league.night == league::NightProgress{});
+
+  league.side.rules.earning = EarningRule::averageLessTen;
+  league.side.rules.byeTeam = 2;
+  league.side.unearned = {{{3, "14 Jan 2027"}, {{1, 2.0f}}}};
+  prepareNight(league);
+  ASSERT_TRUE(league.night.weekBefore);
+  EXPECT_EQ(*league.night.weekBefore, (league::WeekKey{3, "14 Jan 2027"}));
+  league.weekNumber = 4;
+  league.weekDate = "21 Jan 2027";
+  beginNight(league);
+  EXPECT_TRUE(league.night.weekBefore);  // the entry keeps it
+
+  // Team 1 against the bye, its bowler 10 pins under his average: nothing
+  // earned, all 7 points unearned, on top of week 3's 2.
+  startTeamWeek(league, 1);
+  confirmTeamSheet(league, {.team = 1, .lines = {{.handicap = 44, .games = {0, 150, 150, 150}}}});
+  confirmTeamSheet(league, {.team = 2, .lines = {{}}});
+  endNightEntry(league);
+  finishNight(league);
+  EXPECT_EQ(league.figures[1][0][teamItem::gamesWon], 0);
+  EXPECT_EQ(league::unearnedUpTo(league.side, {4, "21 Jan 2027"})[1], 9);
+  EXPECT_EQ(league::unearnedUpTo(league.side, {3, "14 Jan 2027"})[1], 2);
 }
 
 }  // namespace

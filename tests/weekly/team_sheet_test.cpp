@@ -267,3 +267,70 @@ TEST(LeagueChanged, TheNightsStepsTheRosterImportAndTheSwapMarkTheLeague) {
 
 }  // namespace
 }  // namespace tallix::weekly
+
+namespace tallix::weekly {
+namespace {
+
+// By the league's rules: a vacant place's line starts filled (one typed
+// before a night was cut short keeps what was typed), and A marks a regular
+// bowler's game absent with his average less the rule's pins; a line of no
+// regular bowler, a bowler without an average, or a typed rule takes none.
+TEST(TeamSheetRules, VacantPlacesAndAbsenteesByTheLeaguesRules) {
+  League league = sheetLeague();
+  league.bowlerNames[1][3] = "";
+  auto& rules = league.side.rules;
+  rules.vacancyScore = 120;
+  rules.vacancyHandicap = 5;
+  rules.absenteeScore = league::AbsenteeScore::averageLess;
+  league.figures[1][2][item::average] = 171;
+
+  TeamSheet sheet = newTeamSheet(league, 1);
+  EXPECT_EQ(sheet.lines[2], (SheetLine{.handicap = 5, .games = {0, -120, -120, -120}}));
+  EXPECT_TRUE(isVacantLine(league, sheet, 3));
+  EXPECT_FALSE(isVacantLine(league, sheet, 2));
+  league.figures[1][3][item::game2] = 130;  // typed before the night was cut short
+  EXPECT_EQ(newTeamSheet(league, 1).lines[2].games, (std::array<float, 4>{0, 0, 130, 0}));
+
+  putSubOnLine(league, sheet, {.rosterSub = 1});
+  struct Case {
+    const char* what;
+    int line, game;
+    bool marked;
+  };
+  for (const Case& c : {Case{"Bob, game 2", 2, 2, true}, Case{"no game 4", 2, 4, false},
+                        Case{"the vacant place", 3, 1, false}, Case{"a sub", 4, 1, false},
+                        Case{"past the lines", 5, 1, false}}) {
+    TeamSheet marked = sheet;
+    EXPECT_EQ(markAbsent(league, marked, c.line, c.game), c.marked) << c.what;
+    if (c.marked) {
+      EXPECT_EQ(marked.lines[1].games[2], -161) << c.what;
+    } else {
+      EXPECT_TRUE(marked == sheet) << c.what;
+    }
+  }
+  league.figures[1][2][item::average] = 0;  // no average: typed
+  EXPECT_FALSE(markAbsent(league, sheet, 2, 1));
+  league.figures[1][2][item::average] = 171;
+  rules.absenteeScore = league::AbsenteeScore::typed;
+  EXPECT_FALSE(markAbsent(league, sheet, 2, 1));
+}
+
+// New rules give every regular bowler and roster sub next week's handicap
+// by them; the league is changed only when one changes.
+TEST(TeamSheetRules, NextWeeksHandicapsFollowNewRules) {
+  League league = sheetLeague();  // Ann 150 at 80 % of 200: 40
+  league.figures[1][1][item::handicapNextWeek] = 40;
+  league.subFigures[1][item::handicapNextWeek] = 32;
+  league.dataChanged = "F";
+  EXPECT_FALSE(followRules(league));
+  EXPECT_EQ(league.dataChanged, "F");
+  league.side.rules.handicapCap = 35;
+  EXPECT_TRUE(followRules(league));
+  EXPECT_EQ(league.figures[1][1][item::handicapNextWeek], 35);
+  EXPECT_EQ(league.subFigures[1][item::handicapNextWeek], 32);
+  EXPECT_EQ(league.figures[1][1][item::handicapThisWeek], 40);  // this week's stays
+  EXPECT_EQ(league.dataChanged, "T");
+}
+
+}  // namespace
+}  // namespace tallix::weekly

@@ -227,7 +227,7 @@ class ScoreSheet {
           continue;
         }
       } else {
-        valueOf(n, f) = static_cast<float>(value);
+        weekly::setGame(league_, sheet_, n, gameOf(f), static_cast<float>(value));
       }
       show(n, f);
       if (step.to.line != n) {

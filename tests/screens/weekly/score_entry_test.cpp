@@ -475,3 +475,47 @@ TEST_F(ScoreEntryTest, ManualTeamHandicapIsTypedForTheTeam) {
 
 }  // namespace
 }  // namespace tallix::screens
+
+namespace tallix::screens {
+namespace {
+
+// Where the league scores absentees: A in a game of a regular bowler with an
+// average fills the rule's score (Bob, 175 less 10: 165) as an absentee's
+// entry; an A for a bowler without an average (Cy), among digits, or on a
+// sub's line sounds the tone and the field is entered again. With the
+// program's own rule, A is no value at all.
+TEST_F(ScoreEntryTest, AMarksARegularBowlersGameAbsentByTheLeaguesRule) {
+  league.side.rules.absenteeScore = league::AbsenteeScore::averageLess;
+  addSub(1, "Sue Kane", 160);
+  type(noSubs + games(180, 170, 160) + "A{Enter}1A{Enter}a{Enter}A{Enter}" +
+       "30{Enter}A{Enter}120{Enter}0{Enter}130{Enter}" + yes);
+  // Team 2 with Sue: A on her line is refused as a character.
+  type("1{Enter}{Right}{Enter}" + games(150, 150, 150) + games(0, 0, 0) + "25{Enter}" +
+       games(100, 100, 100) + "A{Enter}140{Enter}140{Enter}140{Enter}" + yes);
+  const long before = tones();
+  enterWeekScores(screen);
+  EXPECT_EQ(tones() - before, 3);
+  EXPECT_EQ(line(1, 0)[teamItem::game2], 170 + 165 + 0);
+  EXPECT_EQ(line(1, 0)[teamItem::series], 510 + 3 * 165 + 250);
+  EXPECT_EQ(line(1, 2)[item::gamesBowled], 9);  // nothing of it is Bob's
+  EXPECT_EQ(line(2, 0)[teamItem::series], 450 + 300 + 420);
+}
+
+// A regular place with no bowler shows "Vacant" where the league scores
+// vacancies, its games filled; typed over, it takes what is typed, for the
+// team only.
+TEST_F(ScoreEntryTest, AVacantPlaceIsShownFilledAndCanBeTypedOver) {
+  league.side.rules.vacancyScore = 120;
+  league.bowlerNames[1][3] = "";
+  type(noSubs + games(180, 170, 160) + games(150, 150, 150) + "{Enter}130{Enter}{Enter}" + yes);
+  type(noSubs + games(150, 150, 150) + games(0, 0, 0) + "25{Enter}" + games(100, 100, 100) + yes);
+  enterWeekScores(screen);
+  const auto& first = console.shown[0];  // the first team's subs question
+  EXPECT_NE(rowOf(first, 7, 20, 64).find("Vacant"), std::string::npos);
+  EXPECT_EQ(line(1, 0)[teamItem::series], 510 + 450 + 120 + 130 + 120);
+  EXPECT_EQ(line(1, 3)[item::gamesBowled], 0);
+  EXPECT_EQ(line(1, 3)[item::highGame], 0);
+}
+
+}  // namespace
+}  // namespace tallix::screens
