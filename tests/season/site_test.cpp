@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <filesystem>
 #include <fstream>
@@ -17,6 +18,8 @@
 #include <string>
 #include <vector>
 
+#include "league/side_file.h"
+#include "league/unearned_points.h"
 #include "platform/errors.h"
 #include "reports/html_writer.h"
 #include "reports/report_data.h"
@@ -334,6 +337,51 @@ TEST(Site, NeedsALeagueFileToMakeItOf) {
   }
   EXPECT_THROW(writeSite(dir.scratch().file("missing"), dir.scratch().file("site"), {}, files),
                platform::RunTimeError);
+}
+
+}  // namespace
+}  // namespace tallix::season
+
+namespace tallix::season {
+namespace {
+
+// The data directory's rules: the index says them, and with unearned points
+// its standings and the team's page show them, by the week each was kept
+// for. A side file that cannot be used stops the site.
+TEST(Site, TheLeaguesRulesAndUnearnedPoints) {
+  const SeasonDirectory dir;
+  const League& latest = dir.week(dir.weeks() - 1);
+  league::LeagueSide side;
+  side.rules.byeTeam = 8;
+  side.rules.earning = league::EarningRule::averageLessTen;
+  side.unearned = {{league::weekKeyOf(latest), {{1, 2.5f}}}};
+  dir.scratch().write("data/LEAGUE.TXT", league::formatSideFile(side));
+  const std::string out = dir.scratch().file("site");
+  platform::SystemFileSystem files;
+  writeSite(dir.data(), out, {}, files);
+  const auto site = filesOf(out);
+  EXPECT_NE(site.at("index.html")
+                .find("<p class=\"rules\">Bye: team 8; earning: average - 10 per bowler</p>"),
+            std::string::npos);
+  const testing::CommandOutput pages =
+      testing::runCommand(testing::readerCommand("html_tables.py") + "--site '" + out +
+                          "/index.html' '" + out + "/team-01.html'");
+  EXPECT_EQ(pages.status, 0);
+  const std::vector<std::string> rows = lines(pages.text);
+  EXPECT_NE(std::find(rows.begin(), rows.end(),
+                      "Place\tTeam Name\tWon\tLost\tUnearned\tPct\tPins\tGames\tAve\tHi G\tHi S"),
+            rows.end());
+  const auto teamHeading =
+      std::find(rows.begin(), rows.end(),
+                "Week\tDate\tPlace\tWon this week\tWon\tLost\tUnearned\tPins\tG1\tG2\tG3\tSeries");
+  ASSERT_NE(teamHeading, rows.end());
+  EXPECT_NE(rows.back().find("\t2.5\t"), std::string::npos) << rows.back();
+  EXPECT_NE((*(teamHeading + 1)).find("\t0.0\t"), std::string::npos) << *(teamHeading + 1);
+
+  dir.scratch().write("data/LEAGUE.TXT", "TALLIX league side file 2\n");
+  const int number = testing::errorNumberOf([&] { writeSite(dir.data(), out, {}, files); });
+  EXPECT_EQ(number, platform::error::badLeagueFile);
+  EXPECT_TRUE(filesOf(out) == site);
 }
 
 }  // namespace

@@ -375,3 +375,32 @@ TEST_F(ReportCommandTest, OutputThatCannotBeWrittenLeavesNothingHalfWritten) {
 
 }  // namespace
 }  // namespace tallix::shell
+
+namespace tallix::shell {
+namespace {
+
+// The week's page works by the rules of the side file beside it; one that
+// cannot be used is said with its line, exit 1, and no output replaces it.
+TEST_F(ReportCommandTest, TheSideFileBesideTheWeekGivesItsRules) {
+  const std::string file = saved(smallLeague());
+  writeBytes(path("LEAGUE.TXT"), "TALLIX league side file 1\n[rules]\nhandicap cap = 51\n");
+  EXPECT_EQ(run({"standings", file}), 0);
+  EXPECT_NE(out_.str().find("\nHandicap 80 % of 200, at most 51\n"), std::string::npos);
+
+  const std::string damaged = "TALLIX league side file 1\n[rules]\nhandicap cap = 51\n[rules]\n";
+  writeBytes(path("LEAGUE.TXT"), damaged);
+  EXPECT_EQ(run({"standings", file}), 1);
+  EXPECT_EQ(out_.str(), "");
+  EXPECT_EQ(err_.str(), "tallix: " + path("LEAGUE.TXT") +
+                            ": the league's rules cannot be used (line 4: the section [rules] "
+                            "twice)\n");
+
+  writeBytes(path("LEAGUE.TXT"), "TALLIX league side file 1\n");
+  EXPECT_EQ(run({"standings", file, "-o", path("LEAGUE.TXT")}), 1);
+  EXPECT_NE(err_.str().find("the league's side file is not replaced by a report"),
+            std::string::npos);
+  EXPECT_EQ(contentOf(path("LEAGUE.TXT")), "TALLIX league side file 1\n");
+}
+
+}  // namespace
+}  // namespace tallix::shell
