@@ -72,8 +72,9 @@ bool noGames(const ImportedLine& given) {
 
 // What a line the file fills leaves to type, for the record its bowler
 // brings: an absentee's games that the league's rule does not give (the
-// rule's score when it does), and where the sheet asks the handicap of a
-// line without an average, that handicap when the file does not give it.
+// rule's score when it does: the league's rule, not the file's games, is
+// what an absentee bowls), and where the sheet asks the handicap of a line
+// without an average, that handicap when the file does not give it.
 struct LeftToType {
   std::optional<float> absenteeScore;
   bool games = false;
@@ -84,9 +85,9 @@ LeftToType leftToType(const league::League& league, const league::Figures& recor
                       const ImportedLine& given) {
   LeftToType left;
   const bool withoutGames = noGames(given);
-  if (given.absent && withoutGames) {
+  if (given.absent) {
     left.absenteeScore = absenteeScore(league.side.rules, record[item::average]);
-    left.games = !left.absenteeScore;
+    left.games = withoutGames && !left.absenteeScore;
   }
   // A line that did not bowl has no handicap this week.
   const bool bowls = !withoutGames || given.absent;
@@ -403,8 +404,17 @@ class Matcher {
     const char* const after = found.kind == Found::Kind::newSub ? ": " : "; ";
     std::vector<std::string> remarks;
     if (left.absenteeScore) {
-      remarks.push_back("absent: " + basics::trimmedDecimal(*left.absenteeScore) +
-                        " a game by the league's rule");
+      std::string remark =
+          "absent: " + basics::trimmedDecimal(*left.absenteeScore) + " a game by the league's rule";
+      const auto& games = values.scores.games;
+      if (!noGames(values.scores) &&
+          !std::ranges::all_of(games.begin() + 1, games.end(),
+                               [&](float game) { return game == -*left.absenteeScore; })) {
+        remark += ", not the file's " + basics::trimmedDecimal(std::fabs(games[1])) + " " +
+                  basics::trimmedDecimal(std::fabs(games[2])) + " " +
+                  basics::trimmedDecimal(std::fabs(games[3]));
+      }
+      remarks.push_back(remark);
     } else if (left.games) {
       remarks.emplace_back("absent: games to type");
     } else if (values.scores.absent) {

@@ -24,8 +24,9 @@ namespace tallix::weekly {
 struct ImportedLine {
   std::array<float, 4> games{};   // 1..3 as the sheet takes them: an absentee's negative
   std::optional<float> handicap;  // when the file gives one
-  // An absentee: his games, when the file gives none, are the league's
-  // absentee score where its rule gives one, else typed on the sheet.
+  // An absentee: his games are the league's absentee score where its rule
+  // gives one (whatever the file gives), else the file's, typed on the
+  // sheet when the file gives none.
   bool absent = false;
 };
 
@@ -82,7 +83,7 @@ struct FilledSheet {
 // at the start of the team's entry: the file's subs on the sub lines (a
 // roster sub by number; a new sub with his name, his sex in a mixed league
 // and his average calculated), every line's three games (an
-// absentee's without games by the league's rule where it has one), and each
+// absentee's by the league's rule where it has one), and each
 // line's handicap: the file's where the sheet asks for one (a line without
 // an average), else the week's handicap the line has. Lines the file does
 // not have keep what they have.

@@ -201,6 +201,38 @@ TEST_F(LeagueRulesNightTest, ANightByEveryRuleIsSavedAsTheNightWorkedByHand) {
   expectTheNightByHand(run.app->league);
 }
 
+// The same night from a lane system's file: Ann's row says she was absent,
+// without games, and the rule gives her score; the vacant place is not in
+// the file and is filled; the bye is not in it either and is typed.
+TEST_F(LeagueRulesNightTest, ANightFromAFileIsTheNightWorkedByHand) {
+  dir.write("NIGHT.CSV",
+            "Team,Bowler,Game 1,Game 2,Game 3,Absent\r\n"
+            "Alley Cats,Ann Lee,,,,Y\r\n"
+            "Alley Cats,Bob Ray,150,160,140,\r\n"
+            "Alley Cats,Cy Hart,240,220,230,\r\n"
+            "Pin Pals,Dee Fox,190,170,180,\r\n"
+            "Pin Pals,Eve Moss,150,140,160,\r\n"
+            "Strikers,Fay Gray,210,190,200,\r\n"
+            "Strikers,Gil Dean,170,180,160,\r\n"
+            "Strikers,Hal Kerr,150,140,180,\r\n");
+  Session run;
+  run.app->league.helpPanelOn = 0;
+  bool reported = false;
+  run.console.beforeKey = [&] {
+    if (!reported && run.shows("Ann Lee; absent: 161 a game by")) reported = true;
+  };
+  // The file, its report, its scores; the lanes typed; each filled sheet
+  // shown, totalled and confirmed; the bye typed.
+  const std::string confirmed = "{Esc}" + yes;
+  run.start(std::string(pastTitle) + loadAndStartTheNight + "Y{Enter}{Enter}{Esc}" + yes +
+            "{Enter}1{Enter}2{Enter}3{Enter}4{Enter}" + yes + confirmed + confirmed + confirmed +
+            noSubs + "{Enter}" + games(0, 0, 0) + "{Enter}" + games(0, 0, 0) + "{Enter}" +
+            games(0, 0, 0) + yes + noView + saveAs("tue01"));
+  ASSERT_TRUE(run.ended) << platform::screenDump(run.console.lastPresented());
+  EXPECT_TRUE(reported);
+  expectTheNightByHand(run.app->league);
+}
+
 // Ended from outside before the Strikers, the night goes on from the
 // recovery copy, which keeps the week before it; the Strikers' game 2 typed
 // wrong (250: every point earned) and corrected makes the night the same.

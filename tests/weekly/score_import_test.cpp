@@ -363,6 +363,44 @@ TEST(ScoreImport, AnAbsentBowlerWithoutGamesIsTakenAndHisGamesGivenOrTyped) {
   }
 }
 
+// An absentee the file gives games for bowls the league's rule where it
+// gives one: the report says when the file's games are not taken; with the
+// program's own rule his games are the file's, as an absentee's.
+TEST(ScoreImport, AnAbsentBowlerWithGamesBowlsTheLeaguesRule) {
+  using league::AbsenteeScore;
+  struct Case {
+    std::string row;
+    AbsenteeScore rule;
+    std::string outcome;
+    std::array<float, 4> games;
+  };
+  const std::vector<Case> cases = {
+      {"1,Bob Smith,Y,150,140,130",
+       AbsenteeScore::averageLess,
+       "Bob Smith; absent: 160 a game by the league's rule, not the file's 150 140 130",
+       {0, -160, -160, -160}},
+      {"1,Bob Smith,Y,160,160,160",
+       AbsenteeScore::averageLess,
+       "Bob Smith; absent: 160 a game by the league's rule",
+       {0, -160, -160, -160}},
+      {"1,Bob Smith,Y,150,140,130",
+       AbsenteeScore::typed,
+       "Bob Smith; absent",
+       {0, -150, -140, -130}},
+  };
+  for (const auto& c : cases) {
+    League league = fourTeams();
+    league.side.rules.absenteeScore = c.rule;
+    const ScoreImport import = matched(league, "Team,Bowler,Absent,G1,G2,G3\n" + c.row + "\n");
+    ASSERT_EQ(import.rows.size(), 1U) << c.row;
+    EXPECT_EQ(import.rows[0].outcome, c.outcome) << c.row;
+    EXPECT_EQ(import.rows[0].result, RowResult::exact) << c.row;
+    startSubsWeek(league);
+    startTeamWeek(league, 1);
+    EXPECT_EQ(sheetFromFile(league, 1, import.teams[1]).sheet.lines.back().games, c.games) << c.row;
+  }
+}
+
 // Where a typed sheet stops on the handicap of a line without an average,
 // the filled one does: the file's Handicap column gives it, or it is typed.
 TEST(ScoreImport, AHandicapNotInTheFileIsLeftToTypeForALineWithoutAnAverage) {
