@@ -16,8 +16,8 @@ std::vector<const TeamRoster*> StandingsReport::rostersByTeam() const {
 }
 
 ReportWeek reportWeek(const league::League& league) {
-  return {league.leagueName,          league.presidentName, league.secretaryName,
-          league.associationName,     league.weekDate,      league.weekNumber,
+  return {league.leagueName,           league.presidentName, league.secretaryName,
+          league.associationName,      league.weekDate,      league.weekNumber,
           league.recapFormFeed == "Y", rulesLine(league)};
 }
 
