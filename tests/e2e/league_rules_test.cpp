@@ -28,6 +28,7 @@
 #include <gtest/gtest.h>
 
 #include <csignal>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -265,21 +266,86 @@ TEST_F(LeagueRulesNightTest, ASideFileThatCannotBeUsedStopsTheLoadAndIsLeftAsItI
   dir.write("LEAGUE.TXT", damaged);
   Session run;
   run.app->league.helpPanelOn = 0;
-  bool told = false;
+  int told = 0;
   run.console.beforeKey = [&] {
-    if (!told && run.shows("cannot be used")) {
-      told = true;
+    if (told == 0 && run.shows("cannot be used")) {
+      told = 1;
       EXPECT_TRUE(run.shows("The league's rules in LEAGUE.TXT cannot be used:"));
       EXPECT_TRUE(run.shows("line 4: the key \"bye team\" twice in [rules]"));
       EXPECT_TRUE(run.shows("The week is not loaded."));
+    } else if (told == 1 && run.shows("No new league is set up.")) {
+      told = 2;
     }
   };
-  run.start(std::string(pastTitle) + std::string(loadFirstFile) + "{Enter}{Esc}" +
-            std::string(endProgramKeys));
-  EXPECT_TRUE(told);
+  // File, Load; then League, New league.
+  run.start(std::string(pastTitle) + std::string(loadFirstFile) + "{Enter}{Esc}LN{Enter}{Enter}" +
+            "{Esc}" + std::string(endProgramKeys));
+  EXPECT_EQ(told, 2);
   ASSERT_TRUE(run.ended) << platform::screenDump(run.console.lastPresented());
   EXPECT_FALSE(run.app->league.present());
   EXPECT_EQ(readBytes(dir.path() / "LEAGUE.TXT"), damaged);
+}
+
+// A side file damaged by hand while a night is cut short: the recovery copy
+// is not taken and waits where it is, with nothing written over it; once
+// the file is mended it is offered, and the night goes on.
+TEST_F(LeagueRulesNightTest, TheRecoveryCopyWaitsForASideFileThatCannotBeUsed) {
+  {
+    Session cut;
+    cut.app->league.helpPanelOn = 0;
+    cut.console.beforeKey = [&] {
+      if (cut.shows("[ Strikers ]")) throw platform::EndRequested("ended by Hangup", SIGHUP);
+    };
+    EXPECT_THROW(cut.start(std::string(pastTitle) + loadAndStartTheNight + firstTwoTeams),
+                 platform::EndRequested);
+  }
+  const std::string copy = readBytes(dir.path() / "TALLIX.RCV");
+  const std::string rules = readBytes(dir.path() / "LEAGUE.TXT");
+  dir.write("LEAGUE.TXT", "TALLIX league side file 1\n[rulez]\n");
+  {
+    Session waiting;
+    waiting.app->league.helpPanelOn = 0;
+    // The refusal, then a new league typed and left with Esc: no copy of it
+    // is kept over the one that waits.
+    waiting.start(std::string(pastTitle) + "{Enter}LN{Enter}{Enter}" + "{Esc}" +
+                  std::string(endProgramKeys));
+    ASSERT_TRUE(waiting.ended) << platform::screenDump(waiting.console.lastPresented());
+    EXPECT_FALSE(waiting.app->league.present());
+  }
+  EXPECT_EQ(readBytes(dir.path() / "TALLIX.RCV"), copy);
+
+  dir.write("LEAGUE.TXT", rules);
+  Session run;
+  run.app->league.helpPanelOn = 0;
+  run.start(std::string(pastTitle) + "{Enter}L{Enter}{Enter}" + lastTwoTeams(190) +
+            saveAs("tue01"));
+  ASSERT_TRUE(run.ended) << platform::screenDump(run.console.lastPresented());
+  expectTheNightByHand(run.app->league);
+}
+
+// A side file damaged after the night's end holds the save of its week,
+// which would lose the night's unearned points; mended (even to the file
+// before the night), the week is saved and the points kept.
+TEST_F(LeagueRulesNightTest, TheWeekWaitsForASideFileThatCannotTakeItsPoints) {
+  const std::string before = readBytes(dir.path() / "LEAGUE.TXT");
+  Session run;
+  run.app->league.helpPanelOn = 0;
+  bool refused = false;
+  run.console.beforeKey = [&] {
+    if (run.shows("View the standings")) dir.write("LEAGUE.TXT", "TALLIX league side file 9\n");
+    if (!refused && run.shows("The week is not saved.")) {
+      refused = true;
+      EXPECT_FALSE(std::filesystem::exists(dir.path() / saved));
+      dir.write("LEAGUE.TXT", before);
+    }
+  };
+  // The save refused, the key after the message, and the save again from
+  // the File pull-down, open on it.
+  run.start(std::string(pastTitle) + loadAndStartTheNight + firstTwoTeams + lastTwoTeams(190) +
+            "{Esc}F{Down}{Enter}tue01{Enter}{Enter}" + "{Enter}tue01{Enter}{Esc}{Esc}y");
+  ASSERT_TRUE(run.ended) << platform::screenDump(run.console.lastPresented());
+  EXPECT_TRUE(refused);
+  expectTheNightByHand(run.app->league);
 }
 
 }  // namespace

@@ -102,6 +102,20 @@ TEST_F(ErrorRecoveryTest, ClosesFilesAndWindowsDownToTheDesktop) {
   }
 }
 
+// A damaged side file that reaches the recovery (the Season view reads it)
+// is said by its line and reason, not as a league file.
+TEST_F(ErrorRecoveryTest, ADamagedSideFileIsSaidWithItsLineAndReason) {
+  type("x");
+  recoverFromError(screen, {platform::error::badLeagueFile, "/home/sec/LEAGUE.TXT",
+                            "/home/sec/LEAGUE.TXT: line 2: an unknown section \"[rule]\""});
+  std::string shown;
+  for (int r = 1; r <= 25; ++r) shown += shownRow(r) + "\n";
+  EXPECT_NE(shown.find("The league's rules in LEAGUE.TXT cannot be used:"), std::string::npos);
+  EXPECT_NE(shown.find("line 2: an unknown section \"[rule]\""), std::string::npos);
+  EXPECT_EQ(shown.find("not a valid league file"), std::string::npos);
+  EXPECT_EQ(tk.windows.windowCount(), 1);
+}
+
 TEST_F(ErrorRecoveryTest, AFailureInItsOwnMessageBoxIsRecoveredFromInTurn) {
   console.failNextKeyWait(platform::error::deviceTimeout);
   type("x");
