@@ -106,8 +106,11 @@ TEST_F(ErrorRecoveryTest, ClosesFilesAndWindowsDownToTheDesktop) {
 // is said by its line and reason, not as a league file.
 TEST_F(ErrorRecoveryTest, ADamagedSideFileIsSaidWithItsLineAndReason) {
   type("x");
-  recoverFromError(screen, {platform::error::badLeagueFile, "/home/sec/LEAGUE.TXT",
-                            "/home/sec/LEAGUE.TXT: line 2: an unknown section \"[rule]\""});
+  recoverFromError(screen,
+                   {.number = platform::error::badLeagueFile,
+                    .file = "/home/sec/LEAGUE.TXT",
+                    .said = {},
+                    .detail = "/home/sec/LEAGUE.TXT: line 2: an unknown section \"[rule]\""});
   std::string shown;
   for (int r = 1; r <= 25; ++r) shown += shownRow(r) + "\n";
   EXPECT_NE(shown.find("The league's rules in LEAGUE.TXT cannot be used:"), std::string::npos);

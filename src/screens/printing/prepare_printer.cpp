@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "basics/plain_text.h"
 #include "forms/prompts.h"
 #include "platform/atomic_file.h"
 #include "platform/cp437.h"
@@ -12,7 +13,6 @@
 #include "reports/standings_report.h"
 #include "textwin/field_editor.h"
 #include "textwin/low_level_services.h"
-#include "weekly/import_report.h"
 
 namespace tallix::screens {
 namespace {
@@ -38,7 +38,7 @@ constexpr std::size_t problemLines = 2;
 
 std::vector<std::string> problemShown(const std::string& problem) {
   if (problem.empty()) return {};
-  std::vector<std::string> lines = weekly::wrapped(problem, questionWidth - 2, 0);
+  std::vector<std::string> lines = basics::wrapped(problem, questionWidth - 2, 0);
   if (lines.size() > problemLines) lines.resize(problemLines);
   return lines;
 }
