@@ -21,8 +21,8 @@ inline constexpr int vacancyScoreWomen = 96;
 inline constexpr int vacancyHandicap = 97;
 inline constexpr int handicapCap = 98;
 inline constexpr int negativeHandicap = 99;
-inline constexpr int byeTeam = 100;
-inline constexpr int earningRule = 101;
+inline constexpr int byeTeam = 88;
+inline constexpr int earningRule = 89;
 }  // namespace rulesHelp
 
 // Paints every rule, then edits them; a field whose rule does not apply
