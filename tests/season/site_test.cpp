@@ -368,9 +368,9 @@ TEST(Site, TheLeaguesRulesAndUnearnedPoints) {
                           "/index.html' '" + out + "/team-01.html'");
   EXPECT_EQ(pages.status, 0);
   const std::vector<std::string> rows = lines(pages.text);
-  EXPECT_NE(std::find(rows.begin(), rows.end(),
-                      "Place\tTeam Name\tWon\tLost\tUnearned\tPct\tPins\tGames\tAve\tHi G\tHi S"),
+  EXPECT_NE(std::find(rows.begin(), rows.end(), "Place\tTeam\tWon\tLost\tUnearned\tPins"),
             rows.end());
+  EXPECT_NE(std::find(rows.begin(), rows.end(), "Team\tPct\tGames\tAve\tHi G\tHi S"), rows.end());
   const auto teamHeading =
       std::find(rows.begin(), rows.end(),
                 "Week\tDate\tPlace\tWon this week\tWon\tLost\tUnearned\tPins\tG1\tG2\tG3\tSeries");
