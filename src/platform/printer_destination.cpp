@@ -1,21 +1,13 @@
 #include "platform/printer_destination.h"
 
 #include <fcntl.h>
-#include <poll.h>
-#include <pthread.h>
-#include <spawn.h>
-#include <sys/mman.h>
 #include <sys/stat.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <cerrno>
 #include <chrono>
-#include <csignal>
-#include <cstdlib>
 #include <cstring>
-#include <ctime>
 #include <filesystem>
 #include <optional>
 #include <stdexcept>
@@ -26,8 +18,7 @@
 #include "platform/atomic_file.h"
 #include "platform/errors.h"
 #include "platform/file_descriptor.h"
-
-extern char** environ;
+#include "platform/program_run.h"
 
 namespace tallix::platform {
 namespace {
@@ -81,115 +72,11 @@ RunTimeError writeFailure(const std::string& what, int errnoValue) {
   return RunTimeError(number, what + ": " + std::strerror(errnoValue));
 }
 
-// The lp program as posix_spawn will run it: the first executable regular
-// file named lp on PATH.
+// lp as it is run: the first executable regular file named lp on PATH.
 std::optional<std::string> findSpooler() {
-  const char* path = std::getenv("PATH");
-  std::string_view dirs = path != nullptr ? path : "/usr/local/bin:/usr/bin:/bin";
-  while (true) {
-    const auto colon = dirs.find(':');
-    std::string dir(dirs.substr(0, colon));
-    if (dir.empty()) dir = ".";
-    const std::string candidate = dir + "/" + std::string(spoolerName);
-    struct stat info {};
-    if (::stat(candidate.c_str(), &info) == 0 && S_ISREG(info.st_mode) &&
-        ::access(candidate.c_str(), X_OK) == 0) {
-      return candidate;
-    }
-    if (colon == std::string_view::npos) return std::nullopt;
-    dirs.remove_prefix(colon + 1);
-  }
+  int failure = 0;
+  return findProgram(std::string(spoolerName), failure);
 }
-
-// Blocks SIGPIPE while a job goes down the pipe, so that an lp that stops
-// reading gives EPIPE instead of ending the program; a SIGPIPE raised
-// meanwhile is taken before the mask is put back.
-class PipeSignalBlock {
- public:
-  PipeSignalBlock() {
-    sigemptyset(&pipeOnly_);
-    sigaddset(&pipeOnly_, SIGPIPE);
-    ::pthread_sigmask(SIG_BLOCK, &pipeOnly_, &previous_);
-  }
-  ~PipeSignalBlock() {
-    sigset_t pending;
-    sigpending(&pending);
-    if (sigismember(&pending, SIGPIPE) == 1) {
-      const timespec noWait{0, 0};
-      ::sigtimedwait(&pipeOnly_, nullptr, &noWait);
-    }
-    ::pthread_sigmask(SIG_SETMASK, &previous_, nullptr);
-  }
-  PipeSignalBlock(const PipeSignalBlock&) = delete;
-  PipeSignalBlock& operator=(const PipeSignalBlock&) = delete;
-
- private:
-  sigset_t pipeOnly_{};
-  sigset_t previous_{};
-};
-
-// Owns the file actions of one spawn.
-class SpawnActions {
- public:
-  SpawnActions() { posix_spawn_file_actions_init(&actions_); }
-  ~SpawnActions() { posix_spawn_file_actions_destroy(&actions_); }
-  SpawnActions(const SpawnActions&) = delete;
-  SpawnActions& operator=(const SpawnActions&) = delete;
-  posix_spawn_file_actions_t* get() { return &actions_; }
-
- private:
-  posix_spawn_file_actions_t actions_{};
-};
-
-using Clock = std::chrono::steady_clock;
-
-// The milliseconds left until the deadline, 0 once it has passed.
-int millisecondsLeft(Clock::time_point deadline) {
-  const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - Clock::now());
-  return static_cast<int>(std::clamp<long long>(left.count(), 0, 60'000));
-}
-
-// The spooler run as a child process: ended and reaped on every way out, so
-// that a run abandoned at its time limit leaves nothing behind.
-class SpoolerRun {
- public:
-  explicit SpoolerRun(pid_t child) : child_(child) {}
-  ~SpoolerRun() {
-    if (child_ <= 0) return;
-    ::kill(child_, SIGKILL);
-    // A killed process goes at once unless the kernel holds it in a device
-    // wait; the program does not wait on that for long.
-    const auto giveUp = Clock::now() + std::chrono::seconds(1);
-    int status = 0;
-    while (::waitpid(child_, &status, WNOHANG) == 0 && Clock::now() < giveUp) {
-      ::poll(nullptr, 0, 5);
-    }
-  }
-  SpoolerRun(const SpoolerRun&) = delete;
-  SpoolerRun& operator=(const SpoolerRun&) = delete;
-
-  // lp's wait status once it has ended; nullopt when the deadline came first.
-  std::optional<int> wait(Clock::time_point deadline) {
-    for (;;) {
-      int status = 0;
-      const pid_t done = ::waitpid(child_, &status, WNOHANG);
-      if (done == child_) {
-        child_ = 0;
-        return status;
-      }
-      if (done < 0 && errno != EINTR) {
-        child_ = 0;
-        throw RunTimeError(error::printerError, "lp: " + std::string(std::strerror(errno)));
-      }
-      const int left = millisecondsLeft(deadline);
-      if (left == 0) return std::nullopt;
-      ::poll(nullptr, 0, std::min(left, 5));
-    }
-  }
-
- private:
-  pid_t child_;
-};
 
 // A job's title as lp gets it: one argument, whatever it holds, but without
 // control characters, which a queue would show as they are.
@@ -232,92 +119,37 @@ RunTimeError timedOut(std::chrono::milliseconds limit) {
                       "lp did not take the job within " + std::to_string(limit.count()) + " ms");
 }
 
-// Writes the job down the non-blocking pipe until the deadline; 0, or the
-// errno of the write that failed (EPIPE when lp stopped reading), or
-// ETIMEDOUT.
-int writeJob(FileSystem& files, int fd, std::string_view job, Clock::time_point deadline) {
-  while (!job.empty()) {
-    pollfd ready{fd, POLLOUT, 0};
-    const int polled = ::poll(&ready, 1, millisecondsLeft(deadline));
-    if (polled < 0 && errno == EINTR) continue;
-    if (polled < 0) return errno;
-    if (polled == 0) return ETIMEDOUT;
-    const Transfer written = writeAll(files, fd, job);
-    job.remove_prefix(written.moved);
-    if (written.failure != 0 && written.failure != EAGAIN) return written.failure;
-  }
-  return 0;
-}
-
 // The most of lp's own words that are kept: its first line, from the
 // first bytes it wrote.
-constexpr std::size_t spoolerWordsRead = 512;
+constexpr std::size_t spoolerWordsKept = 512;
 
 // lp's first line of standard error, as one line of text: control
 // characters as blanks, blanks at its ends dropped.
-std::string firstLineOf(FileSystem& files, int fd) {
-  if (::lseek(fd, 0, SEEK_SET) != 0) return {};
-  std::string bytes(spoolerWordsRead, '\0');
-  bytes.resize(readAll(files, fd, bytes).moved);
-  bytes = bytes.substr(0, bytes.find('\n'));
-  for (char& c : bytes) {
+std::string spoolerWords(std::string line) {
+  line.resize(std::min(line.size(), spoolerWordsKept));
+  for (char& c : line) {
     const auto byte = static_cast<unsigned char>(c);
     if (byte < 0x20 || byte == 0x7F) c = ' ';
   }
-  return basics::withoutBlanksAround(bytes);
+  return basics::withoutBlanksAround(line);
 }
 
-struct SpoolerEnd {
-  int status = 0;     // lp's wait status
-  std::string words;  // the first line it wrote on standard error
-};
-
-// Runs lp with `arguments`, the job on its standard input; its standard
-// output goes nowhere, since the terminal belongs to the screen, and what it
-// says on standard error is kept in memory for the line that tells why a
-// job was refused. A run past the time limit is ended and raises the
-// time-out.
-SpoolerEnd runSpooler(FileSystem& files, const std::string& program,
-                      const std::vector<std::string>& arguments, std::string_view job,
-                      std::chrono::milliseconds limit) {
-  const auto deadline = Clock::now() + limit;
-  int ends[2];
-  if (::pipe2(ends, O_CLOEXEC) != 0) throw openFailure("lp", errno);
-  FileDescriptor readEnd(files, ends[0]);
-  FileDescriptor writeEnd(files, ends[1]);
-  FileDescriptor said(files, ::memfd_create("lp-stderr", MFD_CLOEXEC));
-  SpawnActions actions;
-  posix_spawn_file_actions_adddup2(actions.get(), readEnd.get(), STDIN_FILENO);
-  posix_spawn_file_actions_addopen(actions.get(), STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
-  if (said.isOpen()) {
-    posix_spawn_file_actions_adddup2(actions.get(), said.get(), STDERR_FILENO);
-  } else {
-    posix_spawn_file_actions_addopen(actions.get(), STDERR_FILENO, "/dev/null", O_WRONLY, 0);
+// Runs lp with `arguments`, the job on its standard input. A run past the
+// time limit is ended and raises the time-out; a job lp did not take whole
+// is a failure of the printer, whatever its exit status says.
+ProgramRun runSpooler(FileSystem& files, const std::vector<std::string>& arguments,
+                      std::string_view job, std::chrono::milliseconds limit) {
+  ProgramRun run = runProgram(files, arguments, job, limit);
+  if (!run.started) throw openFailure("lp", run.failure);
+  if (run.timedOut) throw timedOut(limit);
+  if (run.failure != 0) throw RunTimeError(error::printerError, run.problem);
+  if (run.inputFailure != 0 && run.inputFailure != EPIPE) {
+    throw writeFailure("lp", run.inputFailure);
   }
-  std::vector<char*> argv;
-  for (const std::string& argument : arguments) argv.push_back(const_cast<char*>(argument.c_str()));
-  argv.push_back(nullptr);
-  pid_t child = 0;
-  const int spawned =
-      ::posix_spawn(&child, program.c_str(), actions.get(), nullptr, argv.data(), environ);
-  readEnd.close();
-  if (spawned != 0) throw openFailure("lp", spawned);
-  SpoolerRun run(child);
-  ::fcntl(writeEnd.get(), F_SETFL, ::fcntl(writeEnd.get(), F_GETFL) | O_NONBLOCK);
-  int writeError = 0;
-  {
-    const PipeSignalBlock block;
-    writeError = writeJob(files, writeEnd.get(), job, deadline);
-    writeEnd.close();
-  }
-  if (writeError == ETIMEDOUT) throw timedOut(limit);
-  const std::optional<int> status = run.wait(deadline);
-  if (!status) throw timedOut(limit);
-  if (writeError != 0 && writeError != EPIPE) throw writeFailure("lp", writeError);
-  if (writeError == EPIPE && WIFEXITED(*status) && WEXITSTATUS(*status) == 0) {
+  if (run.inputFailure == EPIPE && run.exitStatus == 0) {
     throw RunTimeError(error::printerError, "lp did not take the whole job");
   }
-  return {*status, said.isOpen() ? firstLineOf(files, said.get()) : std::string()};
+  return run;
 }
 
 // The paper as CUPS names it in its media option.
@@ -421,8 +253,7 @@ int SpoolerPrinter::status() {
 void SpoolerPrinter::printJob(std::string_view bytes, std::string_view title) {
   // lp refuses an empty job; there is nothing to print.
   if (bytes.empty()) return;
-  const auto program = findSpooler();
-  if (!program) throw RunTimeError(error::deviceUnavailable, "lp: not found on PATH");
+  if (!findSpooler()) throw RunTimeError(error::deviceUnavailable, "lp: not found on PATH");
   std::vector<std::string> arguments = {std::string(spoolerName)};
   if (!queue_.empty()) {
     arguments.emplace_back("-d");
@@ -439,13 +270,12 @@ void SpoolerPrinter::printJob(std::string_view bytes, std::string_view title) {
     arguments.push_back("media=" + std::string(mediaName(*paper)));
   }
   refusal_.clear();
-  const SpoolerEnd end = runSpooler(files_, *program, arguments, bytes, timeLimit_);
-  const int status = end.status;
-  if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) {
-    const std::string how = WIFEXITED(status) ? "exit status " + std::to_string(WEXITSTATUS(status))
-                                              : "signal " + std::to_string(WTERMSIG(status));
-    const std::string words =
-        end.words.empty() || end.words.starts_with("lp") ? end.words : "lp: " + end.words;
+  const ProgramRun run = runSpooler(files_, arguments, bytes, timeLimit_);
+  if (run.exitStatus != 0) {
+    const std::string how = run.signal == 0 ? "exit status " + std::to_string(run.exitStatus)
+                                            : "signal " + std::to_string(run.signal);
+    const std::string said = spoolerWords(run.errorLine);
+    const std::string words = said.empty() || said.starts_with("lp") ? said : "lp: " + said;
     refusal_ = words.empty() ? "lp refused the job (" + how + ")" : words;
     throw RunTimeError(error::printerError, refusal_ + " (" + how + ")").saying(words);
   }

@@ -398,9 +398,13 @@ MailOutcome sendWeekMail(const std::string& dataDir, platform::FileSystem& files
     }
     const platform::ProgramRun run = sender(lf);
     if (!run.succeeded()) {
-      std::string why = !run.started   ? run.problem
-                        : run.timedOut ? "sendmail gave no answer in time"
-                                       : "sendmail's exit status " + std::to_string(run.exitStatus);
+      // A sendmail that ended well without reading the whole message has
+      // not taken it: it is sent again next time.
+      std::string why = !run.started || run.failure != 0 ? run.problem
+                        : run.timedOut                   ? "sendmail gave no answer in time"
+                        : run.exitStatus == 0
+                            ? "sendmail did not take the whole message"
+                            : "sendmail's exit status " + std::to_string(run.exitStatus);
       if (run.started && !run.errorLine.empty()) {
         why += ": " + basics::controlsEscaped(run.errorLine);
       }

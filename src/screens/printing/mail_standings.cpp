@@ -70,7 +70,7 @@ void mailStandings(forms::ScreenContext& ctx) {
       ".", ctx.tk.pc.files, season, week,
       season::weekMessages(season, week, contacts.recipients, settings),
       [&](std::string_view message) {
-        return platform::runProgram(sendmail, message, sendmailLimit);
+        return platform::runProgram(ctx.tk.pc.files, sendmail, message, sendmailLimit);
       },
       false);
   w.closeWindow();

@@ -189,7 +189,7 @@ int runMailCommand(std::span<const std::string> args, platform::FileSystem& file
     const season::MailOutcome outcome = season::sendWeekMail(
         request.dataDir, files, season, week, messages,
         [&](std::string_view message) {
-          return platform::runProgram(request.sendmail, message, sendmailLimit);
+          return platform::runProgram(files, request.sendmail, message, sendmailLimit);
         },
         request.again);
     for (const season::Contact& contact : outcome.sent) {
