@@ -18,6 +18,7 @@
 
 #include "ledger/book.h"
 #include "platform/clock.h"
+#include "platform/file_system.h"
 #include "ratio_reporter.h"
 
 namespace {
@@ -67,7 +68,9 @@ void BM_RecordPayment(benchmark::State& state) {
   if (!usable(state)) return;
   const BenchDirectory dir(where(static_cast<int>(state.range(0))));
   const tallix::platform::FixedClock clock({14, 1, 2027, 4, 21, 5});
-  ledger::Book book = ledger::Book::open(dir.file("LEDGER.DB"), ledger::BookAccess::write, clock);
+  tallix::platform::SystemFileSystem files;
+  ledger::Book book =
+      ledger::Book::open(dir.file("LEDGER.DB"), ledger::BookAccess::write, files, clock);
   book.startSeason(
       "2027",
       {{{"Lanes", 1100, false}, {"Prize fund", 300, true}, {"League", 100, false}}, 30, true});

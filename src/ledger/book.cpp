@@ -6,9 +6,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstdio>
-#include <filesystem>
 #include <set>
-#include <system_error>
 
 #include "ledger/book_schema.h"
 #include "platform/atomic_file.h"
@@ -138,15 +136,22 @@ void checkBook(Database& db, const std::string& path, BookAccess access) {
   }
 }
 
+// Whether something stands under a name of this kind; what cannot be asked
+// about counts as nothing, and opening it then says why it fails.
+bool isThere(platform::FileKind kind) {
+  return kind != platform::FileKind::missing && kind != platform::FileKind::unknown;
+}
+bool isThere(platform::FileSystem& files, const std::string& path) {
+  return isThere(platform::fileKind(files, path));
+}
+
 // A new book, built whole under a temporary name beside path and then given
 // its name, so that no half-made book ever stands under it. A book that
 // another copy of the program made first is kept.
-void createBook(const std::string& path, const BookOptions& options) {
+void createBook(const std::string& path, platform::FileSystem& files, const BookOptions& options) {
   const long pid = static_cast<long>(::getpid());
   std::string temporary;
-  std::error_code unknown;
-  for (int attempt = 0; temporary.empty() || std::filesystem::exists(temporary, unknown);
-       ++attempt) {
+  for (int attempt = 0; temporary.empty() || isThere(files, temporary); ++attempt) {
     temporary = platform::temporaryPath(path, pid, attempt);
   }
   try {
@@ -165,14 +170,13 @@ void createBook(const std::string& path, const BookOptions& options) {
   if (linked != 0 && linkErrno != EEXIST) {
     // A file system without hard links: the name is given by a rename,
     // which replaces nothing since none stood there a moment ago.
-    if (std::filesystem::exists(path, unknown) || ::rename(temporary.c_str(), path.c_str()) != 0) {
+    if (isThere(files, path) || ::rename(temporary.c_str(), path.c_str()) != 0) {
       const int renameErrno = errno;
       std::remove(temporary.c_str());
-      if (!std::filesystem::exists(path, unknown)) platform::raiseForPath(renameErrno, path);
+      if (!isThere(files, path)) platform::raiseForPath(renameErrno, path);
     }
   }
   std::remove(temporary.c_str());
-  platform::SystemFileSystem files;
   platform::syncDirectory(files, platform::directoryOf(path));
 }
 
@@ -200,21 +204,19 @@ std::string bookPath(const std::string& dataDir) {
   return dataDir + (dataDir.back() == '/' ? "" : "/") + std::string(bookFileName);
 }
 
-Book Book::open(const std::string& path, BookAccess access, const platform::Clock& clock,
-                const BookOptions& options) {
-  std::error_code unknown;
-  const auto status = std::filesystem::status(path, unknown);
-  if (std::filesystem::is_directory(status)) {
+Book Book::open(const std::string& path, BookAccess access, platform::FileSystem& files,
+                const platform::Clock& clock, const BookOptions& options) {
+  const platform::FileKind kind = platform::fileKind(files, path);
+  if (kind == platform::FileKind::directory) {
     throw BookProblem(path, "a directory, not a treasurer's book");
   }
-  if (std::filesystem::exists(status) && !std::filesystem::is_regular_file(status)) {
-    throw BookProblem(path, "not a regular file, not a treasurer's book");
-  }
-  if (!std::filesystem::exists(status)) {
+  if (!isThere(kind)) {
     if (access == BookAccess::read) {
       throw RunTimeError(error::fileNotFound, path + ": no treasurer's book yet", path);
     }
-    createBook(path, options);
+    createBook(path, files, options);
+  } else if (kind != platform::FileKind::regular) {
+    throw BookProblem(path, "not a regular file, not a treasurer's book");
   }
   return onBook(path, [&] {
     Database db(path, SQLITE_OPEN_READWRITE, options.vfs);

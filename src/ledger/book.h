@@ -30,6 +30,7 @@
 #include "ledger/book_entries.h"
 #include "ledger/sqlite_database.h"
 #include "platform/clock.h"
+#include "platform/file_system.h"
 
 namespace tallix::ledger {
 
@@ -88,9 +89,10 @@ struct NightPayments {
 class Book {
  public:
   // Throws BookProblem for a file that is not a usable book, RunTimeError
-  // (with the book's path) for a failure of the disk or the system.
-  static Book open(const std::string& path, BookAccess access, const platform::Clock& clock,
-                   const BookOptions& options = {});
+  // (with the book's path) for a failure of the disk or the system. What
+  // stands under the book's name is asked of files.
+  static Book open(const std::string& path, BookAccess access, platform::FileSystem& files,
+                   const platform::Clock& clock, const BookOptions& options = {});
 
   const std::string& path() const { return path_; }
 

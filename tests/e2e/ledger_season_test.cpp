@@ -235,7 +235,7 @@ std::string reportText(const std::string& dataDir) {
   platform::SystemFileSystem files;
   const platform::FixedClock clock{platform::Date{1, 3, 1989, 3}};
   ledger::Book book =
-      ledger::Book::open(ledger::bookPath(dataDir), ledger::BookAccess::read, clock);
+      ledger::Book::open(ledger::bookPath(dataDir), ledger::BookAccess::read, files, clock);
   const ledger::LedgerReport report =
       ledger::ledgerReport(season::readSeason(dataDir, files), *book.season(), *book.feeSettings(),
                            book.entries(), std::nullopt);
@@ -260,7 +260,8 @@ TEST(LedgerSeason, FourWeeksOfMoneyAsWorkedOutByHand) {
   }
   ASSERT_TRUE(fs::exists(dir.file("04Cash0.TLX"))) << ::testing::PrintToString(dir.names());
 
-  ledger::Book book = ledger::Book::open(dir.file("LEDGER.DB"), ledger::BookAccess::read, clock);
+  ledger::Book book =
+      ledger::Book::open(dir.file("LEDGER.DB"), ledger::BookAccess::read, files, clock);
   const std::vector<ledger::Entry> entries = book.entries();
   ASSERT_EQ(entries.size(), 21u);
   const ledger::FeeSettings settings = *book.feeSettings();
@@ -335,7 +336,8 @@ TEST(LedgerSeason, ANightCutShortIsSaidAtTheNextStart) {
   provideStartFiles(dir.dir(), messages, files);
   for (int week = 1; week <= 3; ++week) dir.write(weekName(week), weekFile(week));
   {
-    ledger::Book book = ledger::Book::open(dir.file("LEDGER.DB"), ledger::BookAccess::write, clock);
+    ledger::Book book =
+        ledger::Book::open(dir.file("LEDGER.DB"), ledger::BookAccess::write, files, clock);
     book.startSeason("2027", {{{"Lanes", 1500, false}}, 4, true});
   }
   Session cut;
@@ -352,7 +354,8 @@ TEST(LedgerSeason, ANightCutShortIsSaidAtTheNextStart) {
   goesOn.start(std::string(shell::pastTitle) + "{Enter}T" + "T{Enter}" + "{Enter}" +
                "{Enter}{Enter}Y{Enter}");
   EXPECT_TRUE(goesOn.shows("The payments of week 3 are in the book: 30.00 from 2"));
-  ledger::Book book = ledger::Book::open(dir.file("LEDGER.DB"), ledger::BookAccess::read, clock);
+  ledger::Book book =
+      ledger::Book::open(dir.file("LEDGER.DB"), ledger::BookAccess::read, files, clock);
   EXPECT_EQ(book.entries().size(), 4u);
   EXPECT_FALSE(book.nightPayments(3).cutShort);
 }

@@ -9,6 +9,7 @@
 
 #include "ledger/book.h"
 #include "platform/clock.h"
+#include "platform/file_system.h"
 #include "support/readers.h"
 #include "support/scratch_directory.h"
 
@@ -43,7 +44,7 @@ class BookTest : public ::testing::Test {
  protected:
   std::string bookFile() const { return bookPath(dir_.dir()); }
   Book open(BookAccess access = BookAccess::write, const BookOptions& options = {}) {
-    return Book::open(bookFile(), access, clock_, options);
+    return Book::open(bookFile(), access, files_, clock_, options);
   }
   // A book of the season 2026-27 with three payments.
   void makeBook() {
@@ -60,6 +61,7 @@ class BookTest : public ::testing::Test {
   }
 
   ::tallix::testing::ScratchDirectory dir_;
+  platform::SystemFileSystem files_;
   platform::FixedClock clock_{{14, 1, 2027, 4, 21, 5}};
 };
 

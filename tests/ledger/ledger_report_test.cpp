@@ -21,7 +21,7 @@ class LedgerReportTest : public ::testing::Test {
  protected:
   void SetUp() override {
     testing::writeCashSeason(dir_.path().string());
-    Book book = Book::open(bookPath(dir_.dir()), BookAccess::write, clock_);
+    Book book = Book::open(bookPath(dir_.dir()), BookAccess::write, files_, clock_);
     testing::postCashBook(book);
     entries_ = book.entries();
     season_ = season::readSeason(dir_.path().string(), files_);

@@ -208,8 +208,8 @@ void sayWherePaymentsStopped(forms::ScreenContext& ctx) {
   if (!bookIsThere(ctx)) return;
   std::optional<ledger::NightPayments> night;
   try {
-    ledger::Book book =
-        ledger::Book::open(ledger::bookPath(""), ledger::BookAccess::read, ctx.tk.pc.clock);
+    ledger::Book book = ledger::Book::open(ledger::bookPath(""), ledger::BookAccess::read,
+                                           ctx.tk.pc.files, ctx.tk.pc.clock);
     night = book.nightCutShort();
   } catch (const std::exception&) {
     // The book's own commands say what is wrong with it.

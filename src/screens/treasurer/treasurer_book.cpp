@@ -37,7 +37,8 @@ std::optional<ledger::Book> openBook(forms::ScreenContext& ctx, MissingBook miss
     return std::nullopt;
   }
   try {
-    return ledger::Book::open(bookFile(), ledger::BookAccess::write, ctx.tk.pc.clock);
+    return ledger::Book::open(bookFile(), ledger::BookAccess::write, ctx.tk.pc.files,
+                              ctx.tk.pc.clock);
   } catch (const ledger::BookProblem& problem) {
     sayBookProblem(ctx, problem);
     return std::nullopt;

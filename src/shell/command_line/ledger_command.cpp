@@ -85,7 +85,7 @@ int runLedgerCommand(std::span<const std::string> args, platform::FileSystem& fi
   std::optional<ledger::LedgerReport> report;
   const platform::SystemClock clock;
   try {
-    ledger::Book book = ledger::Book::open(bookPath, ledger::BookAccess::read, clock);
+    ledger::Book book = ledger::Book::open(bookPath, ledger::BookAccess::read, files, clock);
     const std::optional<ledger::BookSeason> season = book.season();
     const std::optional<ledger::FeeSettings> fees = book.feeSettings();
     if (!season || !fees) {

@@ -23,7 +23,7 @@ class TreasurerTest : public PrintTest {
     return {{{"Lanes", 1100, false}, {"Prize fund", 300, true}, {"League", 100, false}}, 25, true};
   }
   ledger::Book openBook(ledger::BookAccess access = ledger::BookAccess::write) {
-    return ledger::Book::open(dir.file("LEDGER.DB"), access, clock);
+    return ledger::Book::open(dir.file("LEDGER.DB"), access, files, clock);
   }
   // A book of the season 1988-89 with the fees and nothing posted.
   ledger::Book startBook() {

@@ -23,7 +23,7 @@ class LedgerCommandTest : public ::testing::Test {
   void makeSeason(bool withBook = true) {
     ledger::testing::writeCashSeason(dir_.path().string());
     if (!withBook) return;
-    ledger::Book book = ledger::Book::open(book_, ledger::BookAccess::write, clock_);
+    ledger::Book book = ledger::Book::open(book_, ledger::BookAccess::write, files_, clock_);
     ledger::testing::postCashBook(book);
   }
 
@@ -35,7 +35,7 @@ class LedgerCommandTest : public ::testing::Test {
 
   // What the report of the book and the season gives in a form.
   std::string expected(std::optional<int> week, ledger::LedgerFormat format) {
-    ledger::Book book = ledger::Book::open(book_, ledger::BookAccess::read, clock_);
+    ledger::Book book = ledger::Book::open(book_, ledger::BookAccess::read, files_, clock_);
     const season::Season season = season::readSeason(dir_.path().string(), files_);
     return ledger::ledgerOutput(
         ledger::ledgerReport(season, *book.season(), *book.feeSettings(), book.entries(), week),
@@ -113,7 +113,7 @@ TEST_F(LedgerCommandTest, ABookThatCannotBeReadIsSaidAndLeftAsItIs) {
 
   // A book without a season yet.
   std::filesystem::remove(book_);
-  ledger::Book::open(book_, ledger::BookAccess::write, clock_);
+  ledger::Book::open(book_, ledger::BookAccess::write, files_, clock_);
   EXPECT_EQ(run({data}), 1);
   EXPECT_EQ(err_.str(),
             "tallix: " + book_ + ": the book has no season yet: set the fees in TALLIX first\n");
