@@ -22,6 +22,11 @@ constexpr std::chrono::seconds sendmailLimit{60};
 }  // namespace
 
 void mailStandings(forms::ScreenContext& ctx) {
+  std::string problem;
+  mailStandingsThrough(ctx, platform::commandWords(season::defaultSendmail, problem));
+}
+
+void mailStandingsThrough(forms::ScreenContext& ctx, const std::vector<std::string>& sendmail) {
   auto& w = ctx.tk.windows;
   w.openWindow(12, 25, 3, 30, forms::dialogAttr(ctx), 2, 1, 1);
   w.printCentred(1, "Reading the week files");
@@ -61,9 +66,6 @@ void mailStandings(forms::ScreenContext& ctx) {
   settings.domain = "tallix.invalid";
   settings.date = ctx.tk.pc.clock.today();
   settings.process = static_cast<long>(::getpid());
-  std::string problem;
-  const std::vector<std::string> sendmail =
-      platform::commandWords(season::defaultSendmail, problem);
   w.openWindow(12, 25, 3, 30, forms::dialogAttr(ctx), 2, 1, 1);
   w.printCentred(1, "Mailing the standings");
   const season::MailOutcome outcome = season::sendWeekMail(
