@@ -12,4 +12,11 @@ Date SystemClock::today() const {
               local.tm_wday, local.tm_hour,    local.tm_min};
 }
 
+int SystemClock::zoneMinutes() const {
+  const std::time_t now = std::time(nullptr);
+  std::tm local{};
+  localtime_r(&now, &local);
+  return static_cast<int>(local.tm_gmtoff / 60);
+}
+
 }  // namespace tallix::platform

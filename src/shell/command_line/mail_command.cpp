@@ -6,7 +6,6 @@
 #include <algorithm>
 #include <cerrno>
 #include <chrono>
-#include <ctime>
 #include <new>
 #include <optional>
 #include <vector>
@@ -82,14 +81,6 @@ ParsedRequest parseRequest(std::span<const std::string> args) {
   if (request.contacts.empty()) return {std::nullopt, "mail needs --contacts CONTACTS.CSV"};
   request.dataDir = words[0];
   return {request, {}};
-}
-
-// The local time's distance from UTC now, in minutes.
-int localZoneMinutes() {
-  const std::time_t now = std::time(nullptr);
-  std::tm local{};
-  ::localtime_r(&now, &local);
-  return static_cast<int>(local.tm_gmtoff / 60);
 }
 
 std::string domainFor(const std::string& from) {
@@ -174,10 +165,11 @@ int runMailCommand(std::span<const std::string> args, platform::FileSystem& file
     season::MailSettings mail;
     mail.from = request.from;
     mail.domain = domainFor(request.from);
-    mail.date = (settings.clock != nullptr ? *settings.clock
-                                           : static_cast<const platform::Clock&>(systemClock))
-                    .today();
-    mail.zoneMinutes = settings.clock != nullptr ? 0 : localZoneMinutes();
+    const platform::Clock& clock = settings.clock != nullptr
+                                       ? *settings.clock
+                                       : static_cast<const platform::Clock&>(systemClock);
+    mail.date = clock.today();
+    mail.zoneMinutes = clock.zoneMinutes();
     mail.process = static_cast<long>(::getpid());
     mail.paper = settings.paper;
     const std::vector<season::MailMessage> messages =

@@ -87,7 +87,8 @@ TEST_F(MailStandingsTest, EachRecipientIsMailedAndOneRefusedIsSaid) {
   EXPECT_NE(viewer[4].find("Sent to ann@example.org"), std::string::npos) << viewer[4];
   EXPECT_NE(viewer[5].find("Sent to dot@example.org"), std::string::npos) << viewer[5];
 
-  // One message to each, only its own address.
+  // One message to each, only its own address, the date with the clock's
+  // distance from UTC.
   const std::vector<std::string> messages = sent();
   ASSERT_EQ(messages.size(), 3u);
   const char* const to[] = {"\"Ann Lee\" <ann@example.org>", "\"Bob Ray\" <bob@example.org>",
@@ -113,6 +114,17 @@ TEST_F(MailStandingsTest, EachRecipientIsMailedAndOneRefusedIsSaid) {
   EXPECT_TRUE(showed("Sent before to ann@example.org"));
   ASSERT_EQ(sent().size(), 4u);
   EXPECT_NE(sent()[3].find("\nTo: \"Bob Ray\" <bob@example.org>\n"), std::string::npos);
+}
+
+// The Date says the local time's distance from UTC, as the clock tells it.
+TEST_F(MailStandingsTest, TheDateHasTheClocksZone) {
+  clock.set({5, 4, 1989, 3, 21, 30});
+  clock.setZoneMinutes(120);
+  dir.write("CONTACTS.CSV", "Name,Email,Opt in\r\nAnn Lee,ann@example.org,Y\r\n");
+  type("Y{Enter}{Esc}");
+  mail();
+  ASSERT_EQ(sent().size(), 1u);
+  EXPECT_NE(sent()[0].find("\nDate: Wed, 05 Apr 1989 21:30:00 +0200\n"), std::string::npos);
 }
 
 TEST_F(MailStandingsTest, NothingIsMailedWithoutAYOrSomeoneToMail) {
