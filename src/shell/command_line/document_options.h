@@ -22,6 +22,17 @@ struct DocumentOptions {
   bool noByteOrderMark = false;
 };
 
+// The form of the document that --format names: text, csv, pdf or html,
+// which every command that writes a document has.
+template <typename Format>
+std::optional<Format> formatNamed(std::string_view name) {
+  if (name == "text") return Format::text;
+  if (name == "csv") return Format::csv;
+  if (name == "pdf") return Format::pdf;
+  if (name == "html") return Format::html;
+  return std::nullopt;
+}
+
 // Takes --paper, -o or --no-bom at the scanner; false when the word at hand
 // is none of them. A value that will not do leaves its reason in `problem`.
 bool takeDocumentOption(ArgumentScanner& scan, DocumentOptions& options, std::string& problem);

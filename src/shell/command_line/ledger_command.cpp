@@ -30,14 +30,6 @@ struct Request {
 
 using ParsedRequest = ParsedWords<Request>;
 
-std::optional<LedgerFormat> formatNamed(std::string_view name) {
-  if (name == "text") return LedgerFormat::text;
-  if (name == "csv") return LedgerFormat::csv;
-  if (name == "pdf") return LedgerFormat::pdf;
-  if (name == "html") return LedgerFormat::html;
-  return std::nullopt;
-}
-
 ParsedRequest parseRequest(std::span<const std::string> args) {
   Request request;
   std::vector<std::string> words;
@@ -47,7 +39,7 @@ ParsedRequest parseRequest(std::span<const std::string> args) {
       request.week = scan.value() ? basics::digitsValue(*scan.value(), 2) : std::nullopt;
       if (!request.week || *request.week < 1) return {std::nullopt, "--week must be 1 to 99"};
     } else if (scan.option("--format")) {
-      const auto format = scan.value() ? formatNamed(*scan.value()) : std::nullopt;
+      const auto format = scan.value() ? formatNamed<LedgerFormat>(*scan.value()) : std::nullopt;
       if (!format) return {std::nullopt, "--format must be text, csv, pdf or html"};
       request.format = *format;
     } else if (std::string problem; takeDocumentOption(scan, request.document, problem)) {

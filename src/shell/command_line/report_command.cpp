@@ -27,14 +27,6 @@ struct Request {
 
 using ParsedRequest = ParsedWords<Request>;
 
-std::optional<ReportFormat> formatNamed(std::string_view name) {
-  if (name == "text") return ReportFormat::text;
-  if (name == "pdf") return ReportFormat::pdf;
-  if (name == "html") return ReportFormat::html;
-  if (name == "csv") return ReportFormat::csv;
-  return std::nullopt;
-}
-
 // --as-printed first, then the report's name and the league file in that
 // order, the other flags anywhere.
 ParsedRequest parseRequest(std::span<const std::string> args) {
@@ -51,7 +43,7 @@ ParsedRequest parseRequest(std::span<const std::string> args) {
     } else if (scan.flag("--teams")) {
       report.teams = true;
     } else if (scan.option("--format")) {
-      const auto format = scan.value() ? formatNamed(*scan.value()) : std::nullopt;
+      const auto format = scan.value() ? formatNamed<ReportFormat>(*scan.value()) : std::nullopt;
       if (!format) return {std::nullopt, "--format must be text, pdf, html or csv"};
       report.format = *format;
     } else if (std::string problem; takeDocumentOption(scan, request.document, problem)) {

@@ -27,14 +27,6 @@ struct Request {
 
 using ParsedRequest = ParsedWords<Request>;
 
-std::optional<ScheduleFormat> formatNamed(std::string_view name) {
-  if (name == "text") return ScheduleFormat::text;
-  if (name == "csv") return ScheduleFormat::csv;
-  if (name == "pdf") return ScheduleFormat::pdf;
-  if (name == "html") return ScheduleFormat::html;
-  return std::nullopt;
-}
-
 // A whole number written in digits alone, as a count or a lane is.
 std::optional<int> wholeNumber(const std::optional<std::string>& text) {
   return text ? basics::digitsValue(*text, 9) : std::nullopt;
@@ -58,7 +50,7 @@ ParsedRequest parseRequest(std::span<const std::string> args) {
       }
       request.firstLane = *lane;
     } else if (scan.option("--format")) {
-      const auto format = scan.value() ? formatNamed(*scan.value()) : std::nullopt;
+      const auto format = scan.value() ? formatNamed<ScheduleFormat>(*scan.value()) : std::nullopt;
       if (!format) return {std::nullopt, "--format must be csv, text, pdf or html"};
       request.format = *format;
     } else if (std::string problem; takeDocumentOption(scan, request.document, problem)) {
