@@ -14,7 +14,6 @@
 #include <unistd.h>
 
 #include <filesystem>
-#include <fstream>
 #include <map>
 #include <set>
 #include <sstream>
@@ -22,36 +21,19 @@
 #include <vector>
 
 #include "season/season_fixture.h"
+#include "shell/command_line/command_outcome.h"
 #include "support/readers.h"
 
 namespace tallix::shell {
 namespace {
 
-struct MailRun {
-  int status = -1;
-  std::string out;
-  std::string err;
-};
+using MailRun = CommandOutcome;
 
 MailRun mail(const std::vector<std::string>& args) {
-  platform::SystemFileSystem files;
   const platform::FixedClock clock({5, 4, 1989, 3, 21, 30});
   CommandSettings settings;
   settings.clock = &clock;
-  std::ostringstream out;
-  std::ostringstream err;
-  MailRun run;
-  run.status = runMailCommand(args, files, out, err, settings);
-  run.out = out.str();
-  run.err = err.str();
-  return run;
-}
-
-std::string fileText(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::ostringstream text;
-  text << in.rdbuf();
-  return text.str();
+  return runCommandLine(runMailCommand, args, settings);
 }
 
 const char* const kContacts =

@@ -7,40 +7,22 @@
 
 #include <cerrno>
 #include <filesystem>
-#include <fstream>
 #include <sstream>
 #include <string>
 #include <vector>
 
 #include "platform/cp437.h"
 #include "season/season_fixture.h"
+#include "shell/command_line/command_outcome.h"
 #include "support/faulty_file_system.h"
 
 namespace tallix::shell {
 namespace {
 
-struct SiteRun {
-  int status = -1;
-  std::string out;
-  std::string err;
-};
+using SiteRun = CommandOutcome;
 
 SiteRun site(const std::vector<std::string>& args) {
-  platform::SystemFileSystem files;
-  std::ostringstream out;
-  std::ostringstream err;
-  SiteRun run;
-  run.status = runSiteCommand(args, files, out, err);
-  run.out = out.str();
-  run.err = err.str();
-  return run;
-}
-
-std::string fileText(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::ostringstream text;
-  text << in.rdbuf();
-  return text.str();
+  return runCommandLine(runSiteCommand, args);
 }
 
 TEST(SiteCommand, WritesTheSiteWithItsTitleAndThresholds) {
