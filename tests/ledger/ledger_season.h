@@ -20,6 +20,24 @@
 
 namespace tallix::ledger::testing {
 
+// The season's people as the book names them.
+namespace cash {
+inline const Party ann = Party::bowler(1, 1, "Ann");
+inline const Party bob = Party::bowler(1, 2, "Bob");
+inline const Party cy = Party::bowler(1, 1, "Cy");
+inline const Party cal = Party::bowler(2, 1, "Cal");
+inline const Party dan = Party::bowler(2, 2, "Dan");
+inline const Party sue = Party::rosterSub(1, "Sue");
+}  // namespace cash
+
+// The season's fee of $15 over 25 weeks (an absent regular pays, unless
+// the test says otherwise).
+inline FeeSettings cashFees(bool absentRegularsPay = true) {
+  return {{{"Lanes", 1100, false}, {"Prize fund", 300, true}, {"League", 100, false}},
+          25,
+          absentRegularsPay};
+}
+
 inline league::League cashLeagueWeek(int week) {
   league::League l = ::tallix::testing::handicapLeague(2, 2);
   l.leagueName = "Tuesday Cash League";
@@ -41,9 +59,9 @@ inline league::League cashLeagueWeek(int week) {
     }
   }
   if (week == 2) {
-    auto& sue = l.subFigures[1];
-    sue[league::item::game1] = sue[league::item::game2] = sue[league::item::game3] = 130;
-    sue[league::item::series] = 390;
+    auto& sub = l.subFigures[1];
+    sub[league::item::game1] = sub[league::item::game2] = sub[league::item::game3] = 130;
+    sub[league::item::series] = 390;
   }
   return l;
 }
@@ -71,21 +89,18 @@ inline NewEntry cashEntry(EntryKind kind, const Party& who, int week, Cents cent
 }
 
 inline void postCashBook(Book& book) {
-  book.startSeason(
-      "2027",
-      {{{"Lanes", 1100, false}, {"Prize fund", 300, true}, {"League", 100, false}}, 25, true});
-  const Party ann = Party::bowler(1, 1, "Ann");
-  const Party bob = Party::bowler(1, 2, "Bob");
+  using namespace cash;
+  book.startSeason("2027", cashFees());
   const EntryKind pay = EntryKind::payment;
   book.post(cashEntry(pay, ann, 1, 1500));
   book.post(cashEntry(pay, ann, 2, 1500));
   book.post(cashEntry(pay, bob, 1, 1500));
   book.post(cashEntry(pay, Party::wholeTeam(2), 1, 3000));
   book.post(cashEntry(pay, Party::wholeTeam(2), 2, 3000));
-  book.post(cashEntry(pay, Party::rosterSub(1, "Sue"), 2, 1500));
+  book.post(cashEntry(pay, sue, 2, 1500));
   const std::int64_t wrong = book.post(cashEntry(pay, bob, 3, 1500));
   book.reverse(wrong, "it was Cy's");
-  book.post(cashEntry(pay, Party::bowler(1, 1, "Cy"), 3, 1500));
+  book.post(cashEntry(pay, cy, 3, 1500));
   book.post(cashEntry(EntryKind::expense, Party::named("Sunset Lanes"), 3, 9900, "Lanes"));
   NewEntry share = cashEntry(EntryKind::payout, ann, 3, 200, "Prize fund");
   share.prorated = ShareProrated{2500, 2};

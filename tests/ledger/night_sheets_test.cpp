@@ -11,20 +11,9 @@
 namespace tallix::ledger {
 namespace {
 
+using namespace testing::cash;
 using testing::cashEntry;
-
-const Party ann = Party::bowler(1, 1, "Ann");
-const Party bob = Party::bowler(1, 2, "Bob");
-const Party cy = Party::bowler(1, 1, "Cy");
-const Party cal = Party::bowler(2, 1, "Cal");
-const Party dan = Party::bowler(2, 2, "Dan");
-const Party sue = Party::rosterSub(1, "Sue");
-
-FeeSettings fees(bool absentRegularsPay = true) {
-  return {{{"Lanes", 1100, false}, {"Prize fund", 300, true}, {"League", 100, false}},
-          25,
-          absentRegularsPay};
-}
+using testing::cashFees;
 
 std::vector<Entry> posted(const std::vector<NewEntry>& made) {
   std::vector<Entry> entries;
@@ -79,7 +68,7 @@ class NightSheetsTest : public ::testing::Test {
 // Week 2 with nothing paid: every regular owes two fees (Dan, absent, too),
 // Sue the week she bowled; Enter takes tonight's fee from each.
 TEST_F(NightSheetsTest, NothingPaidOffersTonightsFee) {
-  expectSheets(2, fees(), {},
+  expectSheets(2, cashFees(), {},
                {{1, {{ann, 3000, true, 1500}, {bob, 3000, true, 1500}}},
                 {2, {{cal, 3000, true, 1500}, {dan, 3000, true, 1500}}},
                 {0, {{sue, 1500, true, 1500}}}});
@@ -90,7 +79,7 @@ TEST_F(NightSheetsTest, NothingPaidOffersTonightsFee) {
 // (whose earlier week still shows); a team's payment pays its bowlers.
 TEST_F(NightSheetsTest, TheAmountOfferedIsWhatIsLeftOfTonightsFee) {
   const EntryKind pay = EntryKind::payment;
-  expectSheets(2, fees(false),
+  expectSheets(2, cashFees(false),
                {cashEntry(pay, ann, 1, 2500), cashEntry(pay, bob, 1, 4500),
                 cashEntry(pay, Party::wholeTeam(2), 1, 1500)},
                {{1, {{ann, 500, true, 500}, {bob, -1500, true, 0}}},
@@ -101,10 +90,10 @@ TEST_F(NightSheetsTest, TheAmountOfferedIsWhatIsLeftOfTonightsFee) {
 // Week 3: Cy has Ann's place (she withdrew), no sub bowled; a week with no
 // file has no sheets.
 TEST_F(NightSheetsTest, TheWeeksRosterMakesTheSheets) {
-  expectSheets(3, fees(), {},
+  expectSheets(3, cashFees(), {},
                {{1, {{cy, 1500, true, 1500}, {bob, 4500, true, 1500}}},
                 {2, {{cal, 4500, true, 1500}, {dan, 4500, true, 1500}}}});
-  EXPECT_TRUE(nightSheets(season_, 4, fees(), {}).empty());
+  EXPECT_TRUE(nightSheets(season_, 4, cashFees(), {}).empty());
 }
 
 TEST(NightPayment, IsAPaymentOfTheLineForTheWeek) {
@@ -116,7 +105,7 @@ TEST(NightPayment, IsAPaymentOfTheLineForTheWeek) {
   EXPECT_EQ(entry.week, 3);
   EXPECT_EQ(entry.cents, 1500);
   EXPECT_EQ(entry.date, "2027-01-21");
-  EXPECT_EQ(entryProblem(entry, fees()), "");
+  EXPECT_EQ(entryProblem(entry, cashFees()), "");
 }
 
 }  // namespace

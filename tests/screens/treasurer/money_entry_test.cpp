@@ -13,9 +13,8 @@ namespace {
 using ledger::EntryKind;
 using ledger::Party;
 using ledger::testing::cashEntry;
-
-const Party ann = Party::bowler(1, 1, "Ann");
-const Party bob = Party::bowler(1, 2, "Bob");
+using ledger::testing::cash::ann;
+using ledger::testing::cash::bob;
 
 class MoneyEntryTest : public TreasurerTest {};
 

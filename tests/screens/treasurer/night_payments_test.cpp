@@ -14,10 +14,10 @@ namespace {
 
 using ledger::Party;
 
-const Party cy = Party::bowler(1, 1, "Cy");
-const Party bob = Party::bowler(1, 2, "Bob");
-const Party cal = Party::bowler(2, 1, "Cal");
-const Party dan = Party::bowler(2, 2, "Dan");
+using ledger::testing::cash::bob;
+using ledger::testing::cash::cal;
+using ledger::testing::cash::cy;
+using ledger::testing::cash::dan;
 
 class NightPaymentsTest : public TreasurerTest {
  protected:

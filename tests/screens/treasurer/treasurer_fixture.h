@@ -19,9 +19,7 @@ class TreasurerTest : public PrintTest {
  protected:
   TreasurerTest() { ledger::testing::writeCashSeason(dir.dir()); }
 
-  static ledger::FeeSettings fees() {
-    return {{{"Lanes", 1100, false}, {"Prize fund", 300, true}, {"League", 100, false}}, 25, true};
-  }
+  static ledger::FeeSettings fees() { return ledger::testing::cashFees(); }
   ledger::Book openBook(ledger::BookAccess access = ledger::BookAccess::write) {
     return ledger::Book::open(dir.file("LEDGER.DB"), access, files, clock);
   }
