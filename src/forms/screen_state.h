@@ -8,6 +8,8 @@
 #include <array>
 #include <string>
 
+#include "platform/paper.h"
+
 namespace tallix::forms {
 
 inline constexpr int maxPickItem = 150;
@@ -35,6 +37,9 @@ struct ScreenState {
   // directory) begin with the UTF-8 byte-order mark; the program's --no-bom
   // option clears it.
   bool csvByteOrderMark = true;
+  // The paper of the PDF documents the screens make themselves (the standings
+  // mailed): the program's --paper option, else the locale's.
+  platform::Paper paper = platform::Paper::a4;
   // The entries of a pick list, file list or grid menu, and the labels of the
   // editors' forms: entries 0..150.
   std::array<std::string, maxPickItem + 1> pickItems;

@@ -72,6 +72,7 @@ int runInteractive(const shell::Options& options) {
     platform::Platform pc{*console, clock, *printer, files};
     const auto app = std::make_unique<shell::App>(pc);
     app->state.csvByteOrderMark = options.csvByteOrderMark;
+    app->state.paper = paperOf(options);
     shell::runProgram(*app);
   } catch (const platform::ProgramEnd& end) {
     console.reset();

@@ -67,6 +67,7 @@ void mailStandingsThrough(forms::ScreenContext& ctx, const std::vector<std::stri
   settings.date = ctx.tk.pc.clock.today();
   settings.zoneMinutes = ctx.tk.pc.clock.zoneMinutes();
   settings.process = static_cast<long>(::getpid());
+  settings.paper = ctx.state.paper;
   w.openWindow(12, 25, 3, 30, forms::dialogAttr(ctx), 2, 1, 1);
   w.printCentred(1, "Mailing the standings");
   const season::MailOutcome outcome = season::sendWeekMail(

@@ -127,6 +127,37 @@ TEST_F(MailStandingsTest, TheDateHasTheClocksZone) {
   EXPECT_NE(sent()[0].find("\nDate: Wed, 05 Apr 1989 21:30:00 +0200\n"), std::string::npos);
 }
 
+// The attached standings are on the paper the program was told of.
+TEST_F(MailStandingsTest, TheStandingsAreOnTheProgramsPaper) {
+  dir.write("CONTACTS.CSV", "Name,Email,Opt in\r\nAnn Lee,ann@example.org,Y\r\n");
+  state.paper = platform::Paper::letter;
+  type("Y{Enter}{Esc}");
+  mail();
+  ASSERT_EQ(sent().size(), 1u);
+  const std::string message = sent()[0];
+  const std::size_t part = message.find("Content-Type: application/pdf");
+  ASSERT_NE(part, std::string::npos);
+  const std::size_t body = message.find("\n\n", part);
+  ASSERT_NE(body, std::string::npos);
+  // The part's base64, decoded up to its closing boundary.
+  const std::string alphabet = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
+  std::string pdf;
+  unsigned bits = 0;
+  int count = 0;
+  for (std::size_t k = body + 2; k < message.size() && message[k] != '-'; ++k) {
+    const std::size_t value = alphabet.find(message[k]);
+    if (value == std::string::npos) continue;
+    bits = (bits << 6) | static_cast<unsigned>(value);
+    count += 6;
+    if (count >= 8) {
+      count -= 8;
+      pdf += static_cast<char>((bits >> count) & 0xFF);
+    }
+  }
+  EXPECT_EQ(pdf.rfind("%PDF", 0), 0u);
+  EXPECT_NE(pdf.find("/MediaBox [ 0 0 612 792 ]"), std::string::npos);
+}
+
 TEST_F(MailStandingsTest, NothingIsMailedWithoutAYOrSomeoneToMail) {
   struct Case {
     const char* contacts;  // nullptr: no CONTACTS.CSV
