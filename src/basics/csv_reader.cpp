@@ -142,8 +142,8 @@ char separatorOf(std::string_view text) {
 
 class Parser {
  public:
-  Parser(std::string_view text, int firstLine, CsvTable& table)
-      : text_(text), line_(firstLine), table_(table) {}
+  Parser(std::string_view text, int firstLine, CsvTable& table, bool quoted)
+      : text_(text), line_(firstLine), table_(table), quoted_(quoted) {}
 
   void run() {
     while (pos_ < text_.size()) {
@@ -188,7 +188,7 @@ class Parser {
   std::optional<std::string> readCell() {
     const std::size_t start = pos_;
     skipBlanks();
-    if (pos_ == text_.size() || text_[pos_] != quote) {
+    if (!quoted_ || pos_ == text_.size() || text_[pos_] != quote) {
       pos_ = start;
       while (!atCellEnd()) ++pos_;
       return std::string(text_.substr(start, pos_ - start));
@@ -232,6 +232,7 @@ class Parser {
   std::size_t pos_ = 0;
   int line_;
   CsvTable& table_;
+  bool quoted_;
 };
 
 // Line number (from 1) of the byte at pos.
@@ -255,14 +256,13 @@ std::optional<char> separatorLine(std::string_view text) {
   return text[4];
 }
 
-}  // namespace
-
-CsvTable readCsv(std::string_view bytes) {
-  CsvTable table;
+// The text's encoding, byte-order mark and the problems no reading gets
+// past; false when one of them leaves nothing to read.
+bool readableText(std::string_view& bytes, CsvTable& table) {
   if (bytes.starts_with("\xFF\xFE") || bytes.starts_with("\xFE\xFF")) {
     table.problem = "UTF-16 text: save the file as CSV in UTF-8 or as a plain CSV file";
     table.problemLine = 1;
-    return table;
+    return false;
   }
   if (bytes.starts_with(utf8Bom)) {
     table.byteOrderMark = true;
@@ -271,10 +271,18 @@ CsvTable readCsv(std::string_view bytes) {
   if (const auto nul = bytes.find('\0'); nul != std::string_view::npos) {
     table.problem = "a NUL byte: this is not a text file";
     table.problemLine = lineAt(bytes, nul);
-    return table;
+    return false;
   }
   table.encoding =
       table.byteOrderMark || isUtf8(bytes) ? CsvEncoding::utf8 : CsvEncoding::windows1252;
+  return true;
+}
+
+}  // namespace
+
+CsvTable readCsv(std::string_view bytes) {
+  CsvTable table;
+  if (!readableText(bytes, table)) return table;
   int firstLine = 1;
   if (const auto named = separatorLine(bytes)) {
     table.separator = *named;
@@ -285,7 +293,14 @@ CsvTable readCsv(std::string_view bytes) {
   } else {
     table.separator = separatorOf(bytes);
   }
-  Parser(bytes, firstLine, table).run();
+  Parser(bytes, firstLine, table, true).run();
+  return table;
+}
+
+CsvTable readTabLines(std::string_view bytes) {
+  CsvTable table;
+  table.separator = '\t';
+  if (readableText(bytes, table)) Parser(bytes, 1, table, false).run();
   return table;
 }
 

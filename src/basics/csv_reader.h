@@ -43,4 +43,9 @@ struct CsvTable {
 // cell's closing quote, a NUL byte (not a text file), UTF-16 text.
 CsvTable readCsv(std::string_view bytes);
 
+// The tab-separated text a lane scoring system exports: every line a record
+// of cells split at tabs, none of them quoted (a quote is a character like
+// any other), in the encodings readCsv reads.
+CsvTable readTabLines(std::string_view bytes);
+
 }  // namespace tallix::basics

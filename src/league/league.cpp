@@ -2,6 +2,8 @@
 
 #include <utility>
 
+#include "league/bowler_numbers.h"
+
 namespace tallix::league {
 
 void clearSeasonFigures(SavedLeague& league) {
@@ -18,6 +20,7 @@ void swapSubAndBowler(League& league, int sub, int team, int slot) {
   auto& subFigures = league.subFigures[sub];
   auto& bowler = league.figures[team][slot];
   for (int i = 1; i <= maxItem; ++i) std::swap(subFigures[i], bowler[i]);
+  swapBowlerNumbers(league.side, sub, team, slot);
   league.markChanged();
 }
 

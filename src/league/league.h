@@ -191,7 +191,7 @@ void clearSeasonFigures(SavedLeague& league);
 
 // A sub and a team's bowler change places: their names and figures (items 1
 // to 14; item 0 stays) are exchanged, so that the sub takes the bowler's slot
-// with his own season record.
+// with his own season record; their bowler numbers go with them.
 void swapSubAndBowler(League& league, int sub, int team, int slot);
 
 }  // namespace tallix::league

@@ -33,9 +33,22 @@ struct UnearnedWeek {
   bool operator==(const UnearnedWeek&) const = default;
 };
 
+// A bowler's number (league/bowler_numbers.h): the place it was given for
+// (team 1..36 and slot, or team 0 and a sub's roster number) and the name the
+// bowler had then.
+struct BowlerNumber {
+  int team = 0;
+  int place = 0;
+  std::string name{};  // code page 437
+  std::string number{};
+
+  bool operator==(const BowlerNumber&) const = default;
+};
+
 struct LeagueSide {
   LeagueRules rules;
   std::vector<UnearnedWeek> unearned{};  // one per week, in the order they were kept
+  std::vector<BowlerNumber> numbers{};   // in the order they were given
 
   bool operator==(const LeagueSide&) const = default;
 };

@@ -1,5 +1,6 @@
 #include "league/side_sections.h"
 
+#include "league/bowler_numbers_section.h"
 #include "league/rules_section.h"
 #include "league/unearned_section.h"
 
@@ -9,6 +10,7 @@ const std::vector<SideSection>& sideSections() {
   static const std::vector<SideSection> sections = {
       rulesSection(),
       unearnedSection(),
+      bowlerNumbersSection(),
   };
   return sections;
 }

@@ -1,11 +1,16 @@
 #include "weekly/import_file.h"
 
 #include "platform/atomic_file.h"
+#include "weekly/score_rows.h"
 
 namespace tallix::weekly {
 
+basics::CsvTable importTable(std::string_view bytes) {
+  return isLaneExport(bytes) ? basics::readTabLines(bytes) : basics::readCsv(bytes);
+}
+
 basics::CsvTable readImportFile(platform::FileSystem& files, const std::string& path) {
-  return basics::readCsv(platform::readWholeFile(files, path, importFileLimit));
+  return importTable(platform::readWholeFile(files, path, importFileLimit));
 }
 
 }  // namespace tallix::weekly

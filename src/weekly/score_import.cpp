@@ -7,8 +7,10 @@
 
 #include "basics/number_forms.h"
 #include "basics/plain_text.h"
+#include "league/bowler_numbers.h"
 #include "weekly/import_columns.h"
 #include "weekly/name_matching.h"
+#include "weekly/score_rows.h"
 #include "weekly/sheet_fillings.h"
 #include "weekly/team_sheet.h"
 #include "weekly/weekly_update.h"
@@ -26,30 +28,17 @@ constexpr int closeLetters = 2;
 // A new sub's name is typed in a box of twenty.
 constexpr std::size_t longestName = 20;
 
-struct Columns {
-  char separator = ',';
-  int team = -1;
-  NameColumns name;
-  std::map<int, int> games;
-  int lane = -1;
-  int handicap = -1;
-  int absent = -1;
-  int sub = -1;
-  int sex = -1;
-};
-
 // Whom a row's name was found as.
 struct Found {
   enum class Kind { bowler, rosterSub, newSub } kind = Kind::newSub;
   int number = 0;  // the bowler's slot or the sub's roster number
   bool close = false;
+  bool operator==(const Found&) const = default;
 };
 
 // A row's values, checked, before its name is matched.
 struct RowValues {
   int team = 0;
-  std::vector<std::string> nameForms;  // folded
-  std::string leagueName;              // as a new sub's is written
   ImportedLine scores;
   bool sub = false;
   int lane = 0;
@@ -70,79 +59,110 @@ bool noGames(const ImportedLine& given) {
   return std::ranges::all_of(given.games, [](float game) { return game == 0; });
 }
 
+bool anyAbsent(const ImportedLine& given) {
+  return std::ranges::any_of(given.absent, [](bool absent) { return absent; });
+}
+
+// The absent games that take a score the file does not give: those without
+// one, where the file gives none of them one (a lane system writes an
+// absentee without games or with 0s); every absent game of a lane export's,
+// whose rule goes before its scores.
+std::array<bool, 4> absentToFill(const ImportedLine& given) {
+  std::array<bool, 4> fill{};
+  bool scored = false;
+  for (int g = 1; g <= gamesPerNight; ++g) scored = scored || (given.absent[g] && given.games[g] != 0);
+  for (int g = 1; g <= gamesPerNight; ++g) {
+    fill[g] = given.absent[g] && (given.absenteeByRule || !scored);
+  }
+  return fill;
+}
+
 // What a line the file fills leaves to type, for the record its bowler
 // brings: an absentee's games that the league's rule does not give (the
-// rule's score when it does: the league's rule, not the file's games, is
-// what an absentee bowls), and where the sheet asks the handicap of a line
-// without an average, that handicap when the file does not give it.
+// rule's score when it does), a lane export's absentee score or vacancy to
+// confirm, and where the sheet asks the handicap of a line without an
+// average, that handicap when the file does not give it.
 struct LeftToType {
   std::optional<float> absenteeScore;
   bool games = false;
+  bool confirm = false;  // the file's scores stand in for the league's rule
   bool handicap = false;
 };
 
 LeftToType leftToType(const league::League& league, const league::Figures& record,
                       const ImportedLine& given) {
   LeftToType left;
-  const bool withoutGames = noGames(given);
-  if (given.absent) {
-    left.absenteeScore = absenteeScore(league.side.rules, record[item::average]);
-    left.games = withoutGames && !left.absenteeScore;
+  if (given.vacant) {
+    left.confirm = !vacancyScore(league, record);
+  } else if (anyAbsent(given)) {
+    const auto fill = absentToFill(given);
+    if (std::ranges::any_of(fill, [](bool f) { return f; })) {
+      left.absenteeScore = absenteeScore(league.side.rules, record[item::average]);
+      for (int g = 1; g <= gamesPerNight && !left.absenteeScore; ++g) {
+        if (!fill[g]) continue;
+        if (given.games[g] == 0) {
+          left.games = true;
+        } else {
+          left.confirm = true;
+        }
+      }
+    }
   }
-  // A line that did not bowl has no handicap this week.
-  const bool bowls = !withoutGames || given.absent;
-  left.handicap =
-      bowls && bowlerHandicapOnSheet(league) && record[item::average] == 0 && !given.handicap;
+  // A line that did not bowl has no handicap this week; a vacant place's is
+  // the rule's where the league scores vacancies.
+  const bool bowls = !noGames(given) || anyAbsent(given);
+  const bool ruledVacancy = given.vacant && !left.confirm;
+  const float average =
+      given.average && record[item::average] == 0 ? *given.average : record[item::average];
+  left.handicap = bowls && !ruledVacancy && bowlerHandicapOnSheet(league) && average == 0 &&
+                  !given.handicap;
   return left;
+}
+
+// "absent", "absent in game 2", "absent in games 1 and 3".
+std::string absentWords(const ImportedLine& given) {
+  std::vector<std::string> games;
+  for (int g = 1; g <= gamesPerNight; ++g) {
+    if (given.absent[g]) games.push_back(std::to_string(g));
+  }
+  if (games.size() == static_cast<std::size_t>(gamesPerNight)) return "absent";
+  return std::string(games.size() == 1 ? "absent in game " : "absent in games ") +
+         joinedNames(games);
 }
 
 class Matcher {
  public:
-  Matcher(const league::League& league, ScoreImport& out) : league_(league), out_(out) {}
+  Matcher(const league::League& league, ScoreImport& out, int nightWeek)
+      : league_(league), out_(out), nightWeek_(nightWeek) {}
 
   void run(const basics::CsvTable& table) {
-    if (!out_.readable(table)) return;
-    const auto& header = table.records.front();
-    c_.separator = table.separator;
-    if (!findColumns(header) || !out_.holdsRows(table)) return;
-    for (std::size_t r = 1; r < table.records.size(); ++r) {
-      const auto& record = table.records[r];
-      if (!blankRecord(record)) matchRow(record);
-    }
+    if (!readScoreRows(table, out_, file_, league_.nameCase)) return;
+    sayHeader();
+    for (const ScoreRow& row : file_.rows) matchRow(row);
     takeLanes();
     sayTeamsNotInFile();
+    findExactTeams();
   }
 
  private:
-  bool findColumns(const basics::CsvRecord& header) {
-    ImportColumns columns(header);
-    c_.team = columns.find({"team", "teamname", "teamnumber", "teamno"});
-    c_.name = findNameColumns(columns);
-    c_.games = columns.games();
-    c_.lane = columns.find({"lane"});
-    c_.handicap = columns.find({"handicap", "hdcp", "hcp"});
-    c_.absent = columns.find({"absent"});
-    c_.sub = columns.find({"sub"});
-    c_.sex = columns.find({"sex", "gender"});
-    if (!columns.problem().empty()) {
-      out_.fail(columns.problem(), header.line);
-    } else if (c_.team < 0) {
-      out_.fail("no Team column", header.line);
-    } else if (!c_.name.found()) {
-      out_.fail(std::string(noNameColumns), header.line);
-    } else if (c_.games.empty()) {
-      out_.fail("no game columns (Game 1, Game 2, Game 3)", header.line);
+  // A lane export says what it is, and when it is of another week.
+  void sayHeader() {
+    if (file_.header.empty()) return;
+    out_.notes.push_back(file_.header);
+    if (nightWeek_ > 0 && file_.week && *file_.week != nightWeek_) {
+      out_.notes.push_back("The export is of week " + std::to_string(*file_.week) +
+                           ", the night is week " + std::to_string(nightWeek_) + ".");
+      out_.noteToLookAt = true;
     }
-    return out_.problem.empty();
   }
 
-  // The team of a row by its number or its name; 0 with the reason when none.
+  // The team of a number or a name; 0 with the reason when none.
   int teamOf(const std::string& given, std::string& reason) const {
     if (given.empty()) {
       reason = "no team";
       return 0;
     }
-    if (const auto number = wholeNumber(given, c_.separator)) {
+    if (const auto number = wholeNumber(given, file_.separator)) {
       if (*number >= 1 && *number <= league_.teamCount) return static_cast<int>(*number);
       reason = "no team " + given + " in a league of " + std::to_string(league_.teamCount);
       return 0;
@@ -161,16 +181,34 @@ class Matcher {
     return found;
   }
 
-  // The three games, the handicap, absent, sub, sex and lane of a row; the
-  // reason when one of them cannot be taken.
-  bool readValues(const basics::CsvRecord& record, RowValues& values, std::string& reason) const {
+  // A lane export gives the team by its number and names it in its team
+  // rows: the team of the name where the league has it, else of the number;
+  // a name and a number of two teams are refused.
+  int teamOf(const ScoreRow& row, std::string& reason) const {
+    if (row.teamName.empty()) return teamOf(row.team, reason);
+    std::string unnamed;
+    const int byName = teamOf(row.teamName, unnamed);
+    std::string unnumbered;
+    const int byNumber = teamOf(row.team, unnumbered);
+    if (byName != 0 && byNumber != 0 && byName != byNumber) {
+      reason = "team " + row.team + " in the file is " + row.teamName + ", the league's team " +
+               std::to_string(byName);
+      return 0;
+    }
+    if (byName != 0 || byNumber != 0) return byName != 0 ? byName : byNumber;
+    reason = unnumbered;
+    return 0;
+  }
+
+  // The three games, the marks, the handicap, absent, sub, sex and lane of a
+  // row; the reason when one of them cannot be taken.
+  bool readValues(const ScoreRow& row, RowValues& values, std::string& reason) const {
     int filled = 0;
     bool outside = false;
-    for (const auto& [game, column] : c_.games) {
-      const std::string cell = cellOf(record, column);
+    for (const auto& [game, cell] : row.games) {
       if (cell.empty()) continue;
       const std::string which = "game " + std::to_string(game);
-      const auto score = wholeNumber(cell, c_.separator);
+      const auto score = wholeNumber(cell, file_.separator);
       if (!score) {
         reason = which + " is not a number";
         return false;
@@ -190,58 +228,94 @@ class Matcher {
         values.scores.games[game] = static_cast<float>(*score);
       }
     }
-    const std::string absentCell = cellOf(record, c_.absent);
-    const auto absent = columnKey(absentCell) == "absent" ? true : yesOrNo(absentCell);
-    if (!absent) {
-      reason = "Absent is not Y or N";
-      return false;
-    }
-    values.scores.absent = *absent;
-    // A lane system writes an absentee without games (or with 0s): the
-    // sheet gives them.
-    const bool absentWithoutGames = *absent && !outside && noGames(values.scores);
-    if ((filled != gamesPerNight || outside) && !absentWithoutGames) {
-      reason = std::to_string(filled) + (filled == 1 ? " game" : " games") +
-               ", the league bowls 3 (Game 1 to Game 3)";
+    ImportedLine& scores = values.scores;
+    const bool perBowler = file_.form == ScoreForm::perBowler;
+    if (perBowler) {
+      const auto absent = columnKey(row.absent) == "absent" ? true : yesOrNo(row.absent);
+      if (!absent) {
+        reason = "Absent is not Y or N";
+        return false;
+      }
+      scores.absent.fill(*absent);
+      scores.absent[0] = false;
+      // A lane system writes an absentee without games (or with 0s): the
+      // sheet gives them.
+      const bool absentWithoutGames = *absent && !outside && noGames(scores);
+      if ((filled != gamesPerNight || outside) && !absentWithoutGames) {
+        reason = std::to_string(filled) + (filled == 1 ? " game" : " games") +
+                 ", the league bowls 3 (Game 1 to Game 3)";
+        return false;
+      }
+    } else if (!readMarks(row, scores, reason)) {
       return false;
     }
     // An absentee's score counts for the team only, as a minus sign typed says.
-    if (*absent) {
-      for (int g = 1; g <= gamesPerNight; ++g) {
-        auto& game = values.scores.games[g];
-        if (game != 0) game = -std::fabs(game);
-      }
+    for (int g = 1; g <= gamesPerNight; ++g) {
+      auto& game = scores.games[g];
+      if ((scores.absent[g] || scores.vacant) && game != 0) game = -std::fabs(game);
     }
-    const auto sub = yesOrNo(cellOf(record, c_.sub));
+    const auto sub = yesOrNo(row.sub);
     if (!sub) {
       reason = "Sub is not Y or N";
       return false;
     }
     values.sub = *sub;
 
-    if (const std::string cell = cellOf(record, c_.handicap); !cell.empty()) {
-      const auto handicap = wholeNumber(cell, c_.separator);
+    if (!row.handicap.empty()) {
+      const auto handicap = wholeNumber(row.handicap, file_.separator);
       if (!handicap || *handicap < 0 || *handicap > maxScore) {
         reason = "the handicap is not a number from 0 to 300";
         return false;
       }
       values.scores.handicap = static_cast<float>(*handicap);
     }
-    const auto sex = sexOf(cellOf(record, c_.sex));
+    if (!row.average.empty()) {
+      const auto average = numberOf(row.average, file_.separator);
+      if (!average || *average < 0 || *average > maxScore) {
+        reason = "the average is not a number from 0 to 300";
+        return false;
+      }
+      // Averages are whole pins.
+      if (*average > 0) values.scores.average = std::floor(static_cast<float>(*average));
+    }
+    const auto sex = sexOf(row.sex);
     if (!sex) {
       reason = "Sex is not M or F";
       return false;
     }
     // A new sub's sex box offers 1.
     values.sex = *sex == 0 ? 1 : *sex;
-    if (const std::string cell = cellOf(record, c_.lane); !cell.empty()) {
-      const auto lane = wholeNumber(cell, c_.separator);
+    if (!row.lane.empty()) {
+      const auto lane = wholeNumber(row.lane, file_.separator);
       if (!lane || *lane < 1 || *lane > lastLane) {
         reason = "the lane is not a number from 1 to 99";
         return false;
       }
       values.lane = static_cast<int>(*lane);
     }
+    return true;
+  }
+
+  // The marks of a bowler's games from the forms of a row a game: a game
+  // without a score is an absent one; a vacant place is vacant in every game.
+  bool readMarks(const ScoreRow& row, ImportedLine& scores, std::string& reason) const {
+    int vacant = 0;
+    for (int g = 1; g <= gamesPerNight; ++g) {
+      const GameMark mark = row.marks[g];
+      vacant += mark == GameMark::vacant;
+      scores.absent[g] = mark == GameMark::absent;
+      const auto it = row.games.find(g);
+      if (mark == GameMark::none && (it == row.games.end() || it->second.empty())) {
+        reason = "no score for game " + std::to_string(g);
+        return false;
+      }
+    }
+    if (vacant != 0 && vacant != gamesPerNight) {
+      reason = "a place vacant in some games only";
+      return false;
+    }
+    scores.vacant = vacant == gamesPerNight;
+    scores.absenteeByRule = row.absenteeByRule;
     return true;
   }
 
@@ -274,10 +348,11 @@ class Matcher {
   // Whom the name is: a bowler of the team or a roster sub of the same name
   // (the team's bowlers first), the one name within two letters, or a new
   // sub; none with the reason when it is more than one of them.
-  std::optional<Found> findName(const RowValues& values, std::string& reason) const {
+  std::optional<Found> findName(const ScoreRow& row, const RowValues& values,
+                                std::string& reason) const {
     auto all = candidates(values.team, values.sub);
     for (auto& c : all) {
-      c.same = std::ranges::find(values.nameForms, c.folded) != values.nameForms.end();
+      c.same = std::ranges::find(row.nameForms, c.folded) != row.nameForms.end();
     }
     for (const auto kind : {Found::Kind::bowler, Found::Kind::rosterSub}) {
       std::vector<const Candidate*> same;
@@ -293,7 +368,7 @@ class Matcher {
     }
     std::vector<const Candidate*> near;
     for (const auto& c : all) {
-      const bool close = std::ranges::any_of(values.nameForms, [&c](const std::string& form) {
+      const bool close = std::ranges::any_of(row.nameForms, [&c](const std::string& form) {
         return nameDistance(form, c.folded, closeLetters) <= closeLetters;
       });
       if (close) near.push_back(&c);
@@ -310,6 +385,102 @@ class Matcher {
       return std::nullopt;
     }
     return Found{};
+  }
+
+  // A vacant place of the lane export is the team's place of that number
+  // when no bowler holds it, else the first place no bowler holds.
+  std::optional<Found> findVacancy(const ScoreRow& row, const RowValues& values,
+                                   std::string& reason) const {
+    const auto& names = league_.bowlerNames[values.team];
+    const auto empty = [&](int slot) {
+      return basics::withoutBlanksAround(names[slot]).empty() &&
+             !bowlersTaken_.contains({values.team, slot});
+    };
+    if (row.place >= 1 && row.place <= league_.bowlersPerTeam) {
+      if (empty(row.place)) return Found{Found::Kind::bowler, row.place, false};
+      if (!basics::withoutBlanksAround(names[row.place]).empty()) {
+        reason = "vacant in the file, but place " + std::to_string(row.place) + " is " +
+                 names[row.place] + "'s";
+        return std::nullopt;
+      }
+    }
+    for (int slot = 1; slot <= league_.bowlersPerTeam; ++slot) {
+      if (empty(slot)) return Found{Found::Kind::bowler, slot, false};
+    }
+    reason = "a vacant place, but every place of the team has a bowler";
+    return std::nullopt;
+  }
+
+  // The place the row's bowler number gives, where the row may be its
+  // bowler's: his own team's bowler or a sub of the roster.
+  std::optional<Found> byNumber(const ScoreRow& row, const RowValues& values) const {
+    const auto place = league::placeOfNumber(league_, row.number);
+    if (!place) return std::nullopt;
+    if (place->team == 0) return Found{Found::Kind::rosterSub, place->place, false};
+    if (place->team != values.team || values.sub) return std::nullopt;
+    return Found{Found::Kind::bowler, place->place, false};
+  }
+
+  std::string nameOf(const Found& found, int team) const {
+    switch (found.kind) {
+      case Found::Kind::bowler:
+        return league_.bowlerNames[team][found.number];
+      case Found::Kind::rosterSub:
+        return league_.subNames[found.number];
+      case Found::Kind::newSub:
+        break;
+    }
+    return {};
+  }
+
+  std::string numberOn(const Found& found, int team) const {
+    if (found.kind == Found::Kind::newSub) return {};
+    return league::bowlerNumber(
+        league_, {found.kind == Found::Kind::bowler ? team : 0, found.number});
+  }
+
+  // Whom the row is, by the bowler's number where the file and the league
+  // both have it, else by name; what the numbers leave to look at goes to
+  // numberRemark.
+  std::optional<Found> findBowler(const ScoreRow& row, const RowValues& values,
+                                  std::string& reason, std::string& numberRemark) const {
+    if (values.scores.vacant) return findVacancy(row, values, reason);
+    std::string nameReason;
+    const std::optional<Found> byName = findName(row, values, nameReason);
+    const bool numbered =
+        !league::numberKey(row.number).empty() && !league_.side.numbers.empty();
+    if (!numbered) {
+      reason = nameReason;
+      return byName;
+    }
+    if (const auto found = byNumber(row, values)) {
+      if (byName && byName->kind == found->kind && byName->number == found->number) return *found;
+      numberRemark = "by number " + row.number + "; ";
+      if (byName && byName->kind != Found::Kind::newSub) {
+        numberRemark += "the name is " + nameOf(*byName, values.team) + "'s";
+      } else {
+        numberRemark += "the name is not the league's";
+      }
+      return found;
+    }
+    if (!byName) {
+      reason = nameReason;
+      return byName;
+    }
+    // The number names no one the row may be: the name's bowler, unless he
+    // has a number of his own, or the number is someone else's.
+    if (const auto place = league::placeOfNumber(league_, row.number)) {
+      const std::string team =
+          place->team == 0 ? "the subs" : league_.teamNames[static_cast<std::size_t>(place->team)];
+      numberRemark = "number " + row.number + " is " +
+                     (place->team == 0 ? league_.subNames[static_cast<std::size_t>(place->place)]
+                                       : league_.bowlerNames[static_cast<std::size_t>(
+                                             place->team)][static_cast<std::size_t>(place->place)]) +
+                     "'s of " + team;
+    } else if (const std::string own = numberOn(*byName, values.team); !own.empty()) {
+      numberRemark = "number " + row.number + " in the file, " + own + " in the league";
+    }
+    return byName;
   }
 
   // The one lane of a team, and the one team of a lane.
@@ -386,11 +557,14 @@ class Matcher {
   }
 
   // Whom the row was taken as, and what of it the sheet leaves to type.
-  std::string outcomeOf(const Found& found, const RowValues& values, const LeftToType& left) const {
+  std::string outcomeOf(const Found& found, const RowValues& values, const LeftToType& left,
+                        const std::string& numberRemark) const {
+    const ImportedLine& given = values.scores;
     std::string outcome;
     switch (found.kind) {
       case Found::Kind::bowler:
-        outcome = league_.bowlerNames[values.team][found.number];
+        outcome = given.vacant ? "vacant place " + std::to_string(found.number)
+                               : league_.bowlerNames[values.team][found.number];
         break;
       case Found::Kind::rosterSub:
         outcome = "sub " + league_.subNames[found.number];
@@ -403,70 +577,82 @@ class Matcher {
     // What follows a new sub says what he is; a named bowler's, what of him.
     const char* const after = found.kind == Found::Kind::newSub ? ": " : "; ";
     std::vector<std::string> remarks;
-    if (left.absenteeScore) {
-      std::string remark =
-          "absent: " + basics::trimmedDecimal(*left.absenteeScore) + " a game by the league's rule";
-      const auto& games = values.scores.games;
-      if (!noGames(values.scores) &&
-          !std::ranges::all_of(games.begin() + 1, games.end(),
-                               [&](float game) { return game == -*left.absenteeScore; })) {
-        remark += ", not the file's " + basics::trimmedDecimal(std::fabs(games[1])) + " " +
-                  basics::trimmedDecimal(std::fabs(games[2])) + " " +
-                  basics::trimmedDecimal(std::fabs(games[3]));
-      }
-      remarks.push_back(remark);
+    if (!numberRemark.empty()) remarks.push_back(numberRemark);
+    if (given.vacant) {
+      if (left.confirm) remarks.emplace_back("the file's scores to confirm");
+    } else if (left.absenteeScore) {
+      remarks.push_back(absentWords(given) + ": " + basics::trimmedDecimal(*left.absenteeScore) +
+                        " a game by the league's rule");
     } else if (left.games) {
-      remarks.emplace_back("absent: games to type");
-    } else if (values.scores.absent) {
-      remarks.emplace_back("absent");
+      remarks.push_back(absentWords(given) + ": games to type");
+    } else if (left.confirm) {
+      remarks.push_back(absentWords(given) + ": the file's scores to confirm");
+    } else if (anyAbsent(given)) {
+      remarks.push_back(absentWords(given));
     }
+    if (given.average) remarks.push_back("average " + basics::trimmedDecimal(*given.average));
     if (left.handicap) remarks.emplace_back("no average, handicap to type");
     // The sheet takes a handicap only for a line without an average.
     const auto& record = recordOf(found, values.team);
     const float handicap = record[item::handicapNextWeek];
-    const auto& given = values.scores.handicap;
-    if (given && bowlerHandicapOnSheet(league_) && record[item::average] != 0 &&
-        *given != handicap) {
+    const auto& handicapGiven = given.handicap;
+    if (handicapGiven && bowlerHandicapOnSheet(league_) && record[item::average] != 0 &&
+        *handicapGiven != handicap) {
       remarks.push_back("handicap " + basics::trimmedDecimal(handicap) + " kept, not " +
-                        basics::trimmedDecimal(*given));
+                        basics::trimmedDecimal(*handicapGiven));
     }
     for (std::size_t i = 0; i < remarks.size(); ++i)
       outcome += (i == 0 ? after : "; ") + remarks[i];
     return outcome;
   }
 
-  void matchRow(const basics::CsvRecord& record) {
+  void refuse(ImportRow row, int team, const std::string& reason) {
+    if (team == 0) {
+      refusedWithoutTeam_ = true;
+    } else {
+      spoiled_[static_cast<std::size_t>(team)] = true;
+    }
+    out_.refuse(std::move(row), reason);
+  }
+
+  void matchRow(const ScoreRow& given) {
     ImportRow row;
-    row.line = record.line;
-    row.team = cellOf(record, c_.team);
+    row.line = given.line;
+    row.team = given.teamName.empty() ? given.team : given.teamName;
     RowValues values;
-    row.name = givenName(record, c_.name, &values.nameForms);
-    values.leagueName = leagueName(record, c_.name, league_.nameCase);
+    row.name = given.name;
     std::string reason;
-    values.team = teamOf(row.team, reason);
-    if (values.team == 0) return out_.refuse(row, reason);
+    values.team = teamOf(given, reason);
+    if (values.team == 0) return refuse(row, 0, reason);
     row.team = league_.teamNames[values.team];
-    if (row.name.empty()) return out_.refuse(row, "no name");
-    if (!readValues(record, values, reason)) return out_.refuse(row, reason);
-    const auto found = findName(values, reason);
-    if (!found) return out_.refuse(row, reason);
+    if (!given.refused.empty()) return refuse(row, values.team, given.refused);
+    if (!readValues(given, values, reason)) return refuse(row, values.team, reason);
+    if (row.name.empty() && !values.scores.vacant) return refuse(row, values.team, "no name");
+    std::string numberRemark;
+    const auto found = findBowler(given, values, reason, numberRemark);
+    if (!found) return refuse(row, values.team, reason);
     if (takenAlready(values, *found, row.name, reason) || !laneFits(values, reason) ||
         !roomForSub(values, *found, row.name, reason)) {
-      return out_.refuse(row, reason);
+      return refuse(row, values.team, reason);
     }
 
+    // The file's average is asked of a new sub only, where the league keeps one.
+    if (found->kind != Found::Kind::newSub || league_.averageGames == 0) {
+      values.scores.average.reset();
+    }
     const LeftToType left = leftToType(league_, recordOf(*found, values.team), values.scores);
-    row.outcome = outcomeOf(*found, values, left);
-    const bool toLookAt =
-        found->close || found->kind == Found::Kind::newSub || left.games || left.handicap;
+    row.outcome = outcomeOf(*found, values, left, numberRemark);
+    const bool toLookAt = found->close || found->kind == Found::Kind::newSub || left.games ||
+                          left.handicap || left.confirm || !numberRemark.empty();
     row.result = toLookAt ? RowResult::flagged : RowResult::exact;
+    if (toLookAt) spoiled_[static_cast<std::size_t>(values.team)] = true;
     auto& team = out_.teams[values.team];
     team.inFile = true;
     if (values.lane != 0 && team.lane == 0) {
       team.lane = values.lane;
       laneLine_[values.team] = row.line;
     }
-    const Taken taken{row.line, row.name};
+    const Taken taken{row.line, row.name.empty() ? row.outcome : row.name};
     switch (found->kind) {
       case Found::Kind::bowler:
         team.bowlers[found->number] = values.scores;
@@ -477,7 +663,7 @@ class Matcher {
         subsTaken_[foldedName(league_.subNames[found->number])] = taken;
         break;
       case Found::Kind::newSub:
-        team.subs.push_back({0, values.leagueName, values.sex, values.scores});
+        team.subs.push_back({0, given.leagueName, values.sex, values.scores});
         subsTaken_[foldedName(row.name)] = taken;
         ++newSubs_;
         break;
@@ -488,7 +674,7 @@ class Matcher {
   // The file's lanes are the night's when every team has one, on lanes
   // next to each other.
   void takeLanes() {
-    if (c_.lane < 0) return;
+    if (!file_.lanes) return;
     int first = static_cast<int>(lastLane) + 1;
     int last = 0;
     for (int team = 1; team <= league_.teamCount; ++team) {
@@ -522,13 +708,35 @@ class Matcher {
     }
   }
 
+  // A refused row whose team cannot be told may be any team's: then no
+  // team is known to be whole. A team's handicap typed by hand is asked on
+  // every sheet.
+  void findExactTeams() {
+    if (refusedWithoutTeam_ || teamHandicapOnSheet(league_)) return;
+    for (int team = 1; team <= league_.teamCount; ++team) {
+      auto& given = out_.teams[team];
+      if (!given.inFile || spoiled_[static_cast<std::size_t>(team)]) continue;
+      // A place with no bowler needs no row: the league's vacancy score
+      // fills it where it has one.
+      bool whole = true;
+      for (int slot = 1; slot <= league_.bowlersPerTeam && whole; ++slot) {
+        const bool named = !basics::withoutBlanksAround(league_.bowlerNames[team][slot]).empty();
+        whole = given.bowlers[slot].has_value() || !named;
+      }
+      given.exact = whole;
+    }
+  }
+
   const league::League& league_;
   ScoreImport& out_;
-  Columns c_;
+  const int nightWeek_;
+  ScoreRows file_;
   std::map<std::pair<int, int>, Taken> bowlersTaken_;
   std::map<std::string, Taken> subsTaken_;
   std::map<int, int> laneLine_;
   int newSubs_ = 0;
+  std::array<bool, league::maxTeams + 1> spoiled_{};
+  bool refusedWithoutTeam_ = false;
   const league::Figures newSubRecord_{};
 };
 
@@ -545,9 +753,29 @@ std::vector<std::string> ScoreImport::report(std::size_t width) const {
                width);
 }
 
-ScoreImport matchScores(const league::League& league, const basics::CsvTable& table) {
+std::vector<int> ScoreImport::exactTeams(const std::array<int, league::maxTeams + 1>& laneOrder,
+                                         int teams) const {
+  teams = std::clamp(teams, 0, league::maxTeams);
+  std::vector<int> order;
+  for (int lane = 1; lane <= teams; ++lane) {
+    const int team = laneOrder[static_cast<std::size_t>(lane)];
+    if (team < 1 || team > teams || std::ranges::find(order, team) != order.end()) {
+      order.clear();
+      break;
+    }
+    order.push_back(team);
+  }
+  if (order.empty()) {
+    for (int team = 1; team <= teams; ++team) order.push_back(team);
+  }
+  std::erase_if(order, [this](int team) { return !this->teams[static_cast<std::size_t>(team)].exact; });
+  return order;
+}
+
+ScoreImport matchScores(const league::League& league, const basics::CsvTable& table,
+                        int nightWeek) {
   ScoreImport result;
-  Matcher(league, result).run(table);
+  Matcher(league, result, nightWeek).run(table);
   return result;
 }
 
@@ -587,24 +815,37 @@ FilledSheet sheetFromFile(const league::League& league, int team, const Imported
     if (!given) return;
     league::SheetLine& line = sheet.lines[static_cast<std::size_t>(n - 1)];
     const league::Figures& record = recordOnLine(league, sheet, n);
+    const LeftToType left = leftToType(league, record, *given);
+    if (given->vacant && !left.confirm) {
+      // The league's vacancy score, not the lane system's.
+      line.handicap = static_cast<float>(league.side.rules.vacancyHandicap);
+      for (int g = 1; g <= gamesPerNight; ++g) line.games[g] = -*vacancyScore(league, record);
+      return;
+    }
     line.games = given->games;
     if (handicapOnSheet && given->handicap && record[item::average] == 0) {
       line.handicap = *given->handicap;
     }
-    const LeftToType left = leftToType(league, record, *given);
     if (left.absenteeScore) {
-      for (int g = 1; g <= gamesPerNight; ++g) line.games[g] = -*left.absenteeScore;
+      const auto fillGames = absentToFill(*given);
+      for (int g = 1; g <= gamesPerNight; ++g) {
+        if (fillGames[g]) line.games[g] = -*left.absenteeScore;
+      }
     }
-    if ((left.games || left.handicap) && filled.firstToType == 0) filled.firstToType = n;
+    if ((left.games || left.handicap || left.confirm) && filled.firstToType == 0) {
+      filled.firstToType = n;
+    }
   };
   for (int slot = 1; slot <= league.bowlersPerTeam; ++slot) fill(slot, scores.bowlers[slot]);
   for (const auto& given : scores.subs) {
     league::SheetSub sub{.rosterSub = given.rosterSub};
     if (given.rosterSub == 0) {
       // As the subs question makes a new sub: a clean record with his name
-      // and, in a mixed league, his sex; his average is calculated.
+      // and, in a mixed league, his sex; his average calculated, or the
+      // one a lane export gives kept where the league asks for one.
       sub.name = basics::withoutBlanksAround(given.name);
       if (league.mixedLeague == "Y") sub.record[item::sex] = given.sex;
+      if (given.scores.average) keepEnteredAverage(league, sub.record, *given.scores.average);
     }
     putSubOnLine(league, sheet, std::move(sub));
     fill(static_cast<int>(sheet.lines.size()), given.scores);

@@ -87,7 +87,8 @@ TEST(ScoreImport, AFileThatCannotBeUsedSaysWhy) {
        "The file cannot be used: line 1: no Bowler column (nor Name, nor First name and Last "
        "name)."},
       {"Team,Bowler,Series\n1,Ann Lee,480\n",
-       "The file cannot be used: line 1: no game columns (Game 1, Game 2, Game 3)."},
+       "The file cannot be used: line 1: no game columns (Game 1, Game 2, Game 3; or Game "
+       "number and Score)."},
       {"Team,Bowler,Game 1,G1,Game 2\n",
        "The file cannot be used: line 1: two columns are game 1."},
       {"Team,Bowler,TEAM\n", "The file cannot be used: line 1: two columns are named TEAM."},

@@ -1,0 +1,103 @@
+#include "league/bowler_numbers.h"
+
+#include <algorithm>
+
+#include "basics/plain_text.h"
+#include "league/side_entries.h"
+
+namespace tallix::league {
+namespace {
+
+bool numberCharacter(char c) {
+  return basics::isLetter(c) || basics::isDigit(c) || c == '-' || c == '.' || c == '/';
+}
+
+// The name on the place as the side file gives it back.
+std::string nameOn(const League& league, NumberedPlace place) {
+  const std::string& name = place.team == 0 ? league.subNames[static_cast<std::size_t>(place.place)]
+                                            : league.bowlerNames[static_cast<std::size_t>(
+                                                  place.team)][static_cast<std::size_t>(place.place)];
+  return keptDate(basics::withoutBlanksAround(name));
+}
+
+bool onLeague(const League& league, NumberedPlace place) {
+  if (place.team == 0) return place.place >= 1 && place.place <= std::min(league.subCount, maxSubs);
+  return place.team >= 1 && place.team <= std::min(league.teamCount, maxTeams) &&
+         place.place >= 1 && place.place <= std::min(league.bowlersPerTeam, maxBowlersPerTeam);
+}
+
+NumberedPlace placeOf(const BowlerNumber& kept) {
+  return {kept.team, kept.place};
+}
+
+}  // namespace
+
+bool validBowlerNumber(std::string_view number) {
+  return !number.empty() && number.size() <= longestBowlerNumber &&
+         std::ranges::all_of(number, numberCharacter) && !numberKey(number).empty();
+}
+
+std::string numberKey(std::string_view number) {
+  std::string key;
+  for (const char c : number) key += basics::upperCase(c);
+  if (std::ranges::all_of(key, [](char c) { return basics::isDigit(c); })) {
+    key.erase(0, std::min(key.find_first_not_of('0'), key.size()));
+  }
+  return key;
+}
+
+std::string bowlerNumber(const League& league, NumberedPlace place) {
+  if (!onLeague(league, place)) return {};
+  const std::string name = nameOn(league, place);
+  if (name.empty()) return {};
+  const auto& numbers = league.side.numbers;
+  const auto here = std::ranges::find_if(numbers, [&](const BowlerNumber& kept) {
+    return placeOf(kept) == place && kept.name == name;
+  });
+  if (here != numbers.end()) return here->number;
+  const BowlerNumber* elsewhere = nullptr;
+  for (const BowlerNumber& kept : numbers) {
+    if (kept.name != name) continue;
+    if (elsewhere != nullptr) return {};  // two of that name: neither is told apart
+    elsewhere = &kept;
+  }
+  return elsewhere == nullptr ? std::string() : elsewhere->number;
+}
+
+std::optional<NumberedPlace> placeOfNumber(const League& league, std::string_view number) {
+  const std::string key = numberKey(number);
+  if (key.empty() || league.side.numbers.empty()) return std::nullopt;
+  const auto holds = [&](NumberedPlace place) {
+    return numberKey(bowlerNumber(league, place)) == key;
+  };
+  for (int team = 1; team <= std::min(league.teamCount, maxTeams); ++team) {
+    for (int slot = 1; slot <= std::min(league.bowlersPerTeam, maxBowlersPerTeam); ++slot) {
+      if (holds({team, slot})) return NumberedPlace{team, slot};
+    }
+  }
+  for (int sub = 1; sub <= std::min(league.subCount, maxSubs); ++sub) {
+    if (holds({0, sub})) return NumberedPlace{0, sub};
+  }
+  return std::nullopt;
+}
+
+void keepBowlerNumber(League& league, NumberedPlace place, std::string_view number) {
+  auto& numbers = league.side.numbers;
+  std::erase_if(numbers, [&](const BowlerNumber& kept) { return placeOf(kept) == place; });
+  if (number.empty() || !onLeague(league, place)) return;
+  numbers.push_back({place.team, place.place, nameOn(league, place), std::string(number)});
+}
+
+void swapBowlerNumbers(LeagueSide& side, int sub, int team, int slot) {
+  for (BowlerNumber& kept : side.numbers) {
+    if (kept.team == 0 && kept.place == sub) {
+      kept.team = team;
+      kept.place = slot;
+    } else if (kept.team == team && kept.place == slot) {
+      kept.team = 0;
+      kept.place = sub;
+    }
+  }
+}
+
+}  // namespace tallix::league
