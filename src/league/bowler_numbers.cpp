@@ -26,6 +26,17 @@ bool onLeague(const League& league, NumberedPlace place) {
          place.place >= 1 && place.place <= std::min(league.bowlersPerTeam, maxBowlersPerTeam);
 }
 
+// Every regular bowler's place, then every sub's.
+template <typename Visit>
+void forEachPlace(const League& league, Visit visit) {
+  for (int team = 1; team <= std::min(league.teamCount, maxTeams); ++team) {
+    for (int slot = 1; slot <= std::min(league.bowlersPerTeam, maxBowlersPerTeam); ++slot) {
+      visit(NumberedPlace{team, slot});
+    }
+  }
+  for (int sub = 1; sub <= std::min(league.subCount, maxSubs); ++sub) visit(NumberedPlace{0, sub});
+}
+
 NumberedPlace placeOf(const BowlerNumber& kept) {
   return {kept.team, kept.place};
 }
@@ -55,10 +66,14 @@ std::string bowlerNumber(const League& league, NumberedPlace place) {
     return placeOf(kept) == place && kept.name == name;
   });
   if (here != numbers.end()) return here->number;
+  // Elsewhere only for a name no one else in the league has.
+  int holders = 0;
+  forEachPlace(league, [&](NumberedPlace other) { holders += nameOn(league, other) == name; });
+  if (holders != 1) return {};
   const BowlerNumber* elsewhere = nullptr;
   for (const BowlerNumber& kept : numbers) {
     if (kept.name != name) continue;
-    if (elsewhere != nullptr) return {};  // two of that name: neither is told apart
+    if (elsewhere != nullptr) return {};  // kept twice under the name: neither is told apart
     elsewhere = &kept;
   }
   return elsewhere == nullptr ? std::string() : elsewhere->number;
@@ -67,18 +82,11 @@ std::string bowlerNumber(const League& league, NumberedPlace place) {
 std::optional<NumberedPlace> placeOfNumber(const League& league, std::string_view number) {
   const std::string key = numberKey(number);
   if (key.empty() || league.side.numbers.empty()) return std::nullopt;
-  const auto holds = [&](NumberedPlace place) {
-    return numberKey(bowlerNumber(league, place)) == key;
-  };
-  for (int team = 1; team <= std::min(league.teamCount, maxTeams); ++team) {
-    for (int slot = 1; slot <= std::min(league.bowlersPerTeam, maxBowlersPerTeam); ++slot) {
-      if (holds({team, slot})) return NumberedPlace{team, slot};
-    }
-  }
-  for (int sub = 1; sub <= std::min(league.subCount, maxSubs); ++sub) {
-    if (holds({0, sub})) return NumberedPlace{0, sub};
-  }
-  return std::nullopt;
+  std::optional<NumberedPlace> found;
+  forEachPlace(league, [&](NumberedPlace place) {
+    if (!found && numberKey(bowlerNumber(league, place)) == key) found = place;
+  });
+  return found;
 }
 
 void keepBowlerNumber(League& league, NumberedPlace place, std::string_view number) {

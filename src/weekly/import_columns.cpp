@@ -86,6 +86,11 @@ NameColumns findNameColumns(ImportColumns& columns) {
   return found;
 }
 
+int bowlerNumberColumn(ImportColumns& columns) {
+  return columns.find(
+      {"id", "member", "membershipnumber", "membernumber", "memberno", "bowlerid", "bowlernumber"});
+}
+
 std::string givenName(const basics::CsvRecord& record, const NameColumns& columns,
                       std::vector<std::string>* forms) {
   std::vector<std::string> written;

@@ -51,6 +51,10 @@ NameColumns findNameColumns(ImportColumns& columns);
 inline constexpr std::string_view noNameColumns =
     "no Bowler column (nor Name, nor First name and Last name)";
 
+// The column of a bowler's number: ID, Member, Membership number, Member
+// number, Bowler ID or Bowler number; -1 when there is none.
+int bowlerNumberColumn(ImportColumns& columns);
+
 // The name a row gives ("First Last" from two columns), and when forms is
 // given the folded forms it may stand in on a roster: "Smith, Bob" and
 // "Smith Bob" too.

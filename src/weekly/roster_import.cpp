@@ -8,6 +8,7 @@
 #include "basics/name_case.h"
 #include "basics/number_forms.h"
 #include "basics/plain_text.h"
+#include "league/bowler_numbers.h"
 #include "weekly/import_columns.h"
 #include "weekly/name_matching.h"
 #include "weekly/team_sheet.h"
@@ -29,6 +30,7 @@ struct Columns {
   int average = -1;
   int sex = -1;
   int sub = -1;
+  int number = -1;
 };
 
 class RosterReader {
@@ -65,6 +67,7 @@ class RosterReader {
     c_.average = columns.find({"average", "avg", "enteringaverage"});
     c_.sex = columns.find({"sex", "gender"});
     c_.sub = columns.find({"sub"});
+    c_.number = bowlerNumberColumn(columns);
     if (!columns.problem().empty()) {
       out_.fail(columns.problem(), header.line);
     } else if (!c_.name.found()) {
@@ -139,6 +142,19 @@ class RosterReader {
       return false;
     }
     bowler.sex = *sex;
+    const std::string number = cellOf(record, c_.number);
+    if (!league::numberKey(number).empty()) {
+      if (!league::validBowlerNumber(number)) {
+        reason = "the number is not 1 to 16 letters, digits, -, . or /";
+        return false;
+      }
+      if (const auto it = numbers_.find(league::numberKey(number)); it != numbers_.end()) {
+        reason = "number " + number + " is in the file already (line " +
+                 std::to_string(it->second) + ")";
+        return false;
+      }
+      bowler.number = number;
+    }
     return true;
   }
 
@@ -219,6 +235,7 @@ class RosterReader {
     if (!readable) return out_.refuse(row, reason);
     const auto sub = yesOrNo(cellOf(record, c_.sub));
     if (!sub) return out_.refuse(row, "Sub is not Y or N");
+    if (!bowler.number.empty()) numbers_.emplace(league::numberKey(bowler.number), row.line);
     std::string outcome;
     if (*sub) {
       row.team = "(sub)";
@@ -242,6 +259,7 @@ class RosterReader {
       outcome = "team " + std::to_string(team) + ", bowler " + std::to_string(bowlers.size());
     }
     if (bowler.average != 0) outcome += ", average " + basics::trimmedDecimal(bowler.average);
+    if (!bowler.number.empty()) outcome += ", number " + bowler.number;
     row.outcome = outcome;
     out_.rows.push_back(std::move(row));
   }
@@ -255,7 +273,8 @@ class RosterReader {
   std::set<int> known_;                   // teams that a row gives by a name they have
   std::map<std::string, int> named_;      // folded team name: team
   std::map<int, int> nameLine_;
-  std::map<std::string, int> names_;  // team and folded name: line
+  std::map<std::string, int> names_;    // team and folded name: line
+  std::map<std::string, int> numbers_;  // a number as compared: line
 };
 
 // A name as the roster's fields store it: a "," as "-", a single letter
@@ -312,6 +331,7 @@ void fillRoster(league::League& league, const RosterImport& roster) {
       const auto& bowler = given.bowlers[static_cast<std::size_t>(slot - 1)];
       name = fieldName(bowler.name);
       fillPerson(league, bowler, league.figures[team][slot]);
+      league::keepBowlerNumber(league, {team, slot}, bowler.number);
     }
   }
   if (roster.subs.empty()) return;
@@ -321,6 +341,7 @@ void fillRoster(league::League& league, const RosterImport& roster) {
     clearSubRecord(league, sub);
     league.subNames[sub] = fieldName(given.name);
     fillPerson(league, given, league.subFigures[sub]);
+    league::keepBowlerNumber(league, {0, sub}, given.number);
   }
 }
 

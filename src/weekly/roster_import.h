@@ -1,8 +1,8 @@
 #pragma once
 // A new league's roster from a file a spreadsheet wrote: one row per bowler
 // under a header that names the columns (Team by name or number, Bowler or
-// First name and Last name; Team name, Average, Sex and Sub when the file
-// has them). It is filled into the league before the roster steps, which
+// First name and Last name; Team name, Average, Sex, Sub and the bowler's
+// number, ID or Member, when the file has them). It is filled into the league before the roster steps, which
 // then show and ask every value as they do for a typed roster. A file that
 // does not fit the set-up (more teams or bowlers than it has room for, more
 // than ten subs) or holds a value that cannot be taken is not taken at all.
@@ -18,9 +18,10 @@
 namespace tallix::weekly {
 
 struct RosterBowler {
-  std::string name;   // as the league writes it (leagueName)
-  float average = 0;  // 0 when the file gives none
-  float sex = 0;      // 1 male, 2 female; 0 when the file gives none
+  std::string name;    // as the league writes it (leagueName)
+  float average = 0;   // 0 when the file gives none
+  float sex = 0;       // 1 male, 2 female; 0 when the file gives none
+  std::string number;  // his bowler number (an ID column); empty when none
 };
 
 struct RosterTeam {
@@ -47,8 +48,9 @@ RosterImport readRoster(const league::League& league, const basics::CsvTable& ta
 // after the file's last bowler of a team emptied), and the sub roster when
 // the file has subs; names as the roster's fields store them, an average
 // given kept (average mode 2) with its handicap, else calculated (mode 1
-// when the league asks the mode), the sex in a mixed league; the league is
-// changed. Only for a roster whose status is 0.
+// when the league asks the mode), the sex in a mixed league, and each
+// bowler's and sub's number (a place the file fills without one has none);
+// the league is changed. Only for a roster whose status is 0.
 void fillRoster(league::League& league, const RosterImport& roster);
 
 }  // namespace tallix::weekly

@@ -16,8 +16,6 @@ constexpr int gamesPerNight = 3;
 const std::initializer_list<std::string_view> teamKeys = {"team", "teamname", "teamnumber",
                                                           "teamno"};
 const std::initializer_list<std::string_view> laneKeys = {"lane", "lanenumber", "laneno"};
-const std::initializer_list<std::string_view> numberKeys = {
-    "id", "member", "membershipnumber", "membernumber", "memberno", "bowlerid", "bowlernumber"};
 
 std::string onLines(const std::vector<int>& lines) {
   std::string text = lines.size() == 1 ? "line " : "lines ";
@@ -130,7 +128,7 @@ bool findColumns(const basics::CsvRecord& header, ImportReport& report, Columns&
   ImportColumns columns(header);
   c.team = columns.find(teamKeys);
   c.name = findNameColumns(columns);
-  c.number = columns.find(numberKeys);
+  c.number = bowlerNumberColumn(columns);
   c.games = columns.games();
   c.lane = columns.find(laneKeys);
   c.handicap = columns.find({"handicap", "hdcp", "hcp"});

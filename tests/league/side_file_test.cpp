@@ -5,6 +5,8 @@
 #include <cmath>
 #include <limits>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "league/unearned_points.h"
 #include "platform/errors.h"
@@ -219,6 +221,47 @@ TEST(SideFile, WhatItsReaderWouldRefuseIsNeverWritten) {
       EXPECT_NE(std::string(failure.what()).find(c.what), std::string::npos) << failure.what();
     }
   }
+}
+
+// Bowler numbers with their places and names: written and read back, and
+// a place or a number twice refused, as a number no association writes.
+TEST(SideFile, BowlerNumbers) {
+  LeagueSide side;
+  side.numbers = {{3, 2, "Ann \"Nan\" Lee", "8142-12345"}, {0, 4, "Zo\x89", "usbc.5"}};
+  const std::string text = title +
+                           "\n[bowler numbers]\n"
+                           "team 3 place 2 \"Ann \"\"Nan\"\" Lee\" = 8142-12345\n"
+                           "sub 4 \"Zo\xC3\xAB\" = usbc.5\n";
+  EXPECT_EQ(formatSideFile(side), text);
+  EXPECT_EQ(parseSideFile(text), side);
+
+  const std::string numbers = title + "[bowler numbers]\n";
+  const std::vector<std::pair<std::string, std::string>> damaged = {
+      {"team 3 \"Ann\" = 1\n", "line 3: a key that is not team T place P"},
+      {"team 3 place 7 \"Ann\" = 1\n", "place \"7\""},
+      {"sub 11 \"Ann\" = 1\n", "sub \"11\""},
+      {"sub 1 Ann = 1\n", "a key that is not"},
+      {"sub 1 \"\" = 1\n", "a name that is empty"},
+      {"sub 1 \"Ann\" = 12 34\n", "the number \"12 34\" is not"},
+      {"sub 1 \"Ann\" = 000\n", "the number \"000\" is not"},
+      {"sub 1 \"Ann\" = 12345678901234567\n", "is not 1 to 16"},
+      {"sub 1 \"Ann\" = 1\nsub 1 \"Bob\" = 2\n", "line 4: sub 1 twice"},
+      {"sub 1 \"Ann\" = 01\nsub 2 \"Bob\" = 1\n", "line 4: the number 1 twice"},
+  };
+  for (const auto& [lines, reason] : damaged) {
+    const std::string refused = refusal(numbers + lines);
+    EXPECT_NE(refused.find(reason), std::string::npos) << lines << "refused for: " << refused;
+  }
+  for (const auto& wrong : std::vector<BowlerNumber>{
+           {0, 11, "Ann", "1"}, {37, 1, "Ann", "1"}, {1, 1, "", "1"}, {1, 1, "Ann", "1 2"}}) {
+    LeagueSide refused;
+    refused.numbers = {wrong};
+    EXPECT_EQ(testing::errorNumberOf([&] { formatSideFile(refused); }),
+              error::illegalFunctionCall);
+  }
+  LeagueSide twice;
+  twice.numbers = {{1, 1, "Ann", "7"}, {1, 2, "Bob", "007"}};
+  EXPECT_EQ(testing::errorNumberOf([&] { formatSideFile(twice); }), error::illegalFunctionCall);
 }
 
 TEST(SideFile, OnTheDisk) {

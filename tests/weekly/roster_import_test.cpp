@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "basics/csv_reader.h"
+#include "league/bowler_numbers.h"
 #include "support/sample_leagues.h"
 
 namespace tallix::weekly {
@@ -64,6 +65,38 @@ TEST(RosterImport, FillsNamesAveragesSexAndSubsAsTheFieldsStoreThem) {
   EXPECT_EQ(league.subFigures[1][item::average], 120);
   EXPECT_EQ(league.subFigures[1][item::handicapNextWeek], 64);
   EXPECT_EQ(league.subFigures[1][item::sex], 2);
+}
+
+// An ID column gives each bowler and sub his number, kept with him; a
+// number twice, or one no association writes, is refused.
+TEST(RosterImport, BowlerNumbersAreKeptPerBowlerAndSub) {
+  League league = newLeague();
+  league::keepBowlerNumber(league, {1, 2}, "OLD-1");  // a place the file fills without one
+  const RosterImport roster = read(league,
+                                   "Team,Bowler,Member,Sub\n"
+                                   "1,Ann Lee,8142-12345,\n"
+                                   "1,Bob Ray,,\n"
+                                   "2,Cy Hart,0,\n"
+                                   ",Sue Kane,usbc.5,Y\n");
+  ASSERT_EQ(roster.status(), 0) << roster.report()[1];
+  EXPECT_EQ(outcomes(roster), (std::vector<std::string>{"team 1, bowler 1, number 8142-12345",
+                                                        "team 1, bowler 2", "team 2, bowler 1",
+                                                        "sub 1, number usbc.5"}));
+  fillRoster(league, roster);
+  EXPECT_EQ(league::bowlerNumber(league, {1, 1}), "8142-12345");
+  EXPECT_EQ(league::bowlerNumber(league, {1, 2}), "");
+  EXPECT_EQ(league::bowlerNumber(league, {0, 1}), "usbc.5");
+  EXPECT_EQ(league.side.numbers.size(), 2U);
+
+  const RosterImport wrong = read(newLeague(),
+                                  "Team,Bowler,ID\n"
+                                  "1,Ann Lee,12 34\n"
+                                  "1,Bob Ray,77\n"
+                                  "2,Cy Hart,077\n");
+  EXPECT_EQ(outcomes(wrong),
+            (std::vector<std::string>{"refused: the number is not 1 to 16 letters, digits, -, . or /",
+                                      "team 1, bowler 1, number 77",
+                                      "refused: number 077 is in the file already (line 3)"}));
 }
 
 TEST(RosterImport, TeamsByNumberAndByName) {
