@@ -133,6 +133,18 @@ struct TeamSheet {
   bool operator==(const TeamSheet&) const = default;
 };
 
+// The file a night's scores came from, kept with the night so that a night
+// taken back from the recovery copy fills its teams from it again: its path,
+// a digest of its bytes as they were read (basics/digest.h), and whether the
+// teams that matched exactly were confirmed together.
+struct NightFile {
+  std::string path{};
+  std::string digest{};
+  bool exactConfirmed = false;
+
+  bool operator==(const NightFile&) const = default;
+};
+
 // A league night, from the start of its score entry until its week is saved.
 // Each confirmed team is committed at once, so a night cut short (a failure
 // in the middle, or a program ended from outside and taken back from its
@@ -153,6 +165,7 @@ struct NightProgress {
   // The week the league was at before the night's date was asked, kept where
   // the league keeps unearned points: the season's go on from that week's.
   std::optional<WeekKey> weekBefore{};
+  std::optional<NightFile> file{};     // the scores' file, when the night took one
 
   bool operator==(const NightProgress&) const = default;
 };

@@ -297,7 +297,7 @@ constexpr auto commandTable = std::to_array<MenuCommand>({
      .hotLetter = 'W',
      // The week, the lanes, the subs and the sheets, the scores from a file,
      // the standings at the end.
-     .helpTopics = {56, 23, 48, 24, 25, 75, 26, 27, 45, 80, 81, 82, 83, 68},
+     .helpTopics = {56, 23, 48, 24, 25, 75, 26, 27, 45, 80, 81, 82, 83, 88, 68},
      .needs = Needs::leaveUnsavedUnlessNightGoesOn,
      .withoutLeague = WithoutLeague::noHotLetter,
      .run = runs<screens::runWeeklyProcessing>},

@@ -74,7 +74,8 @@ void prepareNight(League& league) {
 void beginNight(League& league) {
   league.night = {.open = true,
                   .subsAtStart = league.subCount,
-                  .weekBefore = std::move(league.night.weekBefore)};
+                  .weekBefore = std::move(league.night.weekBefore),
+                  .file = std::move(league.night.file)};
   league.night.start = static_cast<const SavedLeague&>(league);
   startSubsWeek(league);
 }

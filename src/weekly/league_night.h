@@ -21,7 +21,8 @@ void prepareNight(league::League& league);
 
 // The night's entry begins at its first lane: the league as it stands is
 // kept as the night's start, and the roster subs take this week's handicaps.
-// The week before that prepareNight kept stays with the night.
+// The week before that prepareNight kept, and the file the night's scores
+// come from, stay with the night.
 void beginNight(league::League& league);
 
 // The roster number of the first new sub of the next team confirmed: new

@@ -31,6 +31,8 @@ const std::string fixtures = std::string(TALLIX_SOURCE_DIR) + "/tests/e2e/fixtur
 const std::string lanes = "{Enter}3{Enter}1{Enter}4{Enter}2{Enter}" + yes;
 // A filled sheet, shown, then its totals (Esc) and the confirmation.
 const std::string confirmed = "{Esc}" + yes;
+// The teams that matched exactly not confirmed together: every sheet opens.
+const std::string openEverySheet = "N{Enter}";
 
 const std::string nightFile =
     "Lane,Team,Bowler,Game 1,Game 2,Game 3,Absent,Handicap\r\n"
@@ -93,9 +95,10 @@ TEST_F(ImportTest, ANightFromAFileIsSavedAsTheSameNightTyped) {
     if (run.shows("[ Strikers ]")) dir.write("NIGHT.CSV", "Team,Bowler,G1,G2,G3\r\n");
   };
   const std::string imported = savedNight(
-      // The file, its report, and its scores taken; the lanes from its Lane
-      // column, from the starting lane it gives (1), confirmed.
-      "Y{Enter}{Enter}{Esc}" + yes + "{Enter}" + yes +
+      // The file, its report, and its scores taken, every sheet to be opened
+      // (the Alley Cats and the Pin Pals matched exactly: N); the lanes from
+      // its Lane column, from the starting lane it gives (1), confirmed.
+      "Y{Enter}{Enter}{Esc}" + yes + openEverySheet + "{Enter}" + yes +
           // Every sheet shown filled; the Pin Pals' Ed Moss mended in game 2.
           confirmed + confirmed + confirmed + "{Enter}{Enter}{Enter}{Enter}160{Enter}" + confirmed,
       fileChangedOnTheFirstSheet);
@@ -113,7 +116,8 @@ TEST_F(ImportTest, AnImportedNightCorrectedSavesTheNightTypedRight) {
   const std::string kit = "Kit Bell,190,";
   wrongFile.replace(wrongFile.find(kit), kit.size(), "Kit Bell,290,");
   const std::string night = std::string(pastTitle) + loadAndStartTheNight + "Y{Enter}{Enter}{Esc}" +
-                            yes + "{Enter}" + yes + confirmed + confirmed + confirmed +
+                            yes + openEverySheet + "{Enter}" + yes + confirmed + confirmed +
+                            confirmed +
                             "{Enter}{Enter}{Enter}{Enter}160{Enter}" + confirmed;
   // League, Correct a team: the Gutter Kings (the fourth by number), Jo's
   // line kept, Kit's first game typed right.

@@ -57,6 +57,8 @@ wait VIC AMES             new sub
 keys {Esc}
 wait Use these scores (Y/N)?
 keys Y{Enter}
+wait Confirm the 2 teams that matched exactly (Y/N)? :Y:
+keys N{Enter}
 wait Starting lane
 keys {Enter}
 wait Is this correct (Y/N)?

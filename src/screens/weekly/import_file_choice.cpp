@@ -2,7 +2,9 @@
 
 #include <utility>
 
+#include "basics/digest.h"
 #include "basics/plain_text.h"
+#include "platform/atomic_file.h"
 #include "forms/prompts.h"
 #include "textwin/grid_menu.h"
 #include "textwin/text_viewer.h"
@@ -12,12 +14,28 @@ namespace tallix::screens {
 namespace {
 
 constexpr std::string_view csvFiles = "*.CSV";
+constexpr std::string_view anyFiles = "*.*";
 constexpr int fileListHelpTopic = 81;
 
-bool importable(std::string_view name) {
+std::string upperCased(std::string_view name) {
   std::string upper(name);
   for (char& c : upper) c = basics::upperCase(c);
-  return upper != "SCHEDULE.CSV";
+  return upper;
+}
+
+bool importable(std::string_view name) {
+  return upperCased(name) != "SCHEDULE.CSV";
+}
+
+// A night's scores come as CSV or as a lane system's tab-separated export,
+// whatever it calls it; the program's own text files are none of them.
+bool scoresFile(std::string_view name) {
+  const std::string upper = upperCased(name);
+  const auto dot = upper.rfind('.');
+  const std::string extension = dot == std::string::npos ? "" : upper.substr(dot);
+  if (extension == ".CSV") return importable(name);
+  if (extension != ".TXT" && extension != ".TSV" && extension != ".TAB") return false;
+  return upper != "LEAGUE.TXT" && upper != "INVOICE.TXT" && upper != "PRINTER.TXT";
 }
 
 }  // namespace
@@ -29,19 +47,30 @@ bool askImportQuestion(forms::ScreenContext& ctx, std::string_view question, int
 }
 
 std::optional<ImportFile> chooseImportFile(forms::ScreenContext& ctx, std::string_view question,
-                                           int helpTopic) {
-  if (textwin::matchingFiles(ctx.tk, csvFiles, importable).empty()) return std::nullopt;
+                                           int helpTopic, ImportFiles offered) {
+  const bool scores = offered == ImportFiles::scores;
+  const std::string_view pattern = scores ? anyFiles : csvFiles;
+  const textwin::FileFilter shown = scores ? textwin::FileFilter(scoresFile) : importable;
+  if (textwin::matchingFiles(ctx.tk, pattern, shown).empty()) return std::nullopt;
   if (!askImportQuestion(ctx, question, helpTopic)) return std::nullopt;
   auto& w = ctx.tk.windows;
   w.openWindow(2, 20, 3, 40, forms::dialogAttr(ctx), 2, 1, 1);
   w.printCentred(1, "Choose the file to import");
   ctx.tk.toolkitHelpTopic = fileListHelpTopic;
-  const int chosen = textwin::fileList(ctx.tk, 7, 9, csvFiles, ctx.state.pickItems, importable);
+  const int chosen = textwin::fileList(ctx.tk, 7, 9, pattern, ctx.state.pickItems, shown);
   w.closeWindow();
   if (ctx.tk.lastKey != 0 || chosen == 0) return std::nullopt;
   ImportFile file;
   file.name = basics::withoutTrailingBlanks(ctx.state.pickItems[chosen]);
-  file.table = weekly::readImportFile(ctx.tk.pc.files, file.name);
+  // Kept by its whole path: a night taken back from the recovery copy
+  // starts in the start directory.
+  std::string directory;
+  file.path = ctx.tk.dos.currentDir(0, directory) == 0 ? "/" + directory + "/" + file.name
+                                                        : file.name;
+  const std::string bytes =
+      platform::readWholeFile(ctx.tk.pc.files, file.name, weekly::importFileLimit);
+  file.digest = basics::digestText(bytes);
+  file.table = weekly::importTable(bytes);
   return file;
 }
 

@@ -12,6 +12,7 @@
 #include "forms/boxed_question.h"
 #include "forms/prompts.h"
 #include "screens/editors/record_pickers.h"
+#include "screens/weekly/import_scores.h"
 #include "screens/weekly/score_sheet.h"
 #include "weekly/league_night.h"
 #include "weekly/score_import.h"
@@ -252,8 +253,11 @@ class TeamEntry {
 }  // namespace
 
 // Enters the lanes from the one after the last confirmed; the teams the
-// file has from their sheets as it fills them.
+// file has from their sheets as it fills them, those that matched exactly
+// committed as filled where the secretary confirmed them together.
 void enterLanes(forms::ScreenContext& ctx, const weekly::ScoreImport* fromFile) {
+  const bool exactConfirmed =
+      fromFile != nullptr && ctx.league.night.file && ctx.league.night.file->exactConfirmed;
   auto& league = ctx.league;
   auto& night = league.night;
   // The new subs of confirmed teams join the roster when the entry ends, and
@@ -267,10 +271,18 @@ void enterLanes(forms::ScreenContext& ctx, const weekly::ScoreImport* fromFile) 
     if (team >= 1 && team <= league.teamCount) {
       weekly::startTeamWeek(league, team);
       TeamEntry entry(ctx, team, {weekly::firstNewSub(league)});
-      const bool inFile = fromFile != nullptr && fromFile->teams[team].inFile;
-      weekly::confirmTeamSheet(league, inFile ? entry.enterFromFile(weekly::sheetFromFile(
-                                                    league, team, fromFile->teams[team]))
-                                              : entry.enter());
+      const weekly::ImportedTeam* given = fromFile != nullptr && fromFile->teams[team].inFile
+                                              ? &fromFile->teams[team]
+                                              : nullptr;
+      if (given == nullptr) {
+        weekly::confirmTeamSheet(league, entry.enter());
+      } else {
+        const weekly::FilledSheet filled = weekly::sheetFromFile(league, team, *given);
+        // Through the one commit a typed sheet takes.
+        weekly::confirmTeamSheet(league, exactConfirmed && given->exact
+                                             ? filled.sheet
+                                             : entry.enterFromFile(filled));
+      }
     } else {
       night.teamsConfirmed = lane;
     }
@@ -279,13 +291,16 @@ void enterLanes(forms::ScreenContext& ctx, const weekly::ScoreImport* fromFile) 
   weekly::endNightEntry(league);
 }
 
-void enterWeekScores(forms::ScreenContext& ctx, const weekly::ScoreImport* fromFile) {
+void enterWeekScores(forms::ScreenContext& ctx, const weekly::ScoreImport* fromFile,
+                     const league::NightFile* file) {
   weekly::beginNight(ctx.league);
+  if (fromFile != nullptr && file != nullptr) ctx.league.night.file = *file;
   enterLanes(ctx, fromFile);
 }
 
 void goOnWithWeekScores(forms::ScreenContext& ctx) {
-  enterLanes(ctx, nullptr);
+  const std::optional<weekly::ScoreImport> again = nightFileAgain(ctx);
+  enterLanes(ctx, again ? &*again : nullptr);
 }
 
 std::optional<league::TeamSheet> enterSheetAgain(forms::ScreenContext& ctx,

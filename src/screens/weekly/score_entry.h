@@ -17,11 +17,17 @@ namespace tallix::screens {
 // league.night, and the checkpoint is kept after every confirmed team.
 // With scores from a file, each team the file has opens its score sheet
 // filled from it (its subs as the file gives them), shown before it is
-// edited and confirmed as a typed one; the other teams are typed.
-void enterWeekScores(forms::ScreenContext& ctx, const weekly::ScoreImport* fromFile = nullptr);
+// edited and confirmed as a typed one; the other teams are typed. Where the
+// file says the teams that matched exactly were confirmed together, those
+// are committed as the file fills them when their lanes come, with no
+// sheet opened: the night keeps the file for a restart.
+void enterWeekScores(forms::ScreenContext& ctx, const weekly::ScoreImport* fromFile = nullptr,
+                     const league::NightFile* file = nullptr);
 
 // Goes on with a night's entry that was cut short: from the lane after the
-// last one confirmed, with the roster and the new subs as they were then.
+// last one confirmed, with the roster and the new subs as they were then,
+// and the teams of the night's file filled from it again while it is the
+// same file.
 void goOnWithWeekScores(forms::ScreenContext& ctx);
 
 // A team's confirmed sheet entered again to correct it, over ctx.league as

@@ -72,18 +72,22 @@ void runWeeklyProcessing(forms::ScreenContext& ctx) {
     // Clearing changes the league: a load or the end of the program asks
     // even when the night stops at the date.
     weekly::clearWeekScores(league);
-    std::optional<weekly::ScoreImport> fromFile;
+    std::optional<ScoresFromFile> fromFile;
     // Once the week is known: the night's scores from a file when the
     // secretary takes one, and the lanes from its Lane column, else from
     // the schedule.
     assignLanes(ctx, [&fromFile](forms::ScreenContext& c, int week) {
       LaneProposal scheduled = scheduledLanes(c, week);
       fromFile = offerScoreImport(c, week, scheduled);
-      if (fromFile && fromFile->startingLane != 0) return lanesFromFile(c, *fromFile);
+      if (fromFile && fromFile->scores.startingLane != 0) return lanesFromFile(c, fromFile->scores);
       return scheduled;
     });
     if (ctx.tk.lastKey == textwin::endKey::esc) return;
-    enterWeekScores(ctx, fromFile ? &*fromFile : nullptr);
+    if (fromFile) {
+      enterWeekScores(ctx, &fromFile->scores, &fromFile->file);
+    } else {
+      enterWeekScores(ctx);
+    }
   }
   weekly::finishNight(league);
   if (league::keepsUnearned(league.side)) {
