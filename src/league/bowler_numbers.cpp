@@ -96,6 +96,22 @@ void keepBowlerNumber(League& league, NumberedPlace place, std::string_view numb
   numbers.push_back({place.team, place.place, nameOn(league, place), std::string(number)});
 }
 
+void followRename(League& league, NumberedPlace place, std::string_view before) {
+  if (!onLeague(league, place)) return;
+  const std::string was = keptDate(basics::withoutBlanksAround(std::string(before)));
+  const std::string now = nameOn(league, place);
+  if (was == now) return;
+  for (BowlerNumber& kept : league.side.numbers) {
+    if (placeOf(kept) == place && kept.name == was) kept.name = now;
+  }
+  // A name taken away leaves no number.
+  if (now.empty()) {
+    std::erase_if(league.side.numbers, [&](const BowlerNumber& kept) {
+      return placeOf(kept) == place && kept.name.empty();
+    });
+  }
+}
+
 void swapBowlerNumbers(LeagueSide& side, int sub, int team, int slot) {
   for (BowlerNumber& kept : side.numbers) {
     if (kept.team == 0 && kept.place == sub) {

@@ -49,6 +49,10 @@ std::optional<NumberedPlace> placeOfNumber(const League& league, std::string_vie
 // empty number takes his away.
 void keepBowlerNumber(League& league, NumberedPlace place, std::string_view number);
 
+// The bowler on the place was renamed (an editor, the roster steps): his
+// number, kept under the name he had, goes with the new one.
+void followRename(League& league, NumberedPlace place, std::string_view before);
+
 // A sub and a team's bowler changed places (the sub swap): their numbers
 // go with them.
 void swapBowlerNumbers(LeagueSide& side, int sub, int team, int slot);

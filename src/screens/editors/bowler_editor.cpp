@@ -24,6 +24,9 @@ class BowlerRecord : public PersonRecord {
   bool move(int step) override {
     return stepWithin(state_.currentSlot, step, league_.bowlersPerTeam);
   }
+  std::optional<league::NumberedPlace> place() override {
+    return league::NumberedPlace{state_.currentTeam, state_.currentSlot};
+  }
   // Leaving with Esc, PgUp or PgDn keeps the games as typed.
   bool refused(int item, int key) override {
     if (key == textwin::endKey::esc || key == textwin::endKey::pgUp ||

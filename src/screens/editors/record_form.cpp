@@ -18,6 +18,10 @@ void openForm(forms::ScreenContext& ctx, const FormLayout& layout, FormRecord& r
   w.openWindow(windowRow, windowCol, layout.height, layout.width, forms::mainAttr(ctx), 2, 1, 1);
   const std::string title = record.title();
   if (!title.empty()) w.windowTitle(2, title);
+  if (const auto place = record.place()) {
+    const std::string number = league::bowlerNumber(ctx.league, *place);
+    if (!number.empty()) w.windowTitle(5, "[ Number " + number + " ]");
+  }
   for (std::size_t i = 0; i < layout.rows.size(); ++i) {
     const FormRow& row = layout.rows[i];
     const int r = static_cast<int>(i) + 1;
@@ -40,7 +44,11 @@ int editName(forms::ScreenContext& ctx, const FormLayout& layout, FormRecord& re
                                 layout.helpTopic};
   const forms::Entry entry =
       forms::textField(ctx, place, record.name(), forms::Pass::edit, forms::rosterSpelling(ctx));
-  if (entry.endKey != textwin::endKey::esc) record.name() = entry.text;
+  if (entry.endKey != textwin::endKey::esc) {
+    const std::string before = record.name();
+    record.name() = entry.text;
+    if (const auto numbered = record.place()) league::followRename(ctx.league, *numbered, before);
+  }
   return entry.endKey;
 }
 

@@ -20,6 +20,9 @@ class SubRecord : public PersonRecord {
   std::string& name() override { return league_.subNames[state_.currentSub]; }
   league::Figures& figures() override { return league_.subFigures[state_.currentSub]; }
   bool move(int step) override { return stepWithin(state_.currentSub, step, league_.subCount); }
+  std::optional<league::NumberedPlace> place() override {
+    return league::NumberedPlace{0, state_.currentSub};
+  }
   std::string title() override {
     if (state_.midSeasonAnswer != "Y") return {};
     return "[ Sub Number " + basics::signedDecimal(state_.currentSub) + " ]";

@@ -8,6 +8,7 @@
 #include "basics/plain_text.h"
 #include "forms/boxed_question.h"
 #include "forms/prompts.h"
+#include "league/bowler_numbers.h"
 #include "screens/editors/bowler_editor.h"
 #include "textwin/toolkit.h"
 #include "weekly/team_sheet.h"
@@ -102,7 +103,9 @@ TeamEnd teamBowlers(forms::ScreenContext& ctx, int team) {
         w.closeWindow();
         return TeamEnd::escaped;
       }
+      const std::string before = league.bowlerNames[team][slot];
       league.bowlerNames[team][slot] = name.text;
+      league::followRename(league, {team, slot}, before);
       if (key == textwin::endKey::pgUp || key == textwin::endKey::pgDn) {
         const bool back = key == textwin::endKey::pgUp;
         if (back ? team > 1 : team < league.teamCount) {
