@@ -1,9 +1,14 @@
 // A full league's night from a file (36 teams of 6 bowlers, the first ten
-// teams with a roster sub each, every seventh name a letter off, a Lane
-// column): matching every row and putting every team's sheet on its lines
-// as the file fills it, against reading the file alone (its bytes and its
-// CSV records). Both copy the league first, so that the ratio is what the
-// matching and filling add to the reading of the file.
+// teams with a roster sub each):
+// - from a CSV file with a Lane column and every seventh name a letter off:
+//   matching every row and putting every team's sheet on its lines as the
+//   file fills it, against reading the file alone (its bytes and its CSV
+//   records). Both copy the league first, so that the ratio is what the
+//   matching and filling add to the reading of the file.
+// - from a lane system's tab-separated league export (a row per bowler and
+//   game, the team rows among them): reading its records and matching every
+//   bowler, against reading its bytes alone. The ratio is what reading and
+//   matching the export cost over getting its bytes from the disk.
 
 #include <benchmark/benchmark.h>
 
@@ -11,9 +16,10 @@
 #include <string>
 
 #include "league/league.h"
+#include "platform/atomic_file.h"
 #include "platform/file_system.h"
 #include "ratio_reporter.h"
-#include "support/sample_leagues.h"
+#include "support/full_night.h"
 #include "support/scratch_directory.h"
 #include "weekly/import_file.h"
 #include "weekly/score_import.h"
@@ -23,47 +29,18 @@
 namespace {
 
 using tallix::league::League;
-
-std::string nightFile(const League& league) {
-  std::string csv = "Lane,Team,Bowler,Game 1,Game 2,Game 3\r\n";
-  int row = 0;
-  const auto line = [&](int lane, int team, std::string name) {
-    // A letter dropped, as a lane system's operator may type it.
-    if (++row % 7 == 0) name.erase(1, 1);
-    csv += std::to_string(lane) + "," + league.teamNames[team] + ",\"" + name + "\"";
-    for (int g = 1; g <= 3; ++g)
-      csv += "," + std::to_string(120 + (team * 7 + row * 13 + g * 29) % 150);
-    csv += "\r\n";
-  };
-  for (int lane = 1; lane <= league.teamCount; ++lane) {
-    const int team = league.laneOrder[lane];
-    for (int b = 1; b <= league.bowlersPerTeam; ++b) line(lane, team, league.bowlerNames[team][b]);
-    if (team <= league.subCount) line(lane, team, league.subNames[team]);
-  }
-  return csv;
-}
-
-// The full league with names as a roster has them: no two of a team's
-// bowlers or of the subs within a few letters of each other.
-League namedLeague() {
-  League league = tallix::testing::fullLeague();
-  const char* bowlers[] = {"", "Alice", "Bruno", "Carmen", "Dmitri", "Esther", "Farouk"};
-  const char* subs[] = {"",      "Gunnar", "Hiroko", "Ingrid", "Jasper", "Kwame",
-                        "Lucia", "Mateo",  "Nadia",  "Oskar",  "Priya"};
-  for (int t = 1; t <= league.teamCount; ++t) {
-    for (int b = 1; b <= league.bowlersPerTeam; ++b) {
-      league.bowlerNames[t][b] = std::string(bowlers[b]) + " Ward " + std::to_string(t);
-    }
-  }
-  for (int s = 1; s <= league.subCount; ++s) league.subNames[s] = std::string(subs[s]) + " Moss";
-  return league;
-}
+using tallix::testing::FullNightForm;
 
 struct Night {
   tallix::testing::ScratchDirectory directory;
-  League league = namedLeague();
+  League league = tallix::testing::namedFullLeague();
   tallix::platform::SystemFileSystem files;
-  Night() { std::ofstream("NIGHT.CSV", std::ios::binary) << nightFile(league); }
+  Night() {
+    std::ofstream("NIGHT.CSV", std::ios::binary)
+        << tallix::testing::fullNightFile(league, FullNightForm::perBowler, 1, true);
+    std::ofstream("EXPORT.TXT", std::ios::binary)
+        << tallix::testing::fullNightFile(league, FullNightForm::laneExport, 1);
+  }
 };
 
 void BM_ReadTheFile(benchmark::State& state) {
@@ -97,11 +74,35 @@ void BM_MatchAndFillTheNight(benchmark::State& state) {
 }
 BENCHMARK(BM_MatchAndFillTheNight);
 
+void BM_ReadTheExportsBytes(benchmark::State& state) {
+  Night night;
+  for (auto _ : state) {
+    auto bytes = tallix::platform::readWholeFile(night.files, "EXPORT.TXT");
+    benchmark::DoNotOptimize(bytes);
+  }
+}
+BENCHMARK(BM_ReadTheExportsBytes);
+
+void BM_ReadAndMatchTheExport(benchmark::State& state) {
+  using namespace tallix::weekly;
+  Night night;
+  for (auto _ : state) {
+    const ScoreImport import = matchScores(night.league, readImportFile(night.files, "EXPORT.TXT"));
+    if (import.exactTeams(night.league.laneOrder, night.league.teamCount).size() != 36) {
+      state.SkipWithError("the export did not match exactly");
+    }
+    benchmark::DoNotOptimize(import);
+  }
+}
+BENCHMARK(BM_ReadAndMatchTheExport);
+
 }  // namespace
 
 int main(int argc, char** argv) {
   return tallix::bench::runBenchmarks(argc, argv, [](const tallix::bench::RatioReporter& reporter) {
     reporter.printRatio("matching and filling / reading the file", "BM_MatchAndFillTheNight",
                         "BM_ReadTheFile");
+    reporter.printRatio("reading and matching the lane export / reading its bytes",
+                        "BM_ReadAndMatchTheExport", "BM_ReadTheExportsBytes");
   });
 }

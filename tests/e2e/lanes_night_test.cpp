@@ -1,0 +1,163 @@
+// A league night from the lanes in minutes, through the whole program: a
+// full league's night from each form of a scores file, its teams that
+// matched exactly confirmed together, saved as the same night typed; the
+// keys it takes; and on the handicap night of the import tests, which teams
+// open their sheets and which are committed as filled, and in what order.
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "e2e/scenario_keys.h"
+#include "e2e/session.h"
+#include "league/league_file.h"
+#include "support/full_night.h"
+#include "support/golden_text.h"
+#include "support/sample_leagues.h"
+
+namespace tallix::shell {
+namespace {
+
+using testing::FullNightForm;
+
+const std::string fixtures = std::string(TALLIX_SOURCE_DIR) + "/tests/e2e/fixtures/";
+
+// The keys a script types: a {Name} is one key, any other character one.
+int keysIn(const std::string& script) {
+  int keys = 0;
+  for (std::size_t i = 0; i < script.size(); ++i, ++keys) {
+    if (script[i] == '{') i = script.find('}', i);
+  }
+  return keys;
+}
+
+class LanesNightTest : public ProgramTest {
+ protected:
+  // Runs the keys on the week before and gives the bytes of the week saved.
+  std::string savedWeek(const std::string& before, const std::string& keys,
+                        const std::string& saved) {
+    dir.write("03FULL1.TLX", before);
+    Session run;
+    run.app->league.helpPanelOn = 0;
+    run.start(std::string(pastTitle) + keys);
+    EXPECT_TRUE(run.ended) << platform::screenDump(run.console.lastPresented());
+    const std::string bytes = readBytes(dir.path() / saved);
+    std::filesystem::remove(dir.path() / saved);
+    std::filesystem::remove(dir.path() / "03FULL1.TLX");
+    return bytes;
+  }
+};
+
+// The full night typed, lane by lane, then from each form of file with its
+// teams confirmed together: the same week, byte for byte, in at most 40
+// keys from League, Weekly processing to the saved week, beyond the date
+// and the file's name.
+TEST_F(LanesNightTest, AFullNightFromEachFormOfFileIsTheNightTypedInFewKeys) {
+  league::League league = testing::namedFullLeague();
+  league.weekNumber = 3;
+  const std::string before = league::formatLeagueFile(league);
+  const std::string load = "F{Enter}{Enter}{Esc}";
+  const std::string date = "{Enter}";
+  const std::string name = "full1{Enter}";
+  const std::string save = "{Esc}F{Down}{Enter}";
+  const std::string end = "{Esc}{Esc}y";
+
+  std::string typed = "L{Enter}" + date + "{Enter}{Enter}";  // the week, the starting lane
+  for (int lane = 1; lane <= league.teamCount; ++lane) typed += std::to_string(37 - lane) + "{Enter}";
+  typed += yes;
+  for (int lane = 1; lane <= league.teamCount; ++lane) {
+    const int team = league.laneOrder[lane];
+    typed += testing::subsQuestionKeys(testing::fullNightSub(team));
+    const int lines = league.bowlersPerTeam + (testing::fullNightSub(team) != 0 ? 1 : 0);
+    for (int line = 1; line <= lines; ++line) {
+      typed += games(testing::fullNightGame(team, line, 1), testing::fullNightGame(team, line, 2),
+                     testing::fullNightGame(team, line, 3));
+    }
+    typed += yes;
+  }
+  const std::string typedWeek = savedWeek(before, load + typed + noView + save + name + end,
+                                          "04Full1.TLX");
+  ASSERT_FALSE(typedWeek.empty());
+
+  // The file, its report, its scores and its exact teams taken with what is
+  // offered; the lanes it gives confirmed.
+  const std::string imported = "L{Enter}" + date +
+                               "{Enter}"       // the week
+                               "Y{Enter}"      // a file
+                               "{Enter}"       // the first in the list
+                               "{Esc}"         // its report
+                               "{Enter}"       // Use these scores: Y
+                               "{Enter}"       // Confirm the 36 teams: Y
+                               "{Enter}" +     // the starting lane the file gives
+                               yes + noView + save;
+  EXPECT_LE(keysIn(imported) - keysIn(date), 40);
+  struct Form {
+    FullNightForm form;
+    const char* file;
+  };
+  for (const Form& f : {Form{FullNightForm::perBowler, "NIGHT.CSV"},
+                        Form{FullNightForm::perGame, "GAMES.CSV"},
+                        Form{FullNightForm::laneExport, "EXPORT.TXT"}}) {
+    SCOPED_TRACE(f.file);
+    dir.write(f.file, testing::fullNightFile(league, f.form, 4));
+    const std::string week = savedWeek(before, load + imported + name + end, "04Full1.TLX");
+    EXPECT_EQ(week, typedWeek) << testing::firstDifference(typedWeek, week);
+    std::filesystem::remove(dir.path() / f.file);
+  }
+}
+
+// The import tests' night with Ed Moss's game right in the file: the
+// Alley Cats and the Pin Pals matched exactly and are committed as filled
+// when their lanes come, without a sheet; the Strikers (a close match) and
+// the Gutter Kings (a new sub) open theirs, in lane order. The week is the
+// night typed.
+TEST_F(LanesNightTest, OnlyTheTeamsThatMatchedExactlyAreConfirmedTogether) {
+  dir.write("04TUE01.TLX", readBytes(fixtures + "night_handicap_before.TLX"));
+  dir.write("NIGHT.CSV",
+            "Lane,Team,Bowler,Game 1,Game 2,Game 3,Absent,Handicap\r\n"
+            "1,Strikers,Gus Hart,0,0,0,,\r\n"
+            "1,Strikers,Hy Dean,170,180,160,,\r\n"
+            "1,Strikers,Ivy Coles,150,140,160,,\r\n"
+            "1,Strikers,Sue Kane,150,160,140,,\r\n"
+            "2,Alley Cats,Ann Lee,160,150,170,,\r\n"
+            "2,Alley Cats,Bob Ray,180,190,170,,\r\n"
+            "2,Alley Cats,Cy Hart,146,160,170,,\r\n"
+            "3,Gutter Kings,Jo Park,145,145,145,Y,\r\n"
+            "3,Gutter Kings,Kit Bell,190,200,180,,\r\n"
+            "3,Gutter Kings,Lu Moss,120,130,110,,\r\n"
+            "3,Gutter Kings,VIC AMES,150,150,150,,40\r\n"
+            "4,Pin Pals,Dot Fay,140,150,130,,\r\n"
+            "4,Pin Pals,Ed Moss,170,160,180,,\r\n"
+            "4,Pin Pals,Flo Gray,180,190,170,,\r\n");
+  Session run;
+  run.app->league.helpPanelOn = 0;
+  std::vector<std::string> opened;
+  std::vector<int> confirmedBefore;
+  bool asked = false;
+  run.console.beforeKey = [&] {
+    asked = asked || run.shows("Confirm the 2 teams that matched exactly (Y/N)? :Y:");
+    for (const char* team : {"[ Strikers ]", "[ Alley Cats ]", "[ Gutter Kings ]", "[ Pin Pals ]"}) {
+      if (run.shows(team) && (opened.empty() || opened.back() != team)) {
+        opened.push_back(team);
+        confirmedBefore.push_back(run.app->league.night.teamsConfirmed);
+      }
+    }
+  };
+  // The file, its report, its scores, the two teams with Y as offered, the
+  // lanes; the two sheets that open shown and confirmed.
+  run.start(std::string(pastTitle) + loadAndStartTheNight + "Y{Enter}{Enter}{Esc}" + yes +
+            "{Enter}{Enter}" + yes + "{Esc}" + yes + "{Esc}" + yes + noView + saveAs("tue01"));
+  ASSERT_TRUE(run.ended) << platform::screenDump(run.console.lastPresented());
+  EXPECT_TRUE(asked);
+  EXPECT_EQ(opened, (std::vector<std::string>{"[ Strikers ]", "[ Gutter Kings ]"}));
+  // The Gutter Kings open once the Alley Cats on lane 2 are committed.
+  EXPECT_EQ(confirmedBefore, (std::vector<int>{0, 2}));
+  const std::string typed = readBytes(fixtures + "night_imported_after.TLX");
+  const std::string week = readBytes(dir.path() / "05Tue01.TLX");
+  EXPECT_EQ(week, typed) << testing::firstDifference(typed, week);
+}
+
+}  // namespace
+}  // namespace tallix::shell
