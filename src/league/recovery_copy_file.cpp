@@ -20,6 +20,8 @@ namespace error = platform::error;
 constexpr std::string_view firstVersion = "TALLIX recovery copy 1";
 constexpr std::string_view secondVersion = "TALLIX recovery copy 2";
 constexpr std::string_view thirdVersion = "TALLIX recovery copy 3";
+constexpr std::string_view fourthVersion = "TALLIX recovery copy 4";
+constexpr std::size_t digestLength = 16;
 constexpr std::string_view lineEnd = "\r\n";
 
 // While a night's entry is under way, its new subs are not on the roster yet.
@@ -191,11 +193,38 @@ std::string oneLine(std::string text) {
   return text;
 }
 
+bool isDigest(std::string_view text) {
+  return text.size() == digestLength && std::ranges::all_of(text, [](char c) {
+           return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f');
+         });
+}
+
+// The night's file: its path on a line, then its digest and whether its
+// exact teams were confirmed together.
+NightFile readNightFile(Lines& in) {
+  NightFile file{.path = std::string(in.next())};
+  const std::string_view line = in.next();
+  const std::size_t blank = line.find(' ');
+  const std::string_view digest = line.substr(0, blank);
+  const std::string_view confirmed =
+      blank == std::string_view::npos ? std::string_view() : line.substr(blank + 1);
+  if (file.path.empty() || !isDigest(digest) || (confirmed != "0" && confirmed != "1")) {
+    notACopy("the night's file is not one");
+  }
+  file.digest = std::string(digest);
+  file.exactConfirmed = confirmed == "1";
+  return file;
+}
+
 }  // namespace
 
 std::string formatRecoveryCopy(const League& league, const RecoveryStamp& written) {
   const NightProgress& night = league.night;
-  std::string bytes(night.weekBefore ? thirdVersion : secondVersion);
+  // A night that keeps neither a week before nor a file writes the copy the
+  // second version wrote, one with only the week before the third's.
+  std::string bytes(night.file         ? fourthVersion
+                    : night.weekBefore ? thirdVersion
+                                       : secondVersion);
   bytes += lineEnd;
   bytes += integers({written.year, written.month, written.day, written.hour, written.minute});
   bytes += lineEnd;
@@ -209,10 +238,20 @@ std::string formatRecoveryCopy(const League& league, const RecoveryStamp& writte
   for (int lane = 1; lane <= maxTeams; ++lane)
     bytes += basics::integerField(league.laneOrder[lane]);
   bytes += lineEnd;
+  if (night.file) bytes += integers({night.weekBefore ? 1 : 0, 1}) + std::string(lineEnd);
   if (night.weekBefore) {
     bytes += integers({night.weekBefore->week});
     bytes += lineEnd;
     bytes += oneLine(night.weekBefore->date);
+    bytes += lineEnd;
+  }
+  if (night.file) {
+    if (!isDigest(night.file->digest) || night.file->path.empty()) {
+      throw RunTimeError(error::illegalFunctionCall, "not saved: the night's file is not one");
+    }
+    bytes += oneLine(night.file->path);
+    bytes += lineEnd;
+    bytes += night.file->digest + (night.file->exactConfirmed ? " 1" : " 0");
     bytes += lineEnd;
   }
 
@@ -242,8 +281,9 @@ std::string_view recoveryCopyBody(std::string_view copy) {
 RecoveryCopy parseRecoveryCopy(std::string_view bytes, League& league) {
   Lines in(bytes);
   const std::string_view version = in.next();
+  const bool fourth = version == fourthVersion;
   const bool third = version == thirdVersion;
-  const bool second = third || version == secondVersion;
+  const bool second = fourth || third || version == secondVersion;
   if (!second && version != firstVersion) notACopy("it does not start as one");
 
   RecoveryCopy copy;
@@ -268,10 +308,20 @@ RecoveryCopy parseRecoveryCopy(std::string_view bytes, League& league) {
     copy.laneOrder[lane] = lanes[lane - 1];
     if (!within(copy.laneOrder[lane], 0, maxTeams)) notACopy("a lane holds no team");
   }
-  if (third) {
+  // A fourth version's copy says which of the week before and the file follow.
+  bool weekBefore = third;
+  bool file = false;
+  if (fourth) {
+    const auto kept = integersOf(in.next(), 2, "parts the night keeps");
+    if (!within(kept[0], 0, 1) || !within(kept[1], 0, 1)) notACopy("the night's parts are not 0 or 1");
+    weekBefore = kept[0] == 1;
+    file = kept[1] == 1;
+  }
+  if (weekBefore) {
     const int week = integersOf(in.next(), 1, "week before the night")[0];
     n.weekBefore = WeekKey{.week = week, .date = std::string(in.next())};
   }
+  if (file) n.file = readNightFile(in);
 
   int sheets = 0;
   std::string_view startFile;

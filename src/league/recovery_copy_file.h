@@ -16,9 +16,15 @@
 //                                           the start, new subs, entered,
 //                                           finished, saved
 //    3  1  4  2 ...                         laneOrder 1..36
-//   (a copy of the third version:)
+//   (a copy of the fourth version:)
+//    1  1                                   kept below: the week before, the file
+//   (a copy of the third version, or the fourth's that keeps it:)
 //    4                                      the week before the night: its number
 //   7 Jan 2027                                and its date
+//   (a copy of the fourth version that keeps it:)
+//   /home/league/NIGHT.CSV                  the file the night's scores came from
+//   0123456789abcdef 1                        its digest, and 1 when its exact
+//                                             teams were confirmed together
 //    2  812                                 sheets, lines of the night's start
 //   (the league file at the night's start, in those lines)
 //   (each sheet:)
@@ -34,7 +40,9 @@
 // as before but cannot be corrected. The third version is the second with
 // the week before the night, written only for a night that keeps it (a
 // league whose nights leave unearned points), so that a league with the
-// program's own rules writes the copy it always wrote.
+// program's own rules writes the copy it always wrote. The fourth version
+// keeps the file a night's scores came from, with the week before where the
+// night keeps one; it is written only for a night that took a file.
 //
 // While a night's entry is under way the roster in memory does not count the
 // new subs of the confirmed teams yet; the copy's league file does, so that

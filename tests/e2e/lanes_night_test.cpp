@@ -6,7 +6,9 @@
 
 #include <gtest/gtest.h>
 
+#include <csignal>
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -108,6 +110,30 @@ TEST_F(LanesNightTest, AFullNightFromEachFormOfFileIsTheNightTypedInFewKeys) {
   }
 }
 
+// The import tests' night as the lane system's file gives it, Ed Moss's
+// game right.
+const std::string cleanNight =
+    "Lane,Team,Bowler,Game 1,Game 2,Game 3,Absent,Handicap\r\n"
+    "1,Strikers,Gus Hart,0,0,0,,\r\n"
+    "1,Strikers,Hy Dean,170,180,160,,\r\n"
+    "1,Strikers,Ivy Coles,150,140,160,,\r\n"
+    "1,Strikers,Sue Kane,150,160,140,,\r\n"
+    "2,Alley Cats,Ann Lee,160,150,170,,\r\n"
+    "2,Alley Cats,Bob Ray,180,190,170,,\r\n"
+    "2,Alley Cats,Cy Hart,146,160,170,,\r\n"
+    "3,Gutter Kings,Jo Park,145,145,145,Y,\r\n"
+    "3,Gutter Kings,Kit Bell,190,200,180,,\r\n"
+    "3,Gutter Kings,Lu Moss,120,130,110,,\r\n"
+    "3,Gutter Kings,VIC AMES,150,150,150,,40\r\n"
+    "4,Pin Pals,Dot Fay,140,150,130,,\r\n"
+    "4,Pin Pals,Ed Moss,170,160,180,,\r\n"
+    "4,Pin Pals,Flo Gray,180,190,170,,\r\n";
+
+// The file, its report, its scores and its two exact teams taken as
+// offered, the file's lanes confirmed.
+const std::string importedNight = std::string(pastTitle) + loadAndStartTheNight +
+                                  "Y{Enter}{Enter}{Esc}" + yes + "{Enter}{Enter}" + yes;
+
 // The import tests' night with Ed Moss's game right in the file: the
 // Alley Cats and the Pin Pals matched exactly and are committed as filled
 // when their lanes come, without a sheet; the Strikers (a close match) and
@@ -115,22 +141,7 @@ TEST_F(LanesNightTest, AFullNightFromEachFormOfFileIsTheNightTypedInFewKeys) {
 // night typed.
 TEST_F(LanesNightTest, OnlyTheTeamsThatMatchedExactlyAreConfirmedTogether) {
   dir.write("04TUE01.TLX", readBytes(fixtures + "night_handicap_before.TLX"));
-  dir.write("NIGHT.CSV",
-            "Lane,Team,Bowler,Game 1,Game 2,Game 3,Absent,Handicap\r\n"
-            "1,Strikers,Gus Hart,0,0,0,,\r\n"
-            "1,Strikers,Hy Dean,170,180,160,,\r\n"
-            "1,Strikers,Ivy Coles,150,140,160,,\r\n"
-            "1,Strikers,Sue Kane,150,160,140,,\r\n"
-            "2,Alley Cats,Ann Lee,160,150,170,,\r\n"
-            "2,Alley Cats,Bob Ray,180,190,170,,\r\n"
-            "2,Alley Cats,Cy Hart,146,160,170,,\r\n"
-            "3,Gutter Kings,Jo Park,145,145,145,Y,\r\n"
-            "3,Gutter Kings,Kit Bell,190,200,180,,\r\n"
-            "3,Gutter Kings,Lu Moss,120,130,110,,\r\n"
-            "3,Gutter Kings,VIC AMES,150,150,150,,40\r\n"
-            "4,Pin Pals,Dot Fay,140,150,130,,\r\n"
-            "4,Pin Pals,Ed Moss,170,160,180,,\r\n"
-            "4,Pin Pals,Flo Gray,180,190,170,,\r\n");
+  dir.write("NIGHT.CSV", cleanNight);
   Session run;
   run.app->league.helpPanelOn = 0;
   std::vector<std::string> opened;
@@ -147,8 +158,7 @@ TEST_F(LanesNightTest, OnlyTheTeamsThatMatchedExactlyAreConfirmedTogether) {
   };
   // The file, its report, its scores, the two teams with Y as offered, the
   // lanes; the two sheets that open shown and confirmed.
-  run.start(std::string(pastTitle) + loadAndStartTheNight + "Y{Enter}{Enter}{Esc}" + yes +
-            "{Enter}{Enter}" + yes + "{Esc}" + yes + "{Esc}" + yes + noView + saveAs("tue01"));
+  run.start(importedNight + "{Esc}" + yes + "{Esc}" + yes + noView + saveAs("tue01"));
   ASSERT_TRUE(run.ended) << platform::screenDump(run.console.lastPresented());
   EXPECT_TRUE(asked);
   EXPECT_EQ(opened, (std::vector<std::string>{"[ Strikers ]", "[ Gutter Kings ]"}));
@@ -157,6 +167,67 @@ TEST_F(LanesNightTest, OnlyTheTeamsThatMatchedExactlyAreConfirmedTogether) {
   const std::string typed = readBytes(fixtures + "night_imported_after.TLX");
   const std::string week = readBytes(dir.path() / "05Tue01.TLX");
   EXPECT_EQ(week, typed) << testing::firstDifference(typed, week);
+}
+
+// The night ended from outside on the Gutter Kings' sheet, after the
+// Strikers were confirmed and the Alley Cats committed together with the
+// Pin Pals: taken back from the recovery copy, it goes on from the Gutter
+// Kings, filled from the same file again, and commits the Pin Pals as the
+// secretary confirmed them. The week is the night typed. A file changed
+// since, or gone, is said, and the teams left are typed.
+TEST_F(LanesNightTest, AnImportedNightGoesOnFromTheSameFileAfterARestart) {
+  const std::string typed = readBytes(fixtures + "night_imported_after.TLX");
+  const std::string typedRest =
+      "1{Enter}{Enter}vic ames{Enter}1{Enter}" + games(-145, -145, -145) + games(190, 200, 180) +
+      games(120, 130, 110) + "40{Enter}" + games(150, 150, 150) + yes + noSubs +
+      games(140, 150, 130) + games(170, 160, 180) + games(180, 190, 170) + yes;
+  struct Case {
+    const char* what;
+    std::function<void()> meanwhile;
+    std::string said;
+    std::string rest;
+  };
+  const std::vector<Case> cases = {
+      {"the same file", [] {}, "", "{Esc}" + yes},
+      {"the file changed", [&] { dir.write("NIGHT.CSV", cleanNight + "\r\n"); },
+       "NIGHT.CSV has changed: the teams left are typed", "{Enter}" + typedRest},
+      {"the file gone", [&] { std::filesystem::remove(dir.path() / "NIGHT.CSV"); },
+       "NIGHT.CSV is gone: the teams left are typed", "{Enter}" + typedRest},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    dir.write("04TUE01.TLX", readBytes(fixtures + "night_handicap_before.TLX"));
+    dir.write("NIGHT.CSV", cleanNight);
+    {
+      Session first;
+      first.app->league.helpPanelOn = 0;
+      first.console.beforeKey = [&first] {
+        if (first.shows("[ Gutter Kings ]")) {
+          throw platform::EndRequested("ended by Terminated", SIGTERM);
+        }
+      };
+      EXPECT_THROW(first.start(importedNight + "{Esc}" + yes), platform::EndRequested);
+      EXPECT_EQ(first.app->league.night.teamsConfirmed, 2);
+    }
+    c.meanwhile();
+    Session run;
+    run.app->league.helpPanelOn = 0;
+    bool said = false;
+    bool subsAsked = false;  // a typed sheet's first question
+    run.console.beforeKey = [&] {
+      said = said || (!c.said.empty() && run.shows(c.said));
+      subsAsked = subsAsked || run.shows("Enter the number of subs for this team.");
+    };
+    // The recovery copy taken, then League, Weekly processing: Go on.
+    run.start(std::string(pastTitle) + "{Enter}L{Enter}{Enter}" + c.rest + noView +
+              saveAs("tue01"));
+    ASSERT_TRUE(run.ended) << platform::screenDump(run.console.lastPresented());
+    EXPECT_EQ(said, !c.said.empty());
+    EXPECT_EQ(subsAsked, !c.said.empty());
+    const std::string week = readBytes(dir.path() / "05Tue01.TLX");
+    EXPECT_EQ(week, typed) << testing::firstDifference(typed, week);
+    std::filesystem::remove(dir.path() / "05Tue01.TLX");
+  }
 }
 
 }  // namespace

@@ -164,6 +164,67 @@ TEST(RecoveryCopy, TheWeekBeforeTheNightIsKeptInTheThirdVersion) {
   EXPECT_EQ(formatRecoveryCopy(read, evening), bytes);
 }
 
+// A night that took its scores from a file keeps the file: a copy of the
+// fourth version, whose lines after the lanes say what it keeps (the week
+// before, the file), then the file's path, its digest and whether its exact
+// teams were confirmed together, after the week before where it has one.
+// Without a file the copy is the second or third version's, as it was.
+TEST(RecoveryCopy, KeepsTheNightsFile) {
+  League night = nightWithSheets();
+  const std::string second = formatRecoveryCopy(night, evening);
+  night.night.file = NightFile{"/home/league/NIGHT.CSV", "0123456789abcdef", true};
+  const std::string bytes = formatRecoveryCopy(night, evening);
+  EXPECT_EQ(bytes.substr(0, 24), "TALLIX recovery copy 4\r\n");
+  const std::string fileLines = " 0  1 \r\n/home/league/NIGHT.CSV\r\n0123456789abcdef 1\r\n";
+  const std::size_t at = bytes.find(fileLines);
+  ASSERT_NE(at, std::string::npos);
+  // The second version's copy with the three lines after its lanes.
+  std::string expected = second;
+  expected.replace(0, 22, "TALLIX recovery copy 4");
+  expected.insert(at, fileLines);
+  EXPECT_EQ(bytes, expected);
+  League read;
+  parseRecoveryCopy(bytes, read);
+  EXPECT_EQ(read.night.file, night.night.file);
+  EXPECT_TRUE(sameNight(read.night, night.night));
+
+  const auto edited = [&](std::string_view from, std::string_view to) {
+    std::string changed = bytes;
+    changed.replace(changed.find(from), from.size(), to);
+    return changed;
+  };
+  for (const std::string& damaged :
+       {edited("0123456789abcdef 1", "0123456789abcdef 2"),
+        edited("0123456789abcdef 1", "0123456789ABCDEF 1"),
+        edited("0123456789abcdef 1", "0123456789abcde 1"),
+        edited("0123456789abcdef 1", "0123456789abcdef"),
+        edited("/home/league/NIGHT.CSV", "")}) {
+    League league;
+    EXPECT_EQ(testing::errorNumberOf([&] { parseRecoveryCopy(damaged, league); }),
+              error::badLeagueFile);
+    EXPECT_FALSE(league.night.file.has_value());
+  }
+  // With the week before too: both, in that order.
+  night.night.weekBefore = WeekKey{4, "7 Jan 2027"};
+  const std::string both = formatRecoveryCopy(night, evening);
+  EXPECT_NE(both.find(" 1  1 \r\n 4 \r\n7 Jan 2027\r\n/home/league/NIGHT.CSV\r\n"),
+            std::string::npos);
+  League readBoth;
+  parseRecoveryCopy(both, readBoth);
+  EXPECT_EQ(readBoth.night.weekBefore, night.night.weekBefore);
+  EXPECT_EQ(readBoth.night.file, night.night.file);
+  EXPECT_EQ(testing::errorNumberOf([&] {
+              League league;
+              std::string parts = both;
+              parts.replace(parts.find(" 1  1 \r\n"), 8, " 1  2 \r\n");
+              parseRecoveryCopy(parts, league);
+            }),
+            error::badLeagueFile);
+  night.night.file->digest = "none";
+  EXPECT_EQ(testing::errorNumberOf([&] { formatRecoveryCopy(night, evening); }),
+            error::illegalFunctionCall);
+}
+
 TEST(RecoveryCopy, ACopyOfTheFirstVersionIsANightWithoutItsStart) {
   const League night = nightUnderWay();
   League withNewSub = night;
