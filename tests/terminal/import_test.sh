@@ -3,7 +3,8 @@
 # handicap league from a lane system's file (its lanes, a close match, a new
 # sub, an absentee, one game mended on its sheet), the lanes and every sheet
 # shown filled and confirmed, the week saved: the same bytes as the same
-# night typed (the scenario test's fixture). Then a new league whose roster comes from a
+# night typed (the scenario test's fixture); then the night again with its
+# teams that matched exactly confirmed together. Then a new league whose roster comes from a
 # spreadsheet's file, every name and question taken as it was filled: the
 # same bytes as the new season typed by hand (with the window sound off, as
 # the scenario tests run).
@@ -88,6 +89,53 @@ STEPS
 tmux_save_week tue01 05Tue01.TLX
 tmux_end_program "Save the week"
 cmp "$night" "$TMUX_TEST_DIR/05Tue01.TLX" || tmux_fail "the night from the file differs from the night typed"
+
+# The same night from the file with Ed Moss's game right: the Alley Cats and
+# the Pin Pals matched exactly and are confirmed together, so that only the
+# Strikers' and the Gutter Kings' sheets open; the same week again.
+rm -f "$TMUX_TEST_DIR/05Tue01.TLX"
+sed -i 's/Ed Moss,170,106,180/Ed Moss,170,160,180/' "$TMUX_TEST_DIR/NIGHT.CSV"
+tmux_start_program "$binary"
+tmux_past_title
+tmux_load_week_to_bar 04TUE01.TLX
+tmux_play_steps <<'STEPS'
+keys L
+wait Weekly processing
+keys {Enter}
+wait Please enter the date:
+keys March  1  1989{Enter}
+wait Please enter the Week Number:  5
+keys {Enter}
+wait Import scores from a file (Y/N)?
+keys Y{Enter}
+wait NIGHT.CSV
+keys {Enter}
+wait How NIGHT.CSV matches the league
+keys {Esc}
+wait Use these scores (Y/N)?
+keys Y{Enter}
+wait Confirm the 2 teams that matched exactly (Y/N)? :Y:
+keys {Enter}
+wait Starting lane
+keys {Enter}
+wait Is this correct (Y/N)?
+keys Y{Enter}
+wait [ Strikers ]
+keys {Esc}
+wait Is this correct (Y/N)?
+keys Y{Enter}
+wait [ Gutter Kings ]
+wait Vic Ames
+keys {Esc}
+wait Is this correct (Y/N)?
+keys Y{Enter}
+wait View the standings (Y/N)?
+keys N{Enter}
+STEPS
+tmux_save_week tue01 05Tue01.TLX
+tmux_end_program "Save the week"
+cmp "$night" "$TMUX_TEST_DIR/05Tue01.TLX" ||
+  tmux_fail "the night with its exact teams confirmed together differs from the night typed"
 
 # The steps that keep a bowler as the file filled him: Enter on his name,
 # then Enter at each question it asks (the average's when he keeps one).
