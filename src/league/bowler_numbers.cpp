@@ -14,9 +14,10 @@ bool numberCharacter(char c) {
 
 // The name on the place as the side file gives it back.
 std::string nameOn(const League& league, NumberedPlace place) {
-  const std::string& name = place.team == 0 ? league.subNames[static_cast<std::size_t>(place.place)]
-                                            : league.bowlerNames[static_cast<std::size_t>(
-                                                  place.team)][static_cast<std::size_t>(place.place)];
+  const std::string& name = place.team == 0
+                                ? league.subNames[static_cast<std::size_t>(place.place)]
+                                : league.bowlerNames[static_cast<std::size_t>(place.team)]
+                                                    [static_cast<std::size_t>(place.place)];
   return keptDate(basics::withoutBlanksAround(name));
 }
 

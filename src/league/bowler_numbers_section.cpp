@@ -13,9 +13,9 @@ namespace tallix::league {
 namespace {
 
 std::string placeText(const BowlerNumber& kept) {
-  return kept.team == 0 ? "sub " + std::to_string(kept.place)
-                        : "team " + std::to_string(kept.team) + " place " +
-                              std::to_string(kept.place);
+  return kept.team == 0
+             ? "sub " + std::to_string(kept.place)
+             : "team " + std::to_string(kept.team) + " place " + std::to_string(kept.place);
 }
 
 void readNumber(const SideEntry& entry, LeagueSide& side) {

@@ -2,10 +2,10 @@
 // A new league's roster from a file a spreadsheet wrote: one row per bowler
 // under a header that names the columns (Team by name or number, Bowler or
 // First name and Last name; Team name, Average, Sex, Sub and the bowler's
-// number, ID or Member, when the file has them). It is filled into the league before the roster steps, which
-// then show and ask every value as they do for a typed roster. A file that
-// does not fit the set-up (more teams or bowlers than it has room for, more
-// than ten subs) or holds a value that cannot be taken is not taken at all.
+// number, ID or Member, when the file has them). It is filled into the league before the roster
+// steps, which then show and ask every value as they do for a typed roster. A file that does not
+// fit the set-up (more teams or bowlers than it has room for, more than ten subs) or holds a value
+// that cannot be taken is not taken at all.
 
 #include <array>
 #include <string>

@@ -70,7 +70,8 @@ bool anyAbsent(const ImportedLine& given) {
 std::array<bool, 4> absentToFill(const ImportedLine& given) {
   std::array<bool, 4> fill{};
   bool scored = false;
-  for (int g = 1; g <= gamesPerNight; ++g) scored = scored || (given.absent[g] && given.games[g] != 0);
+  for (int g = 1; g <= gamesPerNight; ++g)
+    scored = scored || (given.absent[g] && given.games[g] != 0);
   for (int g = 1; g <= gamesPerNight; ++g) {
     fill[g] = given.absent[g] && (given.absenteeByRule || !scored);
   }
@@ -114,8 +115,8 @@ LeftToType leftToType(const league::League& league, const league::Figures& recor
   const bool ruledVacancy = given.vacant && !left.confirm;
   const float average =
       given.average && record[item::average] == 0 ? *given.average : record[item::average];
-  left.handicap = bowls && !ruledVacancy && bowlerHandicapOnSheet(league) && average == 0 &&
-                  !given.handicap;
+  left.handicap =
+      bowls && !ruledVacancy && bowlerHandicapOnSheet(league) && average == 0 && !given.handicap;
   return left;
 }
 
@@ -435,20 +436,19 @@ class Matcher {
 
   std::string numberOn(const Found& found, int team) const {
     if (found.kind == Found::Kind::newSub) return {};
-    return league::bowlerNumber(
-        league_, {found.kind == Found::Kind::bowler ? team : 0, found.number});
+    return league::bowlerNumber(league_,
+                                {found.kind == Found::Kind::bowler ? team : 0, found.number});
   }
 
   // Whom the row is, by the bowler's number where the file and the league
   // both have it, else by name; what the numbers leave to look at goes to
   // numberRemark.
-  std::optional<Found> findBowler(const ScoreRow& row, const RowValues& values,
-                                  std::string& reason, std::string& numberRemark) const {
+  std::optional<Found> findBowler(const ScoreRow& row, const RowValues& values, std::string& reason,
+                                  std::string& numberRemark) const {
     if (values.scores.vacant) return findVacancy(row, values, reason);
     std::string nameReason;
     const std::optional<Found> byName = findName(row, values, nameReason);
-    const bool numbered =
-        !league::numberKey(row.number).empty() && !league_.side.numbers.empty();
+    const bool numbered = !league::numberKey(row.number).empty() && !league_.side.numbers.empty();
     if (!numbered) {
       reason = nameReason;
       return byName;
@@ -467,16 +467,13 @@ class Matcher {
       reason = nameReason;
       return byName;
     }
-    // The number names no one the row may be: the name's bowler, unless he
-    // has a number of his own, or the number is someone else's.
+    // The number names no one the row may be: the name's bowler, unless the
+    // number is another team's bowler's, or he has a number of his own.
     if (const auto place = league::placeOfNumber(league_, row.number)) {
-      const std::string team =
-          place->team == 0 ? "the subs" : league_.teamNames[static_cast<std::size_t>(place->team)];
+      const auto team = static_cast<std::size_t>(place->team);
       numberRemark = "number " + row.number + " is " +
-                     (place->team == 0 ? league_.subNames[static_cast<std::size_t>(place->place)]
-                                       : league_.bowlerNames[static_cast<std::size_t>(
-                                             place->team)][static_cast<std::size_t>(place->place)]) +
-                     "'s of " + team;
+                     league_.bowlerNames[team][static_cast<std::size_t>(place->place)] + "'s of " +
+                     league_.teamNames[team];
     } else if (const std::string own = numberOn(*byName, values.team); !own.empty()) {
       numberRemark = "number " + row.number + " in the file, " + own + " in the league";
     }
@@ -768,7 +765,8 @@ std::vector<int> ScoreImport::exactTeams(const std::array<int, league::maxTeams 
   if (order.empty()) {
     for (int team = 1; team <= teams; ++team) order.push_back(team);
   }
-  std::erase_if(order, [this](int team) { return !this->teams[static_cast<std::size_t>(team)].exact; });
+  std::erase_if(order,
+                [this](int team) { return !this->teams[static_cast<std::size_t>(team)].exact; });
   return order;
 }
 

@@ -43,8 +43,8 @@ class Gathered {
   void into(ScoreRow& row) const {
     for (const auto& [game, lines] : lines_) {
       if (game < 1 || game > gamesPerNight) {
-        return refuse(row, "game " + std::to_string(game) + " on " + onLines(lines) +
-                               ": the league bowls 3");
+        return refuse(
+            row, "game " + std::to_string(game) + " on " + onLines(lines) + ": the league bowls 3");
       }
       if (lines.size() > 1) {
         return refuse(row, "game " + std::to_string(game) + " twice (" + onLines(lines) + ")");
@@ -249,8 +249,8 @@ bool readExportHeader(const basics::CsvRecord& header, ImportReport& report, Sco
   std::string written = basics::withoutBlanksAround(cell(headerField::written).substr(1));
   std::string what = "The lane system's export";
   if (!cell(headerField::system).empty()) what += " (" + cell(headerField::system) + ")";
-  what += ": " + (cell(headerField::league).empty() ? std::string("a league")
-                                                     : cell(headerField::league));
+  what += ": " +
+          (cell(headerField::league).empty() ? std::string("a league") : cell(headerField::league));
   if (!cell(headerField::number).empty()) what += " (league " + cell(headerField::number) + ")";
   what += ", week " + std::to_string(*out.week);
   if (!written.empty()) what += ", written " + written;

@@ -32,10 +32,10 @@ enum class ScoreForm { perBowler, perGame, laneExport };
 enum class GameMark { none, absent, vacant };
 
 struct ScoreRow {
-  int line = 0;  // the file's line of the row, or of a bowler's first row
-  std::string team;      // the team's number or name as the file gives it
-  std::string teamName;  // a lane export's team row's name for the team
-  std::string name;      // as the file gives it ("First Last" from two columns)
+  int line = 0;                        // the file's line of the row, or of a bowler's first row
+  std::string team;                    // the team's number or name as the file gives it
+  std::string teamName;                // a lane export's team row's name for the team
+  std::string name;                    // as the file gives it ("First Last" from two columns)
   std::vector<std::string> nameForms;  // the folded forms it may stand in on a roster
   std::string leagueName;              // as a new sub's name is written
   std::string number;                  // the bowler's number; empty when none is given
@@ -46,8 +46,8 @@ struct ScoreRow {
   // A lane export's absentee is scored by the league's rule where it has
   // one; the score the lane system worked out only stands in for it.
   bool absenteeByRule = false;
-  int place = 0;         // a lane export's place on the team
-  std::string refused;   // why the bowler's rows cannot be taken as they stand
+  int place = 0;        // a lane export's place on the team
+  std::string refused;  // why the bowler's rows cannot be taken as they stand
 };
 
 struct ScoreRows {

@@ -182,15 +182,14 @@ TEST(CsvReader, TextEncodings) {
 // A lane system's tab export: cells at tabs only, a quote a character like
 // any other, the lines numbered as they stand, Windows-1252 read too.
 TEST(CsvReader, TabLinesAreNeverQuoted) {
-  const CsvTable table = readTabLines(
-      "\xEF\xBB\xBF*\t01/14/2027\r\n\r\n001\t\"Bud\" Lee\t5,5\n002\t\"open\r\n");
+  const CsvTable table =
+      readTabLines("\xEF\xBB\xBF*\t01/14/2027\r\n\r\n001\t\"Bud\" Lee\t5,5\n002\t\"open\r\n");
   EXPECT_EQ(table.problem, "");
   EXPECT_EQ(table.separator, '\t');
   EXPECT_EQ(cellsOf(table),
             (Cells{{"*", "01/14/2027"}, {"001", "\"Bud\" Lee", "5,5"}, {"002", "\"open"}}));
   EXPECT_EQ(linesOf(table), (std::vector<int>{1, 3, 4}));
-  EXPECT_EQ(readTabLines("Name\nJos\xE9\n").records[1].cells,
-            std::vector<std::string>{"Jos\x82"});
+  EXPECT_EQ(readTabLines("Name\nJos\xE9\n").records[1].cells, std::vector<std::string>{"Jos\x82"});
   EXPECT_EQ(readTabLines("A\t\x00"s).problem, "a NUL byte: this is not a text file");
 }
 

@@ -19,6 +19,7 @@
 #include <string>
 #include <vector>
 
+#include "e2e/night_file.h"
 #include "e2e/scenario_keys.h"
 #include "e2e/session.h"
 #include "support/golden_text.h"
@@ -33,23 +34,6 @@ const std::string lanes = "{Enter}3{Enter}1{Enter}4{Enter}2{Enter}" + yes;
 const std::string confirmed = "{Esc}" + yes;
 // The teams that matched exactly not confirmed together: every sheet opens.
 const std::string openEverySheet = "N{Enter}";
-
-const std::string nightFile =
-    "Lane,Team,Bowler,Game 1,Game 2,Game 3,Absent,Handicap\r\n"
-    "1,Strikers,Gus Hart,0,0,0,,\r\n"
-    "1,Strikers,Hy Dean,170,180,160,,\r\n"
-    "1,Strikers,Ivy Coles,150,140,160,,\r\n"
-    "1,Strikers,Sue Kane,150,160,140,,\r\n"
-    "2,Alley Cats,Ann Lee,160,150,170,,\r\n"
-    "2,Alley Cats,Bob Ray,180,190,170,,\r\n"
-    "2,Alley Cats,Cy Hart,146,160,170,,\r\n"
-    "3,Gutter Kings,Jo Park,145,145,145,Y,\r\n"
-    "3,Gutter Kings,Kit Bell,190,200,180,,\r\n"
-    "3,Gutter Kings,Lu Moss,120,130,110,,\r\n"
-    "3,Gutter Kings,VIC AMES,150,150,150,,40\r\n"
-    "4,Pin Pals,Dot Fay,140,150,130,,\r\n"
-    "4,Pin Pals,Ed Moss,170,106,180,,\r\n"
-    "4,Pin Pals,Flo Gray,180,190,170,,\r\n";
 
 class ImportTest : public ProgramTest {
  protected:
@@ -117,8 +101,7 @@ TEST_F(ImportTest, AnImportedNightCorrectedSavesTheNightTypedRight) {
   wrongFile.replace(wrongFile.find(kit), kit.size(), "Kit Bell,290,");
   const std::string night = std::string(pastTitle) + loadAndStartTheNight + "Y{Enter}{Enter}{Esc}" +
                             yes + openEverySheet + "{Enter}" + yes + confirmed + confirmed +
-                            confirmed +
-                            "{Enter}{Enter}{Enter}{Enter}160{Enter}" + confirmed;
+                            confirmed + "{Enter}{Enter}{Enter}{Enter}160{Enter}" + confirmed;
   // League, Correct a team: the Gutter Kings (the fourth by number), Jo's
   // line kept, Kit's first game typed right.
   const std::string correction =

@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "e2e/night_file.h"
 #include "e2e/scenario_keys.h"
 #include "e2e/session.h"
 #include "league/league_file.h"
@@ -67,7 +68,8 @@ TEST_F(LanesNightTest, AFullNightFromEachFormOfFileIsTheNightTypedInFewKeys) {
   const std::string end = "{Esc}{Esc}y";
 
   std::string typed = "L{Enter}" + date + "{Enter}{Enter}";  // the week, the starting lane
-  for (int lane = 1; lane <= league.teamCount; ++lane) typed += std::to_string(37 - lane) + "{Enter}";
+  for (int lane = 1; lane <= league.teamCount; ++lane)
+    typed += std::to_string(37 - lane) + "{Enter}";
   typed += yes;
   for (int lane = 1; lane <= league.teamCount; ++lane) {
     const int team = league.laneOrder[lane];
@@ -79,29 +81,30 @@ TEST_F(LanesNightTest, AFullNightFromEachFormOfFileIsTheNightTypedInFewKeys) {
     }
     typed += yes;
   }
-  const std::string typedWeek = savedWeek(before, load + typed + noView + save + name + end,
-                                          "04Full1.TLX");
+  const std::string typedWeek =
+      savedWeek(before, load + typed + noView + save + name + end, "04Full1.TLX");
   ASSERT_FALSE(typedWeek.empty());
 
   // The file, its report, its scores and its exact teams taken with what is
   // offered; the lanes it gives confirmed.
   const std::string imported = "L{Enter}" + date +
-                               "{Enter}"       // the week
-                               "Y{Enter}"      // a file
-                               "{Enter}"       // the first in the list
-                               "{Esc}"         // its report
-                               "{Enter}"       // Use these scores: Y
-                               "{Enter}"       // Confirm the 36 teams: Y
-                               "{Enter}" +     // the starting lane the file gives
-                               yes + noView + save;
+                               "{Enter}"    // the week
+                               "Y{Enter}"   // a file
+                               "{Enter}"    // the first in the list
+                               "{Esc}"      // its report
+                               "{Enter}"    // Use these scores: Y
+                               "{Enter}"    // Confirm the 36 teams: Y
+                               "{Enter}" +  // the starting lane the file gives
+                               yes +
+                               noView + save;
   EXPECT_LE(keysIn(imported) - keysIn(date), 40);
   struct Form {
     FullNightForm form;
     const char* file;
   };
-  for (const Form& f : {Form{FullNightForm::perBowler, "NIGHT.CSV"},
-                        Form{FullNightForm::perGame, "GAMES.CSV"},
-                        Form{FullNightForm::laneExport, "EXPORT.TXT"}}) {
+  for (const Form& f :
+       {Form{FullNightForm::perBowler, "NIGHT.CSV"}, Form{FullNightForm::perGame, "GAMES.CSV"},
+        Form{FullNightForm::laneExport, "EXPORT.TXT"}}) {
     SCOPED_TRACE(f.file);
     dir.write(f.file, testing::fullNightFile(league, f.form, 4));
     const std::string week = savedWeek(before, load + imported + name + end, "04Full1.TLX");
@@ -110,24 +113,7 @@ TEST_F(LanesNightTest, AFullNightFromEachFormOfFileIsTheNightTypedInFewKeys) {
   }
 }
 
-// The import tests' night as the lane system's file gives it, Ed Moss's
-// game right.
-const std::string cleanNight =
-    "Lane,Team,Bowler,Game 1,Game 2,Game 3,Absent,Handicap\r\n"
-    "1,Strikers,Gus Hart,0,0,0,,\r\n"
-    "1,Strikers,Hy Dean,170,180,160,,\r\n"
-    "1,Strikers,Ivy Coles,150,140,160,,\r\n"
-    "1,Strikers,Sue Kane,150,160,140,,\r\n"
-    "2,Alley Cats,Ann Lee,160,150,170,,\r\n"
-    "2,Alley Cats,Bob Ray,180,190,170,,\r\n"
-    "2,Alley Cats,Cy Hart,146,160,170,,\r\n"
-    "3,Gutter Kings,Jo Park,145,145,145,Y,\r\n"
-    "3,Gutter Kings,Kit Bell,190,200,180,,\r\n"
-    "3,Gutter Kings,Lu Moss,120,130,110,,\r\n"
-    "3,Gutter Kings,VIC AMES,150,150,150,,40\r\n"
-    "4,Pin Pals,Dot Fay,140,150,130,,\r\n"
-    "4,Pin Pals,Ed Moss,170,160,180,,\r\n"
-    "4,Pin Pals,Flo Gray,180,190,170,,\r\n";
+const std::string cleanNight = nightFileRight();
 
 // The file, its report, its scores and its two exact teams taken as
 // offered, the file's lanes confirmed.
@@ -149,7 +135,8 @@ TEST_F(LanesNightTest, OnlyTheTeamsThatMatchedExactlyAreConfirmedTogether) {
   bool asked = false;
   run.console.beforeKey = [&] {
     asked = asked || run.shows("Confirm the 2 teams that matched exactly (Y/N)? :Y:");
-    for (const char* team : {"[ Strikers ]", "[ Alley Cats ]", "[ Gutter Kings ]", "[ Pin Pals ]"}) {
+    for (const char* team :
+         {"[ Strikers ]", "[ Alley Cats ]", "[ Gutter Kings ]", "[ Pin Pals ]"}) {
       if (run.shows(team) && (opened.empty() || opened.back() != team)) {
         opened.push_back(team);
         confirmedBefore.push_back(run.app->league.night.teamsConfirmed);
@@ -177,10 +164,10 @@ TEST_F(LanesNightTest, OnlyTheTeamsThatMatchedExactlyAreConfirmedTogether) {
 // since, or gone, is said, and the teams left are typed.
 TEST_F(LanesNightTest, AnImportedNightGoesOnFromTheSameFileAfterARestart) {
   const std::string typed = readBytes(fixtures + "night_imported_after.TLX");
-  const std::string typedRest =
-      "1{Enter}{Enter}vic ames{Enter}1{Enter}" + games(-145, -145, -145) + games(190, 200, 180) +
-      games(120, 130, 110) + "40{Enter}" + games(150, 150, 150) + yes + noSubs +
-      games(140, 150, 130) + games(170, 160, 180) + games(180, 190, 170) + yes;
+  const std::string typedRest = "1{Enter}{Enter}vic ames{Enter}1{Enter}" + games(-145, -145, -145) +
+                                games(190, 200, 180) + games(120, 130, 110) + "40{Enter}" +
+                                games(150, 150, 150) + yes + noSubs + games(140, 150, 130) +
+                                games(170, 160, 180) + games(180, 190, 170) + yes;
   struct Case {
     const char* what;
     std::function<void()> meanwhile;

@@ -197,8 +197,7 @@ TEST(RecoveryCopy, KeepsTheNightsFile) {
        {edited("0123456789abcdef 1", "0123456789abcdef 2"),
         edited("0123456789abcdef 1", "0123456789ABCDEF 1"),
         edited("0123456789abcdef 1", "0123456789abcde 1"),
-        edited("0123456789abcdef 1", "0123456789abcdef"),
-        edited("/home/league/NIGHT.CSV", "")}) {
+        edited("0123456789abcdef 1", "0123456789abcdef"), edited("/home/league/NIGHT.CSV", "")}) {
     League league;
     EXPECT_EQ(testing::errorNumberOf([&] { parseRecoveryCopy(damaged, league); }),
               error::badLeagueFile);

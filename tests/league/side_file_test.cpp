@@ -256,8 +256,7 @@ TEST(SideFile, BowlerNumbers) {
            {0, 11, "Ann", "1"}, {37, 1, "Ann", "1"}, {1, 1, "", "1"}, {1, 1, "Ann", "1 2"}}) {
     LeagueSide refused;
     refused.numbers = {wrong};
-    EXPECT_EQ(testing::errorNumberOf([&] { formatSideFile(refused); }),
-              error::illegalFunctionCall);
+    EXPECT_EQ(testing::errorNumberOf([&] { formatSideFile(refused); }), error::illegalFunctionCall);
   }
   LeagueSide twice;
   twice.numbers = {{1, 1, "Ann", "7"}, {1, 2, "Bob", "007"}};

@@ -53,8 +53,8 @@ std::string fullNightFile(const League& league, FullNightForm form, int week, bo
         person(lane, team, b, league.bowlerNames[team][b], league.figures[team][b], false);
       }
       if (const int sub = fullNightSub(team); sub != 0) {
-        person(lane, team, league.bowlersPerTeam + 1, league.subNames[sub],
-               league.subFigures[sub], true);
+        person(lane, team, league.bowlersPerTeam + 1, league.subNames[sub], league.subFigures[sub],
+               true);
       }
     }
   };
@@ -67,8 +67,7 @@ std::string fullNightFile(const League& league, FullNightForm form, int week, bo
   switch (form) {
     case FullNightForm::perBowler:
       file = "Lane,Team,Bowler,Game 1,Game 2,Game 3\r\n";
-      eachPerson([&](int lane, int team, int line, std::string name, const league::Figures&,
-                     bool) {
+      eachPerson([&](int lane, int team, int line, std::string name, const league::Figures&, bool) {
         file += std::to_string(lane) + "," + league.teamNames[team] + ",\"" + spelt(name) + "\"";
         for (int g = 1; g <= 3; ++g) file += "," + std::to_string(fullNightGame(team, line, g));
         file += "\r\n";
@@ -77,17 +76,18 @@ std::string fullNightFile(const League& league, FullNightForm form, int week, bo
     case FullNightForm::perGame:
       file = "Bowler name,Scratch,Game number,Team name,Lane number\r\n";
       for (int g = 1; g <= 3; ++g) {
-        eachPerson([&](int lane, int team, int line, std::string name, const league::Figures&,
-                       bool) {
-          file += "\"" + spelt(name) + "\"," + std::to_string(fullNightGame(team, line, g)) + "," +
-                  std::to_string(g) + "," + league.teamNames[team] + "," + std::to_string(lane) +
-                  "\r\n";
-        });
+        eachPerson(
+            [&](int lane, int team, int line, std::string name, const league::Figures&, bool) {
+              file += "\"" + spelt(name) + "\"," + std::to_string(fullNightGame(team, line, g)) +
+                      "," + std::to_string(g) + "," + league.teamNames[team] + "," +
+                      std::to_string(lane) + "\r\n";
+            });
       }
       break;
     case FullNightForm::laneExport: {
       file = "*03/21/1991 22:10\tScoreMaster\t" + league.leagueName + "\tWeek " +
-             std::to_string(week) + "\t7:00 PM\t4411\tWinter league\r\n"
+             std::to_string(week) +
+             "\t7:00 PM\t4411\tWinter league\r\n"
              "Team\tGame\tPlace\tRecord\tBowler ID\tSub\tMark\tScore\tLane\tName\tFrames\t"
              "Hdcp\tAvg\r\n";
       int record = 0;
@@ -97,15 +97,15 @@ std::string fullNightFile(const League& league, FullNightForm form, int week, bo
           const std::string start = threeDigits(team) + "\t" + std::to_string(g) + "\t";
           file += start + "0\t" + std::to_string(++record) + "\t\t\t\t0\t" + std::to_string(lane) +
                   "\t" + league.teamNames[team] + "\t\t\t\r\n";
-          eachPerson([&](int l, int t, int line, std::string name, const league::Figures& f,
-                         bool sub) {
-            if (l != lane) return;
-            file += start + std::to_string(line) + "\t" + std::to_string(++record) + "\t\t" +
-                    (sub ? "S" : "") + "\t\t" + std::to_string(fullNightGame(t, line, g)) + "\t" +
-                    std::to_string(lane) + "\t" + spelt(name) + "\tX|X|X|9/|8-\t" +
-                    std::to_string(static_cast<int>(f[item::handicapNextWeek])) + "\t" +
-                    std::to_string(static_cast<int>(f[item::average])) + "\r\n";
-          });
+          eachPerson(
+              [&](int l, int t, int line, std::string name, const league::Figures& f, bool sub) {
+                if (l != lane) return;
+                file += start + std::to_string(line) + "\t" + std::to_string(++record) + "\t\t" +
+                        (sub ? "S" : "") + "\t\t" + std::to_string(fullNightGame(t, line, g)) +
+                        "\t" + std::to_string(lane) + "\t" + spelt(name) + "\tX|X|X|9/|8-\t" +
+                        std::to_string(static_cast<int>(f[item::handicapNextWeek])) + "\t" +
+                        std::to_string(static_cast<int>(f[item::average])) + "\r\n";
+              });
         }
       }
       break;

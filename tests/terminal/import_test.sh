@@ -37,10 +37,11 @@ printf '%s\r\n' \
   "4,Pin Pals,Ed Moss,170,106,180,," \
   "4,Pin Pals,Flo Gray,180,190,170,," >"$TMUX_TEST_DIR/NIGHT.CSV"
 
-tmux_start_program "$binary"
-tmux_past_title
-tmux_load_week_to_bar 04TUE01.TLX
-tmux_play_steps <<'STEPS'
+# The night from League, Weekly processing to its standings not viewed:
+# every sheet opened (Ed Moss's game mended), or with "together" the teams
+# that matched exactly confirmed together and only the others opened.
+night_steps() {
+  cat <<'STEPS'
 keys L
 wait Weekly processing
 keys {Enter}
@@ -59,7 +60,13 @@ keys {Esc}
 wait Use these scores (Y/N)?
 keys Y{Enter}
 wait Confirm the 2 teams that matched exactly (Y/N)? :Y:
-keys N{Enter}
+STEPS
+  if [ "${1:-}" = together ]; then
+    echo "keys {Enter}"
+  else
+    echo "keys N{Enter}"
+  fi
+  cat <<'STEPS'
 wait Starting lane
 keys {Enter}
 wait Is this correct (Y/N)?
@@ -69,23 +76,41 @@ wait Sue Kane
 keys {Esc}
 wait Is this correct (Y/N)?
 keys Y{Enter}
+STEPS
+  if [ "${1:-}" != together ]; then
+    cat <<'STEPS'
 wait [ Alley Cats ]
 keys {Esc}
 wait Is this correct (Y/N)?
 keys Y{Enter}
+STEPS
+  fi
+  cat <<'STEPS'
 wait [ Gutter Kings ]
 wait Vic Ames
 keys {Esc}
 wait Is this correct (Y/N)?
 keys Y{Enter}
+STEPS
+  if [ "${1:-}" != together ]; then
+    cat <<'STEPS'
 wait [ Pin Pals ]
 wait 106
 keys {Enter}{Enter}{Enter}{Enter}160{Enter}{Esc}
 wait Is this correct (Y/N)?
 keys Y{Enter}
+STEPS
+  fi
+  cat <<'STEPS'
 wait View the standings (Y/N)?
 keys N{Enter}
 STEPS
+}
+
+tmux_start_program "$binary"
+tmux_past_title
+tmux_load_week_to_bar 04TUE01.TLX
+tmux_play_steps <(night_steps)
 tmux_save_week tue01 05Tue01.TLX
 tmux_end_program "Save the week"
 cmp "$night" "$TMUX_TEST_DIR/05Tue01.TLX" || tmux_fail "the night from the file differs from the night typed"
@@ -98,40 +123,7 @@ sed -i 's/Ed Moss,170,106,180/Ed Moss,170,160,180/' "$TMUX_TEST_DIR/NIGHT.CSV"
 tmux_start_program "$binary"
 tmux_past_title
 tmux_load_week_to_bar 04TUE01.TLX
-tmux_play_steps <<'STEPS'
-keys L
-wait Weekly processing
-keys {Enter}
-wait Please enter the date:
-keys March  1  1989{Enter}
-wait Please enter the Week Number:  5
-keys {Enter}
-wait Import scores from a file (Y/N)?
-keys Y{Enter}
-wait NIGHT.CSV
-keys {Enter}
-wait How NIGHT.CSV matches the league
-keys {Esc}
-wait Use these scores (Y/N)?
-keys Y{Enter}
-wait Confirm the 2 teams that matched exactly (Y/N)? :Y:
-keys {Enter}
-wait Starting lane
-keys {Enter}
-wait Is this correct (Y/N)?
-keys Y{Enter}
-wait [ Strikers ]
-keys {Esc}
-wait Is this correct (Y/N)?
-keys Y{Enter}
-wait [ Gutter Kings ]
-wait Vic Ames
-keys {Esc}
-wait Is this correct (Y/N)?
-keys Y{Enter}
-wait View the standings (Y/N)?
-keys N{Enter}
-STEPS
+tmux_play_steps <(night_steps together)
 tmux_save_week tue01 05Tue01.TLX
 tmux_end_program "Save the week"
 cmp "$night" "$TMUX_TEST_DIR/05Tue01.TLX" ||

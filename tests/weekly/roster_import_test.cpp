@@ -79,9 +79,9 @@ TEST(RosterImport, BowlerNumbersAreKeptPerBowlerAndSub) {
                                    "2,Cy Hart,0,\n"
                                    ",Sue Kane,usbc.5,Y\n");
   ASSERT_EQ(roster.status(), 0) << roster.report()[1];
-  EXPECT_EQ(outcomes(roster), (std::vector<std::string>{"team 1, bowler 1, number 8142-12345",
-                                                        "team 1, bowler 2", "team 2, bowler 1",
-                                                        "sub 1, number usbc.5"}));
+  EXPECT_EQ(outcomes(roster),
+            (std::vector<std::string>{"team 1, bowler 1, number 8142-12345", "team 1, bowler 2",
+                                      "team 2, bowler 1", "sub 1, number usbc.5"}));
   fillRoster(league, roster);
   EXPECT_EQ(league::bowlerNumber(league, {1, 1}), "8142-12345");
   EXPECT_EQ(league::bowlerNumber(league, {1, 2}), "");
@@ -93,10 +93,10 @@ TEST(RosterImport, BowlerNumbersAreKeptPerBowlerAndSub) {
                                   "1,Ann Lee,12 34\n"
                                   "1,Bob Ray,77\n"
                                   "2,Cy Hart,077\n");
-  EXPECT_EQ(outcomes(wrong),
-            (std::vector<std::string>{"refused: the number is not 1 to 16 letters, digits, -, . or /",
-                                      "team 1, bowler 1, number 77",
-                                      "refused: number 077 is in the file already (line 3)"}));
+  EXPECT_EQ(outcomes(wrong), (std::vector<std::string>{
+                                 "refused: the number is not 1 to 16 letters, digits, -, . or /",
+                                 "team 1, bowler 1, number 77",
+                                 "refused: number 077 is in the file already (line 3)"}));
 }
 
 TEST(RosterImport, TeamsByNumberAndByName) {

@@ -69,25 +69,26 @@ std::string exportBowler(const std::string& team, int place, const std::string& 
 TEST(ScoreForms, ALaneExportIsReadWholeWithItsTeamRowsAndMarks) {
   const ScoreImport import = fromBytes(fixtureLeague(), fixture("lane_export.txt"), 5);
   ASSERT_EQ(import.problem, "");
-  EXPECT_EQ(import.report(), (std::vector<std::string>{
-                                 "Line Team                 Name in the file     Taken as",
-                                 "   4 Alley Cats           Ann Lee              Ann Lee",
-                                 "   5 Alley Cats           Jose Munoz           Jos\x82 Mu\xA4oz; "
-                                 "absent: the file's scores to confirm",
-                                 "   6 Alley Cats           Bob Smith            Bob Smith",
-                                 "   7 Alley Cats           Sue Ray              sub Sue Ray",
-                                 "  19 Pin Pals             Jon Smith            Jon Smith",
-                                 "  20 Pin Pals             Jan Smith            Jan Smith",
-                                 "  21 Pin Pals             Carl Fox             Carl Fox",
-                                 "  22 Pin Pals             Pat Kelly            new sub: average 130",
-                                 "",
-                                 "8 rows: 6 matched, 2 to look at (close matches, new subs, games "
-                                 "or handicaps to type), 0 refused.",
-                                 "The lane system's export (LaneMaster): Tuesday Mixers (league "
-                                 "12), week 5, written 01/14/2027 21:45.",
-                                 "Lanes: not every team has a lane in the file; they are typed.",
-                                 "Not in the file, typed as usual: Smith- Jones and Split Ends.",
-                             }));
+  EXPECT_EQ(import.report(),
+            (std::vector<std::string>{
+                "Line Team                 Name in the file     Taken as",
+                "   4 Alley Cats           Ann Lee              Ann Lee",
+                "   5 Alley Cats           Jose Munoz           Jos\x82 Mu\xA4oz; "
+                "absent: the file's scores to confirm",
+                "   6 Alley Cats           Bob Smith            Bob Smith",
+                "   7 Alley Cats           Sue Ray              sub Sue Ray",
+                "  19 Pin Pals             Jon Smith            Jon Smith",
+                "  20 Pin Pals             Jan Smith            Jan Smith",
+                "  21 Pin Pals             Carl Fox             Carl Fox",
+                "  22 Pin Pals             Pat Kelly            new sub: average 130",
+                "",
+                "8 rows: 6 matched, 2 to look at (close matches, new subs, games "
+                "or handicaps to type), 0 refused.",
+                "The lane system's export (LaneMaster): Tuesday Mixers (league "
+                "12), week 5, written 01/14/2027 21:45.",
+                "Lanes: not every team has a lane in the file; they are typed.",
+                "Not in the file, typed as usual: Smith- Jones and Split Ends.",
+            }));
   // The team rows and the record numbers and frames are no bowler's.
   const auto& alley = import.teams[1];
   EXPECT_EQ(alley.bowlers[1]->games, (std::array<float, 4>{0, 152, 168, 143}));
@@ -116,54 +117,112 @@ TEST(ScoreForms, ALaneExportsMarks) {
   const std::vector<Case> cases = {
       {"no mark", exportBowler("004", 1, "", "", "Al Po"), AbsenteeScore::typed, 0, "Al Po",
        RowResult::exact, scored},
-      {"absent, no rule: the export's score to confirm", exportBowler("004", 1, "", "A", "Al Po"),
-       AbsenteeScore::typed, 0, "Al Po; absent: the file's scores to confirm", RowResult::flagged,
-       {0, -141, -142, -143}, 1},
-      {"absent by the league's rule", exportBowler("004", 1, "", "a", "Al Po"),
-       AbsenteeScore::averageLess, 0, "Al Po; absent: 120 a game by the league's rule",
-       RowResult::exact, {0, -120, -120, -120}},
+      {"absent, no rule: the export's score to confirm",
+       exportBowler("004", 1, "", "A", "Al Po"),
+       AbsenteeScore::typed,
+       0,
+       "Al Po; absent: the file's scores to confirm",
+       RowResult::flagged,
+       {0, -141, -142, -143},
+       1},
+      {"absent by the league's rule",
+       exportBowler("004", 1, "", "a", "Al Po"),
+       AbsenteeScore::averageLess,
+       0,
+       "Al Po; absent: 120 a game by the league's rule",
+       RowResult::exact,
+       {0, -120, -120, -120}},
       {"absent in one game",
        exportRow("004", 1, 1, "", "", "", "150", "Al Po") +
            exportRow("004", 2, 1, "", "", "A", "130", "Al Po") +
            exportRow("004", 3, 1, "", "", "", "160", "Al Po"),
-       AbsenteeScore::averageLess, 0, "Al Po; absent in game 2: 120 a game by the league's rule",
-       RowResult::exact, {0, 150, -120, 160}},
+       AbsenteeScore::averageLess,
+       0,
+       "Al Po; absent in game 2: 120 a game by the league's rule",
+       RowResult::exact,
+       {0, 150, -120, 160}},
       {"a sub of the roster", exportBowler("004", 4, "S", "", "Sue Ray"), AbsenteeScore::typed, 0,
        "sub Sue Ray", RowResult::exact, scored, 0, 4},
-      {"a new sub with the export's handicap", exportBowler("004", 4, "s", "", "Pat Kelly", "", "50"),
-       AbsenteeScore::typed, 0, "new sub", RowResult::flagged, scored, 0, 4},
-      {"vacant, no rule: the export's scores to confirm", exportBowler("004", 3, "", "V", ""),
-       AbsenteeScore::typed, 0,
+      {"a new sub with the export's handicap",
+       exportBowler("004", 4, "s", "", "Pat Kelly", "", "50"), AbsenteeScore::typed, 0, "new sub",
+       RowResult::flagged, scored, 0, 4},
+      {"vacant, no rule: the export's scores to confirm",
+       exportBowler("004", 3, "", "V", ""),
+       AbsenteeScore::typed,
+       0,
        "vacant place 3; the file's scores to confirm; no average, handicap to type",
-       RowResult::flagged, {0, -141, -142, -143}, 3, 3},
-      {"vacant by the league's rule", exportBowler("004", 3, "", "V", "VACANT"),
-       AbsenteeScore::typed, 125, "vacant place 3", RowResult::exact, {0, -125, -125, -125}, 0, 3},
-      {"vacant where the league has a bowler", exportBowler("004", 2, "", "V", ""),
-       AbsenteeScore::typed, 125, "refused: vacant in the file, but place 2 is Bo Li's",
-       RowResult::refused, {}},
+       RowResult::flagged,
+       {0, -141, -142, -143},
+       3,
+       3},
+      {"vacant by the league's rule",
+       exportBowler("004", 3, "", "V", "VACANT"),
+       AbsenteeScore::typed,
+       125,
+       "vacant place 3",
+       RowResult::exact,
+       {0, -125, -125, -125},
+       0,
+       3},
+      {"vacant where the league has a bowler",
+       exportBowler("004", 2, "", "V", ""),
+       AbsenteeScore::typed,
+       125,
+       "refused: vacant in the file, but place 2 is Bo Li's",
+       RowResult::refused,
+       {}},
       {"vacant in one game only",
        exportRow("004", 1, 3, "", "", "V", "120", "") +
            exportRow("004", 2, 3, "", "", "", "120", "") +
            exportRow("004", 3, 3, "", "", "", "120", ""),
-       AbsenteeScore::typed, 0, "refused: a place vacant in some games only", RowResult::refused,
+       AbsenteeScore::typed,
+       0,
+       "refused: a place vacant in some games only",
+       RowResult::refused,
        {}},
-      {"a mark the export does not have", exportBowler("004", 1, "", "X", "Al Po"),
-       AbsenteeScore::typed, 0, "refused: the mark is not A or V (line 2)", RowResult::refused, {}},
-      {"a sub mark the export does not have", exportBowler("004", 1, "Y", "", "Al Po"),
-       AbsenteeScore::typed, 0, "refused: the sub mark is not S (line 2)", RowResult::refused, {}},
+      {"a mark the export does not have",
+       exportBowler("004", 1, "", "X", "Al Po"),
+       AbsenteeScore::typed,
+       0,
+       "refused: the mark is not A or V (line 2)",
+       RowResult::refused,
+       {}},
+      {"a sub mark the export does not have",
+       exportBowler("004", 1, "Y", "", "Al Po"),
+       AbsenteeScore::typed,
+       0,
+       "refused: the sub mark is not S (line 2)",
+       RowResult::refused,
+       {}},
       {"a game missing",
        exportRow("004", 1, 1, "", "", "", "150", "Al Po") +
            exportRow("004", 3, 1, "", "", "", "160", "Al Po"),
-       AbsenteeScore::typed, 0, "refused: no game 2", RowResult::refused, {}},
+       AbsenteeScore::typed,
+       0,
+       "refused: no game 2",
+       RowResult::refused,
+       {}},
       {"a game twice",
        exportBowler("004", 1, "", "", "Al Po") + exportRow("004", 2, 1, "", "", "", "99", "Al Po"),
-       AbsenteeScore::typed, 0, "refused: game 2 twice (lines 3 and 5)", RowResult::refused, {}},
+       AbsenteeScore::typed,
+       0,
+       "refused: game 2 twice (lines 3 and 5)",
+       RowResult::refused,
+       {}},
       {"a game the league does not bowl",
        exportBowler("004", 1, "", "", "Al Po") + exportRow("004", 4, 1, "", "", "", "99", "Al Po"),
-       AbsenteeScore::typed, 0, "refused: game 4 on line 5: the league bowls 3",
-       RowResult::refused, {}},
-      {"a row cut short", "004\t1\t1\t91\t\t\t\t150\t1\r\n", AbsenteeScore::typed, 0,
-       "refused: a row of 9 fields, not 13 (line 2)", RowResult::refused, {}},
+       AbsenteeScore::typed,
+       0,
+       "refused: game 4 on line 5: the league bowls 3",
+       RowResult::refused,
+       {}},
+      {"a row cut short",
+       "004\t1\t1\t91\t\t\t\t150\t1\r\n",
+       AbsenteeScore::typed,
+       0,
+       "refused: a row of 9 fields, not 13 (line 2)",
+       RowResult::refused,
+       {}},
   };
   for (const auto& c : cases) {
     League league = fixtureLeague();
@@ -212,7 +271,8 @@ TEST(ScoreForms, ALaneExportsHeader) {
        "The file cannot be used: no bowler's rows in the lane system's export."},
   };
   for (const auto& c : cases) {
-    const ScoreImport import = fromBytes(fourTeams(), c.header + (c.said.starts_with("The file") ? "" : row));
+    const ScoreImport import =
+        fromBytes(fourTeams(), c.header + (c.said.starts_with("The file") ? "" : row));
     const auto lines = import.report();
     EXPECT_TRUE(std::ranges::find(lines, c.said) != lines.end()) << c.header << lines.back();
   }
@@ -238,8 +298,8 @@ TEST(ScoreForms, ALaneExportsTeamRows) {
       {"", "Smith- Jones", "new sub: no average, handicap to type"},
   };
   for (const auto& c : cases) {
-    const std::string bowler = exportBowler(c.teamRow.empty() ? "003" : c.teamRow.substr(0, 3), 1,
-                                            "", "", "Jon Smith");
+    const std::string bowler =
+        exportBowler(c.teamRow.empty() ? "003" : c.teamRow.substr(0, 3), 1, "", "", "Jon Smith");
     ScoreImport import = fromBytes(fourTeams(), exportHeader + c.teamRow + bowler);
     ASSERT_EQ(import.rows.size(), 1U) << c.teamRow;
     EXPECT_EQ(import.rows[0].outcome, c.outcome) << c.teamRow;
@@ -275,18 +335,27 @@ TEST(ScoreForms, ARowPerBowlerAndGameIsGatheredPerBowler) {
     std::array<float, 4> games;
   };
   const std::vector<Case> cases = {
-      {"in any order", "Al Po,4,3,160,,1\nAl Po,4,1,150,,1\nAl Po,4,2,155,,1\n", "Al Po",
+      {"in any order",
+       "Al Po,4,3,160,,1\nAl Po,4,1,150,,1\nAl Po,4,2,155,,1\n",
+       "Al Po",
        {0, 150, 155, 160}},
       {"absent in a game, no rule",
        "Al Po,4,1,150,,1\nAl Po,4,2,,Y,1\nAl Po,4,3,160,,1\n",
-       "Al Po; absent in game 2: games to type", {0, 150, 0, 160}},
+       "Al Po; absent in game 2: games to type",
+       {0, 150, 0, 160}},
       {"a game missing", "Al Po,4,1,150,,1\nAl Po,4,3,160,,1\n", "refused: no game 2", {}},
-      {"a bowler twice", "Al Po,4,1,150,,1\nAl Po,4,2,150,,1\nAl Po,4,3,150,,1\nal po,4,2,99,,1\n",
-       "refused: game 2 twice (lines 3 and 5)", {}},
-      {"a game without a score", "Al Po,4,1,150,,1\nAl Po,4,2,,,1\nAl Po,4,3,160,,1\n",
-       "refused: no score for game 2", {}},
-      {"a game number that is none", "Al Po,4,1,150,,1\nAl Po,4,two,150,,1\n",
-       "refused: the game number on line 3 is not one", {}},
+      {"a bowler twice",
+       "Al Po,4,1,150,,1\nAl Po,4,2,150,,1\nAl Po,4,3,150,,1\nal po,4,2,99,,1\n",
+       "refused: game 2 twice (lines 3 and 5)",
+       {}},
+      {"a game without a score",
+       "Al Po,4,1,150,,1\nAl Po,4,2,,,1\nAl Po,4,3,160,,1\n",
+       "refused: no score for game 2",
+       {}},
+      {"a game number that is none",
+       "Al Po,4,1,150,,1\nAl Po,4,two,150,,1\n",
+       "refused: the game number on line 3 is not one",
+       {}},
   };
   for (const auto& c : cases) {
     const ScoreImport one = fromBytes(fourTeams(), header + c.rows);
@@ -359,8 +428,9 @@ TEST(ScoreForms, TheTeamsThatMatchedExactly) {
   const std::vector<Case> cases = {
       {"Carl Fox not in the file", alley + pals + ends + jones, {1, 4, 3}},
       {"a handicap to type", alley + pals + "2,2,Carl Fox,1,2,3\n" + ends + jones, {1, 4, 3}},
-      {"a close match", alley + pals + ends + "4,3,Dee Woo,1,2,3\n4,3,Smith- Bob,1,2,3\n" +
-                            "4,3,Eve Ng,1,2,3\n", {1, 4}},
+      {"a close match",
+       alley + pals + ends + "4,3,Dee Woo,1,2,3\n4,3,Smith- Bob,1,2,3\n" + "4,3,Eve Ng,1,2,3\n",
+       {1, 4}},
       {"a new sub", alley + "1,1,Pat Kelly,1,2,3\n" + ends + jones, {4, 3}},
       {"a row of the team refused", alley + "1,1,Bob Smith,1,2,3\n" + ends + jones, {4, 3}},
       {"a refused row of no team the league has", alley + ends + "5,9,Max Po,1,2,3\n", {}},

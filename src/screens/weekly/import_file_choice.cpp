@@ -4,8 +4,8 @@
 
 #include "basics/digest.h"
 #include "basics/plain_text.h"
-#include "platform/atomic_file.h"
 #include "forms/prompts.h"
+#include "platform/atomic_file.h"
 #include "textwin/grid_menu.h"
 #include "textwin/text_viewer.h"
 #include "weekly/import_file.h"
@@ -65,8 +65,8 @@ std::optional<ImportFile> chooseImportFile(forms::ScreenContext& ctx, std::strin
   // Kept by its whole path: a night taken back from the recovery copy
   // starts in the start directory.
   std::string directory;
-  file.path = ctx.tk.dos.currentDir(0, directory) == 0 ? "/" + directory + "/" + file.name
-                                                        : file.name;
+  file.path =
+      ctx.tk.dos.currentDir(0, directory) == 0 ? "/" + directory + "/" + file.name : file.name;
   const std::string bytes =
       platform::readWholeFile(ctx.tk.pc.files, file.name, weekly::importFileLimit);
   file.digest = basics::digestText(bytes);

@@ -45,8 +45,7 @@ std::optional<ScoresFromFile> offerScoreImport(forms::ScreenContext& ctx, int we
   }
   const auto exact = scores.exactTeams({}, ctx.league.teamCount).size();
   if (exact > 0) {
-    const std::string teams = std::to_string(exact) +
-                              (exact == 1 ? " team that" : " teams that");
+    const std::string teams = std::to_string(exact) + (exact == 1 ? " team that" : " teams that");
     taken.file.exactConfirmed = askImportQuestion(
         ctx, "Confirm the " + teams + " matched exactly (Y/N)?", confirmHelpTopic, "Y");
   }
@@ -73,7 +72,7 @@ std::optional<weekly::ScoreImport> nightFileAgain(forms::ScreenContext& ctx) {
     if (basics::digestText(bytes) != night.file->digest) problem = name + " has changed";
   } catch (const platform::RunTimeError& failure) {
     problem = failure.number() == platform::error::fileNotFound ? name + " is gone"
-                                                                  : name + " cannot be read";
+                                                                : name + " cannot be read";
   }
   if (!problem.empty()) {
     night.file.reset();

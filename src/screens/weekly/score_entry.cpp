@@ -271,17 +271,15 @@ void enterLanes(forms::ScreenContext& ctx, const weekly::ScoreImport* fromFile) 
     if (team >= 1 && team <= league.teamCount) {
       weekly::startTeamWeek(league, team);
       TeamEntry entry(ctx, team, {weekly::firstNewSub(league)});
-      const weekly::ImportedTeam* given = fromFile != nullptr && fromFile->teams[team].inFile
-                                              ? &fromFile->teams[team]
-                                              : nullptr;
+      const weekly::ImportedTeam* given =
+          fromFile != nullptr && fromFile->teams[team].inFile ? &fromFile->teams[team] : nullptr;
       if (given == nullptr) {
         weekly::confirmTeamSheet(league, entry.enter());
       } else {
         const weekly::FilledSheet filled = weekly::sheetFromFile(league, team, *given);
         // Through the one commit a typed sheet takes.
-        weekly::confirmTeamSheet(league, exactConfirmed && given->exact
-                                             ? filled.sheet
-                                             : entry.enterFromFile(filled));
+        weekly::confirmTeamSheet(
+            league, exactConfirmed && given->exact ? filled.sheet : entry.enterFromFile(filled));
       }
     } else {
       night.teamsConfirmed = lane;
