@@ -219,6 +219,12 @@ bool digitsOnly(std::string_view text) {
   return !text.empty() && std::ranges::all_of(text, [](char c) { return basics::isDigit(c); });
 }
 
+// A field of digits as a number, 999 for any larger one ("0001" is 1).
+int smallNumber(std::string_view digits) {
+  digits.remove_prefix(std::min(digits.find_first_not_of('0'), digits.size()));
+  return digits.size() > 3 ? 999 : digits.empty() ? 0 : std::stoi(std::string(digits));
+}
+
 // A line whose first fields are a team number of three digits, a game and a
 // place is a row; a line that is no row (column titles, totals) is passed over.
 bool exportRow(const basics::CsvRecord& record) {
@@ -273,7 +279,7 @@ void readExportRows(const basics::CsvTable& table, ScoreRows& out, std::string_v
     if (!exportRow(record)) continue;
     const auto cell = [&record](int column) { return cellOf(record, column); };
     const std::string team = cell(field::team);
-    const int place = std::stoi(cell(field::place).substr(0, 3));
+    const int place = smallNumber(cell(field::place));
     if (place == 0) {
       ExportTeam& known = teams[team];
       if (known.name.empty()) known.name = cell(field::name);
@@ -316,7 +322,7 @@ void readExportRows(const basics::CsvTable& table, ScoreRows& out, std::string_v
     const GameMark given = mark == "a"   ? GameMark::absent
                            : mark == "v" ? GameMark::vacant
                                          : GameMark::none;
-    games->add(std::stoi(cell(field::game).substr(0, 3)), row.line, cell(field::score), given);
+    games->add(std::min(smallNumber(cell(field::game)), 99), row.line, cell(field::score), given);
   }
   out.rows = bowlers.rows();
   // The team rows name the teams and give their lanes.
