@@ -5,10 +5,14 @@
 #include "basics/digest.h"
 #include "basics/plain_text.h"
 #include "forms/prompts.h"
+#include "league/side_file.h"
 #include "platform/atomic_file.h"
+#include "platform/printer_destination.h"
+#include "season/week_mail.h"
 #include "textwin/grid_menu.h"
 #include "textwin/text_viewer.h"
 #include "weekly/import_file.h"
+#include "weekly/schedule_file.h"
 
 namespace tallix::screens {
 namespace {
@@ -28,14 +32,20 @@ bool importable(std::string_view name) {
 }
 
 // A night's scores come as CSV or as a lane system's tab-separated export,
-// whatever it calls it; the program's own text files are none of them.
+// whatever it calls it; the program's own files are none of them.
 bool scoresFile(std::string_view name) {
   const std::string upper = upperCased(name);
   const auto dot = upper.rfind('.');
   const std::string extension = dot == std::string::npos ? "" : upper.substr(dot);
-  if (extension == ".CSV") return importable(name);
-  if (extension != ".TXT" && extension != ".TSV" && extension != ".TAB") return false;
-  return upper != "LEAGUE.TXT" && upper != "INVOICE.TXT" && upper != "PRINTER.TXT";
+  if (extension != ".CSV" && extension != ".TXT" && extension != ".TSV" && extension != ".TAB") {
+    return false;
+  }
+  for (const std::string_view own :
+       {weekly::scheduleFileName, season::contactsFileName, season::mailRecordName,
+        league::sideFileName, platform::defaultPrinterFile, std::string_view("INVOICE.TXT")}) {
+    if (upper == own) return false;
+  }
+  return true;
 }
 
 }  // namespace
