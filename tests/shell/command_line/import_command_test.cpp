@@ -61,6 +61,25 @@ class ImportCommandTest : public ::testing::Test {
   std::ostringstream err_;
 };
 
+// A lane system's export is checked as the program reads it: its header
+// said, its cells never quoted (a name with a quote in it).
+TEST_F(ImportCommandTest, ALaneExportIsCheckedToo) {
+  std::string bytes = "*03/21/1991 22:10\tLM\tCup\tWeek 6\t7:00 PM\t1\tx\r\n";
+  for (int g = 1; g <= 3; ++g) {
+    for (const auto& [place, name] : std::vector<std::pair<int, std::string>>{
+             {1, "Al \"Ace\" Adams"}, {2, "Jos\xC3\xA9 Mu\xC3\xB1oz"}}) {
+      bytes += "001\t" + std::to_string(g) + "\t" + std::to_string(place) + "\t1\t\t\t\t150\t1\t" +
+               name + "\t\t\t\r\n";
+    }
+  }
+  EXPECT_EQ(run({leagueFile, csv(bytes), "--check"}), 3);  // "Al "Ace" Adams" a new sub
+  EXPECT_NE(out_.str().find("Al \"Ace\" Adams       new sub"), std::string::npos) << out_.str();
+  EXPECT_NE(out_.str().find("The lane system's export (LM): Cup (league 1), week 6, written "
+                            "03/21/1991 22:10."),
+            std::string::npos)
+      << out_.str();
+}
+
 TEST_F(ImportCommandTest, TheExitStatusSaysHowTheRowsMatched) {
   const std::string header = "Team,Bowler,G1,G2,G3\n";
   struct Case {
