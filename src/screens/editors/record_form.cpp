@@ -16,12 +16,13 @@ constexpr int figureColumns = 5;
 void openForm(forms::ScreenContext& ctx, const FormLayout& layout, FormRecord& record) {
   auto& w = ctx.tk.windows;
   w.openWindow(windowRow, windowCol, layout.height, layout.width, forms::mainAttr(ctx), 2, 1, 1);
-  const std::string title = record.title();
-  if (!title.empty()) w.windowTitle(2, title);
-  if (const auto place = record.place()) {
+  std::string title = record.title();
+  // A window with no title of its own says whose bowler number it is.
+  if (const auto place = record.place(); place && title.empty()) {
     const std::string number = league::bowlerNumber(ctx.league, *place);
-    if (!number.empty()) w.windowTitle(5, "[ Number " + number + " ]");
+    if (!number.empty()) title = "[ Bowler ID " + number + " ]";
   }
+  if (!title.empty()) w.windowTitle(2, title);
   for (std::size_t i = 0; i < layout.rows.size(); ++i) {
     const FormRow& row = layout.rows[i];
     const int r = static_cast<int>(i) + 1;

@@ -2,7 +2,8 @@
 // The form the bowler, sub and team editors share: a window at row 7,
 // column 25 with a label on each row, the record's name at column 13 and its
 // figures right-aligned so that they end on one column, a person's bowler
-// number on the bottom line where he has one; the name and then
+// number on the top line where he has one and the window no title; the name
+// and then
 // each figure are edited in turn, PgUp and PgDn moving to the neighbouring
 // record. Every value is stored as soon as its field is left.
 
@@ -47,7 +48,7 @@ class FormRecord {
   // The title on the window's top line; empty for none.
   virtual std::string title() { return {}; }
   // The place of the bowler or sub edited, whose bowler number the window's
-  // bottom line shows and whose number follows a new name; none for a team.
+  // top line shows and whose number follows a new name; none for a team.
   virtual std::optional<league::NumberedPlace> place() { return std::nullopt; }
   // Runs before each figure's field is shown and after its value is stored.
   virtual void derive() {}

@@ -105,7 +105,7 @@ TEST_F(BowlerEditorTest, ShowsTheRecordWithTheKeyPanel) {
   EXPECT_EQ(openWindows(), 0);
 }
 
-// A bowler's or a sub's number shows on the window's bottom line, and goes
+// A bowler's or a sub's number shows on the window's top line, and goes
 // with his new name when the name is typed anew; without one the window is
 // as it always was.
 TEST_F(BowlerEditorTest, ShowsTheBowlerNumberAndKeepsItWithANewName) {
@@ -113,15 +113,15 @@ TEST_F(BowlerEditorTest, ShowsTheBowlerNumberAndKeepsItWithANewName) {
   league::keepBowlerNumber(league, {0, 1}, "USBC5");
   type("Anne Lee{Enter}{PgDn}{Esc}");
   editBowler(screen);
-  EXPECT_EQ(console.shown.size() > 1 ? platform::rowText(console.shown[1], 16, 25, 58) : "",
-            "╚══════[ Number 8142-12345 ]═════╝");
-  EXPECT_EQ(seenAtLastKey(16, 25, 58), "╚════════════════════════════════╝");  // Bowler 1-2
+  EXPECT_EQ(console.shown.size() > 1 ? platform::rowText(console.shown[1], 7, 25, 58) : "",
+            "╔════[ Bowler ID 8142-12345 ]════╗");
+  EXPECT_EQ(seenAtLastKey(7, 25, 58), "╔════════════════════════════════╗");  // Bowler 1-2
   EXPECT_EQ(league::bowlerNumber(league, {1, 1}), "8142-12345");
   EXPECT_EQ(league.side.numbers[0].name, "Anne Lee");
 
   type("{Enter}{Esc}");  // the first sub
   editSub(screen);
-  EXPECT_EQ(seenAtLastKey(16, 25, 58), "╚════════[ Number USBC5 ]════════╝");
+  EXPECT_EQ(seenAtLastKey(7, 25, 58), "╔══════[ Bowler ID USBC5 ]═══════╗");
 }
 
 TEST_F(BowlerEditorTest, GamesBowledAboveThreeHundredAreRefused) {
