@@ -61,6 +61,14 @@ bool changeSideFile(ScreenContext& ctx, const std::function<void(league::LeagueS
   return true;
 }
 
+bool keepBowlerNumbers(ScreenContext& ctx, const std::vector<league::BowlerNumber>& before) {
+  if (ctx.league.side.numbers == before) return true;
+  const std::vector<league::BowlerNumber> numbers = ctx.league.side.numbers;
+  return changeSideFile(
+      ctx, [&](league::LeagueSide& side) { side.numbers = numbers; },
+      "The bowlers' numbers are kept for this run only.");
+}
+
 bool keepWeekUnearned(ScreenContext& ctx, std::string_view outcome) {
   const league::WeekKey week = league::weekKeyOf(ctx.league);
   const league::TeamPoints points = league::unearnedUpTo(ctx.league.side, week);

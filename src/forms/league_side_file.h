@@ -34,6 +34,11 @@ std::optional<league::LeagueSide> readSideFile(ScreenContext& ctx, std::string_v
 bool changeSideFile(ScreenContext& ctx, const std::function<void(league::LeagueSide&)>& change,
                     std::string_view outcome);
 
+// The league's bowler numbers as they are now kept in the side file too,
+// where they are no longer `before` (a roster's, a name typed anew, the sub
+// swap); false as changeSideFile.
+bool keepBowlerNumbers(ScreenContext& ctx, const std::vector<league::BowlerNumber>& before);
+
 // The season's unearned points up to the league's week, as the league
 // keeps them, kept in the side file too; false as changeSideFile.
 bool keepWeekUnearned(ScreenContext& ctx, std::string_view outcome);

@@ -165,15 +165,21 @@ bool newLeagueCommand(App& app) {
   league::clearSeasonFigures(league);
   league.night = {};
   league.side = std::move(*side);
+  // The numbers a roster's file gave and the names typed anew after it.
+  const auto numbersBefore = league.side.numbers;
   // Each roster step only while none before it ended with Esc; what each
   // step entered is kept in the recovery copy before the next one.
   for (const auto step :
        {screens::enterTeamNames, screens::enterBowlerNames, screens::enterSubRoster}) {
     keepRecoveryCopy(app, false);
     run(step, app);
-    if (endedWithEsc(app)) return true;
+    if (endedWithEsc(app)) {
+      forms::keepBowlerNumbers(app.screen, numbersBefore);
+      return true;
+    }
   }
   if (app.state.midSeasonAnswer == "Y") run(screens::editHighScores, app);
+  forms::keepBowlerNumbers(app.screen, numbersBefore);
   league.leagueLoaded = "T";
   return true;
 }
@@ -192,13 +198,18 @@ bool editBowlerCommand(App& app) {
   if (chosen.currentTeam == 0) return true;
   run(screens::pickBowler, app);
   if (chosen.currentSlot == 0) return true;
+  // A name typed anew takes the bowler's number with it.
+  const auto numbers = app.league.side.numbers;
   run(screens::editBowler, app);
+  forms::keepBowlerNumbers(app.screen, numbers);
   return true;
 }
 
 bool editSubCommand(App& app) {
   app.tk.toolkitHelpTopic = editSubHelpTopic;
+  const auto numbers = app.league.side.numbers;
   run(screens::editSub, app);
+  forms::keepBowlerNumbers(app.screen, numbers);
   return true;
 }
 
@@ -208,8 +219,12 @@ bool leagueSettingsCommand(App& app) {
   return true;
 }
 
+// The sub and the bowler take their numbers with them.
 bool subSwapCommand(App& app) {
-  return run(screens::swapSubAndBowler, app);
+  const auto numbers = app.league.side.numbers;
+  const bool goOn = run(screens::swapSubAndBowler, app);
+  forms::keepBowlerNumbers(app.screen, numbers);
+  return goOn;
 }
 
 bool menuColoursCommand(App& app) {
@@ -297,7 +312,7 @@ constexpr auto commandTable = std::to_array<MenuCommand>({
      .hotLetter = 'W',
      // The week, the lanes, the subs and the sheets, the scores from a file,
      // the standings at the end.
-     .helpTopics = {56, 23, 48, 24, 25, 75, 26, 27, 45, 80, 81, 82, 83, 88, 68},
+     .helpTopics = {56, 23, 48, 24, 25, 75, 26, 27, 45, 80, 81, 82, 83, 130, 68},
      .needs = Needs::leaveUnsavedUnlessNightGoesOn,
      .withoutLeague = WithoutLeague::noHotLetter,
      .run = runs<screens::runWeeklyProcessing>},

@@ -63,26 +63,13 @@ bool anyAbsent(const ImportedLine& given) {
   return std::ranges::any_of(given.absent, [](bool absent) { return absent; });
 }
 
-// The absent games that take a score the file does not give: those without
-// one, where the file gives none of them one (a lane system writes an
-// absentee without games or with 0s); every absent game of a lane export's,
-// whose rule goes before its scores.
-std::array<bool, 4> absentToFill(const ImportedLine& given) {
-  std::array<bool, 4> fill{};
-  bool scored = false;
-  for (int g = 1; g <= gamesPerNight; ++g)
-    scored = scored || (given.absent[g] && given.games[g] != 0);
-  for (int g = 1; g <= gamesPerNight; ++g) {
-    fill[g] = given.absent[g] && (given.absenteeByRule || !scored);
-  }
-  return fill;
-}
-
 // What a line the file fills leaves to type, for the record its bowler
 // brings: an absentee's games that the league's rule does not give (the
-// rule's score when it does), a lane export's absentee score or vacancy to
-// confirm, and where the sheet asks the handicap of a line without an
-// average, that handicap when the file does not give it.
+// rule's score when it does: the league's rule, not the file's games, is
+// what an absentee bowls), a lane export's absentee score or vacancy to
+// confirm where the rules give none, and where the sheet asks the handicap
+// of a line without an average, that handicap when the file does not give
+// it.
 struct LeftToType {
   std::optional<float> absenteeScore;
   bool games = false;
@@ -96,17 +83,16 @@ LeftToType leftToType(const league::League& league, const league::Figures& recor
   if (given.vacant) {
     left.confirm = !vacancyScore(league, record);
   } else if (anyAbsent(given)) {
-    const auto fill = absentToFill(given);
-    if (std::ranges::any_of(fill, [](bool f) { return f; })) {
-      left.absenteeScore = absenteeScore(league.side.rules, record[item::average]);
-      for (int g = 1; g <= gamesPerNight && !left.absenteeScore; ++g) {
-        if (!fill[g]) continue;
-        if (given.games[g] == 0) {
-          left.games = true;
-        } else {
-          left.confirm = true;
-        }
-      }
+    left.absenteeScore = absenteeScore(league.side.rules, record[item::average]);
+    // Without the rule's score: the file's scores, to type where it gives
+    // none of the absent games one (a lane system writes an absentee
+    // without games, or with 0s).
+    bool scored = false;
+    for (int g = 1; g <= gamesPerNight; ++g)
+      scored = scored || (given.absent[g] && given.games[g] != 0);
+    if (!left.absenteeScore) {
+      left.games = !scored;
+      left.confirm = scored && given.absenteeByRule;
     }
   }
   // A line that did not bowl has no handicap this week; a vacant place's is
@@ -118,6 +104,22 @@ LeftToType leftToType(const league::League& league, const league::Figures& recor
   left.handicap =
       bowls && !ruledVacancy && bowlerHandicapOnSheet(league) && average == 0 && !given.handicap;
   return left;
+}
+
+// ", not the file's 150 140 130": the absent games' scores the file gives
+// where the league's rule stands in for them; "" when it gives none or the
+// rule's.
+std::string gamesNotTaken(const ImportedLine& given, float rule) {
+  std::string scores;
+  bool other = false;
+  bool scored = false;
+  for (int g = 1; g <= gamesPerNight; ++g) {
+    if (!given.absent[g]) continue;
+    scored = scored || given.games[g] != 0;
+    other = other || given.games[g] != -rule;
+    scores += " " + basics::trimmedDecimal(std::fabs(given.games[g]));
+  }
+  return scored && other ? ", not the file's" + scores : "";
 }
 
 // "absent", "absent in game 2", "absent in games 1 and 3".
@@ -579,7 +581,7 @@ class Matcher {
       if (left.confirm) remarks.emplace_back("the file's scores to confirm");
     } else if (left.absenteeScore) {
       remarks.push_back(absentWords(given) + ": " + basics::trimmedDecimal(*left.absenteeScore) +
-                        " a game by the league's rule");
+                        " a game by the league's rule" + gamesNotTaken(given, *left.absenteeScore));
     } else if (left.games) {
       remarks.push_back(absentWords(given) + ": games to type");
     } else if (left.confirm) {
@@ -816,8 +818,7 @@ FilledSheet sheetFromFile(const league::League& league, int team, const Imported
     const LeftToType left = leftToType(league, record, *given);
     if (given->vacant && !left.confirm) {
       // The league's vacancy score, not the lane system's.
-      line.handicap = static_cast<float>(league.side.rules.vacancyHandicap);
-      for (int g = 1; g <= gamesPerNight; ++g) line.games[g] = -*vacancyScore(league, record);
+      if (const auto vacancy = vacancyLine(league, team, n)) line = *vacancy;
       return;
     }
     line.games = given->games;
@@ -825,9 +826,8 @@ FilledSheet sheetFromFile(const league::League& league, int team, const Imported
       line.handicap = *given->handicap;
     }
     if (left.absenteeScore) {
-      const auto fillGames = absentToFill(*given);
       for (int g = 1; g <= gamesPerNight; ++g) {
-        if (fillGames[g]) line.games[g] = -*left.absenteeScore;
+        if (given->absent[g]) line.games[g] = -*left.absenteeScore;
       }
     }
     if ((left.games || left.handicap || left.confirm) && filled.firstToType == 0) {

@@ -28,13 +28,13 @@ struct ImportedLine {
   std::array<float, 4> games{};   // 1..3 as the sheet takes them: an absentee's negative
   std::optional<float> handicap;  // when the file gives one
   std::optional<float> average;   // a lane export's, kept by a new sub where it is asked
-  // The games the bowler was absent for: when the file gives none of them a
-  // score, they are the league's absentee score where its rule gives one,
-  // else typed on the sheet.
+  // The games the bowler was absent for: the league's absentee score where
+  // its rule gives one (whatever the file gives), else the file's, typed on
+  // the sheet where the file gives none.
   std::array<bool, 4> absent{};
-  // A lane export's absentee is scored by the league's rule where it has
-  // one; the export's score only stands in where it has none, to be
-  // confirmed on the sheet.
+  // A lane export's absentee: where the league's rule gives no score, the
+  // export's score, which the lane system worked out, is to be confirmed on
+  // the sheet.
   bool absenteeByRule = false;
   // A vacant place: the league's vacancy score where it has one, else the
   // file's scores, to be confirmed on the sheet.
@@ -106,7 +106,7 @@ struct FilledSheet {
 // at the start of the team's entry: the file's subs on the sub lines (a
 // roster sub by number; a new sub with his name, his sex in a mixed league
 // and his average calculated), every line's three games (an
-// absentee's without games by the league's rule where it has one), and each
+// absentee's by the league's rule where it has one), and each
 // line's handicap: the file's where the sheet asks for one (a line without
 // an average), else the week's handicap the line has. Lines the file does
 // not have keep what they have.

@@ -217,5 +217,44 @@ TEST_F(LanesNightTest, AnImportedNightGoesOnFromTheSameFileAfterARestart) {
   }
 }
 
+// A new league's roster from a file with an ID column: the numbers are kept
+// in LEAGUE.TXT with their bowlers, and a night's file that gives a
+// bowler's number under another spelling of his name finds him by it.
+TEST_F(LanesNightTest, BowlerNumbersFromARosterFindTheirBowlersInANightsFile) {
+  dir.write("ROSTER.CSV",
+            "Team;Bowler;Average;Sex;ID\r\n"
+            "PIN PALS;\"smith, jr., bob\";150;M;8142-12345\r\n"
+            "Pin Pals;ann kovacs;;F;\r\n"
+            "gutter kings;CARL MACK;180;M;0077\r\n"
+            "Gutter Kings;dora macdonald;120.5;F;\r\n");
+  Session newLeague;
+  // The set-up, the roster from the file, every name and question kept.
+  newLeague.start(std::string(pastTitle) + newLeagueSetUp + "{Enter}{Enter}{Enter}" +
+                  "Y{Enter}{Enter}{Esc}" + yes +
+                  "{Enter}{Enter}"                  // the team names
+                  "{Enter}{Enter}{Enter}{Enter}"    // Bob: his mode, average and sex
+                  "{Enter}{Enter}{Enter}"           // Ann: her mode and sex
+                  "{Enter}{Enter}{Enter}{Enter}"    // Carl
+                  "{Enter}{Enter}{Enter}{Enter}" +  // Dora
+                  saveAsMar02);
+  ASSERT_TRUE(newLeague.ended) << platform::screenDump(newLeague.console.lastPresented());
+  EXPECT_NE(dir.text("LEAGUE.TXT")
+                .find("[bowler numbers]\n"
+                      "team 1 place 1 \"Smith- Jr.- Bob\" = 8142-12345\n"
+                      "team 2 place 1 \"Carl Mack\" = 0077\n"),
+            std::string::npos)
+      << dir.text("LEAGUE.TXT");
+
+  std::filesystem::remove(dir.path() / "ROSTER.CSV");
+  dir.write("NIGHT.CSV",
+            "Team,Bowler,Member,G1,G2,G3\r\n1,Robert Smith,8142-12345,150,160,170\r\n");
+  Session night;
+  night.start(std::string(pastTitle) + loadAndStartTheNight + "Y{Enter}{Enter}");
+  EXPECT_TRUE(night.shows("How NIGHT.CSV matches the league"));
+  EXPECT_TRUE(night.shows("Robert Smith         Smith- Jr.- Bob; by number"))
+      << platform::screenDump(night.console.lastPresented());
+  EXPECT_TRUE(night.shows("8142-12345; the name is not the"));
+}
+
 }  // namespace
 }  // namespace tallix::shell

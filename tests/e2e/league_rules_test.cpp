@@ -222,13 +222,14 @@ TEST_F(LeagueRulesNightTest, ANightFromAFileIsTheNightWorkedByHand) {
   run.console.beforeKey = [&] {
     if (!reported && run.shows("Ann Lee; absent: 161 a game by")) reported = true;
   };
-  // The file, its report, its scores; the lanes typed; each filled sheet
-  // shown, totalled and confirmed; the bye typed.
+  // The file, its report, its scores, every sheet to be opened (its three
+  // teams matched exactly: N); the lanes typed; each filled sheet shown,
+  // totalled and confirmed; the bye typed.
   const std::string confirmed = "{Esc}" + yes;
   run.start(std::string(pastTitle) + loadAndStartTheNight + "Y{Enter}{Enter}{Esc}" + yes +
-            "{Enter}1{Enter}2{Enter}3{Enter}4{Enter}" + yes + confirmed + confirmed + confirmed +
-            noSubs + "{Enter}" + games(0, 0, 0) + "{Enter}" + games(0, 0, 0) + "{Enter}" +
-            games(0, 0, 0) + yes + noView + saveAs("tue01"));
+            "N{Enter}{Enter}1{Enter}2{Enter}3{Enter}4{Enter}" + yes + confirmed + confirmed +
+            confirmed + noSubs + "{Enter}" + games(0, 0, 0) + "{Enter}" + games(0, 0, 0) +
+            "{Enter}" + games(0, 0, 0) + yes + noView + saveAs("tue01"));
   ASSERT_TRUE(run.ended) << platform::screenDump(run.console.lastPresented());
   EXPECT_TRUE(reported);
   expectTheNightByHand(run.app->league);

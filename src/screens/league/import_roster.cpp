@@ -1,5 +1,6 @@
 #include "screens/league/import_roster.h"
 
+#include "forms/league_side_file.h"
 #include "screens/weekly/import_file_choice.h"
 #include "textwin/text_viewer.h"
 #include "weekly/roster_import.h"
@@ -22,7 +23,10 @@ void offerRosterImport(forms::ScreenContext& ctx) {
   // One that fits is offered: Enter takes it.
   if (roster.status() != 0) return;
   if (!askImportQuestion(ctx, "Use this roster (Y/N)?", reportHelpTopic, "Y")) return;
+  const auto numbers = ctx.league.side.numbers;
   weekly::fillRoster(ctx.league, roster);
+  // Kept at once: the roster steps may yet be cut short.
+  forms::keepBowlerNumbers(ctx, numbers);
   ctx.state.rosterFromFile = true;
 }
 

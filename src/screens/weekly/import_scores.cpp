@@ -17,7 +17,7 @@ namespace {
 constexpr int importHelpTopic = 80;
 constexpr int reportHelpTopic = 82;
 constexpr int useHelpTopic = 83;
-constexpr int confirmHelpTopic = 88;
+constexpr int confirmHelpTopic = 130;
 
 // The last part of a path, as the messages name a file.
 std::string fileName(const std::string& path) {
