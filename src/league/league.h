@@ -165,7 +165,7 @@ struct NightProgress {
   // The week the league was at before the night's date was asked, kept where
   // the league keeps unearned points: the season's go on from that week's.
   std::optional<WeekKey> weekBefore{};
-  std::optional<NightFile> file{};     // the scores' file, when the night took one
+  std::optional<NightFile> file{};  // the scores' file, when the night took one
 
   bool operator==(const NightProgress&) const = default;
 };

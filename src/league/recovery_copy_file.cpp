@@ -222,9 +222,7 @@ std::string formatRecoveryCopy(const League& league, const RecoveryStamp& writte
   const NightProgress& night = league.night;
   // A night that keeps neither a week before nor a file writes the copy the
   // second version wrote, one with only the week before the third's.
-  std::string bytes(night.file         ? fourthVersion
-                    : night.weekBefore ? thirdVersion
-                                       : secondVersion);
+  std::string bytes(night.file ? fourthVersion : night.weekBefore ? thirdVersion : secondVersion);
   bytes += lineEnd;
   bytes += integers({written.year, written.month, written.day, written.hour, written.minute});
   bytes += lineEnd;
@@ -313,7 +311,8 @@ RecoveryCopy parseRecoveryCopy(std::string_view bytes, League& league) {
   bool file = false;
   if (fourth) {
     const auto kept = integersOf(in.next(), 2, "parts the night keeps");
-    if (!within(kept[0], 0, 1) || !within(kept[1], 0, 1)) notACopy("the night's parts are not 0 or 1");
+    if (!within(kept[0], 0, 1) || !within(kept[1], 0, 1))
+      notACopy("the night's parts are not 0 or 1");
     weekBefore = kept[0] == 1;
     file = kept[1] == 1;
   }
