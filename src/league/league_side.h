@@ -8,20 +8,12 @@
 #include <string>
 #include <vector>
 
+#include "league/last_season.h"
+#include "league/league_halves.h"
 #include "league/league_rules.h"
+#include "league/week_key.h"
 
 namespace tallix::league {
-
-// A week of one season: its number and its date text as the league file has
-// it (code page 437). A new season in the same data directory has weeks of
-// the same numbers, but not of the same dates, so nothing of last season is
-// taken for this one.
-struct WeekKey {
-  int week = 0;
-  std::string date{};
-
-  bool operator==(const WeekKey&) const = default;
-};
 
 // The points each team could not earn, over the season up to and including
 // the week (as the league file keeps the points won): team number to points.
@@ -49,6 +41,8 @@ struct LeagueSide {
   LeagueRules rules;
   std::vector<UnearnedWeek> unearned{};  // one per week, in the order they were kept
   std::vector<BowlerNumber> numbers{};   // in the order they were given
+  SeasonHalves halves{};
+  std::vector<LastSeasonWeek> lastSeason{};  // one per week, in the order they were kept
 
   bool operator==(const LeagueSide&) const = default;
 };

@@ -117,36 +117,110 @@ std::string pointsText(float points) {
 }
 
 float readPoints(const SideEntry& entry, std::string_view text) {
+  return readFigure(entry, text, mostPoints, "points");
+}
+
+float readFigure(const SideEntry& entry, std::string_view text, float most, std::string_view what) {
   const auto point = text.find('.');
   const bool written = point == std::string_view::npos
                            ? isDigits(text)
                            : isDigits(text.substr(0, point)) && isDigits(text.substr(point + 1));
-  float points = 0;
+  float figure = 0;
   const auto [end, failed] =
-      std::from_chars(text.data(), text.data() + text.size(), points, std::chars_format::fixed);
-  if (!written || failed != std::errc{} || end != text.data() + text.size() ||
-      points > mostPoints) {
-    entry.refuse("points " + basics::quotedForMessage(text) +
-                 " are not a number of points from 0 to " + pointsText(mostPoints));
+      std::from_chars(text.data(), text.data() + text.size(), figure, std::chars_format::fixed);
+  if (!written || failed != std::errc{} || end != text.data() + text.size() || figure > most) {
+    entry.refuse(std::string(what) + " " + basics::quotedForMessage(text) +
+                 (what == "points" ? " are" : " is") + " not a number of " + std::string(what) +
+                 " from 0 to " + pointsText(most));
   }
-  return points;
+  return figure;
 }
 
-std::string weekKeyText(const WeekKey& week) {
-  if (week.week < 1 || week.week > 99) {
-    refuseToWriteSide("week " + std::to_string(week.week) + " is not from 1 to 99");
+std::vector<float> namedFigures(const SideEntry& entry, const std::vector<FigureName>& names) {
+  std::vector<float> figures(names.size(), 0);
+  std::vector<bool> given(names.size(), false);
+  std::string_view rest = entry.value;
+  for (;;) {
+    const auto comma = rest.find(',');
+    const std::string part = basics::withoutBlanksAround(rest.substr(0, comma));
+    const auto blank = part.find(' ');
+    const std::string name = blank == std::string::npos ? "" : plainWords(part.substr(blank + 1));
+    const auto named = std::find_if(names.begin(), names.end(),
+                                    [&](const FigureName& n) { return n.name == name; });
+    if (named == names.end()) {
+      std::string known;
+      for (const FigureName& n : names) known += (known.empty() ? "" : ", ") + std::string(n.name);
+      entry.refuse(basics::quotedForMessage(part) + " is not a figure and one of " + known);
+    }
+    const auto k = static_cast<std::size_t>(named - names.begin());
+    if (given[k]) entry.refuse("the " + name + " twice");
+    given[k] = true;
+    figures[k] = readFigure(entry, part.substr(0, blank), named->most, name);
+    if (comma == std::string_view::npos) break;
+    rest.remove_prefix(comma + 1);
+  }
+  return figures;
+}
+
+std::string namedFiguresText(const std::vector<FigureName>& names,
+                             const std::vector<float>& figures) {
+  std::string text;
+  for (std::size_t k = 0; k < names.size() && k < figures.size(); ++k) {
+    if (figures[k] == 0) continue;
+    if (!(figures[k] > 0 && figures[k] <= names[k].most)) {
+      refuseToWriteSide(std::string(names[k].name) + " that are not from 0 to " +
+                        pointsText(names[k].most));
+    }
+    text += (text.empty() ? "" : ", ") + pointsText(figures[k]) + " " + std::string(names[k].name);
+  }
+  return text.empty() ? "0 " + std::string(names.front().name) : text;
+}
+
+std::vector<int> readWeekList(const SideEntry& entry, std::string_view text, int lowest) {
+  std::vector<int> weeks;
+  for (;;) {
+    const auto comma = text.find(',');
+    const std::string week = basics::withoutBlanksAround(text.substr(0, comma));
+    weeks.push_back(wholeNumber(entry, week, lowest, 99, "week"));
+    if (weeks.size() > 1 && weeks.back() <= weeks[weeks.size() - 2]) {
+      entry.refuse("weeks that do not rise: " + std::to_string(weeks.back()) + " after " +
+                   std::to_string(weeks[weeks.size() - 2]));
+    }
+    if (comma == std::string_view::npos) break;
+    text.remove_prefix(comma + 1);
+  }
+  return weeks;
+}
+
+std::string weekListText(const std::vector<int>& weeks, std::string_view what, int lowest) {
+  std::string text;
+  for (std::size_t k = 0; k < weeks.size(); ++k) {
+    if (weeks[k] < lowest || weeks[k] > 99 || (k > 0 && weeks[k] <= weeks[k - 1])) {
+      refuseToWriteSide(std::string(what) + " that are not rising weeks from " +
+                        std::to_string(lowest) + " to 99");
+    }
+    text += (k == 0 ? "" : ", ") + std::to_string(weeks[k]);
+  }
+  return text;
+}
+
+std::string weekKeyText(const WeekKey& week, int lowestWeek) {
+  if (week.week < lowestWeek || week.week > 99) {
+    refuseToWriteSide("week " + std::to_string(week.week) + " is not from " +
+                      std::to_string(lowestWeek) + " to 99");
   }
   if (week.date.size() > maxTextLength) refuseToWriteSide("a date longer than a league file's");
   return "week " + std::to_string(week.week) + " " + quotedText(week.date);
 }
 
-WeekKey readWeekKey(const SideEntry& entry, const std::vector<KeyPart>& parts, std::size_t& at) {
+WeekKey readWeekKey(const SideEntry& entry, const std::vector<KeyPart>& parts, std::size_t& at,
+                    int lowestWeek) {
   if (at + 3 > parts.size() || parts[at].quoted || plainWords(parts[at].text) != "week" ||
       parts[at + 1].quoted || !parts[at + 2].quoted) {
     entry.refuse("a key that does not begin with a week and its date in quotes: week 3 \"date\"");
   }
   WeekKey week;
-  week.week = wholeNumber(entry, parts[at + 1].text, 1, 99, "week");
+  week.week = wholeNumber(entry, parts[at + 1].text, lowestWeek, 99, "week");
   week.date = basics::utf8ToCp437(parts[at + 2].text);
   if (week.date.size() > maxTextLength) {
     entry.refuse("a date of " + std::to_string(week.date.size()) + " characters, more than the " +

@@ -63,11 +63,33 @@ std::string pointsText(float points);
 // Points written so (digits, at most one point), at most mostPoints, or refused.
 float readPoints(const SideEntry& entry, std::string_view text);
 inline constexpr float mostPoints = 99999;
+// A figure written as points are, from 0 to most, or refused naming `what`.
+float readFigure(const SideEntry& entry, std::string_view text, float most, std::string_view what);
 
-// A week as keys name it: week 3 "14 Jan 2027".
-std::string weekKeyText(const WeekKey& week);
+// A value of named figures, "30 won, 12000 pins": "figure name" parts
+// separated by commas, each name once and in any order; only the names
+// given, each with the most it may be. Figures not in the value are 0.
+struct FigureName {
+  std::string_view name;
+  float most;
+};
+std::vector<float> namedFigures(const SideEntry& entry, const std::vector<FigureName>& names);
+// The value namedFigures reads, the figures that are not 0 in the order of
+// the names ("0" and the first name when all are).
+std::string namedFiguresText(const std::vector<FigureName>& names,
+                             const std::vector<float>& figures);
+
+// A list of weeks, "1, 16", rising, each from lowest to 99; or refused.
+std::vector<int> readWeekList(const SideEntry& entry, std::string_view text, int lowest = 1);
+std::string weekListText(const std::vector<int>& weeks, std::string_view what, int lowest = 1);
+
+// A week as keys name it: week 3 "14 Jan 2027". A section that keeps what a
+// new season's set-up holds (its week 0, the week before its first night)
+// takes weeks from 0.
+std::string weekKeyText(const WeekKey& week, int lowestWeek = 1);
 // The week that parts[at], parts[at + 1] and parts[at + 2] name; at moves past them.
-WeekKey readWeekKey(const SideEntry& entry, const std::vector<KeyPart>& parts, std::size_t& at);
+WeekKey readWeekKey(const SideEntry& entry, const std::vector<KeyPart>& parts, std::size_t& at,
+                    int lowestWeek = 1);
 // The date text as the side file gives it back: a league's date through the
 // file's UTF-8 and back to code page 437, so that a week of the league in
 // memory finds the week the file keeps for it.

@@ -10,6 +10,7 @@
 #include "reports/report_page.h"
 #include "reports/rules_line.h"
 #include "weekly/earned_points.h"
+#include "weekly/standings_order.h"
 
 namespace tallix::reports {
 namespace {
@@ -26,11 +27,6 @@ constexpr int kTeamBlock = 1;
 constexpr int kBowlerBlock = 13;
 constexpr int kWomenBlock = 25;
 
-// Ranking key: points won outweigh any realistic pin count. Kept in double so
-// that large point totals do not lose the pins.
-double rankKey(const TeamStanding& team) {
-  return static_cast<double>(team.won) * 100000.0 + team.pins;
-}
 
 PersonSeason personSeason(const std::string& name, const league::Figures& f, PersonId id) {
   return {name,
@@ -336,11 +332,8 @@ bool unearnedShown(const League& league, const std::vector<TeamStanding>& teams)
 }
 
 void rankStandings(std::vector<TeamStanding>& teams) {
-  for (std::size_t i = 0; i + 1 < teams.size(); ++i) {
-    for (std::size_t j = i + 1; j < teams.size(); ++j) {
-      if (rankKey(teams[j]) > rankKey(teams[i])) std::swap(teams[i], teams[j]);
-    }
-  }
+  weekly::sortInStandingsOrder(
+      teams, [](const TeamStanding& team) { return weekly::standingsKey(team.won, team.pins); });
   for (std::size_t p = 0; p < teams.size(); ++p) teams[p].place = static_cast<int>(p + 1);
 }
 

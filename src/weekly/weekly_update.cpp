@@ -84,12 +84,17 @@ float bowlerHandicap(const League& league, float average) {
   return h;
 }
 
+float calculatedAverage(float pins, float games) {
+  return games == 0 ? 0 : wholePart(pins / games);
+}
+
 void followAverage(const League& league, Figures& figures) {
   if (league.averageGames > 0 && figures[item::gamesBowled] >= league.averageGames) {
     figures[item::averageMode] = 1;  // a kept average gives way once enough games are bowled
   }
   if (figures[item::averageMode] != 2 && figures[item::gamesBowled] != 0) {
-    figures[item::average] = wholePart(figures[item::totalPins] / figures[item::gamesBowled]);
+    figures[item::average] =
+        calculatedAverage(figures[item::totalPins], figures[item::gamesBowled]);
   }
   figures[item::handicapNextWeek] = bowlerHandicap(league, figures[item::average]);
 }

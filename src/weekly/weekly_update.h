@@ -15,6 +15,10 @@ namespace tallix::weekly {
 // most their cap, and below 0 it is 0 unless they allow a negative one.
 float bowlerHandicap(const league::League& league, float average);
 
+// The average of pins over games in whole pins (the fraction dropped after
+// 0.001 is added); 0 for no games.
+float calculatedAverage(float pins, float games);
+
 // Keeps a bowler's or sub's average and next week's handicap by the league's
 // rules: a kept average gives way once averageGames games are bowled, the
 // average follows pins and games unless it is kept (or no game is bowled),

@@ -94,6 +94,84 @@ TEST(SideFile, EveryRuleAndTheUnearnedPointsAsWrittenAndReadBack) {
   EXPECT_EQ(parseSideFile(otherText), other);
 }
 
+// A season in halves with a position round and what two of its weeks keep,
+// and last season's averages kept for a new season's set-up and first week.
+LeagueSide seasonInHalves() {
+  LeagueSide side;
+  HalfRules& rules = side.halves.rules;
+  rules.halfStarts = {1, 16};
+  rules.lastWeek = 30;
+  rules.positionRounds = PositionRounds::listed;
+  rules.positionWeeks = {15, 30};
+  side.halves.weeks = {
+      {.week = {15, "7 Apr 2027"}, .half = 1, .winners = {{1, 3}}},
+      {.week = {16, "14 Apr 2027"},
+       .half = 2,
+       .teams = {{1, {.won = 30, .pins = 12000, .games = 45}},
+                 {3, {.won = 31.5f, .unearned = 2.5f, .pins = 12345, .games = 45}},
+                 {4, {}}},
+       .winners = {{1, 3}}},
+  };
+  side.lastSeason = {
+      {{0, "8 Sep 2027"},
+       {{"Ann Lee", {171, 63}},
+        {"B\x82"
+         "a \"Bo\" Ray",
+         {300, 21}}}},
+      {{1, "15 Sep 2027"},
+       {{"B\x82"
+         "a \"Bo\" Ray",
+         {300, 21}}}},
+  };
+  return side;
+}
+
+const std::string seasonInHalvesText =
+    title +
+    "\n"
+    "[halves]\n"
+    "halves begin = 1, 16\n"
+    "last week = 30\n"
+    "position rounds = 15, 30\n"
+    "week 15 \"7 Apr 2027\" half = 1\n"
+    "week 15 \"7 Apr 2027\" winner of half 1 = team 3\n"
+    "week 16 \"14 Apr 2027\" half = 2\n"
+    "week 16 \"14 Apr 2027\" team 1 = 30 won, 12000 pins, 45 games\n"
+    "week 16 \"14 Apr 2027\" team 3 = 31.5 won, 2.5 unearned, "
+    "12345 pins, 45 games\n"
+    "week 16 \"14 Apr 2027\" team 4 = 0 won\n"
+    "week 16 \"14 Apr 2027\" winner of half 1 = team 3\n"
+    "\n"
+    "[last season]\n"
+    "week 0 \"8 Sep 2027\" \"Ann Lee\" = 171 average, 63 games\n"
+    "week 0 \"8 Sep 2027\" \"B\xC3\xA9"
+    "a \"\"Bo\"\" Ray\" = 300 "
+    "average, 21 games\n"
+    "week 1 \"15 Sep 2027\" \"B\xC3\xA9"
+    "a \"\"Bo\"\" Ray\" = 300 "
+    "average, 21 games\n";
+
+TEST(SideFile, TheHalvesAndLastSeasonAsWrittenAndReadBack) {
+  EXPECT_EQ(formatSideFile(seasonInHalves()), seasonInHalvesText);
+  EXPECT_EQ(parseSideFile(seasonInHalvesText), seasonInHalves());
+
+  // The other forms of the rules, and a week's lines in any order.
+  LeagueSide other;
+  other.halves.rules.positionRounds = PositionRounds::lastWeekOfHalf;
+  other.halves.weeks = {{.week = {4, "x"}, .half = 2, .teams = {{2, {.won = 1, .games = 3}}}}};
+  const std::string otherText = title +
+                                "\n[halves]\n"
+                                "halves begin = none\n"
+                                "last week = none\n"
+                                "position rounds = last week of each half\n"
+                                "week 4 \"x\" half = 2\n"
+                                "week 4 \"x\" team 2 = 1 won, 3 games\n";
+  EXPECT_EQ(formatSideFile(other), otherText);
+  EXPECT_EQ(parseSideFile(title + "[Halves]\nPosition Rounds = Last Week Of Each Half\n"
+                                  "week 4 \"x\" team 2 = 3 games,1 won\nweek 4 \"x\" half = 2\n"),
+            other);
+}
+
 TEST(SideFile, TodaysProgramIsTheTitleAlone) {
   EXPECT_EQ(formatSideFile(LeagueSide{}), title);
   EXPECT_EQ(parseSideFile(title), LeagueSide{});
@@ -128,13 +206,15 @@ TEST(SideFile, ADamagedFileIsRefusedWithItsLineAndReason) {
   };
   const std::string rules = title + "[rules]\n";
   const std::string unearned = title + "[unearned points]\n";
+  const std::string halves = title + "[halves]\n";
+  const std::string lastSeason = title + "[last season]\n";
   const Case cases[] = {
       {"", "line 1: the file is empty"},
       {"Week 5 scores\n", "line 1: not a TALLIX league side file"},
       {"TALLIX league side file 2\n[rules]\n", "line 1: version \"2\""},
       {"TALLIX league side file\n", "line 1: version \"\""},
       {title + "handicap cap = 51\n", "line 2: a line out of place: before any [section]"},
-      {title + "[halves]\n", "line 2: an unknown section \"[halves]\""},
+      {title + "[fees]\n", "line 2: an unknown section \"[fees]\""},
       {title + "[rules\n", "line 2: a section's name not closed"},
       {rules + "[rules]\n", "line 3: the section [rules] twice"},
       {rules + "handicap cap 51\n", "line 3: a line out of place: neither"},
@@ -164,6 +244,30 @@ TEST(SideFile, ADamagedFileIsRefusedWithItsLineAndReason) {
        "line 4: team 5 twice in week 3 \"Jan 14\""},
       {unearned + "week 3 \"Jan 14\" team 5 extra = 2\n", "not week N \"date\" team T"},
       {unearned + "week 3 \"" + std::string(256, 'x') + "\" team 5 = 2\n", "256 characters"},
+      {halves + "halves begin = 16, 1\n", "line 3: weeks that do not rise: 1 after 16"},
+      {halves + "halves begin = 1, 100\n", "week \"100\""},
+      {halves + "halves begin = 1,\n", "week \"\""},
+      {halves + "last week = 0\n", "last week \"0\""},
+      {halves + "position rounds = some\n", "week \"some\""},
+      {halves + "season = 2\n", "line 3: an unknown key \"season\" in [halves]"},
+      {halves + "week 3 \"Jan 14\" half = 0\n", "half \"0\""},
+      {halves + "week 3 \"Jan 14\" half = 1\nweek 03 \"Jan 14\" half = 1\n",
+       "line 4: the half twice in week 3 \"Jan 14\""},
+      {halves + "week 3 \"Jan 14\" team 2 = 3 won, 4 lost\n",
+       "\"4 lost\" is not a figure and one of won, unearned, pins, games"},
+      {halves + "week 3 \"Jan 14\" team 2 = 3 won, 4 won\n", "the won twice"},
+      {halves + "week 3 \"Jan 14\" team 2 = -3 won\n", "won \"-3\""},
+      {halves + "week 3 \"Jan 14\" team 2 = 10000000 pins\n", "pins \"10000000\""},
+      {halves + "week 3 \"Jan 14\" team 2 = 3 won\nweek 3 \"Jan 14\"  team 02 = 3 won\n",
+       "line 4: team 2 twice"},
+      {halves + "week 3 \"Jan 14\" winner of half 1 = 4\n", "a winner that is not team T"},
+      {halves + "week 3 \"Jan 14\" winner of half 1 = team 37\n", "team \"37\""},
+      {halves + "week 3 \"Jan 14\" leader = team 3\n", "a week's key that is not"},
+      {lastSeason + "week 0 \"Sep 8\" Ann = 171 average\n", "not week N \"date\" \"name\""},
+      {lastSeason + "week 0 \"Sep 8\" \"Ann\" = 301 average\n", "average \"301\""},
+      {lastSeason + "week 0 \"Sep 8\" \"Ann\" = 171\n", "\"171\" is not a figure"},
+      {lastSeason + "week 0 \"Sep 8\" \"Ann\" = 1 games\nweek 00 \"Sep 8\" \"Ann\" = 1 games\n",
+       "line 4: \"Ann\" twice in week 0 \"Sep 8\""},
       {rules + "bye team = \xFF\n", "line 3: the line is not UTF-8 text"},
       {rules + "bye team = 8\x1B[2J\n", "line 3: a control character"},
   };
@@ -208,6 +312,28 @@ TEST(SideFile, WhatItsReaderWouldRefuseIsNeverWritten) {
       {"unearned points of team",
        [](LeagueSide& s) {
          s.unearned = {{{1, "x"}, {{0, 1}}}};
+       }},
+      {"halves beginning",
+       [](LeagueSide& s) {
+         s.halves.rules.halfStarts = {16, 1};
+       }},
+      {"position rounds listed without weeks",
+       [](LeagueSide& s) { s.halves.rules.positionRounds = PositionRounds::listed; }},
+      {"pins that are not from 0",
+       [](LeagueSide& s) {
+         s.halves.weeks = {{.week = {3, "x"}, .teams = {{1, {.pins = -1}}}}};
+       }},
+      {"a winner out of range",
+       [](LeagueSide& s) {
+         s.halves.weeks = {{.week = {3, "x"}, .winners = {{1, 40}}}};
+       }},
+      {"week 0 is not from 1",
+       [](LeagueSide& s) {
+         s.halves.weeks = {{.week = {0, "x"}, .half = 1}};
+       }},
+      {"average that are not from 0",
+       [](LeagueSide& s) {
+         s.lastSeason = {{{0, "x"}, {{"Ann", {.average = 400}}}}};
        }},
   };
   for (const Case& c : cases) {
