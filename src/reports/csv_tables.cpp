@@ -64,12 +64,21 @@ std::string csvRecord(const std::vector<std::string>& fields) {
 }
 
 std::string csvBowlers(const StandingsReport& report) {
-  std::string table = csvRecord(
-      {"Team", "Bowler", "Games", "Pins", "Average", "Handicap", "High Game", "High Series"});
+  std::vector<std::string> heading = {"Team",    "Bowler",   "Games",     "Pins",
+                                      "Average", "Handicap", "High Game", "High Series"};
+  if (report.lastSeason) heading.push_back("Last Season");
+  std::string table = csvRecord(heading);
   auto row = [&](const std::string& team, const PersonSeason& person) {
-    table += csvRecord({team, text(person.name), whole(person.games), whole(person.totalPins),
-                        whole(person.average), whole(person.handicap), whole(person.highGame),
-                        whole(person.highSeries)});
+    std::vector<std::string> fields = {team,
+                                       text(person.name),
+                                       whole(person.games),
+                                       whole(person.totalPins),
+                                       whole(person.average),
+                                       whole(person.handicap),
+                                       whole(person.highGame),
+                                       whole(person.highSeries)};
+    if (report.lastSeason) fields.push_back(person.lastSeason ? whole(*person.lastSeason) : "");
+    table += csvRecord(fields);
   };
   for (const TeamRoster* roster : report.rostersByTeam()) {
     for (const PersonSeason& bowler : roster->bowlers) row(text(roster->name), bowler);
@@ -79,19 +88,24 @@ std::string csvBowlers(const StandingsReport& report) {
 }
 
 std::string csvTeams(const StandingsReport& report) {
-  // Where points may go unearned, those and the share won follow Lost.
-  const auto withUnearned = [&](std::vector<std::string> fields, std::vector<std::string> extra) {
-    if (report.showsUnearned) fields.insert(fields.begin() + 4, extra.begin(), extra.end());
-    return csvRecord(fields);
-  };
-  std::string table = withUnearned(
-      {"Place", "Team", "Won", "Lost", "Pins", "Games", "Average", "High Game", "High Series"},
-      {"Unearned", "Percent Won"});
+  std::vector<std::string> heading = {"Place", "Team"};
+  // In a season in halves, the season's points and then the half's figures;
+  // where points may go unearned, those and the share won follow Lost.
+  if (report.half) heading.push_back("Season");
+  heading.insert(heading.end(), {"Won", "Lost"});
+  if (report.showsUnearned) heading.insert(heading.end(), {"Unearned", "Percent Won"});
+  heading.insert(heading.end(), {"Pins", "Games", "Average", "High Game", "High Series"});
+  std::string table = csvRecord(heading);
   for (const TeamStanding& team : report.teams) {
-    table += withUnearned({whole(team.place), text(team.name), figureText(team.won, 1),
-                           figureText(team.lost, 1), whole(team.pins), whole(team.games),
-                           whole(team.average), whole(team.highGame), whole(team.highSeries)},
-                          {figureText(team.unearned, 1), figureText(percentWon(team), 1)});
+    std::vector<std::string> fields = {whole(team.place), text(team.name)};
+    if (report.half) fields.push_back(figureText(team.seasonWon.value_or(team.won), 1));
+    fields.insert(fields.end(), {figureText(team.won, 1), figureText(team.lost, 1)});
+    if (report.showsUnearned) {
+      fields.insert(fields.end(), {figureText(team.unearned, 1), figureText(percentWon(team), 1)});
+    }
+    fields.insert(fields.end(), {whole(team.pins), whole(team.games), whole(team.average),
+                                 whole(team.highGame), whole(team.highSeries)});
+    table += csvRecord(fields);
   }
   return table;
 }

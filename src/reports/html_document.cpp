@@ -3,6 +3,8 @@
 #include <utility>
 #include <vector>
 
+#include "reports/standings_report.h"
+
 namespace tallix::reports {
 namespace {
 
@@ -53,9 +55,16 @@ std::string personLink(const ReportLinks* links, const PersonId& id) {
 
 void teamStandings(Html& html, const StandingsReport& report, const ReportLinks* links) {
   html.raw("<h2>Standings</h2>\n");
+  if (report.half) {
+    for (const std::string& line : standingsHalfLines(*report.half)) {
+      html.element("p", "half", line);
+      html.raw("\n");
+    }
+  }
   html.tableStart("standings");
-  std::vector<Html::Heading> headings = {
-      {"Place", true}, {"Team Name", false}, {"Won", true}, {"Lost", true}};
+  std::vector<Html::Heading> headings = {{"Place", true}, {"Team Name", false}};
+  if (report.half) headings.push_back({"Season", true});
+  headings.insert(headings.end(), {{"Won", true}, {"Lost", true}});
   if (report.showsUnearned) headings.insert(headings.end(), {{"Unearned", true}, {"Pct", true}});
   headings.insert(headings.end(),
                   {{"Pins", true}, {"Games", true}, {"Ave", true}, {"Hi G", true}, {"Hi S", true}});
@@ -65,6 +74,7 @@ void teamStandings(Html& html, const StandingsReport& report, const ReportLinks*
     html.raw("<tr>");
     html.figure(team.place);
     html.linkCell(teamLink(links, team.team), team.name);
+    if (report.half) html.figure(team.seasonWon.value_or(team.won), 1);
     html.figure(team.won, 1);
     html.figure(team.lost, 1);
     if (report.showsUnearned) {
@@ -107,18 +117,27 @@ void highScores(Html& html, const std::vector<HighScoreBlock>& blocks) {
   }
 }
 
-void personHead(Html& html) {
-  html.headRow(
-      {{"Bowler's Name", false}, {"Hdcp", true}, {"Tpins", true}, {"Gms", true}, {"Ave", true}});
+void personHead(Html& html, bool lastSeason) {
+  std::vector<Html::Heading> headings = {
+      {"Bowler's Name", false}, {"Hdcp", true}, {"Tpins", true}, {"Gms", true}, {"Ave", true}};
+  if (lastSeason) headings.push_back({"Last season", true});
+  html.headRow(headings);
 }
 
-void personRow(Html& html, const PersonSeason& person, const ReportLinks* links) {
+void personRow(Html& html, const PersonSeason& person, const ReportLinks* links, bool lastSeason) {
   html.raw("<tr>");
   html.linkCell(personLink(links, person.id), person.name);
   html.figure(person.handicap);
   html.figure(person.totalPins);
   html.figure(person.games);
   html.figure(person.average);
+  if (lastSeason) {
+    if (person.lastSeason) {
+      html.figure(*person.lastSeason);
+    } else {
+      html.emptyCell();
+    }
+  }
   html.raw("</tr>\n");
 }
 
@@ -129,23 +148,27 @@ void rosters(Html& html, const StandingsReport& report, const ReportLinks* links
     html.raw("<caption>");
     html.link(teamLink(links, team->team), team->name);
     html.raw("</caption>\n");
-    personHead(html);
+    personHead(html, report.lastSeason);
     html.raw("<tbody>\n");
-    for (const PersonSeason& bowler : team->bowlers) personRow(html, bowler, links);
+    for (const PersonSeason& bowler : team->bowlers) {
+      personRow(html, bowler, links, report.lastSeason);
+    }
     html.raw("</tbody>\n<tfoot><tr><th scope=\"row\" colspan=\"4\">Team average</th>");
     html.figure(team->averageSum);
+    if (report.lastSeason) html.emptyCell();
     html.raw("</tr></tfoot>\n");
     html.tableEnd();
   }
 }
 
-void subs(Html& html, const std::vector<PersonSeason>& subs, const ReportLinks* links) {
+void subs(Html& html, const StandingsReport& report, const ReportLinks* links) {
+  const std::vector<PersonSeason>& subs = report.subs;
   if (subs.empty()) return;
   html.raw("<h2>Subs</h2>\n");
   html.tableStart("subs");
-  personHead(html);
+  personHead(html, report.lastSeason);
   html.raw("<tbody>\n");
-  for (const PersonSeason& sub : subs) personRow(html, sub, links);
+  for (const PersonSeason& sub : subs) personRow(html, sub, links, report.lastSeason);
   html.raw("</tbody>\n");
   html.tableEnd();
 }
@@ -174,7 +197,7 @@ void htmlStandingsTables(Html& html, const StandingsReport& report, const Report
   teamStandings(html, report, links);
   highScores(html, report.highScores);
   rosters(html, report, links);
-  subs(html, report.subs, links);
+  subs(html, report, links);
 }
 
 void htmlRecapTable(Html& html, const RecapReport& report, const ReportLinks* links) {

@@ -9,6 +9,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "league/league.h"
@@ -40,6 +41,9 @@ struct TeamStanding {
   float highSeries = 0;
   int team = 0;        // the team's number, where it is known
   float unearned = 0;  // points won but not earned, by the league's earning rule
+  // In a season in halves the figures above are the half's, and this the
+  // season's points won.
+  std::optional<float> seasonWon{};
 };
 
 // Who a line of a report is: a team's bowler (team and slot) or a roster
@@ -60,6 +64,8 @@ struct PersonSeason {
   float highGame = 0;
   float highSeries = 0;
   PersonId id{};
+  // Last season's final average, while the entering average holds.
+  std::optional<float> lastSeason{};
 };
 
 // A team's regular bowlers and the sum of their averages, rounded to a whole
@@ -98,15 +104,26 @@ struct HighScoreBlock {
   std::vector<HighScoreCategory> categories;
 };
 
+// The half of a season in halves that the standings are of, and the
+// halves won so far.
+struct StandingsHalf {
+  int half = 1;
+  int firstWeek = 1;
+  bool startKnown = true;                              // else the figures are the season's
+  std::vector<std::pair<int, std::string>> winners{};  // half, team name
+};
+
 struct StandingsReport {
   ReportWeek week;
-  std::vector<TeamStanding> teams;  // in standings order
+  std::optional<StandingsHalf> half{};  // a season in halves
+  std::vector<TeamStanding> teams;      // in standings order
   // The teams' unearned points and their share of the points won are shown:
   // the league has an earning rule, or a team has unearned points.
   bool showsUnearned = false;
   std::vector<HighScoreBlock> highScores;
   std::vector<RosterPair> rosters;
   std::vector<PersonSeason> subs;
+  bool lastSeason = false;  // someone's last season's average is shown
 
   // The teams of the bowlers' section in team-number order.
   std::vector<const TeamRoster*> rostersByTeam() const;

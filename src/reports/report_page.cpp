@@ -110,6 +110,10 @@ void ReportPage::ruleLine(char character, int count) {
 }
 
 void ReportPage::headingLine(std::initializer_list<Heading> headings) {
+  headingLine(std::span(headings.begin(), headings.size()));
+}
+
+void ReportPage::headingLine(std::span<const Heading> headings) {
   for (const Heading& heading : headings) at(heading.column, heading.text);
   keepWithNext();
   endLine();

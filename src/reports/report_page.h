@@ -13,6 +13,7 @@
 
 #include <initializer_list>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -78,6 +79,7 @@ class ReportPage {
   // A line of column headings and the rule under it, both kept with the
   // line after them.
   void headingLine(std::initializer_list<Heading> headings);
+  void headingLine(std::span<const Heading> headings);
   // The last `count` lines ended are column headings that a paged form
   // repeats at the top of each later sheet its lines go on to, until the
   // next such heading or endSection().

@@ -2,6 +2,7 @@
 // The weekly standings page: header, teams ranked by points won then pins,
 // the season's high scores, every team's bowlers in pairs of teams, the subs.
 
+#include <string>
 #include <vector>
 
 #include "league/league.h"
@@ -30,9 +31,16 @@ TeamStanding teamStanding(const league::League& league, int team);
 // True where the standings show the teams' unearned points: the league has
 // an earning rule, or a team has some (the rule was set earlier on).
 bool unearnedShown(const league::League& league, const std::vector<TeamStanding>& teams);
-// Ranks the teams by points won, then by total pins (equal teams keep their
-// order), and numbers their places from 1.
+// Ranks the teams by points won, then by total pins (the standings' one
+// sort, weekly/standings_order.h), and numbers their places from 1.
 void rankStandings(std::vector<TeamStanding>& teams);
+// Every team's line, ranked: in a season in halves the half's figures, with
+// the season's points won beside them.
+std::vector<TeamStanding> rankedStandings(const league::League& league);
+
+// What the standings say of a season in halves, a line each: the half and
+// its first week, then each half won so far and its winner.
+std::vector<std::string> standingsHalfLines(const StandingsHalf& half);
 
 // Fills standNames and standFigures rows 1..teamCount and ranks them.
 void prepareStandings(league::League& league);

@@ -80,6 +80,27 @@ TEST(ReportPagesTest, ManualTeamHandicapStandings) {
   expectPage("manual_standings.txt", standingsPage(league));
 }
 
+// Thursday's league in the first week of its second half, half 1 won by the
+// Gutter Gang, and a new season's first weeks with last season's averages
+// of a bowler and a sub in sight: the season's points beside the half's, and
+// the bowlers' lines closer to make room for the averages.
+TEST(ReportPagesTest, ASeasonInHalvesWithLastSeasonsAverages) {
+  League league = thursdayMixed();
+  league.weekNumber = 3;
+  league.side.halves.rules.halfStarts = {1, 3};
+  league.side.halves.weeks = {{.week = league::weekKeyOf(league),
+                               .half = 2,
+                               .teams = {{1, {.won = 9, .pins = 3400, .games = 6}},
+                                         {2, {.won = 12, .pins = 3500, .games = 6}},
+                                         {3, {.won = 6, .pins = 3250, .games = 6}},
+                                         {4, {.won = 1.5f, .pins = 3200, .games = 6}}},
+                               .winners = {{1, 2}}}};
+  league.side.lastSeason = {
+      {league::weekKeyOf(league), {{"Al Adams", {168, 60}}, {"Ivy Irwin", {150, 21}}}}};
+  prepareStandings(league);
+  expectPage("halves_standings.txt", standingsPage(league));
+}
+
 }  // namespace
 }  // namespace tallix::reports
 
