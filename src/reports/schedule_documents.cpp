@@ -11,6 +11,7 @@
 #include "reports/pdf_document.h"
 #include "reports/report_data.h"
 #include "reports/report_output.h"
+#include "weekly/schedule_file.h"
 
 namespace tallix::reports {
 namespace {
@@ -42,6 +43,12 @@ std::string numberedTeam(const ScheduleReport& report, int team) {
 
 void weekBlock(ReportPage& page, const ScheduleReport& report, const ScheduleWeek& week) {
   page.at(1, "Week " + std::to_string(week.week));
+  if (week.positionRound) {
+    page.at(10, weekly::positionRoundName);
+    page.endLine();
+    page.endLine();
+    return;
+  }
   page.keepWithNext();
   page.endLine();
   const int pairs = static_cast<int>(week.lanes.size()) / 2;
@@ -70,15 +77,26 @@ void weekBlock(ReportPage& page, const ScheduleReport& report, const ScheduleWee
 void teamBlock(ReportPage& page, const ScheduleReport& report, std::size_t first) {
   const Schedule& schedule = report.schedule;
   const std::size_t end = std::min(schedule.weeks.size(), first + kWeeksAcross);
+  // A position round's week has no lane or opponent: "PR" stands there.
   auto cells = [&](auto value) {
     for (std::size_t w = first; w < end; ++w) {
       const int column = kFirstWeekColumn + kWeekColumnWidth * static_cast<int>(w - first);
-      page.number(column, value(schedule.weeks[w]), "####");
+      if (schedule.weeks[w].positionRound) {
+        page.at(column, "  PR");
+      } else {
+        page.number(column, value(schedule.weeks[w]), "####");
+      }
+    }
+  };
+  auto weekNumbers = [&] {
+    for (std::size_t w = first; w < end; ++w) {
+      const int column = kFirstWeekColumn + kWeekColumnWidth * static_cast<int>(w - first);
+      page.number(column, schedule.weeks[w].week, "####");
     }
   };
   page.at(1, "Team");
   page.at(21, "Week");
-  cells([](const ScheduleWeek& week) { return week.week; });
+  weekNumbers();
   page.keepWithNext();
   page.endLine();
   page.ruleLine();
@@ -119,6 +137,11 @@ std::string scheduleCsv(const ScheduleReport& report) {
   table += "\r\n";
   const Schedule& schedule = report.schedule;
   for (const ScheduleWeek& week : schedule.weeks) {
+    if (week.positionRound) {
+      table += csvRecord({std::to_string(week.week), std::to_string(schedule.firstLane), "",
+                          std::string(weekly::positionRoundName)});
+      continue;
+    }
     for (std::size_t lane = 0; lane < week.lanes.size(); ++lane) {
       const int team = week.lanes[lane];
       table += csvRecord({std::to_string(week.week),
@@ -141,6 +164,11 @@ ReportPage schedulePage(const ScheduleReport& report) {
   page.at(1, "Team by team: the team's lane and the team it bowls, week by week");
   page.keepWithNext();
   page.endLine();
+  if (std::ranges::any_of(report.schedule.weeks, &ScheduleWeek::positionRound)) {
+    page.at(1, "PR: a position round, first bowls second, third fourth, ... by the standings");
+    page.keepWithNext();
+    page.endLine();
+  }
   page.endLine();
   page.keepWithNext();
   for (std::size_t first = 0; first < report.schedule.weeks.size(); first += kWeeksAcross) {
@@ -169,6 +197,11 @@ std::string scheduleHtml(const ScheduleReport& report) {
     html.raw("\n");
     html.headRow({{"Lanes", false}, {"Left lane", false}, {"Right lane", false}});
     html.raw("<tbody>\n");
+    if (week.positionRound) {
+      html.raw(
+          "<tr><td colspan=\"3\">Position round: first bowls second, third fourth, ... by "
+          "the standings before the week</td></tr>\n");
+    }
     for (std::size_t lane = 0; lane + 1 < week.lanes.size(); lane += 2) {
       html.raw("<tr>");
       html.cell(lanePair(schedule, static_cast<int>(lane)));
@@ -190,8 +223,12 @@ std::string scheduleHtml(const ScheduleReport& report) {
       const weekly::TeamLane where = weekly::teamLane(week, team);
       html.raw("<tr>");
       html.figure(week.week);
-      html.figure(schedule.firstLane + where.lane);
-      html.cell(numberedTeam(report, where.opponent));
+      if (week.positionRound) {
+        html.raw("<td colspan=\"2\">position round</td>");
+      } else {
+        html.figure(schedule.firstLane + where.lane);
+        html.cell(numberedTeam(report, where.opponent));
+      }
       html.raw("</tr>\n");
     }
     html.raw("</tbody>\n");

@@ -131,6 +131,14 @@ std::vector<RoundWeek> roundWithLanePairs(int teamCount) {
 
 }  // namespace
 
+int roundWeeks(int teamCount, int firstWeek, const std::vector<int>& positionRounds) {
+  int weeks = roundLength(teamCount);
+  for (const int week : positionRounds) {
+    if (week >= firstWeek && week < firstWeek + weeks) ++weeks;
+  }
+  return weeks;
+}
+
 std::string teamCountProblem(int teamCount) {
   if (teamCount < 2) return "the league has no teams to schedule";
   if (teamCount > league::maxTeams) {
@@ -182,11 +190,19 @@ Schedule makeSchedule(const ScheduleRequest& request) {
   const int pairs = request.teamCount / 2;
   const int roundLength = static_cast<int>(round.size());
   Schedule schedule{request.teamCount, request.firstLane, {}};
-  for (int w = 0; w < request.weeks; ++w) {
+  int w = 0;  // the weeks of games so far
+  for (int k = 0; k < request.weeks; ++k) {
+    const int number = request.firstWeek + k;
+    if (std::find(request.positionRounds.begin(), request.positionRounds.end(), number) !=
+        request.positionRounds.end()) {
+      schedule.weeks.push_back({number, {}, true});
+      continue;
+    }
     const int roundNumber = w / roundLength;
     const bool sidesChanged = roundNumber % 2 == 1;
-    ScheduleWeek week{request.firstWeek + w, std::vector<int>(request.teamCount, 0)};
+    ScheduleWeek week{number, std::vector<int>(request.teamCount, 0)};
     const RoundWeek& games = round[w % roundLength];
+    ++w;
     for (int p = 0; p < pairs; ++p) {
       const Game& game = games[p];
       const int pair = (p + roundNumber) % pairs;

@@ -18,7 +18,9 @@
 // already had on it this round, which spreads every team over the pairs.
 // Later rounds repeat the first round's games with every game moved on one
 // lane pair per round and the sides changed in every second round, so that a
-// long season stays balanced.
+// long season stays balanced. A position round's week has no games of the
+// schedule (the standings before it pair the teams); the rounds go on in the
+// weeks after it, so that what is said above holds of the other weeks.
 
 #include <string>
 #include <vector>
@@ -32,8 +34,9 @@ inline constexpr int maxScheduleWeek = 99;  // the week number's two digits
 // One week: lanes[i] is the team number on lane firstLane + i, in the order
 // of the lane step's laneOrder.
 struct ScheduleWeek {
-  int week = 0;  // the league's week number
-  std::vector<int> lanes;
+  int week = 0;            // the league's week number
+  std::vector<int> lanes;  // none in a position round
+  bool positionRound = false;
 
   bool operator==(const ScheduleWeek&) const = default;
 };
@@ -54,12 +57,16 @@ struct ScheduleRequest {
   int firstWeek = 1;
   int weeks = 0;
   int firstLane = 1;
+  std::vector<int> positionRounds{};  // weeks of the league's position rounds
 };
 
 // The weeks of a round: each team meets every other once.
 inline int roundLength(int teamCount) {
   return teamCount - 1;
 }
+// The weeks from firstWeek that hold one round and the position rounds
+// among them.
+int roundWeeks(int teamCount, int firstWeek, const std::vector<int>& positionRounds);
 
 // Why the league's teams cannot be scheduled, or "": an even number from 2
 // to 36 can.
@@ -76,7 +83,8 @@ std::string lanesProblem(const ScheduleRequest& request);
 Schedule makeSchedule(const ScheduleRequest& request);
 
 // Where a team bowls in a week: the index of its lane (lane firstLane +
-// index) and its opponent, the team on the other lane of the pair.
+// index) and its opponent, the team on the other lane of the pair; lane -1
+// where the week does not say (a position round).
 struct TeamLane {
   int lane = 0;  // index into lanes
   int opponent = 0;

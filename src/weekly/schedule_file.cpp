@@ -61,6 +61,8 @@ ScheduledWeek scheduledWeek(const basics::CsvTable& table, int week, int teamCou
   std::vector<int> lineOfLane(maxScheduleLane + 1, 0);
   std::vector<bool> teamPlaced(static_cast<std::size_t>(std::max(teamCount, 0)) + 1, false);
   int rows = 0;
+  bool positionRound = false;
+  int positionLane = 0;
   for (std::size_t r = 1; r < table.records.size(); ++r) {
     const basics::CsvRecord& record = table.records[r];
     if (blankRecord(record)) continue;
@@ -72,6 +74,12 @@ ScheduledWeek scheduledWeek(const basics::CsvTable& table, int week, int teamCou
           atLine(record.line, "the week " + quoted(record.cells[0]) + " is not a week number"));
     }
     if (*rowWeek != week) continue;
+    if (record.cells.size() >= 4 && basics::withoutBlanksAround(record.cells[2]).empty() &&
+        sameWord(record.cells[3], positionRoundName)) {
+      positionRound = true;
+      positionLane = numberIn(record, 1, 1, maxScheduleLane).value_or(0);
+      continue;
+    }
     const auto lane = numberIn(record, 1, 1, maxScheduleLane);
     if (!lane) {
       return refused(atLine(record.line, "the lane " + quoted(record.cells[1]) +
@@ -97,6 +105,13 @@ ScheduledWeek scheduledWeek(const basics::CsvTable& table, int week, int teamCou
     lineOfLane[*lane] = record.line;
     teamPlaced[*team] = true;
     ++rows;
+  }
+  if (positionRound) {
+    if (rows != 0) return refused(weekText + " is a position round and has lanes too");
+    ScheduledWeek round;
+    round.positionRound = true;
+    round.firstLane = positionLane;
+    return round;
   }
   if (rows == 0) return {};
 

@@ -135,6 +135,32 @@ TEST(SchedulePageTest, SaysTheScheduleWeekByWeekAndTeamByTeam) {
     EXPECT_EQ(lines[i], expected[i]) << "line " << i + 1;
 }
 
+// A position round's week says so in every form, and the lane step reads
+// the CSV's row back as one.
+TEST(SchedulePageTest, APositionRoundsWeekInEveryForm) {
+  League league = awkwardLeague();
+  const ScheduleReport report = scheduleReport(league, makeSchedule({10, 4, 3, 3, {5}}));
+  std::vector<std::string> lines;
+  for (const PrintedLine& line : schedulePage(report).printedLines()) lines.push_back(line.text);
+  const auto week5 = std::find(lines.begin(), lines.end(), "Week 5   position round");
+  ASSERT_NE(week5, lines.end());
+  EXPECT_EQ(*(week5 + 1), "");
+  EXPECT_NE(std::find(lines.begin(), lines.end(),
+                      "PR: a position round, first bowls second, third fourth, ... by the "
+                      "standings"),
+            lines.end());
+  const auto team1 = std::find_if(lines.begin(), lines.end(),
+                                  [](const std::string& l) { return l.starts_with(" 1 "); });
+  ASSERT_NE(team1, lines.end());
+  EXPECT_EQ(team1->substr(24, 12).substr(4, 4), "  PR");
+
+  const std::string csv = scheduleCsv(report);
+  EXPECT_NE(csv.find("\r\n5,3,,position round\r\n"), std::string::npos);
+  EXPECT_TRUE(weekly::scheduledWeek(basics::readCsv(csv), 5, 10).positionRound);
+  EXPECT_TRUE(weekly::scheduledWeek(basics::readCsv(csv), 6, 10).found);
+  EXPECT_NE(scheduleHtml(report).find("<td colspan=\"2\">position round</td>"), std::string::npos);
+}
+
 // A full season of a full league runs over many sheets; a week's lane pairs
 // are never split between two of them.
 TEST_F(ScheduleDocumentsTest, PdfIsThePrintedPageUnderSheetHeadings) {

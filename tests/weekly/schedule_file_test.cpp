@@ -56,6 +56,22 @@ TEST(ScheduleFileTest, GivesTheWeeksLanes) {
   EXPECT_EQ(edited.lanes, (std::vector<int>{4, 1, 3, 2}));
 }
 
+// A position round's week is a row of its own; its lanes come from the
+// standings, not from the file.
+TEST(ScheduleFileTest, KnowsAPositionRoundsWeek) {
+  const std::string file = std::string(kWritten) + "5,5,,position round\r\n";
+  const ScheduledWeek fifth = weekOf(file, 5);
+  EXPECT_TRUE(fifth.positionRound);
+  EXPECT_FALSE(fifth.found);
+  EXPECT_EQ(fifth.firstLane, 5);
+  EXPECT_EQ(fifth.problem, "");
+  EXPECT_FALSE(weekOf(file, 3).positionRound);
+  EXPECT_TRUE(weekOf(file, 3).found);
+  EXPECT_TRUE(weekOf("Week,Lane,Team,Team name\n5,,,Position Round\n", 5).positionRound);
+  EXPECT_EQ(weekOf(file + "5,6,1,Pin Pals\r\n", 5).problem,
+            "week 5 is a position round and has lanes too");
+}
+
 TEST(ScheduleFileTest, SaysWhichLineDoesNotFitTheLeague) {
   struct Case {
     std::string rows;  // after the heading, for week 3 of four teams

@@ -105,6 +105,31 @@ TEST(ScheduleTest, LaterRoundsMoveTheGamesOnOneLanePair) {
   }
 }
 
+// A position round's week has no games; the rounds go on around it, so the
+// weeks with games are the schedule without it.
+TEST(ScheduleTest, APositionRoundsWeekHasNoGames) {
+  EXPECT_EQ(roundWeeks(6, 1, {3, 10}), 6);  // week 3 in the round, 10 after it
+  EXPECT_EQ(roundWeeks(6, 4, {3}), 5);
+  const Schedule plain = makeSchedule({6, 1, 6, 1});
+  const Schedule rounds = makeSchedule({6, 1, 8, 1, {3, 7}});
+  ASSERT_EQ(rounds.weeks.size(), 8u);
+  std::vector<ScheduleWeek> played;
+  for (const ScheduleWeek& week : rounds.weeks) {
+    const bool position = week.week == 3 || week.week == 7;
+    EXPECT_EQ(week.positionRound, position) << "week " << week.week;
+    if (position) {
+      EXPECT_TRUE(week.lanes.empty());
+      EXPECT_EQ(teamLane(week, 1).lane, -1);
+    } else {
+      played.push_back({week.week, week.lanes});
+    }
+  }
+  ASSERT_EQ(played.size(), plain.weeks.size());
+  for (std::size_t k = 0; k < played.size(); ++k) {
+    EXPECT_EQ(played[k].lanes, plain.weeks[k].lanes) << "week " << played[k].week;
+  }
+}
+
 TEST(ScheduleTest, SaysWhyARequestCannotBeMade) {
   struct Case {
     ScheduleRequest request;

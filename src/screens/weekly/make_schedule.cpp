@@ -16,6 +16,7 @@
 #include "textwin/text_viewer.h"
 #include "weekly/schedule.h"
 #include "weekly/schedule_file.h"
+#include "weekly/season_halves.h"
 
 namespace tallix::screens {
 namespace {
@@ -151,8 +152,12 @@ void makeScheduleCommand(forms::ScreenContext& ctx) {
     forms::messageBox(ctx, "No schedule: " + problem);
     return;
   }
-  weekly::ScheduleRequest request{league.teamCount, league.weekNumber + 1,
-                                  weekly::roundLength(league.teamCount), 1};
+  // The league's position rounds have no games of the schedule.
+  const std::vector<int> positionRounds = weekly::positionRoundWeeks(league.side.halves.rules);
+  weekly::ScheduleRequest request{
+      league.teamCount, league.weekNumber + 1,
+      weekly::roundWeeks(league.teamCount, league.weekNumber + 1, positionRounds), 1,
+      positionRounds};
   if (const std::string problem =
           weekly::weeksProblem({request.teamCount, request.firstWeek, 1, 1});
       !problem.empty()) {

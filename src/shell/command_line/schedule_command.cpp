@@ -11,6 +11,7 @@
 #include "shell/command_line/document_options.h"
 #include "shell/command_line/problem_report.h"
 #include "weekly/schedule.h"
+#include "weekly/season_halves.h"
 
 namespace tallix::shell {
 namespace {
@@ -82,9 +83,13 @@ int runScheduleCommand(std::span<const std::string> args, platform::FileSystem& 
     reportProblem(err, request.path, problem);
     return exitStatus::failed;
   }
+  // The league's position rounds have no games of the schedule.
+  const std::vector<int> positionRounds = weekly::positionRoundWeeks(league.side.halves.rules);
   const weekly::ScheduleRequest schedule{
       league.teamCount, league.weekNumber + 1,
-      request.weeks.value_or(weekly::roundLength(league.teamCount)), request.firstLane};
+      request.weeks.value_or(
+          weekly::roundWeeks(league.teamCount, league.weekNumber + 1, positionRounds)),
+      request.firstLane, positionRounds};
   for (const std::string& problem :
        {weekly::weeksProblem(schedule), weekly::lanesProblem(schedule)}) {
     if (!problem.empty()) {
