@@ -36,12 +36,6 @@ std::string safeWords(std::string_view text) {
   return words;
 }
 
-SheetHeading sheetHeading(const ReportWeek& week, std::string_view report) {
-  std::string left = week.leagueName + "  Week " + std::to_string(week.weekNumber);
-  if (!week.weekDate.empty()) left += "  " + week.weekDate;
-  return {std::move(left), std::string(report)};
-}
-
 // The report's figures in a form; makePage lays out the printed page, for PDF.
 template <typename Report, typename MakePage>
 std::string documentOf(const Report& report, MakePage makePage, std::string_view title,
@@ -65,6 +59,12 @@ std::string documentOf(const Report& report, MakePage makePage, std::string_view
 }
 
 }  // namespace
+
+SheetHeading sheetHeading(const ReportWeek& week, std::string_view report) {
+  std::string left = week.leagueName + "  Week " + std::to_string(week.weekNumber);
+  if (!week.weekDate.empty()) left += "  " + week.weekDate;
+  return {std::move(left), std::string(report)};
+}
 
 std::string_view reportName(ReportKind kind) {
   return kind == ReportKind::standings ? "standings" : "recap";

@@ -11,6 +11,7 @@
 #include "league/league.h"
 #include "reports/csv_tables.h"
 #include "reports/pdf_document.h"
+#include "reports/report_data.h"
 
 namespace tallix::reports {
 
@@ -47,6 +48,10 @@ DocumentForm invoiceFormOf(std::string_view format);
 // other characters, so that the name stays one file in the directory.
 std::string documentFileName(const league::League& league, std::string_view report,
                              DocumentForm form);
+
+// What every sheet of a report's PDF says at its head: the league, the week
+// and its date, and the report.
+SheetHeading sheetHeading(const ReportWeek& week, std::string_view report);
 
 // The title a printed report goes to a print queue under, in UTF-8: the
 // league's name, the week and the report, "Tuesday Mixers week 5 standings".

@@ -112,6 +112,8 @@ std::string usageText() {
          "                          [--format FORMAT] [-o OUT]\n"
          "       tallix import [--roster] FILE.TLX FILE.CSV --check\n"
          "       tallix [OPTION]... ledger DIR [--week N] [--format FORMAT] [-o OUT]\n"
+         "       tallix [OPTION]... averages FILE.TLX [--min-games N] [--format FORMAT]\n"
+         "                          [-o OUT]\n"
          "Keeps the records of a ten-pin bowling league.\n"
          "\n"
          "  --printer DEST            where reports are printed: file:PATH appends\n"

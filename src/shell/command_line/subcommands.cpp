@@ -4,6 +4,7 @@
 #include <array>
 #include <string>
 
+#include "shell/command_line/averages_command.h"
 #include "shell/command_line/import_command.h"
 #include "shell/command_line/ledger_command.h"
 #include "shell/command_line/mail_command.h"
@@ -14,13 +15,14 @@
 namespace tallix::shell {
 namespace {
 
-constexpr std::array<Subcommand, 6> subcommandTable{{
+constexpr std::array<Subcommand, 7> subcommandTable{{
     {"report", runReportCommand, reportUsage, reportHelp},
     {"site", runSiteCommand, siteUsage, siteHelp},
     {"schedule", runScheduleCommand, scheduleUsage, scheduleHelp},
     {"import", runImportCommand, importUsage, importHelp},
     {"ledger", runLedgerCommand, ledgerUsage, ledgerHelp},
     {"mail", runMailCommand, mailUsage, mailHelp},
+    {"averages", runAveragesCommand, averagesUsage, averagesHelp},
 }};
 
 bool asksForHelp(std::span<const std::string> args) {
