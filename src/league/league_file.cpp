@@ -211,6 +211,15 @@ std::string leagueFileName(int weekNumber, std::string_view baseName) {
   return week + replaced(baseName, "/\\") + ".TLX";
 }
 
+bool isWeekFileOf(std::string_view name, std::string_view baseName) {
+  const std::string wanted = "00" + sanitiseBaseName(baseName) + ".TLX";
+  if (name.size() != wanted.size() || !basics::isDigit(name[0]) || !basics::isDigit(name[1])) {
+    return false;
+  }
+  return std::equal(name.begin() + 2, name.end(), wanted.begin() + 2,
+                    [](char a, char b) { return basics::upperCase(a) == basics::upperCase(b); });
+}
+
 bool isLeagueFileName(std::string_view name) {
   constexpr std::string_view extension = ".TLX";
   if (name.size() <= extension.size()) return false;

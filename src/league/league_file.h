@@ -42,6 +42,9 @@ std::string sanitiseBaseName(std::string_view typed);
 std::string leagueFileName(int weekNumber, std::string_view baseName);
 // True for the name of a league file: one ending in ".TLX", in any case.
 bool isLeagueFileName(std::string_view name);
+// True for the name of a week's file of the base name: two digits, the
+// base name and ".TLX", in any case ("05MAR02.TLX" for "MAR02").
+bool isWeekFileOf(std::string_view name, std::string_view baseName);
 
 // The file's bytes for the persistent part of league, always a file that
 // parseLeagueFile reads back as written: in a text a "," becomes "-", a line

@@ -15,10 +15,12 @@
 #include "screens/league/league_rules.h"
 #include "screens/league/league_setup.h"
 #include "screens/league/load_league.h"
+#include "screens/league/new_season.h"
 #include "screens/league/save_league.h"
 #include "screens/league/sub_roster.h"
 #include "screens/league/team_names.h"
 #include "screens/printing/mail_standings.h"
+#include "screens/printing/print_final_averages.h"
 #include "screens/printing/print_invoice_file.h"
 #include "screens/printing/print_recap.h"
 #include "screens/printing/print_standings.h"
@@ -354,6 +356,16 @@ constexpr auto commandTable = std::to_array<MenuCommand>({
                     screens::rulesHelp::byeTeam, screens::rulesHelp::earningRule},
      .run = runs<screens::editLeagueRules>,
      .added = true},
+    {.choice = 207,
+     .label = "New season",
+     .hotLetter = 'e',
+     // The questions, the week, the files' name, then the roster steps.
+     .helpTopics = {screens::newSeasonHelp::item, screens::newSeasonHelp::leastGames,
+                    screens::newSeasonHelp::fewerGames, 23, 48, screens::newSeasonHelp::fileName,
+                    36, 37},
+     .needs = Needs::league,
+     .run = runs<screens::makeNewSeason>,
+     .added = true},
 
     {.choice = 301,
      .label = "Teams",
@@ -446,6 +458,14 @@ constexpr auto commandTable = std::to_array<MenuCommand>({
      .hotLetter = 'M',
      .helpTopics = {screens::mailHelp::item, screens::mailHelp::question},
      .run = runs<screens::mailStandings>,
+     .added = true},
+    {.choice = 409,
+     .label = "Final averages",
+     .hotLetter = 'F',
+     .helpTopics = {screens::finalAveragesHelp::item, screens::finalAveragesHelp::leastGames, 43},
+     .needs = Needs::league,
+     .withoutLeague = WithoutLeague::noHotLetter,
+     .run = runs<screens::printFinalAverages>,
      .added = true},
 
     // Option texts start with a blank: the check mark of a marked item is

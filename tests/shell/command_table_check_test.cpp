@@ -59,9 +59,9 @@ TEST(CommandTableCheckTest, EachDisagreementIsSaidOnce) {
        "menu 3 item 6: resources/menu.txt has item 6 normal \"Swap a sub in\" hot w topic 13; "
        "the row of choice 306 wants item 6 normal \"Swap a sub in\" hot w topic 12 under menu 3"},
       {"a row without its line",
-       [](textwin::MenuTables& m, std::vector<MenuCommand>&) { m.menuShape[4].lastItem = 7; },
-       "menu 4 item 8: resources/menu.txt has no such line; the row of choice 408 wants item 8 "
-       "normal \"Mail standings\" hot M topic 86 under menu 4"},
+       [](textwin::MenuTables& m, std::vector<MenuCommand>&) { m.menuShape[4].lastItem = 8; },
+       "menu 4 item 9: resources/menu.txt has no such line; the row of choice 409 wants item 9 "
+       "normal \"Final averages\" hot F topic 140 under menu 4"},
       {"a separator gone blank",
        [](textwin::MenuTables& m, std::vector<MenuCommand>&) {
          m.menuItemInfo[4][4].itemKind = textwin::itemKinds::blank;

@@ -387,7 +387,7 @@ TEST(MenuCommandsTest, WithoutALeagueItemsLoseTheirHotLettersOrGoInactive) {
   const textwin::MenuTables shipped = menusOf(textwin::defaultMenuFile());
   textwin::MenuTables menus = shipped;
   disableLeagueMenus(menus);
-  const std::vector<int> noHotLetter{102, 201, 204, 401, 402, 405, 406};
+  const std::vector<int> noHotLetter{102, 201, 204, 401, 402, 405, 406, 409};
   for (int menu = 1; menu <= shipped.barMenuCount; ++menu) {
     for (int item = 1; item <= shipped.menuShape[menu].lastItem; ++item) {
       const int choice = menu * 100 + item;

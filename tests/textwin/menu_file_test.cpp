@@ -88,11 +88,11 @@ TEST(MenuFile, ShippedFileDefinesEveryCommandOfTheMenu) {
   EXPECT_EQ(loaded.helpSettings.helpFileName, "TALLIX.HLP  ");
   EXPECT_EQ(loaded.helpSettings.topicExt, ".HLP");
   // The items of the command table; 104 and 404 have no command.
-  const std::vector<int> commands = {101, 102, 103, 105, 201, 202, 203, 204, 205, 206,
-                                     301, 302, 303, 304, 305, 306, 401, 402, 403, 405,
-                                     406, 407, 408, 501, 502, 503, 504, 505, 506, 507,
-                                     508, 509, 601, 602, 603, 604, 605, 607, 608};
-  const int lastItems[] = {0, 5, 6, 6, 8, 9, 8};
+  const std::vector<int> commands = {101, 102, 103, 105, 201, 202, 203, 204, 205, 206, 207,
+                                     301, 302, 303, 304, 305, 306, 401, 402, 403, 405, 406,
+                                     407, 408, 409, 501, 502, 503, 504, 505, 506, 507, 508,
+                                     509, 601, 602, 603, 604, 605, 607, 608};
+  const int lastItems[] = {0, 5, 7, 6, 9, 9, 8};
   for (int menu = 1; menu <= 6; ++menu) {
     EXPECT_EQ(menus.menuShape[menu].lastItem, lastItems[menu]) << menu;
     std::set<char> letters;

@@ -1,5 +1,8 @@
 #include "screens/editors/person_form.h"
 
+#include "basics/number_forms.h"
+#include "league/unearned_points.h"
+#include "weekly/new_season.h"
 #include "weekly/weekly_update.h"
 
 namespace tallix::screens {
@@ -42,6 +45,13 @@ FormLayout personLayout(forms::ScreenState& state, const league::League& league,
 
 void PersonRecord::derive() {
   weekly::followAverage(settings_, figures());
+}
+
+std::string PersonRecord::note() {
+  const auto last = weekly::lastSeasonAverage(settings_.side, league::weekKeyOf(settings_), name());
+  if (!last) return {};
+  return "[ Last season " + basics::trimmedDecimal(last->average) + " in " +
+         basics::trimmedDecimal(last->games) + " games ]";
 }
 
 bool PersonRecord::tooManyGames(int figure) {

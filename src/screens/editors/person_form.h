@@ -23,6 +23,8 @@ class PersonRecord : public FormRecord {
  public:
   explicit PersonRecord(const league::League& league) : settings_(league) {}
   void derive() override;
+  // Last season's final average while the new season's entering average holds.
+  std::string note() override;
 
  protected:
   // True when the games bowled just stored are above the season's limit.

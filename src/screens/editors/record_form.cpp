@@ -23,6 +23,8 @@ void openForm(forms::ScreenContext& ctx, const FormLayout& layout, FormRecord& r
     if (!number.empty()) title = "[ Bowler ID " + number + " ]";
   }
   if (!title.empty()) w.windowTitle(2, title);
+  const std::string note = record.note();
+  if (!note.empty()) w.windowTitle(5, note);
   for (std::size_t i = 0; i < layout.rows.size(); ++i) {
     const FormRow& row = layout.rows[i];
     const int r = static_cast<int>(i) + 1;

@@ -50,6 +50,8 @@ class FormRecord {
   // The place of the bowler or sub edited, whose bowler number the window's
   // top line shows and whose number follows a new name; none for a team.
   virtual std::optional<league::NumberedPlace> place() { return std::nullopt; }
+  // A note on the window's bottom line, about the record; empty for none.
+  virtual std::string note() { return {}; }
   // Runs before each figure's field is shown and after its value is stored.
   virtual void derive() {}
   // True when the figure just stored is refused (the field is entered again);

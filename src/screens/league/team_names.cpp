@@ -110,6 +110,10 @@ void teamNamePasses(forms::ScreenContext& ctx) {
 void enterTeamNames(forms::ScreenContext& ctx) {
   if (!askMidSeason(ctx) || !askWeekDate(ctx)) return;
   offerRosterImport(ctx);
+  editTeamNames(ctx);
+}
+
+void editTeamNames(forms::ScreenContext& ctx) {
   auto& league = ctx.league;
   auto& w = ctx.tk.windows;
   w.openWindow(3, 4, std::min(league.teamCount + 2, 20), 74, forms::mainAttr(ctx), 2, 1, 1);

@@ -13,4 +13,8 @@ namespace tallix::screens {
 // user escaped, and the week number is then as it was before the step.
 void enterTeamNames(forms::ScreenContext& ctx);
 
+// The team names in their window alone, shown and then edited as above: the
+// step without its questions before it, for a new season's teams.
+void editTeamNames(forms::ScreenContext& ctx);
+
 }  // namespace tallix::screens

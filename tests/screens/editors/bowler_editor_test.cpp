@@ -72,6 +72,28 @@ TEST_F(BowlerEditorTest, AverageAndHandicapFollowTheFigures) {
   EXPECT_EQ(tones(), 0);
 }
 
+// A new season's first weeks keep last season's final average in sight on
+// the editor's bottom line, for the bowler and the sub of that name.
+TEST_F(BowlerEditorTest, ShowsLastSeasonsAverageWhileTheSeasonKeepsIt) {
+  league.weekNumber = 1;
+  league.weekDate = "Sep 15 2027";
+  league.bowlerNames[1][1] = "Mary MacDonald";
+  league.subNames[1] = "Ed Moss";
+  league.side.lastSeason = {
+      {{1, "Sep 15 2027"}, {{"Mary MacDonald", {171, 63}}, {"Ed Moss", {150, 9}}}}};
+  type("{Esc}");
+  editBowler(screen);
+  EXPECT_EQ(seenAtLastKey(16, 25, 58), "╚[ Last season 171 in 63 games ]═╝");
+  type("{Enter}{Esc}");
+  editSub(screen);
+  EXPECT_EQ(seenAtLastKey(16, 25, 58), "╚═[ Last season 150 in 9 games ]═╝");
+  // Last season's weeks have no such line.
+  league.weekDate = "Sep 16 2026";
+  type("{Esc}");
+  editBowler(screen);
+  EXPECT_EQ(seenAtLastKey(16, 25, 58), "╚════════════════════════════════╝");
+}
+
 TEST_F(BowlerEditorTest, ShowsTheRecordWithTheKeyPanel) {
   league.bowlerNames[1][1] = "Mary MacDonald";
   league.mixedLeague = "Y";
