@@ -117,6 +117,8 @@ reports::ReportPage finalAveragesPage(const FinalAverages& averages) {
   page.endLine();
   page.ruleLine();
   page.keepWithNext();
+  // A long list goes on under the same headings on each sheet.
+  page.repeatOnLaterSheets(2);
   for (const FinalAverage& person : averages.people) {
     page.at(1, std::string_view(person.name).substr(0, nameLength));
     page.at(22, person.team == 0 ? std::string_view("Sub")
@@ -200,10 +202,10 @@ std::string finalAveragesPdf(const FinalAverages& averages, platform::Paper pape
 }
 
 std::string finalAveragesOutput(const FinalAverages& averages, AveragesFormat format,
-                                platform::Paper paper) {
+                                platform::Paper paper, reports::CsvMark mark) {
   switch (format) {
     case AveragesFormat::csv:
-      return finalAveragesCsv(averages);
+      return reports::csvFile(finalAveragesCsv(averages), mark);
     case AveragesFormat::pdf:
       return finalAveragesPdf(averages, paper);
     case AveragesFormat::html:

@@ -12,6 +12,7 @@
 
 #include "league/league.h"
 #include "platform/paper.h"
+#include "reports/csv_tables.h"
 #include "reports/report_data.h"
 #include "reports/report_page.h"
 
@@ -41,9 +42,9 @@ struct FinalAverages {
 FinalAverages finalAverages(const league::League& league, int leastGames);
 
 reports::ReportPage finalAveragesPage(const FinalAverages& averages);
-// Number, name, team, sex (in a mixed league), games, pins, average, high
-// game, high series; a sub's row has no team, a bowler without games no
-// average.
+// The CSV's records: number, name, team, sex (in a mixed league), games,
+// pins, average, high game, high series; a sub's row has no team, a bowler
+// without games no average.
 std::string finalAveragesCsv(const FinalAverages& averages);
 std::string finalAveragesHtml(const FinalAverages& averages);
 // Throws RunTimeError as the reports' PDF does.
@@ -52,8 +53,10 @@ std::string finalAveragesPdf(const FinalAverages& averages, platform::Paper pape
 enum class AveragesFormat { text, csv, pdf, html };
 
 // The final averages' bytes in a form: the printed page as scripts take it
-// (UTF-8, LF line ends), the CSV, the PDF or the HTML page.
+// (UTF-8, LF line ends), the CSV file (behind the byte-order mark unless
+// asked for none), the PDF or the HTML page.
 std::string finalAveragesOutput(const FinalAverages& averages, AveragesFormat format,
-                                platform::Paper paper);
+                                platform::Paper paper,
+                                reports::CsvMark mark = reports::CsvMark::byteOrderMark);
 
 }  // namespace tallix::season

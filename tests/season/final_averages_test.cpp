@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/cp437.h"
 #include "reports/document_readers.h"
 #include "support/sample_leagues.h"
 
@@ -98,7 +99,17 @@ TEST(FinalAveragesTest, PinsOverGamesOfTheFinalFileSortedByName) {
   EXPECT_EQ(finalAverages(men, 0).people[0].sex, 0);
 }
 
-class FinalAverageDocumentsTest : public reports::DocumentsTest {};
+class FinalAverageDocumentsTest : public reports::DocumentsTest {
+ protected:
+  // The page's lines as the text report has them, blanks at their ends left out.
+  static std::vector<std::string> pageLines(const reports::ReportPage& page) {
+    std::vector<std::string> lines;
+    for (const reports::PrintedLine& line : page.printedLines()) {
+      lines.push_back(reports::trimmedRight(platform::cp437ToUtf8(line.text)));
+    }
+    return lines;
+  }
+};
 
 TEST_F(FinalAverageDocumentsTest, ThePageTheCsvThePdfAndTheHtmlReadBack) {
   const FinalAverages averages = finalAverages(finalWeek(), 0);

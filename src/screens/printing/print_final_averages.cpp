@@ -25,8 +25,8 @@ std::optional<int> leastGamesOf(const std::string& entry) {
   return games;
 }
 
-std::string documentOf(const season::FinalAverages& averages, reports::DocumentForm form,
-                       platform::Paper paper) {
+std::string documentOf(forms::ScreenContext& ctx, const season::FinalAverages& averages,
+                       reports::DocumentForm form, platform::Paper paper) {
   switch (form) {
     case reports::DocumentForm::pdf:
       return season::finalAveragesPdf(averages, paper);
@@ -35,7 +35,7 @@ std::string documentOf(const season::FinalAverages& averages, reports::DocumentF
     default:
       break;
   }
-  return season::finalAveragesCsv(averages);
+  return reports::csvFile(season::finalAveragesCsv(averages), csvMarkOf(ctx));
 }
 
 }  // namespace
@@ -57,7 +57,7 @@ void printFinalAverages(forms::ScreenContext& ctx) {
                                            ? reports::DocumentForm::csvBowlers
                                            : reports::invoiceFormOf(documents->format);
     keepDocument(ctx, *documents, reports::documentFileName(ctx.league, "averages", form),
-                 documentOf(averages, form, documents->paper));
+                 documentOf(ctx, averages, form, documents->paper));
   } else {
     const std::string title = reports::printJobTitle(ctx.league, "final averages");
     if (const auto paper = printer.pdfPaper()) {

@@ -83,13 +83,13 @@ int runAveragesCommand(std::span<const std::string> args, platform::FileSystem& 
   }
   const std::optional<std::string> bytes = commandBytes(
       [&] {
-        return season::finalAveragesOutput(season::finalAverages(league, request.leastGames),
-                                           request.format,
-                                           request.document.paper.value_or(settings.paper));
+        return season::finalAveragesOutput(
+            season::finalAverages(league, request.leastGames), request.format,
+            request.document.paper.value_or(settings.paper), csvMarkOf(request.document, settings));
       },
       err);
   if (!bytes) return exitStatus::failed;
-  return writeCommandOutput(*bytes, request.document.output, "averages", files, out, err);
+  return writeCommandOutput(*bytes, request.document.output, files, out, err);
 }
 
 }  // namespace tallix::shell
