@@ -117,11 +117,12 @@ bool everyTeamOnce(const league::League& league, const std::vector<int>& teams) 
   return true;
 }
 
-void showPairs(forms::ScreenContext& ctx) {
+void showPairs(forms::ScreenContext& ctx, const std::string& title) {
   auto& league = ctx.league;
   auto& windows = ctx.tk.windows;
   const int rows = listRows(league);
   windows.openWindow(1, 10, rows + 2, 60, forms::mainAttr(ctx), 2, 0, 1);
+  if (!title.empty()) windows.windowTitle(2, title);
   for (int k = 1; k <= rows; ++k) {
     windows.printInWindow(k, 2, league.teamNames[league.laneOrder[2 * k - 1]]);
     if (2 * k <= league.teamCount) {
@@ -131,8 +132,8 @@ void showPairs(forms::ScreenContext& ctx) {
 }
 
 // The pairs of laneOrder and "Is this correct (Y/N)?": true for Y.
-bool pairsConfirmed(forms::ScreenContext& ctx, int helpTopic) {
-  showPairs(ctx);
+bool pairsConfirmed(forms::ScreenContext& ctx, int helpTopic, const std::string& title = {}) {
+  showPairs(ctx, title);
   // No answer is offered: the pairs are confirmed with a typed Y.
   const std::string answer = forms::askIsCorrect(ctx, "", helpTopic);
   ctx.tk.windows.closeWindow();
@@ -141,7 +142,8 @@ bool pairsConfirmed(forms::ScreenContext& ctx, int helpTopic) {
 
 }  // namespace
 
-bool takeProposedLanes(forms::ScreenContext& ctx, int startingLane, const std::vector<int>& teams) {
+bool takeProposedLanes(forms::ScreenContext& ctx, int startingLane, const std::vector<int>& teams,
+                       const std::string& title) {
   auto& league = ctx.league;
   if (!everyTeamOnce(league, teams)) return false;
   openLaneWindows(ctx);
@@ -154,7 +156,7 @@ bool takeProposedLanes(forms::ScreenContext& ctx, int startingLane, const std::v
   }
   ctx.tk.windows.closeWindow();  // the team list
   ctx.tk.windows.closeWindow();  // the prompt
-  return pairsConfirmed(ctx, proposedHelpTopic);
+  return pairsConfirmed(ctx, proposedHelpTopic, title);
 }
 
 void assignLanes(forms::ScreenContext& ctx, const LaneProposer& propose) {
@@ -168,7 +170,7 @@ void assignLanes(forms::ScreenContext& ctx, const LaneProposer& propose) {
   }
   const bool proposed = !proposal.teams.empty();
   const int startingLane = askStartingLane(ctx, proposed ? proposal.firstLane : 1);
-  if (proposed && takeProposedLanes(ctx, startingLane, proposal.teams)) {
+  if (proposed && takeProposedLanes(ctx, startingLane, proposal.teams, proposal.title)) {
     ctx.tk.lastKey = textwin::endKey::enter;
     return;
   }

@@ -22,6 +22,9 @@ struct LaneProposal {
   std::vector<int> teams;
   std::string unused;
   std::string why;
+  // What the pairs are, on the pairs window's frame ("[ Position round ]");
+  // none for a schedule's.
+  std::string title{};
 };
 
 // Proposes the lanes of a week once its number is known.
@@ -38,6 +41,7 @@ void assignLanes(forms::ScreenContext& ctx, const LaneProposer& propose = {});
 // when the secretary took the lanes with Y (laneOrder holds them); false for
 // N, or at once for teams that are not every team of the league once, and
 // the lanes are then to be typed.
-bool takeProposedLanes(forms::ScreenContext& ctx, int startingLane, const std::vector<int>& teams);
+bool takeProposedLanes(forms::ScreenContext& ctx, int startingLane, const std::vector<int>& teams,
+                       const std::string& title = {});
 
 }  // namespace tallix::screens

@@ -7,8 +7,14 @@
 #include "platform/errors.h"
 #include "platform/file_system.h"
 #include "weekly/schedule_file.h"
+#include "weekly/season_halves.h"
 
 namespace tallix::screens {
+namespace {
+
+constexpr std::string_view positionRoundTitle = "[ Position round: 1st v 2nd, 3rd v 4th, ... ]";
+
+}  // namespace
 
 LaneProposal scheduledLanes(forms::ScreenContext& ctx, int week) {
   const std::string path(weekly::scheduleFileName);
@@ -32,6 +38,25 @@ LaneProposal scheduledLanes(forms::ScreenContext& ctx, int week) {
     proposal.firstLane = scheduled.firstLane;
     proposal.teams = scheduled.lanes;
   }
+  if (scheduled.positionRound) {
+    proposal.title = positionRoundTitle;
+    if (scheduled.firstLane != 0) proposal.firstLane = scheduled.firstLane;
+  }
+  return proposal;
+}
+
+LaneProposal proposedLanes(forms::ScreenContext& ctx, int week, const league::WeekKey& weekBefore) {
+  LaneProposal proposal = scheduledLanes(ctx, week);
+  const bool positionRound = proposal.title == positionRoundTitle;
+  if (!positionRound && !weekly::isPositionRound(ctx.league.side.halves.rules, week)) {
+    return proposal;
+  }
+  // A position round pairs the teams by the standings, whatever the file
+  // says of the week.
+  proposal.teams = weekly::positionRoundLanes(ctx.league, ctx.league.side, weekBefore);
+  proposal.title = positionRoundTitle;
+  proposal.unused.clear();
+  proposal.why.clear();
   return proposal;
 }
 

@@ -75,9 +75,10 @@ void runWeeklyProcessing(forms::ScreenContext& ctx) {
     std::optional<ScoresFromFile> fromFile;
     // Once the week is known: the night's scores from a file when the
     // secretary takes one, and the lanes from its Lane column, else from
-    // the schedule.
-    assignLanes(ctx, [&fromFile](forms::ScreenContext& c, int week) {
-      LaneProposal scheduled = scheduledLanes(c, week);
+    // the schedule or, in a position round, the standings before the week.
+    const league::WeekKey weekBefore = league::weekKeyOf(league);
+    assignLanes(ctx, [&fromFile, &weekBefore](forms::ScreenContext& c, int week) {
+      LaneProposal scheduled = proposedLanes(c, week, weekBefore);
       fromFile = offerScoreImport(c, week, scheduled);
       if (fromFile && fromFile->scores.startingLane != 0) return lanesFromFile(c, fromFile->scores);
       return scheduled;

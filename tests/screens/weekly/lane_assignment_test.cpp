@@ -156,6 +156,18 @@ TEST_F(LaneAssignmentTest, ProposedLanesAreFilledAndTakenWithY) {
   expectLanes37152846Taken();
 }
 
+// A position round's pairs say so on their window's frame.
+TEST_F(LaneAssignmentTest, APositionRoundsPairsAreTitled) {
+  type(pastTheDate);
+  type("{Enter}Y{Enter}");
+  assignLanes(screen, [&](forms::ScreenContext&, int) {
+    return LaneProposal{11, {3, 7, 1, 5, 2, 8, 4, 6}, "", "", "[ Position round ]"};
+  });
+  EXPECT_EQ(shownAt(3, 1, 10, 69),
+            "╔════════════════════[ Position round ]════════════════════╗");
+  expectLanes37152846Taken();
+}
+
 // N to the proposed lanes asks every lane as ever, from an unticked list.
 TEST_F(LaneAssignmentTest, NoToProposedLanesAsksEveryLane) {
   type(pastTheDate);
