@@ -7,10 +7,13 @@
 
 #include "basics/number_forms.h"
 #include "basics/plain_text.h"
+#include "league/unearned_points.h"
 #include "platform/cp437.h"
 #include "reports/csv_tables.h"
+#include "reports/report_data.h"
 #include "reports/standings_report.h"
 #include "weekly/high_scores.h"
+#include "weekly/season_halves.h"
 
 namespace tallix::season {
 
@@ -173,6 +176,21 @@ std::string dateOfWeek(const Season& season, int weekNumber) {
   return {};
 }
 
+// The halves won so far, as the side file keeps them for the latest week.
+std::vector<HalfWinner> halfWinners(const Season& season) {
+  const league::League& latest = season.latest();
+  const league::HalfRules& rules = latest.side.halves.rules;
+  std::vector<HalfWinner> halves;
+  if (!weekly::inHalves(rules)) return halves;
+  for (const auto& [half, team] :
+       weekly::keptWeekHalf(latest.side, league::weekKeyOf(latest)).winners) {
+    if (team < 1 || team > league::maxTeams) continue;
+    halves.push_back({half, weekly::halfFirstWeek(rules, half), weekly::halfLastWeek(rules, half),
+                      latest.teamNames[team]});
+  }
+  return halves;
+}
+
 }  // namespace
 
 std::string parseHonourThresholds(std::string_view text, HonourThresholds& thresholds) {
@@ -203,11 +221,18 @@ std::string parseHonourThresholds(std::string_view text, HonourThresholds& thres
   return {};
 }
 
+std::string halfText(const HalfWinner& half) {
+  const std::string name = "Half " + std::to_string(half.half);
+  if (half.lastWeek == 0) return name + ", from week " + std::to_string(half.firstWeek);
+  return name + ", " + reports::weekSpan(half.firstWeek, half.lastWeek);
+}
+
 Honours seasonHonours(const Season& season, const HonourThresholds& thresholds) {
   Honours honours;
   honours.thresholds = thresholds;
   if (season.weeks.empty()) return honours;
   honours.highs = seasonHighs(season);
+  honours.halves = halfWinners(season);
   for (std::size_t w = 0; w < season.weeks.size(); ++w) {
     for (std::size_t p = 0; p < season.people.size(); ++p) {
       if (const PersonWeek* week = season.people[p].weekAt(w)) {
@@ -247,6 +272,13 @@ std::string honoursCsv(const Season& season, const Honours& honours) {
       }
     }
   }
+  for (const HalfWinner& half : honours.halves) {
+    table +=
+        csvRecord({halfText(half) + ": winner", "1", text(half.team), text(half.team),
+                   half.lastWeek == 0 ? std::string() : std::to_string(half.lastWeek),
+                   half.lastWeek == 0 ? std::string() : text(dateOfWeek(season, half.lastWeek)), "",
+                   "", "", ""});
+  }
   for (const Achievement& a : honours.achievements) {
     const PersonLine& line = season.people[a.person];
     const SeasonWeek& week = season.weeks[a.week];
@@ -277,6 +309,13 @@ std::vector<std::string> honoursLines(const Season& season, const Honours& honou
                         std::to_string(place.weekNumber));
       }
       if (!any) lines.push_back("  none yet");
+    }
+  }
+  if (!honours.halves.empty()) {
+    lines.push_back("");
+    lines.push_back("Halves");
+    for (const HalfWinner& half : honours.halves) {
+      lines.push_back("  " + halfText(half) + ": " + half.team);
     }
   }
   lines.push_back("");

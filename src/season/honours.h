@@ -55,11 +55,23 @@ struct Achievement {
   float startAverage = 0;  // for the kinds above the average
 };
 
+// A half of a season in halves, and the team that won it.
+struct HalfWinner {
+  int half = 0;
+  int firstWeek = 0;
+  int lastWeek = 0;  // 0 where the rules do not say
+  std::string team;  // its name as the latest week has it
+};
+
 struct Honours {
   HonourThresholds thresholds;
   std::vector<SeasonHighBlock> highs;
   std::vector<Achievement> achievements;  // by week, then as the people are ordered
+  std::vector<HalfWinner> halves;         // the halves won so far, in order
 };
+
+// "Half 1, weeks 1 to 15" ("Half 2, from week 16" where its end is not known).
+std::string halfText(const HalfWinner& half);
 
 Honours seasonHonours(const Season& season, const HonourThresholds& thresholds);
 

@@ -755,6 +755,20 @@ class Site {
       html.raw("</tbody>\n");
       html.tableEnd();
     }
+    if (!honours_.halves.empty()) {
+      html.raw("<h2>Halves</h2>\n");
+      html.tableStart("halves");
+      html.headRow({{"Half", false}, {"Winner", false}});
+      html.raw("<tbody>\n");
+      for (const HalfWinner& half : honours_.halves) {
+        html.raw("<tr>");
+        html.cell(halfText(half));
+        html.cell(half.team);
+        html.raw("</tr>\n");
+      }
+      html.raw("</tbody>\n");
+      html.tableEnd();
+    }
     const HonourThresholds& limits = honours_.thresholds;
     html.raw("<h2>Achievements</h2>\n<p>");
     std::vector<std::string> kinds;

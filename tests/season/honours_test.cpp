@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "league/league_file.h"
+#include "league/unearned_points.h"
 #include "reports/standings_report.h"
 #include "season/season_fixture.h"
 #include "support/readers.h"
@@ -226,6 +227,35 @@ TEST(Honours, CsvIsOneTableForASpreadsheet) {
   EXPECT_EQ(rows[1], "Bowlers: High Scratch Game\t1\tAl\t\t2\t\t\t300\t\t");
   EXPECT_EQ(rows.back(),
             "Series 150 or more over three times average\t\tEd\t\t2\t\t\t630\t160\t150");
+}
+
+// The halves won, as the side file keeps them for the latest week, with the
+// weeks of each half and the winner's name as that week has it.
+TEST(Honours, TheHalvesWon) {
+  const SeasonDirectory dir;
+  Season season = dir.read();
+  league::League& latest = season.weeks.back().league;
+  EXPECT_TRUE(seasonHonours(season, {}).halves.empty());
+  latest.side.halves.rules.halfStarts = {1, 4};
+  latest.side.halves.rules.lastWeek = latest.weekNumber;
+  latest.side.halves.weeks = {
+      {.week = league::weekKeyOf(latest), .half = 2, .winners = {{1, 3}, {2, 5}}}};
+  const Honours honours = seasonHonours(season, {});
+  ASSERT_EQ(honours.halves.size(), 2u);
+  EXPECT_EQ(halfText(honours.halves[0]), "Half 1, weeks 1 to 3");
+  EXPECT_EQ(honours.halves[0].team, latest.teamNames[3]);
+  EXPECT_EQ(halfText(honours.halves[1]), "Half 2, weeks 4 to 6");
+  const std::vector<std::string> lines = honoursLines(season, honours);
+  const auto halves = std::find(lines.begin(), lines.end(), "Halves");
+  ASSERT_NE(halves, lines.end());
+  EXPECT_EQ(*(halves + 1), "  Half 1, weeks 1 to 3: " + latest.teamNames[3]);
+  EXPECT_EQ(*(halves + 2), "  Half 2, weeks 4 to 6: " + latest.teamNames[5]);
+  const std::string csv = honoursCsv(season, honours);
+  EXPECT_NE(csv.find("\"Half 2, weeks 4 to 6: winner\",1," + latest.teamNames[5] + "," +
+                     latest.teamNames[5] + ",6,"),
+            std::string::npos);
+  latest.side.halves.rules.lastWeek = 0;
+  EXPECT_EQ(halfText(seasonHonours(season, {}).halves[1]), "Half 2, from week 4");
 }
 
 }  // namespace
