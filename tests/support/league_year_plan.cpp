@@ -202,7 +202,8 @@ Run newLeague() {
   // League, Rules: halves from weeks 1 and 4, the season's last week 6, a
   // position round in week 3.
   s.keys("L").wait("Rules").keys(repeated("{Down}", 5) + "{Enter}").wait("[ League Rules ]");
-  s.keys(repeated("{Enter}", 11) + typed("4") + typed("6") + typed("W") + typed("3"));
+  s.keys(repeated("{Enter}", 11) + typed("{Ctrl-Y}4") + typed("{Ctrl-Y}6") + typed("{Ctrl-Y}W") +
+         typed("{Ctrl-Y}3"));
   s.wait("Is this correct (Y/N)?").keys(typed("Y")).gone("[ League Rules ]");
   s.wait("Rules").keys("{Esc}").gone("Rules");
   save(s, "fall1");
@@ -412,7 +413,7 @@ std::vector<Run> yearRuns() {
     s.wait("Last season's files have that name").keys("{Space}");
     s.wait("A name for the new season's files").keys(typed("fall2"));
     // The Falcons are the Wasps this season; Al Ames enters it at 175.
-    s.wait("Enter Team Names").keys(repeated("{Enter}", 5) + typed("wasps"));
+    s.wait("Enter Team Names").keys(repeated("{Enter}", 5) + typed("{Ctrl-Y}wasps"));
     s.wait("[ Enter Bowlers Names ]").wait("[ Aces ]");
     s.keys("{Enter}").wait("1 = Calculate 2 = Keep average").keys("{Enter}");
     s.wait("Average").keys(typed(std::to_string(changedAverage)));

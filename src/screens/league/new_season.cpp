@@ -103,12 +103,10 @@ std::string askFileName(forms::ScreenContext& ctx) {
     const std::string name = league::sanitiseBaseName(entry.text);
     offered = name;
     if (name.empty() || name.size() == 4) {
-      forms::errorTone(ctx);
       forms::messageBox(ctx, "Bad Filename: 1 to 5 letters or digits, not 4");
       continue;
     }
     if (const std::string taken = weekFileNamed(ctx, name); !taken.empty()) {
-      forms::errorTone(ctx);
       forms::messageBox(ctx, {"Last season's files have that name (" + taken + "):",
                               "choose a name that no week file here has."});
       continue;
