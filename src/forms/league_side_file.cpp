@@ -4,6 +4,7 @@
 #include "forms/prompts.h"
 #include "league/side_file.h"
 #include "league/unearned_points.h"
+#include "league/week_entries.h"
 
 namespace tallix::forms {
 namespace {
@@ -69,11 +70,11 @@ bool keepBowlerNumbers(ScreenContext& ctx, const std::vector<league::BowlerNumbe
       "The bowlers' numbers are kept for this run only.");
 }
 
-bool keepWeekUnearned(ScreenContext& ctx, std::string_view outcome) {
+bool keepWeekEntries(ScreenContext& ctx, std::string_view outcome) {
   const league::WeekKey week = league::weekKeyOf(ctx.league);
-  const league::TeamPoints points = league::unearnedUpTo(ctx.league.side, week);
+  const league::LeagueSide kept = ctx.league.side;
   return changeSideFile(
-      ctx, [&](league::LeagueSide& side) { league::keepUnearned(side, week, points); }, outcome);
+      ctx, [&](league::LeagueSide& side) { league::takeWeekEntries(kept, week, side); }, outcome);
 }
 
 }  // namespace tallix::forms

@@ -39,8 +39,9 @@ bool changeSideFile(ScreenContext& ctx, const std::function<void(league::LeagueS
 // swap); false as changeSideFile.
 bool keepBowlerNumbers(ScreenContext& ctx, const std::vector<league::BowlerNumber>& before);
 
-// The season's unearned points up to the league's week, as the league
-// keeps them, kept in the side file too; false as changeSideFile.
-bool keepWeekUnearned(ScreenContext& ctx, std::string_view outcome);
+// What the league keeps for its week (the season's unearned points up to
+// it, its half, last season's averages still in sight), kept in the side
+// file too; false as changeSideFile.
+bool keepWeekEntries(ScreenContext& ctx, std::string_view outcome);
 
 }  // namespace tallix::forms

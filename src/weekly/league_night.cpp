@@ -3,8 +3,11 @@
 #include <string>
 
 #include "league/unearned_points.h"
+#include "league/week_entries.h"
 #include "platform/errors.h"
 #include "weekly/high_scores.h"
+#include "weekly/new_season.h"
+#include "weekly/season_halves.h"
 #include "weekly/team_sheet.h"
 #include "weekly/weekly_update.h"
 
@@ -68,7 +71,7 @@ EarningBases nightEarningBases(const League& league) {
 
 void prepareNight(League& league) {
   league.night = {};
-  if (league::keepsUnearned(league.side)) league.night.weekBefore = league::weekKeyOf(league);
+  if (league::keepsWeekEntries(league.side)) league.night.weekBefore = league::weekKeyOf(league);
 }
 
 void beginNight(League& league) {
@@ -114,6 +117,12 @@ void finishNight(League& league) {
   league::keepUnearned(
       league.side, league::weekKeyOf(league),
       seasonUnearned(league.side, league.night.weekBefore.value_or(league::WeekKey{}), tonight));
+  // The week's half and last season's averages still in sight, on from
+  // the week before's.
+  if (league.night.start) {
+    keepHalfWeek(league.side, *league.night.start, league.night.weekBefore, league);
+  }
+  keepLastSeason(league.side, league.night.weekBefore, league);
   updateHighScores(league);
   league.night.open = false;
   league.night.finished = true;

@@ -111,7 +111,7 @@ TEST_F(LeagueYearTest, ASeasonInHalvesThenTheNextFromItsLastWeek) {
   for (std::size_t k = 0; k < runs.size(); ++k) {
     const year::Run& run = runs[k];
     SCOPED_TRACE(run.what);
-    Session session;
+    Session session(1);  // the window sound on, as a program starts
     play(session, run.steps);
     ASSERT_TRUE(session.ended) << platform::screenDump(session.console.lastPresented());
     saved.push_back(run.weekFile);

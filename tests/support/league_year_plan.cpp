@@ -202,7 +202,7 @@ Run newLeague() {
   // League, Rules: halves from weeks 1 and 4, the season's last week 6, a
   // position round in week 3.
   s.keys("L").wait("Rules").keys(repeated("{Down}", 5) + "{Enter}").wait("[ League Rules ]");
-  s.keys(repeated("{Enter}", 11) + typed("{Ctrl-Y}4") + typed("{Ctrl-Y}6") + typed("{Ctrl-Y}W") +
+  s.keys(repeated("{Enter}", 7) + typed("{Ctrl-Y}4") + typed("{Ctrl-Y}6") + typed("{Ctrl-Y}W") +
          typed("{Ctrl-Y}3"));
   s.wait("Is this correct (Y/N)?").keys(typed("Y")).gone("[ League Rules ]");
   s.wait("Rules").keys("{Esc}").gone("Rules");

@@ -3,8 +3,10 @@
 #include <algorithm>
 #include <array>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "basics/number_forms.h"
 #include "basics/plain_text.h"
@@ -75,9 +77,67 @@ bool vacanciesScored(const LeagueSide& side) {
   return side.rules.vacancyScore != 0;
 }
 
+// Weeks typed apart by blanks or commas (the field makes its first comma a
+// "-"), rising, each from lowest to 99; none for a text without any.
+std::optional<std::vector<int>> typedWeeks(const std::string& typed, int lowest) {
+  std::vector<int> weeks;
+  std::string word;
+  const auto take = [&] {
+    if (word.empty()) return true;
+    const auto week = basics::digitsValue(word, 2);
+    word.clear();
+    if (!week || *week < lowest || (!weeks.empty() && *week <= weeks.back())) return false;
+    weeks.push_back(*week);
+    return true;
+  };
+  for (const char c : typed + " ") {
+    if (c == ' ' || c == ',' || c == '-') {
+      if (!take()) return std::nullopt;
+    } else {
+      word += c;
+    }
+  }
+  return weeks;
+}
+
+std::string weeksText(std::span<const int> weeks) {
+  std::string text;
+  for (const int week : weeks) text += (text.empty() ? "" : " ") + std::to_string(week);
+  return text;
+}
+
+// The halves after the first, whose week the season's first half keeps.
+std::string laterHalves(const LeagueSide& side) {
+  const auto& starts = side.halves.rules.halfStarts;
+  if (starts.size() < 2) return "0";
+  return weeksText(std::span(starts).subspan(1));
+}
+
+bool storeLaterHalves(LeagueSide& side, const std::string& typed) {
+  auto& starts = side.halves.rules.halfStarts;
+  const int first = starts.empty() ? 1 : starts.front();
+  if (basics::withoutBlanksAround(typed) == "0") {
+    starts.clear();
+    return true;
+  }
+  const auto later = typedWeeks(typed, first + 1);
+  if (!later) return false;
+  if (later->empty()) {
+    starts.clear();
+  } else {
+    starts = {first};
+    starts.insert(starts.end(), later->begin(), later->end());
+  }
+  return true;
+}
+
+bool positionRoundsListed(const LeagueSide& side) {
+  return side.halves.rules.positionRounds == league::PositionRounds::listed;
+}
+
 // The rules in the order of the form; a part of the side file that the
 // form comes to edit as well is a few more rows here.
-constexpr std::array<RuleField, 11> ruleFields{{
+constexpr std::array<RuleField, 15> ruleFields{{
     {"Absentee score (T typed, A average less, P %)", Kind::letter, 1, rulesHelp::absenteeScore,
      [](const LeagueSide& s) -> std::string {
        switch (s.rules.absenteeScore) {
@@ -175,6 +235,51 @@ constexpr std::array<RuleField, 11> ruleFields{{
        return true;
      },
      always},
+    {"Halves begin at weeks (after week 1; 0 none)", Kind::letter, 5, rulesHelp::halves,
+     laterHalves,
+     [](LeagueSide& s, const std::string& typed, int) { return storeLaterHalves(s, typed); },
+     always},
+    {"Season's last week (0 if not known)", Kind::number, 2, rulesHelp::lastWeek,
+     [](const LeagueSide& s) { return std::to_string(s.halves.rules.lastWeek); },
+     [](LeagueSide& s, const std::string& typed, int) {
+       return storeNumber(s.halves.rules.lastWeek, typed, 0, league::lastSeasonWeek);
+     },
+     always},
+    {"Position rounds (N, L last of halves, W weeks)", Kind::letter, 1, rulesHelp::positionRounds,
+     [](const LeagueSide& s) -> std::string {
+       switch (s.halves.rules.positionRounds) {
+         case league::PositionRounds::lastWeekOfHalf:
+           return "L";
+         case league::PositionRounds::listed:
+           return "W";
+         case league::PositionRounds::none:
+           break;
+       }
+       return "N";
+     },
+     [](LeagueSide& s, const std::string& typed, int) {
+       auto& rules = s.halves.rules;
+       if (typed == "N" || typed == "L") {
+         rules.positionRounds =
+             typed == "N" ? league::PositionRounds::none : league::PositionRounds::lastWeekOfHalf;
+         rules.positionWeeks.clear();
+       } else if (typed == "W") {
+         rules.positionRounds = league::PositionRounds::listed;
+       } else {
+         return false;
+       }
+       return true;
+     },
+     always},
+    {"  Weeks of the position rounds", Kind::letter, 5, rulesHelp::positionWeeks,
+     [](const LeagueSide& s) { return weeksText(s.halves.rules.positionWeeks); },
+     [](LeagueSide& s, const std::string& typed, int) {
+       const auto weeks = typedWeeks(typed, 1);
+       if (!weeks || weeks->empty()) return false;
+       s.halves.rules.positionWeeks = *weeks;
+       return true;
+     },
+     positionRoundsListed},
 }};
 
 constexpr int fieldCount = static_cast<int>(ruleFields.size());
@@ -182,13 +287,15 @@ constexpr int fieldCount = static_cast<int>(ruleFields.size());
 // What of the side file the form edits: saved, it takes the file's place.
 void takeFormParts(const LeagueSide& from, LeagueSide& to) {
   to.rules = from.rules;
+  to.halves.rules = from.halves.rules;
 }
 
 // The window, and where a field's opening colon stands on the screen.
 constexpr int windowRow = 4;
 constexpr int windowCol = 10;
 constexpr int labelWidth = 47;
-constexpr int windowWidth = labelWidth + 9;
+// Room for a field of five, the weeks of the halves or of the position rounds.
+constexpr int windowWidth = labelWidth + 10;
 constexpr int fieldCol = windowCol + 1 + labelWidth + 1;
 
 int screenRow(int n) {

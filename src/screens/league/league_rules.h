@@ -1,8 +1,9 @@
 #pragma once
 // League, Rules: the rules the league sets once for its nights (how an
 // absent bowler and a vacant place are scored, how far a handicap may go,
-// the bye team and what a team must bowl to earn its points against it),
-// kept in the data directory's side file, LEAGUE.TXT. The form shows the
+// the bye team and what a team must bowl to earn its points against it,
+// the season's halves and its position rounds), kept in the data
+// directory's side file, LEAGUE.TXT. The form shows the
 // rules the file holds, one field a rule, and saves them there on Y.
 
 #include "forms/screen_context.h"
@@ -23,6 +24,10 @@ inline constexpr int handicapCap = 98;
 inline constexpr int negativeHandicap = 99;
 inline constexpr int byeTeam = 88;
 inline constexpr int earningRule = 89;
+inline constexpr int halves = 146;
+inline constexpr int lastWeek = 147;
+inline constexpr int positionRounds = 148;
+inline constexpr int positionWeeks = 149;
 }  // namespace rulesHelp
 
 // Paints every rule, then edits them; a field whose rule does not apply

@@ -8,9 +8,9 @@
 #include "basics/number_forms.h"
 #include "basics/plain_text.h"
 #include "forms/boxed_question.h"
+#include "forms/league_side_file.h"
 #include "forms/prompts.h"
 #include "league/league_file.h"
-#include "league/side_file.h"
 #include "league/unearned_points.h"
 #include "platform/directory_files.h"
 #include "screens/league/bowler_names.h"
@@ -116,17 +116,18 @@ std::string askFileName(forms::ScreenContext& ctx) {
 }
 
 // Last season's averages, kept in the side file for the new season's set-up
-// week, on the file as it stands; the league then works by that file.
-void keepLastSeason(forms::ScreenContext& ctx, const league::SavedLeague& last) {
-  auto& league = ctx.league;
-  const std::string path(league::sideFileName);
-  league::LeagueSide side = league::loadSideFile(ctx.tk.pc.files, path);
-  const league::WeekKey week = league::weekKeyOf(league);
-  std::erase_if(side.lastSeason, [&](const league::LastSeasonWeek& w) { return w.week == week; });
-  league::LastSeasonWeek averages = weekly::lastSeasonAverages(last, week);
-  if (!averages.people.empty()) side.lastSeason.push_back(std::move(averages));
-  league::saveSideFile(ctx.tk.pc.files, path, side);
-  league.side = std::move(side);
+// week, on the file as it stands; false, said, where it cannot be used.
+bool keepLastSeason(forms::ScreenContext& ctx, const league::SavedLeague& last) {
+  const league::WeekKey week = league::weekKeyOf(ctx.league);
+  const league::LastSeasonWeek averages = weekly::lastSeasonAverages(last, week);
+  return forms::changeSideFile(
+      ctx,
+      [&](league::LeagueSide& side) {
+        std::erase_if(side.lastSeason,
+                      [&](const league::LastSeasonWeek& w) { return w.week == week; });
+        if (!averages.people.empty()) side.lastSeason.push_back(averages);
+      },
+      "No new season is made.");
 }
 
 }  // namespace
@@ -156,7 +157,11 @@ void makeNewSeason(forms::ScreenContext& ctx) {
   }
   // The side file first: one that cannot be used stops the command before
   // the season's figures are changed.
-  keepLastSeason(ctx, last);
+  if (!keepLastSeason(ctx, last)) {
+    static_cast<league::SavedLeague&>(league) = last;
+    ctx.tk.lastKey = textwin::endKey::esc;
+    return;
+  }
 
   weekly::startNewSeason(league, choices);
   league.night = {};

@@ -6,6 +6,7 @@
 #include "forms/todays_calendar.h"
 #include "league/league_file.h"
 #include "league/unearned_points.h"
+#include "league/week_entries.h"
 #include "screens/league/progress_line.h"
 #include "textwin/toolkit.h"
 
@@ -52,10 +53,10 @@ void saveLeague(forms::ScreenContext& ctx, const std::string& name) {
     showBadFilename(ctx);
     return;
   }
-  // The week's unearned points go with it: a night whose points could not
-  // be kept in the side file when it finished has them kept now.
-  if (league::keepsUnearned(ctx.league.side) &&
-      !forms::keepWeekUnearned(ctx, "The week is not saved.")) {
+  // What the side file keeps for the week goes with it: a night whose
+  // entries could not be kept when it finished has them kept now.
+  if (league::keepsWeekEntries(ctx.league.side) &&
+      !forms::keepWeekEntries(ctx, "The week is not saved.")) {
     return;
   }
   auto& w = ctx.tk.windows;

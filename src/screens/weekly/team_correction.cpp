@@ -8,6 +8,7 @@
 #include "forms/league_side_file.h"
 #include "forms/prompts.h"
 #include "league/unearned_points.h"
+#include "league/week_entries.h"
 #include "screens/editors/record_pickers.h"
 #include "screens/weekly/score_entry.h"
 #include "weekly/night_correction.h"
@@ -82,8 +83,8 @@ void correctTeam(forms::ScreenContext& ctx) {
     return;
   }
   forms::keepCheckpoint(ctx);
-  if (league.night.finished && league::keepsUnearned(league.side)) {
-    forms::keepWeekUnearned(ctx, "The night's unearned points are kept when the week is saved.");
+  if (league.night.finished && league::keepsWeekEntries(league.side)) {
+    forms::keepWeekEntries(ctx, "The night's standings are kept when the week is saved.");
   }
   tellCorrected(ctx, league.teamNames[sheet->team]);
 }

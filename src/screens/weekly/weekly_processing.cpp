@@ -8,6 +8,7 @@
 #include "forms/league_side_file.h"
 #include "forms/prompts.h"
 #include "league/unearned_points.h"
+#include "league/week_entries.h"
 #include "screens/printing/view_report.h"
 #include "screens/weekly/import_scores.h"
 #include "screens/weekly/lane_assignment.h"
@@ -91,8 +92,8 @@ void runWeeklyProcessing(forms::ScreenContext& ctx) {
     }
   }
   weekly::finishNight(league);
-  if (league::keepsUnearned(league.side)) {
-    forms::keepWeekUnearned(ctx, "The night's unearned points are kept when the week is saved.");
+  if (league::keepsWeekEntries(league.side)) {
+    forms::keepWeekEntries(ctx, "The night's standings are kept when the week is saved.");
   }
   // The week at a glance before it is printed and saved; Y is offered.
   if (forms::askYesNo(ctx, "View the standings (Y/N)?", "Y", viewHelpTopic) == "Y") {

@@ -6,6 +6,7 @@
 #include <fstream>
 #include <iterator>
 #include <string>
+#include <vector>
 
 #include "screens/league/screens_fixture.h"
 #include "support/sample_leagues.h"
@@ -28,7 +29,7 @@ class LeagueRulesTest : public ScreensTest {
     std::ofstream(dir.path() / "LEAGUE.TXT", std::ios::binary) << text;
   }
   // A row of the form as it was shown at its first key.
-  std::string formRow(int r) const { return platform::rowText(console.shown.front(), r, 10, 65); }
+  std::string formRow(int r) const { return platform::rowText(console.shown.front(), r, 10, 66); }
 };
 
 // The form shows the file's rules; on Y it saves what was typed, the rest
@@ -39,13 +40,15 @@ TEST_F(LeagueRulesTest, TheFileIsShownAndWhatIsTypedIsSavedOnY) {
   league.figures[2][1][item::average] = 100;  // (200 - 100) x 80 % = 80
   league.figures[2][1][item::handicapNextWeek] = 80;
 
-  type("A{Enter}{Enter}N{Enter}120{Enter}{Enter}{Enter}{Enter}Y{Enter}4{Enter}A{Enter}Y{Enter}");
+  type(
+      "A{Enter}{Enter}N{Enter}120{Enter}{Enter}{Enter}{Enter}Y{Enter}4{Enter}A{Enter}"
+      "{Enter}{Enter}{Enter}Y{Enter}");
   editLeagueRules(screen);
 
-  EXPECT_EQ(formRow(4), "╔═══════════════════[ League Rules ]═══════════════════╗");
-  EXPECT_EQ(formRow(5), "║ Absentee score (T typed, A average less, P %)..:T:   ║");
-  EXPECT_EQ(formRow(12), "║ Handicap at most, blank for no cap (0 - 300)...: 51: ║");
-  EXPECT_EQ(formRow(14), "║ Bye team, 0 for none (0 - 4)...................: 0:  ║");
+  EXPECT_EQ(formRow(4), "╔═══════════════════[ League Rules ]════════════════════╗");
+  EXPECT_EQ(formRow(5), "║ Absentee score (T typed, A average less, P %)..:T:    ║");
+  EXPECT_EQ(formRow(12), "║ Handicap at most, blank for no cap (0 - 300)...: 51:  ║");
+  EXPECT_EQ(formRow(14), "║ Bye team, 0 for none (0 - 4)...................: 0:   ║");
   EXPECT_EQ(sideFile(), title +
                             "\n[rules]\n"
                             "absentee score = average - 10\n"
@@ -79,6 +82,7 @@ TEST_F(LeagueRulesTest, AValueOutsideTheRuleIsRefusedAndEscSavesNothing) {
       "N{Enter}"
       "5{Enter}0{Enter}"  // the bye: 4 teams
       "X{Enter}E{Enter}"
+      "{Enter}{Enter}{Enter}"  // the season whole, no position rounds
       "N{Enter}{Esc}");
   editLeagueRules(screen);
   EXPECT_EQ(tones(), 8);
@@ -86,6 +90,48 @@ TEST_F(LeagueRulesTest, AValueOutsideTheRuleIsRefusedAndEscSavesNothing) {
   EXPECT_TRUE(league.side == league::LeagueSide{});
   EXPECT_EQ(tk.lastKey, textwin::endKey::esc);
   EXPECT_EQ(windows(), 1);
+}
+
+// The season's halves and position rounds, after the rules: the weeks
+// where the halves after the first begin, rising; the season's last week;
+// the position rounds, and their weeks where they are listed.
+TEST_F(LeagueRulesTest, TheHalvesAndThePositionRounds) {
+  writeSideFile(title + "\n[halves]\nweek 3 \"x\" half = 1\n");
+  static_cast<league::League&>(league) = testing::handicapLeague(4, 3);
+  // The seven rules that apply as they are, then the season's.
+  const std::string pastTheRules = "{Enter}{Enter}{Enter}{Enter}{Enter}{Enter}{Enter}";
+  type(pastTheRules +
+       "{Ctrl-Y}1{Enter}{Ctrl-Y}16 4{Enter}{Ctrl-Y}16 31{Enter}"  // not after 1, not rising
+       "{Ctrl-Y}30{Enter}"
+       "X{Enter}W{Enter}"
+       "{Enter}{Ctrl-Y}16 9{Enter}{Ctrl-Y}15,30{Enter}"  // none, not rising
+       "Y{Enter}");
+  editLeagueRules(screen);
+  EXPECT_EQ(tones(), 5);
+  EXPECT_EQ(formRow(16), "║ Halves begin at weeks (after week 1; 0 none)...:0    :║");
+  EXPECT_EQ(formRow(17), "║ Season's last week (0 if not known)............: 0:   ║");
+  EXPECT_EQ(formRow(18), "║ Position rounds (N, L last of halves, W weeks).:N:    ║");
+  EXPECT_EQ(sideFile(), title +
+                            "\n[halves]\n"
+                            "halves begin = 1, 16, 31\n"
+                            "last week = 30\n"
+                            "position rounds = 15, 30\n"
+                            "week 3 \"x\" half = 1\n");
+  EXPECT_EQ(league.side.halves.rules.halfStarts, (std::vector<int>{1, 16, 31}));
+
+  // Shown again; 0 leaves the season whole, L the last week of each half.
+  const std::size_t shownBefore = console.shown.size();
+  type(pastTheRules + "{Ctrl-Y}0{Enter}{Enter}L{Enter}Y{Enter}");
+  editLeagueRules(screen);
+  const auto again = [&](int r) {
+    return platform::rowText(console.shown[shownBefore], r, 10, 66);
+  };
+  EXPECT_EQ(again(16), "║ Halves begin at weeks (after week 1; 0 none)...:16 31:║");
+  EXPECT_EQ(again(19), "║   Weeks of the position rounds.................:15 30:║");
+  EXPECT_EQ(league.side.halves.rules.halfStarts, std::vector<int>{});
+  EXPECT_EQ(league.side.halves.rules.positionRounds, league::PositionRounds::lastWeekOfHalf);
+  EXPECT_EQ(league.side.halves.rules.positionWeeks, std::vector<int>{});
+  EXPECT_EQ(tones(), 5);
 }
 
 // During a night the rules stay; a side file that cannot be used is said
