@@ -20,7 +20,7 @@ using namespace rules;
 constexpr int teamCount = 6;
 constexpr int bowlers = 3;
 constexpr int nights = 6;
-const std::array<std::string, teamCount> teamNames = {"Aces",   "Bandits", "Comets",
+const std::array<std::string, teamCount> teamNames = {"Aces",    "Bandits", "Comets",
                                                       "Dragons", "Eagles",  "Falcons"};
 const std::array<std::string, teamCount> surnames = {"Ames", "Baker", "Cole",
                                                      "Dunn", "Ellis", "Ford"};
@@ -128,8 +128,7 @@ std::vector<int> standingsOrder(const League& l, const TeamFigures& start) {
 
 // What the side file keeps, section by section, as its lines.
 struct SideLines {
-  std::vector<std::string> halves = {"halves begin = 1, 4", "last week = 6",
-                                     "position rounds = 3"};
+  std::vector<std::string> halves = {"halves begin = 1, 4", "last week = 6", "position rounds = 3"};
   std::vector<std::string> lastSeason;
 
   std::string text() const {
@@ -377,8 +376,11 @@ std::vector<Run> yearRuns() {
     pastTitle(s);
     load(s, files, runs.back().weekFile);
     if (n == secondHalf) secondHalfStart = teamFigures(l);
-    NightPlan plan{n, nightDates[static_cast<std::size_t>(n - 1)],
-                   laneOrders[static_cast<std::size_t>(n - 1)], {}, {}};
+    NightPlan plan{n,
+                   nightDates[static_cast<std::size_t>(n - 1)],
+                   laneOrders[static_cast<std::size_t>(n - 1)],
+                   {},
+                   {}};
     if (n >= 2 && n <= 5) plan.sitOut = {{6, 3}};  // Carl Ford bowls 6 games
     if (n == 2) plan.absent = {{2, 1}};
     const Night night = planNight(plan, l, n < secondHalf ? TeamFigures{} : secondHalfStart, s);
@@ -404,7 +406,9 @@ std::vector<Run> yearRuns() {
     pastTitle(s);
     load(s, files, runs.back().weekFile);
     s.keys("L").wait("New season").keys(repeated("{Down}", 6) + "{Enter}");
-    s.wait("[ New Season ]").wait("Least games last season").keys(typed(std::to_string(leastGames)));
+    s.wait("[ New Season ]")
+        .wait("Least games last season")
+        .keys(typed(std::to_string(leastGames)));
     s.wait("Fewer: 1 = last season's entered average").keys("{Enter}");
     s.wait("Please enter the date:").keys(typed(newSeasonDate));
     s.wait("Please enter the Week Number:").keys("{Enter}");

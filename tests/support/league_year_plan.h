@@ -23,9 +23,9 @@ namespace tallix::testing::leagueYear {
 struct Run {
   std::string what;
   season::Steps steps;
-  std::string weekFile;  // the file it saves
-  std::string week;      // its bytes
-  std::string sideFile;  // LEAGUE.TXT after the run
+  std::string weekFile;   // the file it saves
+  std::string week;       // its bytes
+  std::string sideFile;   // LEAGUE.TXT after the run
   league::League league;  // the league after the run, as the model has it
 };
 

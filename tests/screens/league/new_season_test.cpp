@@ -74,7 +74,7 @@ TEST_F(NewSeasonTest, NextSeasonFromThisOnesLastWeek) {
   EXPECT_EQ(dir.names(), (std::vector<std::string>{"00FALL2.TLX", "06FALL1.TLX", "LEAGUE.TXT"}));
   EXPECT_EQ(dir.text("06FALL1.TLX"), lastWeek);
   EXPECT_EQ(league.leagueFileName, "FALL2");
-  EXPECT_EQ(league.weekNumber, 0);  // week 1 is the first night to come
+  EXPECT_EQ(league.weekNumber, 0);               // week 1 is the first night to come
   EXPECT_EQ(league.weekDate, "MARCH  1  1989");  // in the league's name case
   EXPECT_EQ(league.dataChanged, "F");
 

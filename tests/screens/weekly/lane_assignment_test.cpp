@@ -163,8 +163,7 @@ TEST_F(LaneAssignmentTest, APositionRoundsPairsAreTitled) {
   assignLanes(screen, [&](forms::ScreenContext&, int) {
     return LaneProposal{11, {3, 7, 1, 5, 2, 8, 4, 6}, "", "", "[ Position round ]"};
   });
-  EXPECT_EQ(shownAt(3, 1, 10, 69),
-            "╔════════════════════[ Position round ]════════════════════╗");
+  EXPECT_EQ(shownAt(3, 1, 10, 69), "╔════════════════════[ Position round ]════════════════════╗");
   expectLanes37152846Taken();
 }
 
