@@ -138,6 +138,20 @@ TEST(PrepareStandingsTest, TheSeasonsPointsAndLastSeasonsAveragesInTheTables) {
             "Aces,Ann,0,0,0,0,0,0,\r\n"
             "Kings,Bob,0,0,0,0,0,0,171\r\n"
             ",Sue,0,0,0,0,0,0,99\r\n");
+  // With unearned points as well, the season's points close up the name.
+  {
+    League earning = league;
+    earning.side.rules.earning = league::EarningRule::averageLessTen;
+    earning.teamNames[1] = "Alley Cats of Tuesday";
+    const std::string page = standingsPage(standingsReport(earning)).text();
+    EXPECT_NE(page.find("Place Team Name     Season   Won  Lost Unearned   Pct   Pins Gms  Ave "
+                        "Hi G Hi S\r\n"),
+              std::string::npos)
+        << page;
+    EXPECT_NE(page.find("   1  Alley Cats of    5.0   2.0   1.0      0.0  66.7      0   3    0"),
+              std::string::npos)
+        << page;
+  }
   const std::string html = htmlDocument(report);
   EXPECT_NE(html.find("<p class=\"half\">Half 1 won by Aces</p>"), std::string::npos);
   EXPECT_NE(html.find("<th scope=\"col\" class=\"n\">Season</th>"), std::string::npos);

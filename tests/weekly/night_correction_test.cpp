@@ -97,6 +97,28 @@ TEST(NightCorrection, AWrongSheetCorrectedGivesTheNightTypedRight) {
   }
 }
 
+// In a season in halves whose first half ends tonight, the half's winner
+// kept for the week is the night typed right's.
+TEST(NightCorrection, TheHalfsWinnerIsTheNightTypedRights) {
+  const auto nightOf = [](const Sheets& sheets) {
+    League league = thursdayNightStart();
+    league.side.halves.rules.halfStarts = {1, league.weekNumber + 1};
+    beginNight(league);
+    for (const TeamSheet& sheet : sheets) confirmTeamSheet(league, sheet);
+    endNightEntry(league);
+    finishNight(league);
+    return league;
+  };
+  League night = nightOf(wrongAt(1, [](TeamSheet& s) {
+    for (SheetLine& line : s.lines) line.games = {0, 300, 300, 300};
+  }));
+  const League right = nightOf(thursdaySheets());
+  ASSERT_EQ(night.side.halves.weeks.size(), 1u);
+  ASSERT_NE(night.side.halves.weeks, right.side.halves.weeks);
+  ASSERT_TRUE(correctNight(night, 1, thursdaySheets()[0]));
+  EXPECT_EQ(night.side.halves.weeks, right.side.halves.weeks);
+}
+
 TEST(NightCorrection, WhatTheWrongScoresGaveIsGone) {
   const League right = runThursdayNight(thursdaySheets());
   League night = runThursdayNight(wrongAt(1, mistakes()[0].change));
