@@ -83,6 +83,18 @@ TEST_F(ScheduleCommandTest, WritesTheScheduleInEachForm) {
   EXPECT_EQ(out_.str(), "");
 }
 
+// The league's position rounds, from LEAGUE.TXT beside the file, have no
+// games: the round offered takes them in.
+TEST_F(ScheduleCommandTest, ThePositionRoundsOfTheLeaguesSideFile) {
+  const std::string file = saved();
+  dir_.write("LEAGUE.TXT", "TALLIX league side file 1\n[halves]\nposition rounds = 7\n");
+  EXPECT_EQ(run({file}), 0) << err_.str();
+  EXPECT_NE(out_.str().find("Schedule, weeks 5 to 10, lanes 1 to 6\n"), std::string::npos);
+  EXPECT_NE(out_.str().find("\nWeek 7   position round\n"), std::string::npos);
+  EXPECT_EQ(run({file, "--format", "csv", "--no-bom"}), 0);
+  EXPECT_NE(out_.str().find("\r\n7,1,,position round\r\n"), std::string::npos);
+}
+
 TEST_F(ScheduleCommandTest, RefusesBadInputWithItsExitStatus) {
   const std::string file = saved(12, 4);
   struct Case {
