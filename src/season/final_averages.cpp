@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "basics/plain_text.h"
+#include "league/bowler_numbers.h"
 #include "platform/cp437.h"
 #include "platform/print_job.h"
 #include "reports/csv_tables.h"
@@ -21,13 +22,17 @@ namespace item = league::item;
 
 constexpr std::size_t nameLength = 20;
 constexpr std::size_t teamLength = 18;
-constexpr std::size_t numberLength = 9;
+// Room for a number of nine characters beside the figures; a longer one
+// takes its room from the team's name, never a character of its own.
+constexpr std::size_t numberRoom = 9;
 
 FinalAverage personOf(const league::League& league, const std::string& name, const Figures& f,
-                      int team) {
+                      league::NumberedPlace place) {
+  const int team = place.team;
   FinalAverage person;
   person.name = name;
   person.team = team;
+  person.number = league::bowlerNumber(league, place);
   person.teamName = team == 0 ? std::string() : league.teamNames[team];
   person.games = f[item::gamesBowled];
   person.pins = f[item::totalPins];
@@ -50,6 +55,13 @@ bool anyNumber(const FinalAverages& averages) {
                              [](const FinalAverage& p) { return !p.number.empty(); });
 }
 
+// How far the figures move left for the longest number.
+int numberShift(const FinalAverages& averages) {
+  std::size_t longest = 0;
+  for (const FinalAverage& p : averages.people) longest = std::max(longest, p.number.size());
+  return longest > numberRoom ? static_cast<int>(longest - numberRoom) : 0;
+}
+
 std::string sexLetter(int sex) {
   return sex == 2 ? "F" : sex == 1 ? "M" : "";
 }
@@ -70,18 +82,18 @@ FinalAverages finalAverages(const league::League& league, int leastGames) {
   averages.week = reports::reportWeek(league);
   averages.mixed = league.mixedLeague == "Y";
   averages.leastGames = leastGames;
-  const auto take = [&](const std::string& name, const Figures& f, int team) {
+  const auto take = [&](const std::string& name, const Figures& f, league::NumberedPlace place) {
     if (basics::withoutBlanksAround(name).empty()) return;
     if (f[item::gamesBowled] < static_cast<float>(leastGames)) return;
-    averages.people.push_back(personOf(league, name, f, team));
+    averages.people.push_back(personOf(league, name, f, place));
   };
   for (int team = 1; team <= league.teamCount && team <= league::maxTeams; ++team) {
     for (int slot = 1; slot <= league.bowlersPerTeam && slot <= league::maxBowlersPerTeam; ++slot) {
-      take(league.bowlerNames[team][slot], league.figures[team][slot], team);
+      take(league.bowlerNames[team][slot], league.figures[team][slot], {team, slot});
     }
   }
   for (int sub = 1; sub <= league.subCount && sub <= league::maxSubs; ++sub) {
-    take(league.subNames[sub], league.subFigures[sub], 0);
+    take(league.subNames[sub], league.subFigures[sub], {0, sub});
   }
   std::stable_sort(averages.people.begin(), averages.people.end(),
                    [](const FinalAverage& a, const FinalAverage& b) {
@@ -107,11 +119,15 @@ reports::ReportPage finalAveragesPage(const FinalAverages& averages) {
   page.endLine();
   page.endLine();
   const bool numbers = anyNumber(averages);
+  const int shift = numberShift(averages);
   std::vector<reports::Heading> headings = {{1, "Name"}, {22, "Team"}};
-  if (averages.mixed) headings.push_back({40, "Sex"});
-  headings.insert(headings.end(),
-                  {{44, "Games"}, {52, "Pins"}, {57, "Ave"}, {61, "Hi G"}, {66, "Hi S"}});
-  if (numbers) headings.push_back({71, "Number"});
+  if (averages.mixed) headings.push_back({40 - shift, "Sex"});
+  headings.insert(headings.end(), {{44 - shift, "Games"},
+                                   {52 - shift, "Pins"},
+                                   {57 - shift, "Ave"},
+                                   {61 - shift, "Hi G"},
+                                   {66 - shift, "Hi S"}});
+  if (numbers) headings.push_back({71 - shift, "Number"});
   for (const reports::Heading& heading : headings) page.at(heading.column, heading.text);
   page.keepWithNext();
   page.endLine();
@@ -122,14 +138,15 @@ reports::ReportPage finalAveragesPage(const FinalAverages& averages) {
   for (const FinalAverage& person : averages.people) {
     page.at(1, std::string_view(person.name).substr(0, nameLength));
     page.at(22, person.team == 0 ? std::string_view("Sub")
-                                 : std::string_view(person.teamName).substr(0, teamLength));
-    if (averages.mixed) page.at(41, sexLetter(person.sex));
-    page.number(45, person.games, "####");
-    page.number(50, person.pins, "######");
-    if (person.games > 0) page.number(57, person.average, "###");
-    page.number(62, person.highGame, "###");
-    page.number(66, person.highSeries, "####");
-    if (numbers) page.at(71, std::string_view(person.number).substr(0, numberLength));
+                                 : std::string_view(person.teamName)
+                                       .substr(0, teamLength - static_cast<std::size_t>(shift)));
+    if (averages.mixed) page.at(41 - shift, sexLetter(person.sex));
+    page.number(45 - shift, person.games, "####");
+    page.number(50 - shift, person.pins, "######");
+    if (person.games > 0) page.number(57 - shift, person.average, "###");
+    page.number(62 - shift, person.highGame, "###");
+    page.number(66 - shift, person.highSeries, "####");
+    if (numbers) page.at(71 - shift, person.number);
     page.endLine();
   }
   page.close(false);

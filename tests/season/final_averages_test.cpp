@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "league/bowler_numbers.h"
 #include "platform/cp437.h"
 #include "reports/document_readers.h"
 #include "support/sample_leagues.h"
@@ -110,6 +111,27 @@ class FinalAverageDocumentsTest : public reports::DocumentsTest {
     return lines;
   }
 };
+
+TEST_F(FinalAverageDocumentsTest, TheLeaguesBowlerNumbersAreListedWholeAndTheTeamMakesRoom) {
+  League league = finalWeek();
+  league::keepBowlerNumber(league, {1, 1}, "8142");
+  league::keepBowlerNumber(league, {0, 2}, "US-1234567890123");  // the longest a number may be
+  const FinalAverages averages = finalAverages(league, 0);
+  const std::vector<std::string> lines = pageLines(finalAveragesPage(averages));
+  // Seven characters past the nine the figures leave come off the team's name.
+  EXPECT_EQ(lines[6], "Name                 Team       Sex Games   Pins Ave Hi G Hi S Number");
+  EXPECT_EQ(lines[11],
+            "Bo Bell              Sub         M     21   3150 150  180  500 US-1234567890123");
+  EXPECT_EQ(lines[15], "Zed Zane             Alley Cats  M     90  15300 170  245  655 8142");
+  for (const std::string& line : lines) EXPECT_LE(line.size(), 79u) << line;
+
+  const std::vector<std::string> csv =
+      readBack("csv_rows.py", write("numbers.csv", finalAveragesCsv(averages)));
+  EXPECT_EQ(csv[4],
+            cells({"US-1234567890123", "Bo Bell", "", "M", "21", "3150", "150", "180", "500"}));
+  EXPECT_EQ(csv[8],
+            cells({"8142", "Zed Zane", "Alley Cats", "M", "90", "15300", "170", "245", "655"}));
+}
 
 TEST_F(FinalAverageDocumentsTest, ThePageTheCsvThePdfAndTheHtmlReadBack) {
   const FinalAverages averages = finalAverages(finalWeek(), 0);
