@@ -23,7 +23,7 @@ using basics::realField;
 constexpr std::string_view lineEnd = "\r\n";
 
 // Bowlers carry item 0 in the file only when the league's flag says so.
-int firstBowlerItem(const League& league) {
+int firstBowlerItem(const SavedLeague& league) {
   return league.bowlerItemZeroStored != 0 ? 0 : 1;
 }
 
@@ -226,6 +226,49 @@ bool isLeagueFileName(std::string_view name) {
   const std::string_view end = name.substr(name.size() - extension.size());
   return std::equal(end.begin(), end.end(), extension.begin(),
                     [](char a, char b) { return basics::upperCase(a) == b; });
+}
+
+SavedLeague storedPart(const SavedLeague& league) {
+  // The settings as they are, the tables filled again from a new league's.
+  SavedLeague kept = league;
+  for (std::string* text :
+       {&kept.leagueName, &kept.presidentName, &kept.secretaryName, &kept.associationName,
+        &kept.weekDate, &kept.mixedLeague, &kept.scratchLeague, &kept.manualTeamHandicap,
+        &kept.nameCase, &kept.recapFormFeed, &kept.reservedText}) {
+    *text = storedText(*text);
+  }
+  const SavedLeague fresh;
+  kept.reservedNames = fresh.reservedNames;
+  kept.reservedValues = fresh.reservedValues;
+  for (int i = 1; i <= 4; ++i) {
+    kept.reservedNames[i] = storedText(league.reservedNames[i]);
+    kept.reservedValues[i] = league.reservedValues[i];
+  }
+  kept.teamNames = fresh.teamNames;
+  kept.bowlerNames = fresh.bowlerNames;
+  kept.figures = fresh.figures;
+  for (int t = 1; t <= std::clamp(league.teamCount, 0, maxTeams); ++t) {
+    kept.teamNames[t] = storedText(league.teamNames[t]);
+    for (int i = 1; i <= maxItem; ++i) kept.figures[t][0][i] = league.figures[t][0][i];
+    for (int k = 1; k <= std::clamp(league.bowlersPerTeam, 0, maxBowlersPerTeam); ++k) {
+      kept.bowlerNames[t][k] = storedText(league.bowlerNames[t][k]);
+      for (int i = firstBowlerItem(league); i <= maxItem; ++i)
+        kept.figures[t][k][i] = league.figures[t][k][i];
+    }
+  }
+  kept.highNames = fresh.highNames;
+  kept.highScores = fresh.highScores;
+  for (int n = 1; n <= highScoreEntries; ++n) {
+    kept.highNames[n] = storedText(league.highNames[n]);
+    kept.highScores[n] = league.highScores[n];
+  }
+  kept.subNames = fresh.subNames;
+  kept.subFigures = fresh.subFigures;
+  for (int m = 1; m <= std::clamp(league.subCount, 0, maxSubs); ++m) {
+    kept.subNames[m] = storedText(league.subNames[m]);
+    for (int i = 1; i <= maxItem; ++i) kept.subFigures[m][i] = league.subFigures[m][i];
+  }
+  return kept;
 }
 
 std::string formatLeagueFile(const League& league, const LeagueProgress& progress) {

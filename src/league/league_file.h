@@ -66,6 +66,12 @@ class LeagueFileRefused : public platform::RunTimeError {
   std::string reason_;
 };
 
+// What the file keeps of a league, as a league read from it into a new one
+// has it: its texts as storedText gives them back, and entries beyond its
+// counts and the items the file does not hold as a new league has them
+// (every figure 0, every name empty).
+SavedLeague storedPart(const SavedLeague& league);
+
 // Reads a league file's bytes into league. A file that ends early raises
 // LeagueFileRefused inputPastEnd; counts that do not fit the tables and
 // numbers that are not numbers raise it badLeagueFile. On any failure league

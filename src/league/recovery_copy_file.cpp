@@ -332,7 +332,8 @@ RecoveryCopy parseRecoveryCopy(std::string_view bytes, League& league) {
   }
   std::optional<League> start;
   if (!startFile.empty()) {
-    start = league;
+    // Only what the file holds: the start kept in memory has nothing else.
+    start.emplace();
     parseLeagueFile(startFile, *start);
     if (sheets != n.teamsConfirmed || !within(sheets, 0, start->teamCount) ||
         !within(n.subsAtStart, 0, maxSubs)) {

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "league/league_file.h"
 #include "league/unearned_points.h"
 #include "league/week_entries.h"
 #include "platform/errors.h"
@@ -79,7 +80,10 @@ void beginNight(League& league) {
                   .subsAtStart = league.subCount,
                   .weekBefore = std::move(league.night.weekBefore),
                   .file = std::move(league.night.file)};
-  league.night.start = static_cast<const SavedLeague&>(league);
+  // As the recovery copy keeps it, so that a night taken back from the copy
+  // is the night in memory: not the figures of teams and slots beyond the
+  // counts that a larger league left in the tables.
+  league.night.start = league::storedPart(league);
   startSubsWeek(league);
 }
 

@@ -236,6 +236,26 @@ TEST(LeagueFile, SaveThenLoadGivesBackEveryPersistentField) {
   }
 }
 
+TEST(LeagueFile, TheStoredPartIsWhatANewLeagueReadsBack) {
+  for (const int zeroStored : {1, 0}) {
+    SCOPED_TRACE(zeroStored);
+    // Left from a larger league: teams, slots and subs beyond the counts,
+    // items the file does not hold, texts it keeps otherwise.
+    League league = distinctLeague(4, 3, 3, zeroStored, 3);
+    league.teamCount = 3;
+    league.bowlersPerTeam = 2;
+    league.subCount = 1;
+    league.figures[2][0][0] = 9;
+    league.figures[2][1][0] = 4;
+    league.subFigures[1][0] = 6;
+    league.reservedNames[0] = "unused";
+    league.teamNames[1] = "  Pins, Inc";
+    League read;
+    parseLeagueFile(formatLeagueFile(league), read);
+    EXPECT_TRUE(storedPart(league) == static_cast<const SavedLeague&>(read));
+  }
+}
+
 TEST(LeagueFile, ReaderFollowsItemsNotLineBreaks) {
   const std::string bytes = readBytes(fixturePath);
   League expected;

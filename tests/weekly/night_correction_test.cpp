@@ -182,6 +182,25 @@ TEST(NightCorrection, AfterARestartFromTheRecoveryCopy) {
   EXPECT_EQ(savedFile(cut), savedFile(right));
 }
 
+TEST(NightCorrection, TheNightTakenBackFromTheCopyIsTheNightInMemory) {
+  // The tables still hold a larger league's teams, slots and subs beyond
+  // the counts, and a name the file keeps otherwise.
+  League league = testing::distinctLeague(4, 3, 2, 1, 5);
+  league.teamCount = 2;
+  league.bowlersPerTeam = 2;
+  league.subCount = 1;
+  league.figures[1][0][0] = 7;  // an item the file does not hold
+  league.bowlerNames[1][1] = " Lee, Ann";
+  league.laneOrder = {0, 2, 1};
+  league.dataChanged = "T";
+  beginNight(league);
+  confirmTeamSheet(
+      league, {.team = 2, .lines = {sheetLine(0, 150, 160, 170), sheetLine(0, 140, 150, 160)}});
+  League restarted;
+  league::parseRecoveryCopy(league::formatRecoveryCopy(league, {1991, 3, 14, 22, 5}), restarted);
+  EXPECT_TRUE(restarted.night == league.night);
+}
+
 TEST(NightCorrection, ASheetBegunWhenTheNightWasCutShortIsKept) {
   League cut = runThursdayNight(wrongAt(1, mistakes()[0].change), 2);
   // The third lane's games were being typed when the night stopped.
