@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "league/league_side.h"
+#include "platform/file_identity.h"
 
 namespace tallix::league {
 
@@ -170,6 +171,15 @@ struct NightProgress {
   bool operator==(const NightProgress&) const = default;
 };
 
+// The week file loaded or last saved, as it was then (its path absolute): a
+// save over another file, or over this one written since by someone else,
+// asks first.
+struct WeekFileSeen {
+  std::string path;
+  platform::FileIdentity identity;
+  bool saved = false;  // saved by the program, else loaded
+};
+
 struct League : SavedLeague {
   // Work tables.
   std::array<std::string, maxTeams + 1> standNames;
@@ -183,6 +193,7 @@ struct League : SavedLeague {
   std::string leagueLoaded = "F";
   std::string leagueFileName;
   std::string homeDir;
+  std::optional<WeekFileSeen> weekFile;
 
   // The data directory's side file as it was read with the league: its
   // rules and what else the league file has no room for. Not in the league

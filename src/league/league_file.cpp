@@ -2,15 +2,18 @@
 
 #include <algorithm>
 #include <cmath>
+#include <filesystem>
 #include <limits>
 #include <string>
 #include <string_view>
+#include <system_error>
 #include <tuple>
 
 #include "basics/number_forms.h"
 #include "basics/plain_text.h"
 #include "platform/atomic_file.h"
 #include "platform/errors.h"
+#include "platform/file_identity.h"
 
 namespace tallix::league {
 namespace {
@@ -180,6 +183,24 @@ void checkCount(const Reader& in, const char* name, int count, int largest) {
 // Everything the file holds, from a league read in full into the one in memory.
 void takePersistentPart(League&& from, League& to) {
   static_cast<SavedLeague&>(to) = std::move(static_cast<SavedLeague&>(from));
+}
+
+std::string absolutePath(const std::string& path) {
+  std::error_code failed;
+  const std::filesystem::path full = std::filesystem::absolute(path, failed);
+  return failed ? path : full.lexically_normal().string();
+}
+
+// The week file at path as it is now, for the league that was read from it
+// or written to it.
+void rememberWeekFile(League& league, const std::string& path, platform::FileSystem& files,
+                      bool saved) {
+  const auto identity = platform::fileIdentity(files, path);
+  if (!identity) {
+    league.weekFile.reset();
+    return;
+  }
+  league.weekFile = WeekFileSeen{absolutePath(path), *identity, saved};
 }
 
 std::string replaced(std::string_view text, std::string_view characters) {
@@ -423,6 +444,7 @@ void saveLeagueFile(League& league, const std::string& path, platform::FileSyste
                     const LeagueProgress& progress) {
   platform::writeFileAtomically(files, path, formatLeagueFile(league, progress));
   league.dataChanged = "F";
+  rememberWeekFile(league, path, files, true);
   // A night's week once saved is final: no correction works the night again.
   auto& night = league.night;
   if (night.finished) {
@@ -447,6 +469,16 @@ void loadLeagueFile(const std::string& path, League& league, platform::FileSyste
   } catch (const RunTimeError& failure) {
     throw RunTimeError(failure.number(), path + ": " + failure.what(), path);
   }
+  rememberWeekFile(league, path, files, false);
+}
+
+WeekFileCheck checkWeekFile(const League& league, const std::string& path,
+                            platform::FileSystem& files) {
+  const auto identity = platform::fileIdentity(files, path);
+  if (!identity) return WeekFileCheck::free;
+  const auto& seen = league.weekFile;
+  if (seen && seen->identity == *identity) return WeekFileCheck::seen;
+  return seen && seen->path == absolutePath(path) ? WeekFileCheck::changed : WeekFileCheck::another;
 }
 
 }  // namespace tallix::league

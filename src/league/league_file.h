@@ -80,9 +80,21 @@ void parseLeagueFile(std::string_view bytes, League& league, const LeagueProgres
 
 // Writes the league file at path without ever destroying the file already
 // there; dataChanged becomes "F" only when the file is safely written, and
-// a finished night is then saved: its start and sheets are let go.
+// a finished night is then saved: its start and sheets are let go. The file
+// is the league's week file from then on (weekFile), as it is after a load.
 void saveLeagueFile(League& league, const std::string& path, platform::FileSystem& files,
                     const LeagueProgress& progress = {});
+
+// What stands at the path a save is about to replace, against the week file
+// the league was loaded from or last saved to.
+enum class WeekFileCheck {
+  free,     // no file there
+  seen,     // the file loaded or last saved, as it was
+  changed,  // that file, written since by someone else
+  another,  // another file
+};
+WeekFileCheck checkWeekFile(const League& league, const std::string& path,
+                            platform::FileSystem& files);
 
 // Reads the league file at path (a missing file raises error 53, a missing
 // directory 76), then as parseLeagueFile.

@@ -2,6 +2,7 @@
 
 #include <dirent.h>
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -143,6 +144,10 @@ bool sameFile(FileSystem& files, const std::string& a, const std::string& b) {
   FileStatus second;
   return files.status(a, first) == 0 && files.status(b, second) == 0 &&
          first.device == second.device && first.inode == second.inode;
+}
+
+int SystemFileSystem::lockExclusive(int fd) {
+  return ::flock(fd, LOCK_EX | LOCK_NB);
 }
 
 }  // namespace tallix::platform

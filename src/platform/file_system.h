@@ -68,6 +68,9 @@ class FileSystem {
   virtual int listDirectory(const std::string& dir, std::vector<DirectoryEntry>& entries) = 0;
   // The absolute path of what path leads to, every link followed (realpath).
   virtual int resolvedPath(const std::string& path, std::string& resolved) = 0;
+  // An advisory lock on the whole file, taken at once or not at all
+  // (flock with LOCK_EX | LOCK_NB): EWOULDBLOCK while another holds it.
+  virtual int lockExclusive(int fd) = 0;
 };
 
 // The real calls; it holds no state of its own.
@@ -85,6 +88,7 @@ class SystemFileSystem : public FileSystem {
   int linkStatus(const std::string& path, FileStatus& status) override;
   int listDirectory(const std::string& dir, std::vector<DirectoryEntry>& entries) override;
   int resolvedPath(const std::string& path, std::string& resolved) override;
+  int lockExclusive(int fd) override;
 };
 
 // What stands at path, links followed: missing when nothing does, unknown

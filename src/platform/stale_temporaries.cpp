@@ -1,14 +1,13 @@
 #include "platform/stale_temporaries.h"
 
-#include <signal.h>
 #include <unistd.h>
 
 #include <algorithm>
-#include <cerrno>
 #include <charconv>
 
 #include "basics/plain_text.h"
 #include "platform/directory_files.h"
+#include "platform/processes.h"
 
 namespace tallix::platform {
 namespace {
@@ -17,11 +16,8 @@ bool allDigits(std::string_view text) {
   return !text.empty() && std::all_of(text.begin(), text.end(), basics::isDigit);
 }
 
-// True when no process has that number any more. One that may not be
-// signalled is still there.
 bool processGone(long pid) {
-  if (pid == ::getpid()) return true;
-  return ::kill(static_cast<pid_t>(pid), 0) != 0 && errno == ESRCH;
+  return pid == ::getpid() || !processRunning(pid);
 }
 
 }  // namespace

@@ -10,6 +10,7 @@
 
 #include "forms/screen_context.h"
 #include "league/league.h"
+#include "platform/directory_lock.h"
 #include "platform/platform.h"
 #include "shell/command_hooks.h"
 #include "shell/recovery_copy_keeper.h"
@@ -22,6 +23,7 @@ namespace tallix::shell {
 struct App {
   explicit App(platform::Platform& machine) : pc(machine) {
     screen.checkpoint = [this] { keepRecoveryCopy(*this, false); };
+    screen.locks = &locks;
   }
   App(const App&) = delete;
   App& operator=(const App&) = delete;
@@ -34,6 +36,9 @@ struct App {
   textwin::CalculatorState calculator;
   forms::ScreenContext screen{tk, league, state, menus, calculator};
   CommandHooks hooks;
+  // The start directory's lock and the data directory's: no second copy
+  // works in either while this one runs.
+  platform::RunLocks locks{pc.files};
   RecoveryCopyState recoveryCopy;
   // The menus came from the program itself: the start directory has no menu
   // file and none could be written there, so colours cannot be saved.

@@ -24,8 +24,15 @@ namespace {
 // The widest line of the windows below.
 constexpr std::size_t lineRoom = 60;
 
+// The directory of the run's own lock: the start directory, or the one
+// chosen at the start instead of a start directory another copy is using.
+std::string copyDirectory(const App& app) {
+  const std::string& own = app.locks.ownDirectory();
+  return own.empty() ? app.league.homeDir : own;
+}
+
 std::string copyPath(const App& app) {
-  return app.league.homeDir + std::string(league::recoveryCopyName);
+  return copyDirectory(app) + std::string(league::recoveryCopyName);
 }
 
 std::string twoDigits(int number) {
@@ -71,7 +78,7 @@ void tell(App& app, const std::vector<std::string>& lines) {
 std::string setAside(App& app) {
   for (int n = 1; n < 1000; ++n) {
     const std::string name = "TALLIX-" + basics::trimmedDecimal(n) + ".RCV";
-    const std::string path = app.league.homeDir + name;
+    const std::string path = copyDirectory(app) + name;
     // A name that may be taken is passed over: nothing is written over it.
     if (platform::fileKind(app.pc.files, path) != platform::FileKind::missing) continue;
     if (app.pc.files.rename(copyPath(app), path) == 0) return name;
@@ -130,7 +137,7 @@ bool askToTake(App& app, const std::vector<std::string>& lines) {
 void keepRecoveryCopy(App& app, bool tell) {
   auto& league = app.league;
   auto& state = app.recoveryCopy;
-  if (!state.usable || league.homeDir.empty()) return;
+  if (!state.usable || copyDirectory(app).empty()) return;
   try {
     const bool unsaved = league.present() && league.dataChanged == "T";
     if (!unsaved) {
@@ -163,7 +170,7 @@ void keepRecoveryCopy(App& app, bool tell) {
 }
 
 bool offerRecoveryCopy(App& app) {
-  if (app.league.homeDir.empty()) return false;
+  if (copyDirectory(app).empty()) return false;
   std::string bytes;
   try {
     bytes = platform::readWholeFile(app.pc.files, copyPath(app));

@@ -1,7 +1,9 @@
 #pragma once
 // Keeping the recovery copy and offering it back (not the error recovery,
 // error_recovery.h). The copy of the league in memory (its file is
-// league/recovery_copy_file.h) is kept in the start directory: written
+// league/recovery_copy_file.h) is kept in the run's own directory (the start
+// directory, or the one chosen at the start instead of a start directory
+// another copy is using; platform::RunLocks): written
 // whenever the league holds changes not saved that the copy does not hold yet
 // (at every return to the menu, after every confirmed team of a night, after
 // each step of a new league, and when the program is ended from outside),

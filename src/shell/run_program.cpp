@@ -4,7 +4,10 @@
 #include <filesystem>
 #include <system_error>
 
+#include "forms/prompts.h"
 #include "platform/errors.h"
+#include "screens/league/data_directory.h"
+#include "shell/command_line/subcommands.h"
 #include "shell/main_loop.h"
 #include "shell/recovery_copy_keeper.h"
 #include "textwin/attributes.h"
@@ -78,6 +81,42 @@ void showTitle(App& app) {
   app.pc.keyboard.discardKeys();
 }
 
+constexpr int dataDirectoryHelpTopic = 3;
+
+// The directory another copy is using, and the question: true for Y.
+bool chooseAnother(App& app, const platform::LockHolder& holder) {
+  const auto lines = screens::busyDirectoryLines(currentDirectoryPath(), holder);
+  auto& windows = app.tk.windows;
+  windows.openWindow(8, 6, 6, 70, forms::dialogAttr(app.screen), 2, 1, 1);
+  for (std::size_t k = 0; k < lines.size(); ++k) {
+    windows.printCentred(static_cast<int>(k) + 1, lines[k]);
+  }
+  windows.printCentred(4, "Choose another, or N to end TALLIX.");
+  forms::errorTone(app.screen);
+  const bool another = forms::askYesNo(app.screen, "Choose another data directory (Y/N)?", "Y",
+                                       dataDirectoryHelpTopic, forms::EscAtQuestion::leaves) == "Y";
+  windows.closeWindow();
+  return another;
+}
+
+// The start directory is the data directory: no second copy works in it.
+// A directory another copy is using is said; this copy chooses another or
+// ends, and keeps its recovery copy where it works.
+void takeDataDirectory(App& app) {
+  for (;;) {
+    const platform::LockAnswer answer = app.locks.useDataDirectory(currentDirectoryPath());
+    if (answer.kind != platform::LockAnswer::Kind::busy) break;
+    if (!chooseAnother(app, answer.holder)) {
+      endProgram(app, platform::ProgramEnd(exitStatus::failed,
+                                           "another TALLIX is using the data directory " +
+                                               currentDirectoryPath() + " (" +
+                                               screens::lockHolderText(answer.holder) + ")"));
+    }
+    app.hooks.run(screens::chooseDataDirectory, app.screen);
+  }
+  app.locks.endStart();
+}
+
 }  // namespace
 
 std::string currentDirectoryPath() {
@@ -103,6 +142,7 @@ void startUp(App& app) {
   help.helpDir = app.league.homeDir;
   // Help is there also where the start directory could not take its file.
   help.builtInFile = textwin::defaultHelpFile();
+  takeDataDirectory(app);
 }
 
 void runProgram(App& app) {
@@ -112,11 +152,13 @@ void runProgram(App& app) {
   } catch (const platform::EndRequested&) {
     // Ended from outside: what is not saved is kept for the next start.
     keepRecoveryCopy(app, false);
+    app.locks.release();
     throw;
   }
 }
 
 void endProgram(App& app, const platform::ProgramEnd& end) {
+  app.locks.release();
   while (app.tk.windows.windowCount() > 0) app.tk.windows.closeWindow();
   app.pc.screen.setCursor(platform::screenRows, 1);
   throw end;

@@ -23,19 +23,10 @@ namespace {
 const std::string fixtures = std::string(TALLIX_SOURCE_DIR) + "/tests/e2e/fixtures/";
 const std::string copyName(league::recoveryCopyName);
 
-// The handicap night of the league night scenarios (lanes 3-1 and 4-2),
-// in two halves: the first two teams, then the other two and the save.
-const std::string startTheNight =
-    std::string(pastTitle) + loadAndStartTheNight + "{Enter}3{Enter}1{Enter}4{Enter}2{Enter}" + yes;
-const std::string firstTwoTeams = "1{Enter}{Right}{Enter}" + games(0, 0, 0) + games(170, 180, 160) +
-                                  games(150, 140, 160) + games(150, 160, 140) + yes + noSubs +
-                                  games(160, 150, 170) + games(180, 190, 170) +
-                                  games(146, 160, 170) + yes;
-const std::string lastTwoTeams =
-    "1{Enter}{Enter}vic ames{Enter}{Enter}150{Enter}" + games(-145, -145, -145) +
-    games(190, 200, 180) + games(120, 130, 110) + games(150, 150, 150) + yes + noSubs +
-    games(140, 150, 130) + games(170, 160, 180) + games(180, 190, 170) + yes +
-    "N{Enter}";  // the standings not looked at
+// The handicap night of the league night scenarios, in two halves.
+const std::string startTheNight = std::string(pastTitle) + loadAndStartTheNight;
+const std::string firstTwoTeams = handicapNightFirstTwoTeams;
+const std::string lastTwoTeams = handicapNightLastTwoTeams;
 const std::string saveAndEnd = "{Esc}F{Down}{Enter}tue01{Enter}{Esc}{Esc}y";
 
 class RecoveryCopyTest : public ProgramTest {
@@ -184,10 +175,11 @@ TEST_F(RecoveryCopyTest, TheCopyFollowsTheLeagueUntilItIsSaved) {
   EXPECT_TRUE(static_cast<const league::SavedLeague&>(held) ==
               static_cast<const league::SavedLeague&>(league));
 
-  // A clean end with nothing unsaved leaves none.
+  // A clean end with nothing unsaved leaves none. The league taken from the
+  // copy does not know the week file it came from: replacing it is asked.
   Session clean;
   clean.app->league.helpPanelOn = 0;
-  clean.start(std::string(pastTitle) + "{Enter}" + "FS{Enter}{Enter}" + "{Esc}{Esc}y");
+  clean.start(std::string(pastTitle) + "{Enter}" + "FS{Enter}{Enter}y{Enter}" + "{Esc}{Esc}y");
   ASSERT_TRUE(clean.ended);
   EXPECT_EQ(files({"04Tue01.TLX"}), dir.names());
 }

@@ -22,17 +22,17 @@ namespace {
 constexpr std::size_t block = 4096;
 
 // Loaded from 04Full1.TLX, the week says it is week 5: the save replaces
-// 05Full1.TLX, last week's file of the same name.
+// 05Full1.TLX, last week's file of the same name, once Y says so.
 const std::string loadedName = "04Full1.TLX";
 const std::string savedName = "05Full1.TLX";
 const std::string oldWeek = "last week's file\r\n";
 
 // Load, the team editor left at once (the league is then unsaved), the save
 // under the name offered; after the message, the save once more.
-const std::string firstSave =
-    std::string(pastTitle) + "F{Enter}{Enter}{Esc}E{Enter}{Enter}{Esc}" + "{Esc}FS{Enter}{Enter}";
+const std::string firstSave = std::string(pastTitle) + "F{Enter}{Enter}{Esc}E{Enter}{Enter}{Esc}" +
+                              "{Esc}FS{Enter}{Enter}y{Enter}";
 const std::string end = "{Esc}{Esc}y";
-const std::string saveAgain = "x{Enter}{Enter}";
+const std::string saveAgain = "x{Enter}{Enter}y{Enter}";
 
 struct Fault {
   std::string what;
@@ -95,7 +95,7 @@ TEST_F(SaveFaultsTest, EveryFailingStepKeepsTheWeekAndTheSameSaveThenSucceeds) {
     run.files.splitWrites(block);
     enum class Step { toSave, failed, again } step = Step::toSave;
     run.console.beforeKey = [&] {
-      if (step == Step::toSave && run.shows("Filename:")) {
+      if (step == Step::toSave && run.shows("replace it (Y/N)? :y:")) {
         fault.make(run.files);
         step = Step::failed;
       } else if (step == Step::failed) {
@@ -103,8 +103,9 @@ TEST_F(SaveFaultsTest, EveryFailingStepKeepsTheWeekAndTheSameSaveThenSucceeds) {
         // the recovery copy still holds the league.
         EXPECT_EQ(run.shown(11), messageBoxLine(fault.message));
         EXPECT_TRUE(readBytes(dir.path() / savedName) == oldWeek);
-        EXPECT_EQ(dir.names(), (std::vector<std::string>{loadedName, savedName, "TALLIX.HLP",
-                                                         "TALLIX.MNU", "TALLIX.RCV"}));
+        EXPECT_EQ(dir.names(),
+                  (std::vector<std::string>{loadedName, savedName, "TALLIX.HLP", "TALLIX.LCK",
+                                            "TALLIX.MNU", "TALLIX.RCV"}));
         EXPECT_EQ(league.dataChanged, "T");
         run.files.heal();
         step = Step::again;

@@ -74,7 +74,9 @@ struct Session {
   explicit Session(int soundMode = 0) { app->league.soundMode = soundMode; }
 
   // Runs with the keys until the program ends (ended) or waits for a key
-  // that the script does not have.
+  // that the script does not have. The run ends with its script: a session
+  // started after it in the same directory is a later run, not a second
+  // copy beside it (a test that wants one starts it from beforeKey).
   void start(std::string_view script) {
     console.type(script);
     try {
@@ -84,6 +86,7 @@ struct Session {
       exitStatus = end.exitStatus();
       endReason = end.reason();
     } catch (const platform::ScriptExhausted&) {
+      app->locks.release();
     }
   }
   // A row of the screen as it was when the program last waited for a key.

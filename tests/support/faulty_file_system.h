@@ -1,12 +1,11 @@
 #pragma once
 // A file system that fails on purpose: the chosen call (the n-th open, write,
-// fsync, close, rename, unlink, status, link status, directory listing or
-// resolved path)
-// fails with the chosen errno, writes can be limited to a number of bytes,
-// after which the disk is full, and each write can be made to move at most
-// one block, as a disk takes them. Everything else goes to the system's own
-// calls, so that a test forces a refused write, a full disk, an I/O error or
-// a directory that cannot be read whoever runs it.
+// fsync, close, rename, unlink, status, link status, directory listing,
+// resolved path or lock) fails with the chosen errno, writes can be limited
+// to a number of bytes, after which the disk is full, and each write can be
+// made to move at most one block, as a disk takes them. Everything else goes
+// to the system's own calls, so that a test forces a refused write, a full
+// disk, an I/O error or a directory that cannot be read whoever runs it.
 
 #include <fcntl.h>
 
@@ -33,6 +32,7 @@ enum class FileCall {
   linkStatus,
   list,
   resolve,
+  lock,
 };
 
 class FaultyFileSystem : public platform::FileSystem {
@@ -111,6 +111,9 @@ class FaultyFileSystem : public platform::FileSystem {
   }
   int resolvedPath(const std::string& path, std::string& resolved) override {
     return fails(FileCall::resolve) ? -1 : system_.resolvedPath(path, resolved);
+  }
+  int lockExclusive(int fd) override {
+    return fails(FileCall::lock) ? -1 : system_.lockExclusive(fd);
   }
 
  private:

@@ -1,5 +1,6 @@
 #include "screens/league/data_directory.h"
 
+#include <array>
 #include <string>
 #include <string_view>
 
@@ -44,7 +45,29 @@ void showInvalid(forms::ScreenContext& ctx) {
   w.closeWindow();
 }
 
+// The directory the entry names, as an absolute path ending in "/".
+std::string absoluteDirectory(platform::FileSystem& files, const std::string& entry) {
+  std::string path;
+  if (files.resolvedPath(entry, path) != 0) path = entry;
+  if (!path.ends_with('/')) path.push_back('/');
+  return path;
+}
+
 }  // namespace
+
+std::string lockHolderText(const platform::LockHolder& holder) {
+  if (holder.process == 0) return "its lock file does not say which";
+  return "process " + std::to_string(holder.process) + " on host " +
+         basics::shortenedAtFront(holder.host, 40);
+}
+
+std::array<std::string, 3> busyDirectoryLines(const std::string& dir,
+                                              const platform::LockHolder& holder) {
+  std::string who = lockHolderText(holder) + ".";
+  who.front() = basics::upperCase(who.front());
+  return {"Another TALLIX is using this data directory:", basics::shortenedAtFront(dir, pathWidth),
+          who};
+}
 
 void chooseDataDirectory(forms::ScreenContext& ctx) {
   auto& tk = ctx.tk;
@@ -69,7 +92,22 @@ void chooseDataDirectory(forms::ScreenContext& ctx) {
     tk.dos.selectDrive(basics::upperCase(entry[0]) - 'A');
     tk.dos.changeDir(entry + "/");  // the drive's root, were there drives
   } else if (const bool keptAsCut = proposed != current && entry == proposed; !keptAsCut) {
+    if (platform::fileKind(tk.pc.files, entry) != platform::FileKind::directory) {
+      showInvalid(ctx);
+      return;
+    }
+    // Another copy at work there keeps it to itself; this one stays where it is.
+    if (ctx.locks != nullptr) {
+      const std::string dir = absoluteDirectory(tk.pc.files, entry);
+      const platform::LockAnswer answer = ctx.locks->useDataDirectory(dir);
+      if (answer.kind == platform::LockAnswer::Kind::busy) {
+        const auto lines = busyDirectoryLines(dir, answer.holder);
+        forms::messageBox(ctx, {lines[0], lines[1], lines[2]});
+        return;
+      }
+    }
     if (tk.dos.changeDir(entry) != 0) {
+      if (ctx.locks != nullptr) ctx.locks->useDataDirectory(current);
       showInvalid(ctx);
       return;
     }

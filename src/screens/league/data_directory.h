@@ -3,7 +3,11 @@
 // directory's path and the entered directory becomes current. The program's
 // own files stay in the start directory.
 
+#include <array>
+#include <string>
+
 #include "forms/screen_context.h"
+#include "platform/directory_lock.h"
 
 namespace tallix::screens {
 
@@ -11,6 +15,15 @@ namespace tallix::screens {
 // the entry, or "Invalid Drive Or Directory" with nothing changed; Esc
 // changes nothing. Absolute and relative paths are taken as they are typed
 // (letter case kept); one trailing "/" is removed, except from "/" itself.
+// The lock of the data directory moves with it: a directory another copy of
+// the program is using is said (busyDirectoryLines) and not made current.
 void chooseDataDirectory(forms::ScreenContext& ctx);
+
+// The holder of a lock as its file names it: "process 1234 on host lanes-pc".
+std::string lockHolderText(const platform::LockHolder& holder);
+// "Another TALLIX is using this data directory:", the directory, and the
+// holder.
+std::array<std::string, 3> busyDirectoryLines(const std::string& dir,
+                                              const platform::LockHolder& holder);
 
 }  // namespace tallix::screens

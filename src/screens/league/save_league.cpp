@@ -24,6 +24,27 @@ void showBadFilename(forms::ScreenContext& ctx) {
   w.closeWindow();
 }
 
+// A week file there that is not the one loaded or last saved, as it was:
+// another copy of the program or someone else wrote it. Y replaces it.
+bool replaceAllowed(forms::ScreenContext& ctx, const std::string& file) {
+  const auto& league = ctx.league;
+  std::string question;
+  switch (league::checkWeekFile(league, file, ctx.tk.pc.files)) {
+    case league::WeekFileCheck::free:
+    case league::WeekFileCheck::seen:
+      return true;
+    case league::WeekFileCheck::changed:
+      question = file + " changed since it was " +
+                 (league.weekFile && league.weekFile->saved ? "saved" : "loaded");
+      break;
+    case league::WeekFileCheck::another:
+      question = file + " is there already";
+      break;
+  }
+  return forms::askYesNo(ctx, question + ": replace it (Y/N)?", "", saveNameHelpTopic,
+                         forms::EscAtQuestion::leaves) == "Y";
+}
+
 }  // namespace
 
 void saveLeagueCommand(forms::ScreenContext& ctx) {
@@ -53,9 +74,12 @@ void saveLeague(forms::ScreenContext& ctx, const std::string& name) {
     showBadFilename(ctx);
     return;
   }
+  auto& league = ctx.league;
+  const std::string file = league::leagueFileName(league.weekNumber, name);
+  if (!replaceAllowed(ctx, file)) return;
   // What the side file keeps for the week goes with it: a night whose
   // entries could not be kept when it finished has them kept now.
-  if (league::keepsWeekEntries(ctx.league.side) &&
+  if (league::keepsWeekEntries(league.side) &&
       !forms::keepWeekEntries(ctx, "The week is not saved.")) {
     return;
   }
@@ -63,9 +87,7 @@ void saveLeague(forms::ScreenContext& ctx, const std::string& name) {
   w.openWindow(12, 30, 5, 20, forms::dialogAttr(ctx), 2, 1, 1);
   w.printCentred(1, "Saving " + basics::withoutBlanksAround(name) + ".TLX");
   w.printCentred(2, "Please stand by");
-  auto& league = ctx.league;
-  league::saveLeagueFile(league, league::leagueFileName(league.weekNumber, name), ctx.tk.pc.files,
-                         progressLine(ctx));
+  league::saveLeagueFile(league, file, ctx.tk.pc.files, progressLine(ctx));
   w.closeWindow();
 }
 

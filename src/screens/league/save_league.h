@@ -15,7 +15,10 @@ void saveLeagueCommand(forms::ScreenContext& ctx);
 
 // Writes week number + name + ".TLX" in the current directory, showing the
 // team and slot of each bowler as it goes. A name of four characters or none
-// gets "Bad Filename" and nothing is written. A failure raises RunTimeError
+// gets "Bad Filename" and nothing is written. A file there that is not the
+// week file loaded or last saved, as it was then, is replaced only on Y at
+// "... is there already: replace it (Y/N)?" (or "... changed since it was
+// loaded"); N or Esc writes nothing. A failure raises RunTimeError
 // with the file untouched and dataChanged as it was.
 void saveLeague(forms::ScreenContext& ctx, const std::string& name);
 

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cerrno>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -119,12 +120,65 @@ TEST_F(SaveTest, AFailedSaveKeepsTheWeekOnTheDisk) {
         Failure{"full disk", testing::FileCall::write, ENOSPC, error::diskFull}}) {
     files.heal();
     files.failEvery(f.call, f.errnoValue);
-    type("{Enter}");
+    type("{Enter}y{Enter}");  // the file there is not the league's: replaced on Y
     EXPECT_EQ(testing::errorNumberOf([this] { saveLeagueCommand(screen); }), f.number) << f.what;
     EXPECT_EQ(file("05MAR02.TLX"), "last week") << f.what;
     EXPECT_EQ(dir.names(), std::vector<std::string>{"05MAR02.TLX"}) << f.what;
     EXPECT_TRUE(static_cast<const SavedLeague&>(league) == before) << f.what;
     EXPECT_EQ(league.dataChanged, "T") << f.what;
+  }
+}
+
+// Another copy of the program, or anyone else, may have written the week
+// file since this one read it: only the file loaded or last saved, as it was
+// then, is replaced without a word.
+TEST_F(SaveTest, AFileTheLeagueDidNotComeFromIsReplacedOnlyOnY) {
+  platform::SystemFileSystem system;
+  struct Case {
+    const char* what;
+    std::function<void()> before;  // with the league saved as 05MAR02.TLX
+    const char* question;          // "" when none is asked
+    const char* answer;
+    bool replaced;
+  };
+  const auto rewrite = [this] { dir.write("05MAR02.TLX", "written by another copy"); };
+  const auto another = [this] {
+    dir.write("05MAR02.TLX", "another league's week");
+    league.weekFile.reset();
+  };
+  const auto loaded = [&] { league::loadLeagueFile("05MAR02.TLX", league, system); };
+  const Case cases[] = {
+      {"the file last saved", [] {}, "", "", true},
+      {"the file loaded", loaded, "", "", true},
+      {"the file saved, then written by another", rewrite,
+       "05MAR02.TLX changed since it was saved: replace it (Y/N)?", "y{Enter}", true},
+      {"the file loaded, then written by another",
+       [&] {
+         loaded();
+         rewrite();
+       },
+       "05MAR02.TLX changed since it was loaded: replace it (Y/N)?", "n{Enter}", false},
+      {"another file", another, "05MAR02.TLX is there already: replace it (Y/N)?", "y{Enter}",
+       true},
+      {"another file, Esc", another, "05MAR02.TLX is there already: replace it (Y/N)?", "{Esc}",
+       false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    league.weekNumber = 5;
+    saveLeagueFile(league, "05MAR02.TLX", system);
+    c.before();
+    const std::string there = file("05MAR02.TLX");
+    league.markChanged();
+    type(std::string(c.answer));
+    saveLeague(screen, "MAR02");
+    // Where none is asked, a question would find no key to answer it.
+    if (*c.question != '\0') {
+      EXPECT_TRUE(shown(c.question)) << c.question;
+    }
+    EXPECT_EQ(file("05MAR02.TLX"), c.replaced ? formatLeagueFile(league) : there);
+    EXPECT_EQ(league.dataChanged, c.replaced ? "F" : "T");
+    EXPECT_EQ(windows(), 1);
   }
 }
 
