@@ -22,7 +22,7 @@ namespace tallix::shell {
 
 struct App {
   explicit App(platform::Platform& machine) : pc(machine) {
-    screen.checkpoint = [this] { keepRecoveryCopy(*this, false); };
+    screen.checkpoint = [this] { keepRecoveryCopy(*this, true); };
     screen.locks = &locks;
   }
   App(const App&) = delete;

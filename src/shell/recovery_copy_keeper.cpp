@@ -149,6 +149,9 @@ void keepRecoveryCopy(App& app, bool tell) {
         state.onDisk = false;
         state.writtenBody.clear();
       }
+      // Nothing is left for a copy to keep.
+      state.failure = 0;
+      state.failureTold = false;
       return;
     }
     const std::string bytes = league::formatRecoveryCopy(league, now(app));
@@ -158,14 +161,24 @@ void keepRecoveryCopy(App& app, bool tell) {
     state.onDisk = true;
     state.writtenBody = std::string(body);
     state.failure = 0;
-    state.failureTold = false;
+    if (state.failureTold) {
+      state.failureTold = false;
+      if (tell) {
+        forms::messageBox(app.screen, {"The recovery copy is written again:",
+                                       "what is not saved is kept in it once more."});
+      }
+    }
   } catch (const platform::RunTimeError& failure) {
     state.failure = failure.number();
-  }
-  if (tell && state.failure != 0 && !state.failureTold) {
-    state.failureTold = true;
-    forms::messageBox(app.screen,
-                      cut("No recovery copy: " + errorMessage(state.failure, copyPath(app))));
+    if (tell && !state.failureTold) {
+      state.failureTold = true;
+      const std::string goesOn = league.night.open ? "The night goes on." : "TALLIX goes on.";
+      forms::messageBox(
+          app.screen,
+          {"The recovery copy cannot be written:", errorMessage(state.failure, copyPath(app)),
+           goesOn + " Until the copy is written again, an end",
+           "from outside (a kill, a lost connection) loses what is not saved."});
+    }
   }
 }
 

@@ -30,8 +30,9 @@ struct RecoveryCopyState {
 };
 
 // Brings the copy up to date with the league. A failed write is remembered
-// and, with tell, said once in a message box until a write succeeds again;
-// it never stops what the program is doing.
+// and, with tell, said in a message box the first time (what failed, and
+// that the work goes on), and again once the copy is written after it; it
+// never stops what the program is doing.
 void keepRecoveryCopy(App& app, bool tell);
 
 // At the start, before the first command: a copy left by an earlier run is

@@ -25,7 +25,7 @@ const std::string copyName(league::recoveryCopyName);
 
 // The handicap night of the league night scenarios, in two halves.
 const std::string startTheNight = std::string(pastTitle) + loadAndStartTheNight;
-const std::string firstTwoTeams = handicapNightFirstTwoTeams;
+const std::string firstTwoTeams = handicapNightFirstTwoTeams;  // the lanes too
 const std::string lastTwoTeams = handicapNightLastTwoTeams;
 const std::string saveAndEnd = "{Esc}F{Down}{Enter}tue01{Enter}{Esc}{Esc}y";
 
@@ -219,8 +219,9 @@ TEST_F(RecoveryCopyTest, ACopyThatCannotBeWrittenIsSaidOnce) {
   run.console.beforeKey = [&] {
     // Every write of the copy is refused, none of the league file's.
     run.files.failEvery(testing::FileCall::rename, EACCES);
-    if (run.shown(11) ==
-        messageBoxLine("No recovery copy: Write protected Disk/ Permission Denided"))
+    if (run.shows("The recovery copy cannot be written:") &&
+        run.shows("Write protected Disk/ Permission Denided") &&
+        run.shows("TALLIX goes on. Until the copy is written again, an end"))
       ++told;
   };
   run.start(std::string(pastTitle) + "F{Enter}{Enter}" + "{Esc}E{Enter}{Enter}{Esc}" + "x" +
@@ -228,6 +229,40 @@ TEST_F(RecoveryCopyTest, ACopyThatCannotBeWrittenIsSaidOnce) {
   ASSERT_TRUE(run.ended);
   EXPECT_EQ(told, 1);
   EXPECT_EQ(files({}), dir.names());
+}
+
+// A full disk during a night: said at the first team whose copy fails, the
+// night goes on, and said again when a later team's copy is written.
+TEST_F(RecoveryCopyTest, ANightWhoseCopyCannotBeWrittenIsToldAtTheFirstTeamItFails) {
+  Session run;
+  run.app->league.helpPanelOn = 0;
+  std::vector<std::string> said;  // the boxes, at the team the night was at
+  run.console.beforeKey = [&] {
+    const int confirmed = run.app->league.night.teamsConfirmed;
+    // The disk is full from the night's start until the third team.
+    if (confirmed == 0 && run.shows("Enter the number of subs for this team.")) {
+      run.files.limitWrites(0);
+    }
+    if (confirmed == 2) run.files.heal();
+    for (const char* box :
+         {"The recovery copy cannot be written:", "The recovery copy is written again:"}) {
+      if (run.shows(box)) said.push_back(std::to_string(confirmed) + ": " + box);
+    }
+    if (run.shows("The recovery copy cannot be written:")) {
+      EXPECT_TRUE(run.shows("Disk full"));
+      EXPECT_TRUE(run.shows("The night goes on. Until the copy is written again, an end"));
+      EXPECT_TRUE(run.shows("from outside (a kill, a lost connection) loses what is not saved."));
+    }
+  };
+  const auto& teams = handicapNightTeams;
+  run.start(startTheNight + handicapNightLanes + teams[0] + "x" + teams[1] + teams[2] + "x" +
+            teams[3] + noView + saveAndEnd);
+  ASSERT_TRUE(run.ended) << platform::screenDump(run.console.lastPresented());
+  EXPECT_EQ(said, (std::vector<std::string>{"1: The recovery copy cannot be written:",
+                                            "3: The recovery copy is written again:"}));
+  // Nothing of the night was lost to the full disk.
+  EXPECT_TRUE(readBytes(dir.path() / "05Tue01.TLX") ==
+              readBytes(fixtures + "night_handicap_after.TLX"));
 }
 
 }  // namespace

@@ -24,17 +24,23 @@ inline const std::string loadAndStartTheNight = "F{Enter}{Enter}{Esc}L{Enter}{En
 inline const std::string noView = "N{Enter}";
 
 // The handicap night of the league night scenarios on last week's
-// 04TUE01.TLX, in two halves: the lanes (3-1 and 4-2) and the first two
-// teams, then the other two (the Gutter Kings first) up to the standings
-// not looked at.
-inline const std::string handicapNightFirstTwoTeams =
-    "{Enter}3{Enter}1{Enter}4{Enter}2{Enter}" + yes + "1{Enter}{Right}{Enter}" + games(0, 0, 0) +
-    games(170, 180, 160) + games(150, 140, 160) + games(150, 160, 140) + yes + noSubs +
-    games(160, 150, 170) + games(180, 190, 170) + games(146, 160, 170) + yes;
-inline const std::string handicapNightLastTwoTeams =
+// 04TUE01.TLX: the lanes (3-1 and 4-2), then each team's sheet in lane order
+// (the Gutter Kings third), the night in two halves, and the standings not
+// looked at.
+inline const std::string handicapNightLanes = "{Enter}3{Enter}1{Enter}4{Enter}2{Enter}" + yes;
+inline const std::string handicapNightTeams[] = {
+    "1{Enter}{Right}{Enter}" + games(0, 0, 0) + games(170, 180, 160) + games(150, 140, 160) +
+        games(150, 160, 140) + yes,
+    noSubs + games(160, 150, 170) + games(180, 190, 170) + games(146, 160, 170) + yes,
     "1{Enter}{Enter}vic ames{Enter}{Enter}150{Enter}" + games(-145, -145, -145) +
-    games(190, 200, 180) + games(120, 130, 110) + games(150, 150, 150) + yes + noSubs +
-    games(140, 150, 130) + games(170, 160, 180) + games(180, 190, 170) + yes + noView;
+        games(190, 200, 180) + games(120, 130, 110) + games(150, 150, 150) + yes,
+    noSubs + games(140, 150, 130) + games(170, 160, 180) + games(180, 190, 170) + yes,
+};
+inline const std::string handicapNightFirstTwoTeams =
+    handicapNightLanes + handicapNightTeams[0] + handicapNightTeams[1];
+inline const std::string handicapNightLastTwoTeams =
+    handicapNightTeams[2] + handicapNightTeams[3] + noView;
+
 // From the League pull-down: save under the name, then end.
 inline std::string saveAs(const std::string& name) {
   return "{Esc}F{Down}{Enter}" + name + "{Enter}{Esc}{Esc}y";
