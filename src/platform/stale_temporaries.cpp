@@ -4,6 +4,8 @@
 
 #include <algorithm>
 #include <charconv>
+#include <filesystem>
+#include <system_error>
 
 #include "basics/plain_text.h"
 #include "platform/directory_files.h"
@@ -43,7 +45,7 @@ std::optional<TemporaryName> temporaryNamed(std::string_view name) {
 
 std::vector<std::string> removeStaleTemporaries(
     FileSystem& files, const std::string& directory,
-    const std::function<bool(std::string_view target)>& isOwn) {
+    const std::function<bool(std::string_view target)>& isOwn, FileKind kind) {
   std::vector<std::string> removed;
   std::vector<DirectoryEntry> entries;
   if (files.listDirectory(directory, entries) != 0) return removed;
@@ -51,11 +53,17 @@ std::vector<std::string> removeStaleTemporaries(
     const std::string& name = entry.name;
     const auto temporary = temporaryNamed(name);
     if (!temporary || !isOwn(temporary->target) || !processGone(temporary->pid)) continue;
-    // Only a file of its own goes: a link of that name is left, wherever it leads.
+    // Only an entry of its own goes: a link of that name is left, wherever it leads.
     FileStatus info;
     const std::string path = pathInDirectory(directory, name);
-    if (files.linkStatus(path, info) != 0 || info.kind != FileKind::regular) continue;
-    if (files.unlink(path) == 0) removed.push_back(name);
+    if (files.linkStatus(path, info) != 0 || info.kind != kind) continue;
+    if (kind == FileKind::directory) {
+      std::error_code failed;
+      std::filesystem::remove_all(path, failed);
+      if (!failed) removed.push_back(name);
+    } else if (files.unlink(path) == 0) {
+      removed.push_back(name);
+    }
   }
   std::sort(removed.begin(), removed.end());
   return removed;

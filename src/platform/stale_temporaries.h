@@ -22,13 +22,15 @@ struct TemporaryName {
 std::optional<TemporaryName> temporaryNamed(std::string_view name);
 
 // Removes from directory each temporary whose target isOwn accepts (the
-// program's own files, never another program's) and whose process is gone.
-// Meant for start-up, before this process writes anything, so a temporary
-// under this process's own number is stale too. Returns the names removed;
-// a directory that cannot be read or a file that cannot be removed is left
-// as it is.
+// program's own files, never another program's) and whose process is gone:
+// the files of safe writes, or with kind directory the directories a site is
+// written into, each with all it holds (a link of such a name is left,
+// wherever it leads). Meant for a time when this process writes nothing, so
+// a temporary under this process's own number is stale too. Returns the
+// names removed; a directory that cannot be read or an entry that cannot be
+// removed is left as it is.
 std::vector<std::string> removeStaleTemporaries(
     FileSystem& files, const std::string& directory,
-    const std::function<bool(std::string_view target)>& isOwn);
+    const std::function<bool(std::string_view target)>& isOwn, FileKind kind = FileKind::regular);
 
 }  // namespace tallix::platform

@@ -4,13 +4,10 @@
 #include <string_view>
 #include <vector>
 
-#include "league/league_file.h"
-#include "league/recovery_copy_file.h"
-#include "league/side_file.h"
-#include "ledger/book.h"
 #include "platform/atomic_file.h"
 #include "platform/errors.h"
 #include "platform/stale_temporaries.h"
+#include "screens/league/data_directory.h"
 #include "shell/command_table.h"
 #include "textwin/byte_source.h"
 #include "textwin/default_files.h"
@@ -84,8 +81,7 @@ void provideStartFiles(const std::string& startDir, std::ostream& messages,
 
 void removeLeftTemporaries(const std::string& dir, platform::FileSystem& files) {
   platform::removeStaleTemporaries(files, dir, [](std::string_view target) {
-    return league::isLeagueDataFile(target) || target == menuFileName || target == helpFileName ||
-           target == league::recoveryCopyName || target == ledger::bookFileName;
+    return screens::isDataDirectoryFile(target) || target == menuFileName || target == helpFileName;
   });
 }
 

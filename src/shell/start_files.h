@@ -24,7 +24,7 @@ void provideStartFiles(const std::string& startDir, std::ostream& messages,
 
 // Removes the temporary files that saves cut short by a kill left in dir (the
 // start directory, which is the data directory at start): those of the
-// league files, the side file, the menu and help files and the recovery copy
+// data directory's files (screens::isDataDirectoryFile), the menu and help files
 // whose process is gone. Another program's files are never touched.
 void removeLeftTemporaries(const std::string& dir, platform::FileSystem& files);
 

@@ -26,6 +26,7 @@
 #include "season/season_fixture.h"
 #include "support/error_number.h"
 #include "support/faulty_file_system.h"
+#include "support/killed_writer.h"
 #include "support/readers.h"
 
 namespace tallix::season {
@@ -210,6 +211,61 @@ TEST(Site, IsWrittenWholeOrNotAtAll) {
   EXPECT_EQ(after.count("week-03.html"), 1u);
   EXPECT_TRUE(std::filesystem::is_symlink(dir.scratch().file("published")));
   EXPECT_EQ(dir.scratch().names(), (std::vector<std::string>{"data", "published", "site"}));
+}
+
+// A run killed part way leaves its new directory beside the site (named
+// after it and the process); the old site stays, and the next run takes the
+// left directory away: nothing is left behind.
+TEST(Site, WhatAKilledRunLeftGoesWithTheNextRun) {
+  const SeasonDirectory dir;
+  const std::string out = dir.scratch().file("site");
+  platform::SystemFileSystem system;
+  writeSite(dir.data(), out, {}, system);
+  const auto whole = filesOf(out);
+  // Each file of the site is flushed, then the new directory, then it takes
+  // the site's place.
+  const int beforeItsPlace = static_cast<int>(whole.size()) + 1;
+  struct Kill {
+    const char* what;
+    bool siteThere;
+    testing::FileCall call;
+    int nth;
+  };
+  const Kill kills[] = {
+      {"the first page, no site yet", false, testing::FileCall::write, 1},
+      {"a page in the middle, no site yet", false, testing::FileCall::write, 25},
+      {"the first page", true, testing::FileCall::write, 1},
+      {"every page written", true, testing::FileCall::fsync, beforeItsPlace},
+  };
+  pid_t killed = 0;
+  for (const Kill& kill : kills) {
+    SCOPED_TRACE(kill.what);
+    std::filesystem::remove_all(out);
+    if (kill.siteThere) writeSite(dir.data(), out, {}, system);
+    killed = testing::killWriterAt(kill.call, kill.nth,
+                                   [&](auto& files) { writeSite(dir.data(), out, {}, files); });
+    ASSERT_NE(killed, 0);
+    const std::string left = ".site." + std::to_string(killed) + "-0.tmp";
+    EXPECT_TRUE(std::filesystem::is_directory(dir.scratch().file(left)));
+    if (kill.siteThere) {
+      EXPECT_TRUE(filesOf(out) == whole);
+    } else {
+      EXPECT_FALSE(std::filesystem::exists(out));
+    }
+
+    writeSite(dir.data(), out, {}, system);
+    EXPECT_EQ(dir.scratch().names(), (std::vector<std::string>{"data", "site"}));
+    EXPECT_TRUE(filesOf(out) == whole);
+  }
+  // Another process's directory of that name is left while it is running,
+  // and so is another name's.
+  const std::string running = ".site." + std::to_string(::getppid()) + "-0.tmp";
+  const std::string another = ".notes." + std::to_string(killed) + "-0.tmp";
+  for (const std::string& name : {running, another}) {
+    std::filesystem::create_directory(dir.scratch().file(name));
+  }
+  writeSite(dir.data(), out, {}, system);
+  EXPECT_EQ(dir.scratch().names(), (std::vector<std::string>{another, running, "data", "site"}));
 }
 
 TEST(Site, RefusesAnOutputItMustNotReplace) {

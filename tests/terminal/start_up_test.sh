@@ -11,14 +11,15 @@ set -euo pipefail
 binary=$(realpath "$1")
 source "$(dirname "$0")/tmux_lib.sh"
 
-# A save, a recovery copy and a new treasurer's book cut short by a kill
-# left their temporaries; a process of that number is gone. They are
-# removed at start, another program's temporary is not.
+# A save, a recovery copy, a schedule and a new treasurer's book cut short
+# by a kill left their temporaries; a process of that number is gone. They
+# are removed at start, another program's temporary is not.
 tmux_setup
 (exit 0) &
 ended=$!
 wait "$ended"
 for name in ".05MAR02.TLX.$ended-0.tmp" ".TALLIX.RCV.$ended-0.tmp" ".LEDGER.DB.$ended-0.tmp" \
+  ".SCHEDULE.CSV.$ended-0.tmp" \
   ".notes.txt.$ended-0.tmp"; do
   echo "cut short" >"$TMUX_TEST_DIR/$name"
 done

@@ -3,16 +3,19 @@
 #include <array>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "basics/plain_text.h"
 #include "forms/league_side_file.h"
 #include "forms/prompts.h"
+#include "league/recovery_copy_file.h"
 #include "league/side_file.h"
 #include "ledger/book.h"
 #include "platform/stale_temporaries.h"
 #include "textwin/field_editor.h"
 #include "textwin/toolkit.h"
 #include "weekly/league_night.h"
+#include "weekly/schedule_file.h"
 
 namespace tallix::screens {
 namespace {
@@ -54,6 +57,16 @@ std::string absoluteDirectory(platform::FileSystem& files, const std::string& en
 }
 
 }  // namespace
+
+bool isDataDirectoryFile(std::string_view name) {
+  return league::isLeagueDataFile(name) || name == weekly::scheduleFileName ||
+         name == league::recoveryCopyName || name == ledger::bookFileName;
+}
+
+std::vector<std::string> removeStaleDataTemporaries(platform::FileSystem& files,
+                                                    const std::string& dir) {
+  return platform::removeStaleTemporaries(files, dir, isDataDirectoryFile);
+}
 
 std::string lockHolderText(const platform::LockHolder& holder) {
   if (holder.process == 0) return "its lock file does not say which";
@@ -118,15 +131,13 @@ void chooseDataDirectory(forms::ScreenContext& ctx) {
       ctx, "The data directory stays " + basics::shortenedAtFront(current, pathWidth / 2) + ".");
   if (!side) {
     tk.dos.changeDir(current);
+    if (ctx.locks != nullptr) ctx.locks->useDataDirectory(current);
     return;
   }
   // A night not yet saved keeps the rules it was worked by.
   if (!weekly::nightUnsaved(ctx.league)) ctx.league.side = std::move(*side);
-  // Saves cut short there by a kill leave temporaries no one else removes,
-  // and so does a new treasurer's book.
-  platform::removeStaleTemporaries(tk.pc.files, ".", [](std::string_view target) {
-    return league::isLeagueDataFile(target) || target == ledger::bookFileName;
-  });
+  // Saves cut short there by a kill leave temporaries no one else removes.
+  removeStaleDataTemporaries(tk.pc.files, ".");
   showCurrentDirectory(ctx, entry);
 }
 

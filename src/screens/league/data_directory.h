@@ -5,9 +5,12 @@
 
 #include <array>
 #include <string>
+#include <string_view>
+#include <vector>
 
 #include "forms/screen_context.h"
 #include "platform/directory_lock.h"
+#include "platform/file_system.h"
 
 namespace tallix::screens {
 
@@ -18,6 +21,17 @@ namespace tallix::screens {
 // The lock of the data directory moves with it: a directory another copy of
 // the program is using is said (busyDirectoryLines) and not made current.
 void chooseDataDirectory(forms::ScreenContext& ctx);
+
+// The files the program keeps in a data directory: the week files, the side
+// file LEAGUE.TXT, SCHEDULE.CSV, the treasurer's book LEDGER.DB and the
+// recovery copy of a run that works there. A write of one of them cut short
+// by a kill leaves its temporary (".SCHEDULE.CSV.1234-0.tmp"), which no one
+// else removes.
+bool isDataDirectoryFile(std::string_view name);
+// Removes from dir the temporaries of those files whose process has ended;
+// the names removed.
+std::vector<std::string> removeStaleDataTemporaries(platform::FileSystem& files,
+                                                    const std::string& dir);
 
 // The holder of a lock as its file names it: "process 1234 on host lanes-pc".
 std::string lockHolderText(const platform::LockHolder& holder);

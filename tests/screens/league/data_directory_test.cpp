@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <vector>
 
 #include "screens/league/screens_fixture.h"
 
@@ -74,15 +75,16 @@ TEST_F(DataDirectoryTest, TheNewDirectoryLosesTheTemporariesOfSavesCutShort) {
   ::waitpid(child, nullptr, 0);
   const std::string ended = std::to_string(child);
   const fs::path week = dir.path() / "League";
-  for (const std::string& name :
-       {".05MAR02.TLX." + ended + "-0.tmp", ".LEDGER.DB." + ended + "-0.tmp",
-        ".notes.txt." + ended + "-0.tmp", std::string("05MAR02.TLX")}) {
+  const std::vector<std::string> own = {
+      ".05MAR02.TLX." + ended + "-0.tmp", ".SCHEDULE.CSV." + ended + "-0.tmp",
+      ".LEAGUE.TXT." + ended + "-0.tmp", ".LEDGER.DB." + ended + "-0.tmp"};  // a new book cut short
+  for (const std::string& name : own) std::ofstream(week / name) << "x";
+  for (const std::string& name : {".notes.txt." + ended + "-0.tmp", std::string("05MAR02.TLX")}) {
     std::ofstream(week / name) << "x";
   }
   type("League{Enter}x");
   chooseDataDirectory(screen);
-  EXPECT_FALSE(fs::exists(week / (".05MAR02.TLX." + ended + "-0.tmp")));
-  EXPECT_FALSE(fs::exists(week / (".LEDGER.DB." + ended + "-0.tmp")));  // a new book cut short
+  for (const std::string& name : own) EXPECT_FALSE(fs::exists(week / name)) << name;
   EXPECT_TRUE(fs::exists(week / (".notes.txt." + ended + "-0.tmp")));
   EXPECT_TRUE(fs::exists(week / "05MAR02.TLX"));
 }
