@@ -2,12 +2,12 @@
 // records on lines that only grow, name a line of the file for a problem,
 // and never make a control character the file did not hold.
 
-#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <string_view>
 
 #include "basics/csv_reader.h"
+#include "text_lines.h"
 
 namespace {
 
@@ -21,8 +21,7 @@ bool isControl(char c) {
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   const std::string_view bytes(reinterpret_cast<const char*>(data), size);
   const tallix::basics::CsvTable table = tallix::basics::readCsv(bytes);
-  const auto lines = static_cast<int>(std::count(bytes.begin(), bytes.end(), '\n') +
-                                      std::count(bytes.begin(), bytes.end(), '\r') + 1);
+  const int lines = tallix::fuzz::mostLines(bytes);
   int previous = 0;
   for (const auto& record : table.records) {
     if (record.line <= previous || record.line > lines || record.cells.empty()) __builtin_trap();
