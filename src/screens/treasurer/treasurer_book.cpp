@@ -5,6 +5,7 @@
 #include <cstdio>
 
 #include "forms/prompts.h"
+#include "platform/directory_lock.h"
 
 namespace tallix::screens {
 namespace {
@@ -31,6 +32,13 @@ bool bookIsThere(forms::ScreenContext& ctx) {
 }
 
 std::optional<ledger::Book> openBook(forms::ScreenContext& ctx, MissingBook missing) {
+  // Money is written only where this copy holds the data directory, so that
+  // no second copy can be posting beside it.
+  if (ctx.locks != nullptr && !ctx.locks->held()) {
+    forms::messageBox(ctx, {"The treasurer's book is kept only in a data directory",
+                            "this TALLIX holds: TALLIX.LCK cannot be made here."});
+    return std::nullopt;
+  }
   if (missing == MissingBook::refuse && !bookIsThere(ctx)) {
     forms::messageBox(
         ctx, {"No treasurer's book in this directory yet:", "Treasurer, Fee settings starts one."});

@@ -6,6 +6,7 @@
 
 #include <filesystem>
 
+#include "platform/directory_lock.h"
 #include "screens/treasurer/treasurer_fixture.h"
 
 namespace tallix::screens {
@@ -45,6 +46,18 @@ TEST_F(FeeSettingsTest, EscLeavesNoBook) {
     EXPECT_EQ(windows(), 1);
     EXPECT_FALSE(std::filesystem::exists(dir.file("LEDGER.DB"))) << keys;
   }
+}
+
+// A data directory this copy holds no lock on (none can be made there) gets
+// no book: a second copy could be posting beside it.
+TEST_F(FeeSettingsTest, NoBookWhereTheDataDirectoryIsNotHeld) {
+  platform::RunLocks locks(files);  // takes no directory
+  screen.locks = &locks;
+  type(std::string(typedFee) + "Y{Enter}{Enter}");
+  editFeeSettings(screen);
+  EXPECT_TRUE(showed("holds: TALLIX.LCK cannot be made here."));
+  EXPECT_EQ(windows(), 1);
+  EXPECT_FALSE(std::filesystem::exists(dir.file("LEDGER.DB")));
 }
 
 // Each refused entry sounds the tone, says why and is typed again; settings
