@@ -1,10 +1,10 @@
 // Feeds arbitrary bytes, as a night's scores file in any form the import
 // reads, to the score import of a league of four teams (last week's file of
-// the league night scenarios), and works the night as the program would with every sheet the file fills: the
-// report has a line for every row and says the file's status, the lanes the
-// file gives are the league's teams once each, and the night's league writes
-// as a league file and its recovery copy reads back as the same night, with
-// no failure on the way.
+// the league night scenarios), and works the night as the program would
+// with every sheet the file fills: the report has a line for every row and
+// says the file's status, the lanes the file gives are the league's teams
+// once each, and the night's league writes as a league file and its
+// recovery copy reads back as the same night, with no failure on the way.
 
 #include <cstddef>
 #include <cstdint>
