@@ -89,10 +89,13 @@ std::string plainWords(std::string_view text) {
 }
 
 std::string quotedText(std::string_view cp437) {
+  // Every code as its glyph, tabs and line ends too: the reader takes a tab
+  // for a blank and refuses other control characters, and a text typed with
+  // one must read back as it was.
   std::string out = "\"";
-  for (char c : basics::cp437ToUtf8(cp437)) {
-    out += c;
+  for (char c : cp437) {
     if (c == '"') out += '"';
+    basics::appendUtf8(out, basics::cp437ToUnicode(static_cast<std::uint8_t>(c)));
   }
   return out + '"';
 }

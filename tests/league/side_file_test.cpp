@@ -172,6 +172,19 @@ TEST(SideFile, TheHalvesAndLastSeasonAsWrittenAndReadBack) {
             other);
 }
 
+// A date or a name typed with a tab, a line end or another control key
+// (the text fields take any key) is written so that it reads back the same,
+// never as another key or a line the reader refuses.
+TEST(SideFile, ATextWithControlCodesReadsBackAsItWas) {
+  LeagueSide side;
+  side.lastSeason = {{{0, "16\t 4e"}, {{"Al\x01\x7f", {180, 6}}, {"Bea\r\nRoss\f", {140, 6}}}},
+                     {{0, "16  4e"}, {{"Al\x01\x7f", {180, 6}}}}};
+  side.numbers = {{1, 1, "Cal\tFord", "8142"}};
+  const std::string text = formatSideFile(side);
+  EXPECT_EQ(parseSideFile(text), side);
+  EXPECT_EQ(formatSideFile(parseSideFile(text)), text);
+}
+
 TEST(SideFile, TodaysProgramIsTheTitleAlone) {
   EXPECT_EQ(formatSideFile(LeagueSide{}), title);
   EXPECT_EQ(parseSideFile(title), LeagueSide{});
