@@ -54,8 +54,16 @@ std::optional<league::LeagueSide> readSideFile(ScreenContext& ctx, std::string_v
 
 bool changeSideFile(ScreenContext& ctx, const std::function<void(league::LeagueSide&)>& change,
                     std::string_view outcome) {
-  if (!usingSideFile(ctx, outcome,
-                     [&] { league::changeSideFile(ctx.tk.pc.files, sidePath, change); })) {
+  const std::optional<league::LeagueSide> before = readSideFile(ctx, outcome);
+  if (!before) return false;
+  try {
+    league::changeSideFile(ctx.tk.pc.files, sidePath, *before, change);
+  } catch (const platform::RunTimeError& failure) {
+    // The file is sound and stays as it was: only this change is not kept.
+    std::vector<std::string> lines = {sidePath + " cannot be written:",
+                                      platform::problemText(failure.number())};
+    if (!outcome.empty()) lines.emplace_back(outcome);
+    messageBox(ctx, lines);
     return false;
   }
   change(ctx.league.side);

@@ -206,7 +206,12 @@ void saveSideFile(platform::FileSystem& files, const std::string& path, const Le
 
 LeagueSide changeSideFile(platform::FileSystem& files, const std::string& path,
                           const std::function<void(LeagueSide&)>& change) {
-  const LeagueSide before = loadSideFile(files, path);
+  return changeSideFile(files, path, loadSideFile(files, path), change);
+}
+
+LeagueSide changeSideFile(platform::FileSystem& files, const std::string& path,
+                          const LeagueSide& before,
+                          const std::function<void(LeagueSide&)>& change) {
   LeagueSide after = before;
   change(after);
   if (formatSideFile(after) != formatSideFile(before)) saveSideFile(files, path, after);

@@ -64,5 +64,9 @@ void saveSideFile(platform::FileSystem& files, const std::string& path, const Le
 // is never written over. Returns the file as it is after the change.
 LeagueSide changeSideFile(platform::FileSystem& files, const std::string& path,
                           const std::function<void(LeagueSide&)>& change);
+// The same from the file as it was just read, `before`: only the writing
+// can fail, as saveSideFile does.
+LeagueSide changeSideFile(platform::FileSystem& files, const std::string& path,
+                          const LeagueSide& before, const std::function<void(LeagueSide&)>& change);
 
 }  // namespace tallix::league

@@ -154,5 +154,26 @@ TEST_F(LeagueRulesTest, ANightUnderWayOrADamagedFileOpensNoForm) {
   EXPECT_EQ(windows(), 1);
 }
 
+// A full disk: the box says the file could not be written, not that it is
+// damaged, and the file and the league stay as they were.
+TEST_F(LeagueRulesTest, AFullDiskIsSaidAsAWriteThatFailed) {
+  const std::string before = title + "\n[rules]\nhandicap cap = 51\n";
+  writeSideFile(before);
+  static_cast<league::League&>(league) = testing::handicapLeague(4, 3);
+  const league::LeagueSide sideBefore = league.side;
+  files.limitWrites(0);
+  type(
+      "A{Enter}{Enter}{Enter}{Enter}{Enter}{Enter}{Enter}{Enter}{Enter}{Enter}{Enter}{Enter}{Enter}"
+      "Y{Enter}x");
+  editLeagueRules(screen);
+  files.heal();
+  EXPECT_TRUE(shown("LEAGUE.TXT cannot be written:"));
+  EXPECT_TRUE(shown("the disk is full"));
+  EXPECT_TRUE(shown("The rules are not saved."));
+  EXPECT_FALSE(shown("cannot be used"));
+  EXPECT_EQ(sideFile(), before);
+  EXPECT_TRUE(league.side == sideBefore);
+}
+
 }  // namespace
 }  // namespace tallix::screens
