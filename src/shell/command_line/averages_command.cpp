@@ -28,14 +28,6 @@ struct Request {
 
 using ParsedRequest = ParsedWords<Request>;
 
-std::optional<AveragesFormat> formatNamed(std::string_view name) {
-  if (name == "text") return AveragesFormat::text;
-  if (name == "csv") return AveragesFormat::csv;
-  if (name == "pdf") return AveragesFormat::pdf;
-  if (name == "html") return AveragesFormat::html;
-  return std::nullopt;
-}
-
 ParsedRequest parseRequest(std::span<const std::string> args) {
   Request request;
   std::vector<std::string> words;
@@ -50,7 +42,7 @@ ParsedRequest parseRequest(std::span<const std::string> args) {
       }
       request.leastGames = *games;
     } else if (scan.option("--format")) {
-      const auto format = scan.value() ? formatNamed(*scan.value()) : std::nullopt;
+      const auto format = scan.value() ? formatNamed<AveragesFormat>(*scan.value()) : std::nullopt;
       if (!format) return {std::nullopt, "--format must be text, csv, pdf or html"};
       request.format = *format;
     } else if (std::string problem; takeDocumentOption(scan, request.document, problem)) {
