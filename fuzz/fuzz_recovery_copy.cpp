@@ -42,18 +42,20 @@ void correctTheNight(const league::League& held) {
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   league::League held;
+  league::RecoveryCopy copy;
   try {
-    league::parseRecoveryCopy(std::string_view(reinterpret_cast<const char*>(data), size), held);
+    copy = league::parseRecoveryCopy(std::string_view(reinterpret_cast<const char*>(data), size),
+                                     held);
   } catch (const platform::RunTimeError&) {
     return 0;
   }
   // From here on any failure is the program's own.
-  const std::string bytes = league::formatRecoveryCopy(held, evening);
+  const std::string bytes = league::formatRecoveryCopy(held, evening, copy.dataDirectory);
   league::League again;
-  league::parseRecoveryCopy(bytes, again);
+  check(league::parseRecoveryCopy(bytes, again).dataDirectory == copy.dataDirectory);
   // Figures come back in the file's form of at most 7 digits: the copy
   // written again is the same, byte for byte.
-  check(league::formatRecoveryCopy(again, evening) == bytes);
+  check(league::formatRecoveryCopy(again, evening, copy.dataDirectory) == bytes);
   check(again.laneOrder == held.laneOrder);
   correctTheNight(held);
   return 0;

@@ -21,6 +21,7 @@ constexpr std::string_view firstVersion = "TALLIX recovery copy 1";
 constexpr std::string_view secondVersion = "TALLIX recovery copy 2";
 constexpr std::string_view thirdVersion = "TALLIX recovery copy 3";
 constexpr std::string_view fourthVersion = "TALLIX recovery copy 4";
+constexpr std::string_view fifthVersion = "TALLIX recovery copy 5";
 constexpr std::size_t digestLength = 16;
 constexpr std::string_view lineEnd = "\r\n";
 
@@ -193,6 +194,11 @@ std::string oneLine(std::string text) {
   return text;
 }
 
+// A directory the copy can name: a full path, with no line end in it.
+bool isFullPathLine(std::string_view path) {
+  return path.starts_with('/') && path.find_first_of("\r\n") == std::string_view::npos;
+}
+
 bool isDigest(std::string_view text) {
   return text.size() == digestLength && std::ranges::all_of(text, [](char c) {
            return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f');
@@ -218,11 +224,23 @@ NightFile readNightFile(Lines& in) {
 
 }  // namespace
 
-std::string formatRecoveryCopy(const League& league, const RecoveryStamp& written) {
+std::string formatRecoveryCopy(const League& league, const RecoveryStamp& written,
+                               std::string_view dataDirectory) {
   const NightProgress& night = league.night;
+  const bool directory = !dataDirectory.empty();
+  if (directory && !isFullPathLine(dataDirectory)) {
+    // A name the copy cannot hold on a line of its own would send the night
+    // to another directory.
+    throw RunTimeError(error::illegalFunctionCall,
+                       "not saved: the data directory's name is not one line");
+  }
   // A night that keeps neither a week before nor a file writes the copy the
-  // second version wrote, one with only the week before the third's.
-  std::string bytes(night.file ? fourthVersion : night.weekBefore ? thirdVersion : secondVersion);
+  // second version wrote, one with only the week before the third's, and
+  // one worked in the run's own directory no fifth.
+  std::string bytes(directory          ? fifthVersion
+                    : night.file       ? fourthVersion
+                    : night.weekBefore ? thirdVersion
+                                       : secondVersion);
   bytes += lineEnd;
   bytes += integers({written.year, written.month, written.day, written.hour, written.minute});
   bytes += lineEnd;
@@ -236,7 +254,12 @@ std::string formatRecoveryCopy(const League& league, const RecoveryStamp& writte
   for (int lane = 1; lane <= maxTeams; ++lane)
     bytes += basics::integerField(league.laneOrder[lane]);
   bytes += lineEnd;
-  if (night.file) bytes += integers({night.weekBefore ? 1 : 0, 1}) + std::string(lineEnd);
+  if (directory) {
+    bytes += integers({night.weekBefore ? 1 : 0, night.file ? 1 : 0, 1});
+    bytes += lineEnd;
+  } else if (night.file) {
+    bytes += integers({night.weekBefore ? 1 : 0, 1}) + std::string(lineEnd);
+  }
   if (night.weekBefore) {
     bytes += integers({night.weekBefore->week});
     bytes += lineEnd;
@@ -250,6 +273,10 @@ std::string formatRecoveryCopy(const League& league, const RecoveryStamp& writte
     bytes += oneLine(night.file->path);
     bytes += lineEnd;
     bytes += night.file->digest + (night.file->exactConfirmed ? " 1" : " 0");
+    bytes += lineEnd;
+  }
+  if (directory) {
+    bytes += dataDirectory;
     bytes += lineEnd;
   }
 
@@ -279,9 +306,10 @@ std::string_view recoveryCopyBody(std::string_view copy) {
 RecoveryCopy parseRecoveryCopy(std::string_view bytes, League& league) {
   Lines in(bytes);
   const std::string_view version = in.next();
+  const bool fifth = version == fifthVersion;
   const bool fourth = version == fourthVersion;
   const bool third = version == thirdVersion;
-  const bool second = fourth || third || version == secondVersion;
+  const bool second = fifth || fourth || third || version == secondVersion;
   if (!second && version != firstVersion) notACopy("it does not start as one");
 
   RecoveryCopy copy;
@@ -306,21 +334,28 @@ RecoveryCopy parseRecoveryCopy(std::string_view bytes, League& league) {
     copy.laneOrder[lane] = lanes[lane - 1];
     if (!within(copy.laneOrder[lane], 0, maxTeams)) notACopy("a lane holds no team");
   }
-  // A fourth version's copy says which of the week before and the file follow.
+  // A fourth version's copy says which of the week before and the file
+  // follow, a fifth's whether the data directory does too.
   bool weekBefore = third;
   bool file = false;
-  if (fourth) {
-    const auto kept = integersOf(in.next(), 2, "parts the night keeps");
-    if (!within(kept[0], 0, 1) || !within(kept[1], 0, 1))
+  bool directory = false;
+  if (fourth || fifth) {
+    const auto kept = integersOf(in.next(), fifth ? 3 : 2, "parts the night keeps");
+    if (!std::ranges::all_of(kept, [](int part) { return within(part, 0, 1); }))
       notACopy("the night's parts are not 0 or 1");
     weekBefore = kept[0] == 1;
     file = kept[1] == 1;
+    directory = fifth && kept[2] == 1;
   }
   if (weekBefore) {
     const int week = integersOf(in.next(), 1, "week before the night")[0];
     n.weekBefore = WeekKey{.week = week, .date = std::string(in.next())};
   }
   if (file) n.file = readNightFile(in);
+  if (directory) {
+    copy.dataDirectory = std::string(in.next());
+    if (!isFullPathLine(copy.dataDirectory)) notACopy("the data directory is not a full path");
+  }
 
   int sheets = 0;
   std::string_view startFile;

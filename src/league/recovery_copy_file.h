@@ -18,6 +18,8 @@
 //    3  1  4  2 ...                         laneOrder 1..36
 //   (a copy of the fourth version:)
 //    1  1                                   kept below: the week before, the file
+//   (a copy of the fifth version:)
+//    1  1  1                                the same, and the data directory
 //   (a copy of the third version, or the fourth's that keeps it:)
 //    4                                      the week before the night: its number
 //   7 Jan 2027                                and its date
@@ -25,6 +27,9 @@
 //   /home/league/NIGHT.CSV                  the file the night's scores came from
 //   0123456789abcdef 1                        its digest, and 1 when its exact
 //                                             teams were confirmed together
+//   (a copy of the fifth version:)
+//   /leagues/tuesday/                       the data directory the league was
+//                                             worked in
 //    2  812                                 sheets, lines of the night's start
 //   (the league file at the night's start, in those lines)
 //   (each sheet:)
@@ -42,7 +47,10 @@
 // league whose nights leave unearned points), so that a league with the
 // program's own rules writes the copy it always wrote. The fourth version
 // keeps the file a night's scores came from, with the week before where the
-// night keeps one; it is written only for a night that took a file.
+// night keeps one; it is written only for a night that took a file. The
+// fifth is the fourth with the data directory the league was worked in, so
+// that a night taken back goes on there by its rules; it is written only
+// when that is not the run's own directory, where the copy is kept.
 //
 // While a night's entry is under way the roster in memory does not count the
 // new subs of the confirmed teams yet; the copy's league file does, so that
@@ -74,17 +82,23 @@ struct RecoveryCopy {
   std::string leagueLoaded;
   NightProgress night;
   std::array<int, maxTeams + 1> laneOrder{};
+  // The data directory, a full path ending in "/", when it is not the
+  // directory the copy is kept in; "" when it is.
+  std::string dataDirectory;
 };
 
-// The copy's bytes for the league in memory, written at `written`. Raises as
-// formatLeagueFile does for a league that no file could hold.
-std::string formatRecoveryCopy(const League& league, const RecoveryStamp& written);
+// The copy's bytes for the league in memory, written at `written`, worked
+// in dataDirectory ("" for the directory the copy is kept in). Raises as
+// formatLeagueFile does for a league that no file could hold, and for a
+// data directory that is not a full path on one line.
+std::string formatRecoveryCopy(const League& league, const RecoveryStamp& written,
+                               std::string_view dataDirectory = {});
 
 // The bytes without the time they were written: two copies of the same
 // league and night have the same body.
 std::string_view recoveryCopyBody(std::string_view copy);
 
-// Reads a copy of either version. A copy that is not one, ends early, whose
+// Reads a copy of any version. A copy that is not one, ends early, whose
 // league files are damaged or whose night does not fit its league raises
 // RunTimeError badLeagueFile or inputPastEnd; league is then unchanged.
 // Otherwise the saved part of league is the copy's, and its base name,

@@ -14,6 +14,7 @@
 #include "platform/atomic_file.h"
 #include "platform/errors.h"
 #include "platform/file_system.h"
+#include "screens/league/data_directory.h"
 #include "shell/app.h"
 #include "shell/error_recovery.h"
 #include "textwin/choice_field.h"
@@ -33,6 +34,17 @@ std::string copyDirectory(const App& app) {
 
 std::string copyPath(const App& app) {
   return copyDirectory(app) + std::string(league::recoveryCopyName);
+}
+
+// The data directory the league is worked in, a full path ending in "/",
+// when it is not the copy's own directory; "" when it is. A directory that
+// can no longer be named is the one whose lock the run holds.
+std::string workedIn(App& app) {
+  std::string data;
+  if (app.pc.files.resolvedPath(".", data) != 0) data = app.locks.directory();
+  if (data.empty() || platform::sameFile(app.pc.files, data, copyDirectory(app))) return "";
+  if (!data.ends_with('/')) data.push_back('/');
+  return data;
 }
 
 std::string twoDigits(int number) {
@@ -109,6 +121,9 @@ std::vector<std::string> contents(const league::League& held, const league::Reco
           (copy.leagueFileName.empty() ? "" : " (" + copy.leagueFileName + ")"),
   };
   const auto& night = copy.night;
+  if (!copy.dataDirectory.empty()) {
+    lines.push_back("worked in " + basics::shortenedAtFront(copy.dataDirectory, lineRoom - 10));
+  }
   if (night.open) {
     lines.push_back(night.teamsConfirmed < held.teamCount
                         ? "its league night stopped after " +
@@ -119,6 +134,40 @@ std::vector<std::string> contents(const league::League& held, const league::Reco
   lines.push_back("");
   lines.push_back("Taken, it is the league in memory, not saved yet.");
   return lines;
+}
+
+// Makes the copy's data directory the data directory, its lock taken as
+// File, Data directory takes it; why it cannot be, when it cannot.
+std::vector<std::string> enterDataDirectory(App& app, const std::string& dir) {
+  const auto cannot = [](int errnoValue) {
+    return std::vector<std::string>{
+        "It cannot be used: " + platform::problemText(platform::errorNumberForErrno(errnoValue)) +
+        "."};
+  };
+  // Without its "/": a file of that name is not taken for nothing there.
+  const std::string named =
+      dir.size() > 1 && dir.ends_with('/') ? dir.substr(0, dir.size() - 1) : dir;
+  const platform::FileKind kind = platform::fileKind(app.pc.files, named);
+  if (kind == platform::FileKind::unknown) return cannot(errno);
+  if (kind == platform::FileKind::missing) return {"It is gone."};
+  if (kind != platform::FileKind::directory) return {"It is not a directory."};
+  const platform::LockAnswer answer = app.locks.useDataDirectory(dir);
+  if (answer.kind == platform::LockAnswer::Kind::busy) {
+    const auto lines = screens::busyDirectoryLines(dir, answer.holder);
+    return {"Another TALLIX is using it:", lines[2]};
+  }
+  if (app.tk.dos.changeDir(dir) != 0) {
+    const int errnoValue = errno;
+    app.locks.useDataDirectory(copyDirectory(app));
+    return cannot(errnoValue);
+  }
+  return {};
+}
+
+// The run's own directory is the data directory again.
+void leaveDataDirectory(App& app) {
+  app.tk.dos.changeDir(copyDirectory(app));
+  app.locks.useDataDirectory(copyDirectory(app));
 }
 
 bool askToTake(App& app, const std::vector<std::string>& lines) {
@@ -154,7 +203,7 @@ void keepRecoveryCopy(App& app, bool tell) {
       state.failureTold = false;
       return;
     }
-    const std::string bytes = league::formatRecoveryCopy(league, now(app));
+    const std::string bytes = league::formatRecoveryCopy(league, now(app), workedIn(app));
     const std::string_view body = league::recoveryCopyBody(bytes);
     if (state.onDisk && body == state.writtenBody) return;
     platform::writeFileAtomically(app.pc.files, copyPath(app), bytes);
@@ -208,16 +257,35 @@ bool offerRecoveryCopy(App& app) {
                    setAside(app));
     return false;
   }
-  // The league goes on by the data directory's rules; until they can be
-  // read the copy waits where it is, and nothing is written over it.
-  auto side = forms::readSideFile(app.screen,
-                                  std::string(league::recoveryCopyName) +
-                                      " waits for the next start; no new copy is kept this time.");
+  const std::string waits = std::string(league::recoveryCopyName) +
+                            " waits for the next start; no new copy is kept this time.";
+  // The league goes on in the data directory it was worked in, by its
+  // rules; until that directory and its rules can be used the copy waits
+  // where it is, and nothing is written over it.
+  const bool elsewhere = !copy.dataDirectory.empty();
+  if (elsewhere) {
+    const std::vector<std::string> why = enterDataDirectory(app, copy.dataDirectory);
+    if (!why.empty()) {
+      std::vector<std::string> lines = contents(*held, copy);
+      lines.pop_back();  // it is not taken
+      lines.emplace_back("Its data directory cannot be used:");
+      lines.push_back(basics::shortenedAtFront(copy.dataDirectory, lineRoom));
+      lines.insert(lines.end(), why.begin(), why.end());
+      lines.push_back(std::string(league::recoveryCopyName) + " waits for the next start;");
+      lines.emplace_back("no new copy is kept this time.");
+      tell(app, lines);
+      app.recoveryCopy.usable = false;
+      return false;
+    }
+  }
+  auto side = forms::readSideFile(app.screen, waits);
   if (!side) {
+    if (elsewhere) leaveDataDirectory(app);
     app.recoveryCopy.usable = false;
     return false;
   }
   if (!askToTake(app, contents(*held, copy))) {
+    if (elsewhere) leaveDataDirectory(app);
     reportSetAside(app, {"The recovery copy is not taken."}, setAside(app));
     return false;
   }
@@ -225,6 +293,8 @@ bool offerRecoveryCopy(App& app) {
   app.league.side = std::move(*side);
   app.recoveryCopy.onDisk = true;
   app.recoveryCopy.writtenBody = std::string(league::recoveryCopyBody(bytes));
+  // Saves cut short there by the end leave temporaries no one else removes.
+  if (elsewhere) screens::removeStaleDataTemporaries(app.pc.files, ".");
   return true;
 }
 

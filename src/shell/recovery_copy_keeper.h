@@ -37,7 +37,10 @@ void keepRecoveryCopy(App& app, bool tell);
 
 // At the start, before the first command: a copy left by an earlier run is
 // said and offered (what it holds, from when); one that cannot be read is
-// said and set aside. True when a copy was taken into memory.
+// said and set aside. A copy worked in another data directory goes on
+// there: taken, that directory is the data directory, its lock held; where
+// it cannot be (gone, held by another copy) the copy is said and waits for
+// the next start. True when a copy was taken into memory.
 bool offerRecoveryCopy(App& app);
 
 }  // namespace tallix::shell

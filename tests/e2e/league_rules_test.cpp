@@ -26,6 +26,7 @@
 // (not 56), Cy -9 (not 0) with a series handicap of -27.
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <csignal>
 #include <filesystem>
@@ -36,6 +37,7 @@
 #include "e2e/session.h"
 #include "league/league_file.h"
 #include "league/side_file.h"
+#include "platform/directory_lock.h"
 #include "support/sample_leagues.h"
 #include "weekly/league_night.h"
 #include "weekly/team_sheet.h"
@@ -171,14 +173,28 @@ class LeagueRulesNightTest : public ProgramTest {
   // The saved week is the night worked by hand, and the side file holds its
   // unearned points after week 1's.
   void expectTheNightByHand(const league::League& inMemory) {
+    expectTheNightByHandIn(dir.path(), inMemory);
+  }
+  void expectTheNightByHandIn(const std::filesystem::path& where, const league::League& inMemory) {
     league::League week;
-    league::loadLeagueFile(saved, week, files);
+    league::loadLeagueFile((where / saved).string(), week, files);
     ASSERT_EQ(week.weekNumber, 2);
-    EXPECT_EQ(readBytes(dir.path() / saved), league::formatLeagueFile(nightByHand(week)));
+    EXPECT_EQ(readBytes(where / saved), league::formatLeagueFile(nightByHand(week)));
     league::LeagueSide side = everyRule();
     side.unearned.push_back({{2, week.weekDate}, {{1, 1.0f}, {3, 3.0f}}});
-    EXPECT_EQ(readBytes(dir.path() / "LEAGUE.TXT"), league::formatSideFile(side));
+    EXPECT_EQ(readBytes(where / "LEAGUE.TXT"), league::formatSideFile(side));
     EXPECT_TRUE(inMemory.side == side);
+  }
+
+  // The night cut short by an end from outside before the Strikers, after
+  // `keys` past the title.
+  void cutBeforeTheStrikers(const std::string& keys) {
+    Session cut;
+    cut.app->league.helpPanelOn = 0;
+    cut.console.beforeKey = [&] {
+      if (cut.shows("[ Strikers ]")) throw platform::EndRequested("ended by Hangup", SIGHUP);
+    };
+    EXPECT_THROW(cut.start(std::string(pastTitle) + keys + firstTwoTeams), platform::EndRequested);
   }
 };
 
@@ -260,6 +276,90 @@ TEST_F(LeagueRulesNightTest, ANightTakenBackAndCorrectedEarnsAsTheNightTypedRigh
             saveAs("tue01"));
   ASSERT_TRUE(run.ended) << platform::screenDump(run.console.lastPresented());
   expectTheNightByHand(run.app->league);
+}
+
+// The league kept in a data directory of its own, chosen with File, Data
+// directory; the start directory has no rules, the program's own.
+class LeagueRulesElsewhereTest : public LeagueRulesNightTest {
+ protected:
+  LeagueRulesElsewhereTest() {
+    std::filesystem::create_directory(tuesday);
+    for (const std::string& name : {before, std::string(league::sideFileName)}) {
+      std::filesystem::rename(dir.path() / name, tuesday / name);
+    }
+    // Worked there, cut short; the next run starts in the start directory.
+    cutBeforeTheStrikers("FD{Enter}" + tuesday.string() + "{Enter}x{Esc}" + loadAndStartTheNight);
+    std::filesystem::current_path(dir.path());
+  }
+
+  const std::filesystem::path tuesday = dir.path() / "tuesday";
+};
+
+// Taken back in the start directory, the night goes on in its data
+// directory by its rules, and its week and unearned points are kept there.
+TEST_F(LeagueRulesElsewhereTest, ANightTakenBackGoesOnInItsDataDirectory) {
+  const std::string copy = readBytes(dir.path() / "TALLIX.RCV");
+  EXPECT_EQ(copy.substr(0, copy.find("\r\n")), "TALLIX recovery copy 5");
+  std::string named;
+  ASSERT_EQ(files.resolvedPath(tuesday.string(), named), 0);
+  EXPECT_NE(copy.find("\r\n 1  0  1 \r\n 1 \r\n5 Jan 2027\r\n" + named + "/\r\n"),
+            std::string::npos);
+
+  Session run;
+  run.app->league.helpPanelOn = 0;
+  bool offered = false;
+  run.console.beforeKey = [&] {
+    offered = offered || (run.shows("Take it into memory?") && run.shows("worked in ") &&
+                          run.shows("/tuesday/"));
+  };
+  run.start(std::string(pastTitle) + "{Enter}L{Enter}{Enter}" + lastTwoTeams(190) +
+            saveAs("tue01"));
+  ASSERT_TRUE(run.ended) << platform::screenDump(run.console.lastPresented());
+  EXPECT_TRUE(offered);
+  expectTheNightByHandIn(tuesday, run.app->league);
+  EXPECT_EQ(dir.names(), (std::vector<std::string>{"TALLIX.HLP", "TALLIX.MNU", "tuesday"}));
+  EXPECT_FALSE(std::filesystem::exists(tuesday / "TALLIX.LCK"));
+}
+
+// A data directory that cannot be used keeps the copy where it is, said
+// with the directory and why; once it can be, the copy is taken.
+TEST_F(LeagueRulesElsewhereTest, ACopyWhoseDataDirectoryCannotBeUsedWaits) {
+  const std::string copy = readBytes(dir.path() / "TALLIX.RCV");
+  const auto refused = [&](const std::string& why) {
+    Session run;
+    run.app->league.helpPanelOn = 0;
+    bool told = false;
+    run.console.beforeKey = [&] {
+      told = told || (run.shows("Its data directory cannot be used:") && run.shows("/tuesday/") &&
+                      run.shows(why) && run.shows("TALLIX.RCV waits for the next start;"));
+    };
+    run.start(std::string(pastTitle) + "x" + std::string(endProgramKeys));
+    ASSERT_TRUE(run.ended) << platform::screenDump(run.console.lastPresented());
+    EXPECT_TRUE(told) << why;
+    EXPECT_FALSE(run.app->league.present());
+    EXPECT_EQ(readBytes(dir.path() / "TALLIX.RCV"), copy);
+    EXPECT_EQ(std::filesystem::current_path(), dir.path());
+  };
+  {
+    // Another copy of the program at work there.
+    platform::DirectoryLock other(files);
+    ASSERT_EQ(other.take(tuesday.string()).kind, platform::LockAnswer::Kind::taken);
+    refused("Process " + std::to_string(::getpid()) + " on host");
+  }
+  const std::filesystem::path away = dir.path() / "away";
+  std::filesystem::rename(tuesday, away);
+  refused("It is gone.");
+  dir.write("tuesday", "not a directory");
+  refused("It is not a directory.");
+  std::filesystem::remove(tuesday);
+
+  std::filesystem::rename(away, tuesday);
+  Session run;
+  run.app->league.helpPanelOn = 0;
+  run.start(std::string(pastTitle) + "{Enter}L{Enter}{Enter}" + lastTwoTeams(190) +
+            saveAs("tue01"));
+  ASSERT_TRUE(run.ended) << platform::screenDump(run.console.lastPresented());
+  expectTheNightByHandIn(tuesday, run.app->league);
 }
 
 TEST_F(LeagueRulesNightTest, ASideFileThatCannotBeUsedStopsTheLoadAndIsLeftAsItIs) {

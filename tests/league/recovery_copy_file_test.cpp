@@ -224,6 +224,94 @@ TEST(RecoveryCopy, KeepsTheNightsFile) {
             error::illegalFunctionCall);
 }
 
+// A league worked in another data directory than the one the copy is kept
+// in says it: a copy of the fifth version, whose line after the lanes says
+// what it keeps (the week before, the file, the directory), the directory
+// last. Worked in the copy's own directory, each night writes the copy it
+// wrote before, byte for byte.
+TEST(RecoveryCopy, SaysTheDataDirectoryItWasWorkedIn) {
+  const std::string tuesday = "/leagues/tuesday/";
+  struct Case {
+    const char* what;
+    std::string version;  // of the copy without the directory
+    int partLines;        // its lines after the lanes
+    std::string kept;     // those of the copy with the directory
+    std::function<void(League&)> night;
+  };
+  const Case cases[] = {
+      {"a night that keeps nothing more", "2", 0, " 0  0  1 \r\n" + tuesday + "\r\n",
+       [](League&) {}},
+      {"a night that keeps the week before", "3", 2,
+       " 1  0  1 \r\n 4 \r\n7 Jan 2027\r\n" + tuesday + "\r\n",
+       [](League& l) {
+         l.night.weekBefore = WeekKey{4, "7 Jan 2027"};
+       }},
+      {"a night from a file", "4", 5,
+       " 1  1  1 \r\n 4 \r\n7 Jan 2027\r\n/home/league/NIGHT.CSV\r\n0123456789abcdef 0\r\n" +
+           tuesday + "\r\n",
+       [](League& l) {
+         l.night.weekBefore = WeekKey{4, "7 Jan 2027"};
+         l.night.file = NightFile{"/home/league/NIGHT.CSV", "0123456789abcdef", false};
+       }},
+  };
+  for (const Case& c : cases) {
+    League night = nightWithSheets();
+    c.night(night);
+    const std::string own = formatRecoveryCopy(night, evening);
+    EXPECT_EQ(formatRecoveryCopy(night, evening, ""), own) << c.what;
+    EXPECT_EQ(own.substr(0, 24), "TALLIX recovery copy " + c.version + "\r\n") << c.what;
+    League readOwn;
+    EXPECT_EQ(parseRecoveryCopy(own, readOwn).dataDirectory, "") << c.what;
+
+    const std::string bytes = formatRecoveryCopy(night, evening, tuesday);
+    // The copy kept in the own directory, the lines of the fourth version's
+    // parts given as the fifth's.
+    std::string expected = own;
+    expected.replace(0, 22, "TALLIX recovery copy 5");
+    const std::size_t afterLanes = expected.find("\r\n", expected.find(" 4  3  2  1 ")) + 2;
+    std::size_t end = afterLanes;
+    for (int k = 0; k < c.partLines; ++k) end = expected.find("\r\n", end) + 2;
+    expected.replace(afterLanes, end - afterLanes, c.kept);
+    EXPECT_EQ(bytes, expected) << c.what;
+
+    League read;
+    const RecoveryCopy copy = parseRecoveryCopy(bytes, read);
+    EXPECT_EQ(copy.dataDirectory, tuesday) << c.what;
+    EXPECT_TRUE(sameNight(read.night, night.night)) << c.what;
+    EXPECT_EQ(formatLeagueFile(read), formatLeagueFile(readOwn)) << c.what;
+    EXPECT_EQ(formatRecoveryCopy(read, evening, copy.dataDirectory), bytes) << c.what;
+    // The directory is part of the body: a copy after a change of
+    // directory is written again.
+    EXPECT_NE(recoveryCopyBody(bytes), recoveryCopyBody(own)) << c.what;
+  }
+
+  // No league in memory, only a directory chosen: the copy says it too.
+  League none;
+  League readNone;
+  EXPECT_EQ(parseRecoveryCopy(formatRecoveryCopy(none, evening, tuesday), readNone).dataDirectory,
+            tuesday);
+
+  const std::string bytes = formatRecoveryCopy(nightWithSheets(), evening, tuesday);
+  const auto edited = [&](std::string_view from, std::string_view to) {
+    std::string changed = bytes;
+    changed.replace(changed.find(from), from.size(), to);
+    return changed;
+  };
+  for (const std::string& damaged :
+       {edited(tuesday, "leagues/tuesday/"), edited(tuesday, ""),
+        edited(" 0  0  1 \r\n", " 0  0  2 \r\n"), edited(" 0  0  1 \r\n", " 0  0 \r\n")}) {
+    League league;
+    EXPECT_EQ(testing::errorNumberOf([&] { parseRecoveryCopy(damaged, league); }),
+              error::badLeagueFile);
+  }
+  // A name no line of the copy can hold is not written.
+  for (const std::string& name : {std::string("leagues/"), std::string("/leagues\r\n/x/")}) {
+    EXPECT_EQ(testing::errorNumberOf([&] { formatRecoveryCopy(nightWithSheets(), evening, name); }),
+              error::illegalFunctionCall)
+        << name;
+  }
+}
+
 TEST(RecoveryCopy, ACopyOfTheFirstVersionIsANightWithoutItsStart) {
   const League night = nightUnderWay();
   League withNewSub = night;
