@@ -144,7 +144,7 @@ std::vector<std::string> enterDataDirectory(App& app, const std::string& dir) {
         "It cannot be used: " + platform::problemText(platform::errorNumberForErrno(errnoValue)) +
         "."};
   };
-  // Without its "/": a file of that name is not taken for nothing there.
+  // Asked without its "/", so that a file of that name is said as a file.
   const std::string named =
       dir.size() > 1 && dir.ends_with('/') ? dir.substr(0, dir.size() - 1) : dir;
   const platform::FileKind kind = platform::fileKind(app.pc.files, named);
