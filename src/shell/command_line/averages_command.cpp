@@ -45,12 +45,10 @@ ParsedRequest parseRequest(std::span<const std::string> args) {
       const auto format = scan.value() ? formatNamed<AveragesFormat>(*scan.value()) : std::nullopt;
       if (!format) return {std::nullopt, "--format must be text, csv, pdf or html"};
       request.format = *format;
-    } else if (std::string problem; takeDocumentOption(scan, request.document, problem)) {
-      if (!problem.empty()) return {std::nullopt, problem};
-    } else if (scan.word().starts_with("-") && scan.word() != "-") {
-      return {std::nullopt, "unknown averages option '" + scan.word() + "'"};
-    } else {
-      words.push_back(scan.take());
+    } else if (const std::string problem =
+                   takeDocumentWord(scan, request.document, words, "averages");
+               !problem.empty()) {
+      return {std::nullopt, problem};
     }
   }
   if (words.size() != 1) return {};

@@ -26,6 +26,16 @@ bool takeDocumentOption(ArgumentScanner& scan, DocumentOptions& options, std::st
   return false;
 }
 
+std::string takeDocumentWord(ArgumentScanner& scan, DocumentOptions& options,
+                             std::vector<std::string>& words, std::string_view command) {
+  if (std::string problem; takeDocumentOption(scan, options, problem)) return problem;
+  if (scan.word().starts_with("-") && scan.word() != "-") {
+    return "unknown " + std::string(command) + " option '" + scan.word() + "'";
+  }
+  words.push_back(scan.take());
+  return {};
+}
+
 reports::CsvMark csvMarkOf(const DocumentOptions& options, const CommandSettings& settings) {
   return options.noByteOrderMark ? reports::CsvMark::none : settings.csvMark;
 }

@@ -8,6 +8,7 @@
 #include <ostream>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "platform/file_system.h"
 #include "platform/paper.h"
@@ -36,6 +37,12 @@ std::optional<Format> formatNamed(std::string_view name) {
 // Takes --paper, -o or --no-bom at the scanner; false when the word at hand
 // is none of them. A value that will not do leaves its reason in `problem`.
 bool takeDocumentOption(ArgumentScanner& scan, DocumentOptions& options, std::string& problem);
+
+// Takes the word at hand after a document command's own options: one of
+// the document's options, else an unknown option refused, else a plain word
+// kept in `words`. Returns why the word will not do; "" when it is taken.
+std::string takeDocumentWord(ArgumentScanner& scan, DocumentOptions& options,
+                             std::vector<std::string>& words, std::string_view command);
 
 // The mark of a CSV document: none when the command or the program's
 // options say --no-bom.

@@ -42,12 +42,10 @@ ParsedRequest parseRequest(std::span<const std::string> args) {
       const auto format = scan.value() ? formatNamed<LedgerFormat>(*scan.value()) : std::nullopt;
       if (!format) return {std::nullopt, "--format must be text, csv, pdf or html"};
       request.format = *format;
-    } else if (std::string problem; takeDocumentOption(scan, request.document, problem)) {
-      if (!problem.empty()) return {std::nullopt, problem};
-    } else if (scan.word().starts_with("-") && scan.word() != "-") {
-      return {std::nullopt, "unknown ledger option '" + scan.word() + "'"};
-    } else {
-      words.push_back(scan.take());
+    } else if (const std::string problem =
+                   takeDocumentWord(scan, request.document, words, "ledger");
+               !problem.empty()) {
+      return {std::nullopt, problem};
     }
   }
   if (words.size() != 1) return {};

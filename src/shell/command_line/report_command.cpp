@@ -46,12 +46,10 @@ ParsedRequest parseRequest(std::span<const std::string> args) {
       const auto format = scan.value() ? formatNamed<ReportFormat>(*scan.value()) : std::nullopt;
       if (!format) return {std::nullopt, "--format must be text, pdf, html or csv"};
       report.format = *format;
-    } else if (std::string problem; takeDocumentOption(scan, request.document, problem)) {
-      if (!problem.empty()) return {std::nullopt, problem};
-    } else if (scan.word().starts_with("-") && scan.word() != "-") {
-      return {std::nullopt, "unknown report option '" + scan.word() + "'"};
-    } else {
-      words.push_back(scan.take());
+    } else if (const std::string problem =
+                   takeDocumentWord(scan, request.document, words, "report");
+               !problem.empty()) {
+      return {std::nullopt, problem};
     }
   }
   if (words.size() != 2 || (words[0] != "standings" && words[0] != "recap")) return {};

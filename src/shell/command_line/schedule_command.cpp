@@ -54,12 +54,10 @@ ParsedRequest parseRequest(std::span<const std::string> args) {
       const auto format = scan.value() ? formatNamed<ScheduleFormat>(*scan.value()) : std::nullopt;
       if (!format) return {std::nullopt, "--format must be csv, text, pdf or html"};
       request.format = *format;
-    } else if (std::string problem; takeDocumentOption(scan, request.document, problem)) {
-      if (!problem.empty()) return {std::nullopt, problem};
-    } else if (scan.word().starts_with("-") && scan.word() != "-") {
-      return {std::nullopt, "unknown schedule option '" + scan.word() + "'"};
-    } else {
-      words.push_back(scan.take());
+    } else if (const std::string problem =
+                   takeDocumentWord(scan, request.document, words, "schedule");
+               !problem.empty()) {
+      return {std::nullopt, problem};
     }
   }
   if (words.size() != 1) return {};
